@@ -1,0 +1,57 @@
+#pragma once
+// Reads one race's place odds, runner count and title from a PAT98 place-odds file.
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include "engine/RaceCard.h"
+
+namespace perumoa {
+
+enum class OddsReadError {
+    None,
+    NoFile,                 // no file matches the venue and race
+    Unreadable,             // the file could not be opened or read
+    RunnerCountOutOfRange,  // not 7..18 (a field without digits gives 0)
+    FileTooShort,           // the file ends before a field that is needed
+};
+
+struct PlaceOddsData {
+    QString FilePath;
+    QDateTime Modified;
+    QString FileTime;        // general date-and-time format + "    現在"
+    QString RaceTitle;       // 50 characters as read, untrimmed
+    std::int16_t RunnerCount = 0;
+    bool HasOdds = false;    // the odds are read only for nine runners or more
+    std::array<double, MaxRunners + 1> OddsLow{};       // horses 1..RunnerCount
+    std::array<double, MaxRunners + 1> OddsHigh{};
+    std::array<QString, MaxRunners + 1> OddsLowText;    // as the cell shows it: "2", "1.5"
+    std::array<QString, MaxRunners + 1> OddsHighText;
+};
+
+struct PlaceOddsResult {
+    OddsReadError Error = OddsReadError::None;
+    QString Message;                  // Japanese, for the warning box; empty on success
+    std::optional<PlaceOddsData> Data;
+    explicit operator bool() const { return Error == OddsReadError::None; }
+};
+
+// The file of a venue code and race code in the data folder, found as the import finds it
+// (a separator put in when the folder lacks one), or "" when there is none.
+QString FindPlaceOddsFile(const QString& dataFolder, QChar venueCode, QChar raceCode);
+
+// Reads a file: title and runner count always, the odds when there are nine runners or more.
+PlaceOddsResult ReadPlaceOddsFile(const QString& path, const QLocale& locale = QLocale::system());
+
+// Both of the above.
+PlaceOddsResult ReadPlaceOdds(const QString& dataFolder, QChar venueCode, QChar raceCode,
+                              const QLocale& locale = QLocale::system());
+
+// Plain decimal without trailing zeros: 2.0 -> "2", 1.50 -> "1.5".
+QString OddsCellText(double odds);
+
+} // namespace perumoa

@@ -1,0 +1,29 @@
+#pragma once
+// Records every message box and answers questions from a queue (Cancel when the queue is empty).
+#include <deque>
+#include <vector>
+
+#include <QString>
+
+#include "ui/common/MessageBoxes.h"
+
+namespace perumoa::test {
+
+class FakeMessageBoxes final : public MessageBoxes {
+public:
+    enum class Kind { Question, Warning, Plain };
+    struct Shown {
+        Kind kind;
+        QString text;
+        QString title;
+    };
+
+    std::deque<Answer> answers;   // for Question, taken from the front
+    std::vector<Shown> shown;
+
+    Answer Question(QWidget*, const QString& text, const QString& title) override;
+    void Warning(QWidget*, const QString& text, const QString& title) override;
+    void Plain(QWidget*, const QString& text, const QString& title) override;
+};
+
+} // namespace perumoa::test

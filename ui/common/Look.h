@@ -1,0 +1,38 @@
+#pragma once
+// The look shared by every window: twips, fonts and colours.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace perumoa {
+
+// Layout positions are given in twips: 15 twips per logical pixel at 96 dpi. Qt's high-DPI
+// scaling takes logical pixels to the screen.
+constexpr int Tw(int twips) { return (twips + 7) / 15; }
+
+namespace Colors {
+inline const QColor DarkGreen{0, 128, 0};
+inline const QColor BrightGreen{0, 255, 0};
+inline const QColor Cyan{0, 255, 255};
+inline const QColor Red{255, 0, 0};
+inline const QColor Yellow{255, 255, 0};
+inline const QColor Magenta{255, 0, 255};
+inline const QColor White{255, 255, 255};
+inline const QColor Blue{0, 0, 255};
+inline const QColor Grey{192, 192, 192};
+inline const QColor LightBlue{128, 128, 255};
+} // namespace Colors
+
+// "ＭＳ Ｐゴシック" where the system has it, else the nearest Japanese proportional Gothic.
+QFont PGothic(double points, bool bold = false, bool italic = false);
+// "ＭＳ ゴシック", the fixed-pitch one.
+QFont Gothic(double points, bool bold = false, bool italic = false);
+
+// Paints the widget's ground (and its children's unless they set their own) in `colour`.
+void SetGround(QWidget* widget, const QColor& colour);
+// Sets the text colour of a label, button or frame caption.
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+} // namespace perumoa

@@ -1,0 +1,41 @@
+#include "ui/common/MessageBoxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/common/Texts.h"
+
+namespace perumoa {
+namespace {
+
+QString TitleOrApp(const QString& title) { return title.isEmpty() ? AppTitle() : title; }
+
+} // namespace
+
+MessageBoxes::Answer QtMessageBoxes::Question(QWidget* parent, const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, TitleOrApp(title), text, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("QuestionBox"));
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;
+}
+
+void QtMessageBoxes::Warning(QWidget* parent, const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Warning, TitleOrApp(title), text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("WarningBox"));
+    box.exec();
+}
+
+void QtMessageBoxes::Plain(QWidget* parent, const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, TitleOrApp(title), text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("PlainBox"));
+    box.exec();
+}
+
+} // namespace perumoa

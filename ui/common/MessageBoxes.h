@@ -1,0 +1,30 @@
+#pragma once
+// Every message box goes through this interface, so tests can answer them.
+#include <QString>
+
+class QWidget;
+
+namespace perumoa {
+
+class MessageBoxes {
+public:
+    enum class Answer { Ok, Cancel };
+    virtual ~MessageBoxes() = default;
+
+    // OK and Cancel, question icon, Cancel the default; closing the box counts as Cancel.
+    virtual Answer Question(QWidget* parent, const QString& text, const QString& title) = 0;
+    // OK only, exclamation icon.
+    virtual void Warning(QWidget* parent, const QString& text, const QString& title) = 0;
+    // OK only, no icon.
+    virtual void Plain(QWidget* parent, const QString& text, const QString& title) = 0;
+};
+
+// The real boxes, built on QMessageBox and shown modally.
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    Answer Question(QWidget* parent, const QString& text, const QString& title) override;
+    void Warning(QWidget* parent, const QString& text, const QString& title) override;
+    void Plain(QWidget* parent, const QString& text, const QString& title) override;
+};
+
+} // namespace perumoa
