@@ -10,6 +10,9 @@ inline constexpr int MaxRunners = 18;
 inline constexpr int MinImportedRunners = 7;   // only an imported race may have seven runners
 inline constexpr int MinListedRunners = 8;     // the runner-count list starts at 8
 
+// Whether the figures are popularity ranks or finishing positions: it changes captions only.
+enum class FigureKind { PopularityRank, FinishingPosition };
+
 struct RunnerEntry {
     std::int16_t Figure3 = 0;   // three races back, 0 = no figure
     std::int16_t Figure2 = 0;   // two races back
