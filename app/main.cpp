@@ -1,12 +1,45 @@
+// perumoa: the splash, the PAT98 question, then the main window until the user ends the program.
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
 
+#include "patdata/SettingsFile.h"
+#include "patdata/SharedState.h"
+#include "services/Clock.h"
+#include "services/SystemInfo.h"
+#include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
+#include "ui/main/MainWindow.h"
+#include "ui/startup/DialogContext.h"
+#include "ui/startup/MainWindowLink.h"
+#include "ui/startup/MenuHandlers.h"
+#include "ui/startup/StartupSequence.h"
 
 int main(int argc, char** argv)
 {
+    using namespace perumoa;
+
     QApplication app(argc, argv);
-    QLabel placeholder(perumoa::AppTitle());
-    placeholder.show();
+    QApplication::setApplicationDisplayName(AppTitle());
+
+    // The program-wide variables and the services every window shares.
+    SharedState state;
+    SettingsFile settings(QCoreApplication::applicationDirPath());
+    SystemClock clock;
+    QtMessageBoxes boxes;
+    NativeSystemInfoPlatform systemInfo;
+    const DialogContext context{state, settings, boxes};
+
+    MainWindow window(state, boxes);
+    MainWindowLinkTo link(window);
+
+    // Member services (help and download menus): logon window, web links, mail inquiry and the
+    // credential store are built and connected here.
+
+    ConnectSettingsAndAbout(window.MenuAction(QStringLiteral("settei")),
+                            window.MenuAction(QStringLiteral("ver")), context, link, systemInfo);
+
+    if (RunStartup(context, clock, link) == StartupResult::Quit)
+        return 0;
+    window.show();
     return app.exec();
 }

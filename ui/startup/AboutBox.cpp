@@ -1,0 +1,104 @@
+#include "ui/startup/AboutBox.h"
+
+#include <tuple>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "services/SystemInfo.h"
+#include "ui/common/Look.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/Texts.h"
+#include "ui/startup/DialogLook.h"
+#include "ui/startup/ProgramPicture.h"
+#include "ui/startup/ProgramVersion.h"
+
+namespace perumoa {
+namespace {
+
+QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, const QColor& colour,
+                  const QRect& twips, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    SetTextColour(label, colour);
+    label->setGeometry(Tw(twips.x()), Tw(twips.y()), Tw(twips.width()), Tw(twips.height()));
+    return label;
+}
+
+QPushButton* MakeButton(const QString& name, const QString& text, int leftTwips, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(Tw(leftTwips), Tw(3960), Tw(1380), Tw(375));
+    return button;
+}
+
+} // namespace
+
+QString AboutBox::DescriptionText()
+{
+    return QStringLiteral("ペルモアソフトです。\n"
+                          "的中実績有り！？\n"
+                          "尚、出た結果につきましては当方は一切責任を負いかねますので、御了承下さい。\n"
+                          "ご意見ご要望がありましたら、下記までメールいただけたらと思います。\n")
+         + QStringLiteral(PERUMOA_INQUIRY_ADDRESS);
+}
+
+AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, QWidget* parent)
+    : QDialog(parent), m_platform(platform), m_boxes(boxes)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    SetGround(this, Colors::DarkGreen);
+
+    // Load: the application title, the caption and the version.
+    QApplication::setApplicationDisplayName(AppTitle());
+    SetFixedDialogFrame(this, AppTitle() + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
+    setFixedSize(Tw(5730), Tw(4560));
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->setScaledContents(true);
+    icon->setPixmap(ProgramPicture(Tw(540)));
+    icon->setGeometry(Tw(240), Tw(240), Tw(540), Tw(540));
+
+    MakeLabel(QStringLiteral("lblTitle"), AppTitle(), PGothic(9.75, true), Colors::BrightGreen,
+              {1050, 240, 4440, 480}, this);
+    MakeLabel(QStringLiteral("lblVersion"), AboutVersionText(CurrentVersion()), PGothic(9),
+              Colors::White, {1050, 780, 4440, 270}, this);
+    QLabel* description = MakeLabel(QStringLiteral("lblDescription"), DescriptionText(),
+                                    PGothic(9.75, true), Colors::Yellow, {1050, 1125, 4440, 2340}, this);
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Line1: an etched separator, white over grey.
+    for (const auto& [name, colour, top] : {std::tuple{"Line1_0", Colors::Grey, 3660},
+                                            std::tuple{"Line1_1", Colors::White, 3675}}) {
+        auto* line = new QFrame(this);
+        line->setObjectName(QString::fromLatin1(name));
+        line->setFrameStyle(QFrame::NoFrame);
+        SetGround(line, colour);
+        line->setGeometry(Tw(90), Tw(top), Tw(5550), 1);
+    }
+
+    QPushButton* ok = MakeButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), 240, this);
+    ok->setDefault(true);
+    QPushButton* sysInfo = MakeButton(QStringLiteral("cmdSysInfo"), QStringLiteral("ｼｽﾃﾑ情報(&S)..."),
+                                      4110, this);
+    // Esc rejects the dialog and Enter presses the default button: both close it as OK does.
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(sysInfo, &QPushButton::clicked, this, &AboutBox::StartSystemInformation);
+    ok->setFocus();
+}
+
+void AboutBox::StartSystemInformation()
+{
+    if (!StartSysInfo(m_platform))
+        m_boxes.Plain(this, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"), AppTitle());
+}
+
+} // namespace perumoa

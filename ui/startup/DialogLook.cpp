@@ -1,0 +1,58 @@
+#include "ui/startup/DialogLook.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+
+#include "ui/common/Look.h"
+
+namespace perumoa {
+
+void SetFixedDialogFrame(QDialog* dialog, const QString& caption)
+{
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint);
+    dialog->setSizeGripEnabled(false);
+    if (dialog->layout())
+        dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QLabel* MakeFolderLabel(const QString& objectName, int widthTwips, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setFixedWidth(Tw(widthTwips));
+    label->setMinimumHeight(Tw(330));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    SetGround(label, Colors::White);
+    SetTextColour(label, QColor(0, 0, 0));
+    return label;
+}
+
+QLabel* MakeWrappedLabel(const QString& objectName, const QString& text, int widthTwips,
+                         QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFixedWidth(Tw(widthTwips));
+    return label;
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+} // namespace perumoa

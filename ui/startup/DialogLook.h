@@ -1,0 +1,24 @@
+#pragma once
+// Pieces of look shared by the start-up windows.
+#include <QString>
+
+class QDialog;
+class QLabel;
+class QWidget;
+
+namespace perumoa {
+
+// A fixed single border: a close box, no maximise, minimise or help button, not resizable.
+void SetFixedDialogFrame(QDialog* dialog, const QString& caption);
+
+// A bordered label on a white ground that shows a folder, `widthTwips` wide.
+QLabel* MakeFolderLabel(const QString& objectName, int widthTwips, QWidget* parent);
+
+// A label with `objectName`, `text` and word wrap, `widthTwips` wide.
+QLabel* MakeWrappedLabel(const QString& objectName, const QString& text, int widthTwips,
+                         QWidget* parent);
+
+// Moves a top-level window to the middle of its screen.
+void CentreOnScreen(QWidget* window);
+
+} // namespace perumoa

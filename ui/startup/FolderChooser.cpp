@@ -1,0 +1,237 @@
+#include "ui/startup/FolderChooser.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "patdata/SettingsFile.h"
+#include "patdata/SharedState.h"
+#include "ui/common/Look.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/startup/DialogLook.h"
+#include "ui/startup/SettingsWarning.h"
+
+namespace perumoa {
+
+// The folders of one drive, its root as the only top entry; the opened folder in bold.
+class DriveFolderModel final : public QSortFilterProxyModel {
+public:
+    explicit DriveFolderModel(QFileSystemModel* files, QObject* parent)
+        : QSortFilterProxyModel(parent), m_files(files)
+    {
+        setSourceModel(files);
+    }
+
+    // The entry above the drive's root, which the view takes as its root.
+    QModelIndex ShowDrive(const QString& root)
+    {
+        m_root = root;
+        m_aboveRoot = m_files->index(root).parent();
+        invalidateFilter();
+        return mapFromSource(QModelIndex(m_aboveRoot));
+    }
+
+    void SetOpened(const QString& folder)
+    {
+        const QModelIndex before = mapFromSource(m_files->index(m_opened));
+        m_opened = folder;
+        const QModelIndex after = mapFromSource(m_files->index(m_opened));
+        for (const QModelIndex& index : {before, after}) {
+            if (index.isValid())
+                emit dataChanged(index, index, {Qt::FontRole});
+        }
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::FontRole && !m_opened.isEmpty()
+            && m_files->filePath(mapToSource(index)) == m_opened) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return QSortFilterProxyModel::data(index, role);
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        if (parent != m_aboveRoot)
+            return true;
+        return m_files->filePath(m_files->index(row, 0, parent)) == m_root;
+    }
+
+private:
+    QFileSystemModel* m_files;
+    QString m_root;
+    QPersistentModelIndex m_aboveRoot;
+    QString m_opened;
+};
+
+namespace {
+
+QString DriveOf(const QString& folder) { return QStorageInfo(folder).rootPath(); }
+
+QString DriveCaption(const QStorageInfo& volume)
+{
+    QString caption = QDir::toNativeSeparators(volume.rootPath());
+#ifdef Q_OS_WIN
+    caption = caption.left(2).toLower();   // "c:"
+#endif
+    const QString name = volume.name();
+    return name.isEmpty() ? caption : caption + QStringLiteral(" [") + name + QStringLiteral("]");
+}
+
+// A drive can be shown when its root is a folder that can be read.
+bool DriveUsable(const QString& root)
+{
+    const QFileInfo info(root);
+    return QStorageInfo(root).isReady() && info.isDir() && info.isReadable()
+        && QDir(root).isReadable();
+}
+
+} // namespace
+
+FolderChooser::FolderChooser(DialogContext context, QWidget* parent)
+    : QDialog(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setModal(true);
+
+    m_drives = new QComboBox(this);
+    m_drives->setObjectName(QStringLiteral("Drive1"));
+    m_drives->setFixedWidth(Tw(4200));
+
+    m_files = new QFileSystemModel(this);
+    m_files->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+    m_files->setReadOnly(true);
+    m_tree = new DriveFolderModel(m_files, this);
+
+    m_folders = new QTreeView(this);
+    m_folders->setObjectName(QStringLiteral("Dir1"));
+    m_folders->setModel(m_tree);
+    for (int column = 1; column < m_files->columnCount(); ++column)
+        m_folders->setColumnHidden(column, true);
+    m_folders->header()->hide();
+    m_folders->setFixedSize(Tw(4200), Tw(3300));
+
+    m_label = MakeFolderLabel(QStringLiteral("Label1"), 4200, this);
+    m_label->setWordWrap(true);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setFixedSize(Tw(1215), Tw(420));
+    ok->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_drives);
+    layout->addWidget(m_folders);
+    layout->addWidget(m_label);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    SetFixedDialogFrame(this, QStringLiteral("PAT98データフォルダー設定"));
+
+    // Load: the label shows the stored folder; the lists show the current drive and folder.
+    m_label->setText(m_context.Settings.ReadSetting(QStringLiteral("DBDRV"), QStringLiteral("DBDRV")));
+    const QString current = QDir::currentPath();
+    FillDrives(DriveOf(current));
+    ShowDrive(DriveOf(current));
+    m_opened = current;
+    m_tree->SetOpened(current);
+    m_folders->setCurrentIndex(IndexOf(current));
+    m_folders->scrollTo(IndexOf(current));
+
+    connect(m_drives, &QComboBox::activated, this, &FolderChooser::DriveChosen);
+    connect(m_folders, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        OpenFolder(m_files->filePath(m_tree->mapToSource(index)));
+    });
+    connect(ok, &QPushButton::clicked, this, &FolderChooser::Store);
+}
+
+FolderChooser::~FolderChooser() = default;
+
+QString FolderChooser::StoredForm(const QString& folder)
+{
+    return QDir::toNativeSeparators(folder) + QDir::separator();
+}
+
+QModelIndex FolderChooser::IndexOf(const QString& folder) const
+{
+    return m_tree->mapFromSource(m_files->index(folder));
+}
+
+void FolderChooser::FillDrives(const QString& currentDrive)
+{
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString root = volume.rootPath();
+        if (!volume.isValid() || roots.contains(root))
+            continue;
+        if (volume.isReady() && !QFileInfo(root).isDir())
+            continue;   // a single file mounted over another
+        roots.append(root);
+        m_drives->addItem(DriveCaption(volume), root);
+    }
+    if (!roots.contains(currentDrive))
+        m_drives->insertItem(0, DriveCaption(QStorageInfo(currentDrive)), currentDrive);
+    m_drives->setCurrentIndex(m_drives->findData(currentDrive));
+}
+
+void FolderChooser::ShowDrive(const QString& root)
+{
+    m_drive = root;
+    m_files->setRootPath(root);
+    m_folders->setRootIndex(m_tree->ShowDrive(root));
+}
+
+void FolderChooser::DriveChosen(int index)
+{
+    const QString root = m_drives->itemData(index).toString();
+    if (root == m_drive)
+        return;
+    if (!DriveUsable(root)) {
+        // The drive list keeps the choice; the folder list and the label stay as they were.
+        m_context.Boxes.Plain(this,
+                              QStringLiteral("ドライブ %1 を使用できません。"
+                                             "準備ができていないか、読み取れません。")
+                                  .arg(QDir::toNativeSeparators(root)),
+                              QStringLiteral("ドライブエラー"));
+        return;
+    }
+    // The drive's current folder: the process's own on its drive, the root on any other.
+    const QString current = QDir::currentPath();
+    ShowDrive(root);
+    OpenFolder(DriveOf(current) == root ? current : root);
+}
+
+void FolderChooser::OpenFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    m_opened = folder;
+    m_tree->SetOpened(folder);
+    const QModelIndex index = IndexOf(folder);
+    m_folders->setCurrentIndex(index);
+    m_folders->expand(index);
+    m_folders->scrollTo(index);
+    m_label->setText(StoredForm(folder));
+}
+
+void FolderChooser::Store()
+{
+    const QString folder = StoredForm(m_opened);
+    WriteSettingOrWarn(m_context.Settings, m_context.Boxes, this, QStringLiteral("DBDRV"),
+                       QStringLiteral("DBDRV"), folder);
+    m_context.State.DataFolder = folder;
+    accept();
+}
+
+} // namespace perumoa

@@ -1,0 +1,49 @@
+#pragma once
+// The data-folder chooser Form5 "PAT98データフォルダー設定": a drive, a folder in it, and OK.
+#include <QDialog>
+#include <QModelIndex>
+
+#include "ui/startup/DialogContext.h"
+
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QTreeView;
+
+namespace perumoa {
+
+class DriveFolderModel;
+
+class FolderChooser : public QDialog {
+    Q_OBJECT
+public:
+    FolderChooser(DialogContext context, QWidget* parent = nullptr);
+    ~FolderChooser() override;
+
+    // The folder opened in Dir1 (not merely highlighted), as Qt writes it.
+    QString OpenedFolder() const { return m_opened; }
+    // Dir1's entry for a folder of the chosen drive (an invalid index when it is not there).
+    QModelIndex IndexOf(const QString& folder) const;
+
+    // The stored form of a folder: native separators and one separator more at the end, so a
+    // drive's root ends in two.
+    static QString StoredForm(const QString& folder);
+
+private:
+    void FillDrives(const QString& currentDrive);
+    void ShowDrive(const QString& root);
+    void DriveChosen(int index);
+    void OpenFolder(const QString& folder);
+    void Store();
+
+    DialogContext m_context;
+    QComboBox* m_drives = nullptr;
+    QTreeView* m_folders = nullptr;
+    QLabel* m_label = nullptr;
+    QFileSystemModel* m_files = nullptr;
+    DriveFolderModel* m_tree = nullptr;
+    QString m_drive;    // root of the drive shown
+    QString m_opened;   // the folder list's path
+};
+
+} // namespace perumoa

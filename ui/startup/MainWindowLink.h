@@ -1,0 +1,37 @@
+#pragma once
+// What the start-up and the settings dialog ask of the main window, and nothing more.
+#include "engine/RaceCard.h"
+
+class QWidget;
+
+namespace perumoa {
+
+class MainWindow;
+
+class MainWindowLink {
+public:
+    virtual ~MainWindowLink() = default;
+    // The window that the settings dialog and the about box open over.
+    virtual QWidget* Window() = 0;
+    // Runner count 8 and every figure cell enabled.
+    virtual void PrepareInitialGrid() = 0;
+    // DataFolder scanned; the venue buttons follow what was found.
+    virtual void ScanDataFolder() = 0;
+    // The figure headings and the figure-clear button in the wording of `kind`.
+    virtual void ApplyFigureKindCaptions(FigureKind kind) = 0;
+};
+
+// The link to the real main window.
+class MainWindowLinkTo final : public MainWindowLink {
+public:
+    explicit MainWindowLinkTo(MainWindow& window) : m_window(window) {}
+    QWidget* Window() override;
+    void PrepareInitialGrid() override;
+    void ScanDataFolder() override;
+    void ApplyFigureKindCaptions(FigureKind kind) override;
+
+private:
+    MainWindow& m_window;
+};
+
+} // namespace perumoa

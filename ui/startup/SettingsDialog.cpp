@@ -1,0 +1,123 @@
+#include "ui/startup/SettingsDialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "patdata/SettingsFile.h"
+#include "patdata/SharedState.h"
+#include "ui/common/Look.h"
+#include "ui/startup/DialogLook.h"
+#include "ui/startup/FolderChooser.h"
+#include "ui/startup/MainWindowLink.h"
+#include "ui/startup/SettingsWarning.h"
+
+namespace perumoa {
+namespace {
+
+QPushButton* MakeButton(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFixedSize(Tw(1215), Tw(420));
+    return button;
+}
+
+} // namespace
+
+std::optional<FigureKind> SettingsDialog::StoredFigureKind(const QString& value)
+{
+    bool isNumber = false;
+    const double number = value.trimmed().toDouble(&isNumber);
+    if (isNumber && number == 1)
+        return FigureKind::PopularityRank;
+    if (isNumber && number == 0)
+        return FigureKind::FinishingPosition;
+    return std::nullopt;
+}
+
+SettingsDialog::SettingsDialog(DialogContext context, MainWindowLink& window, QWidget* parent)
+    : QDialog(parent), m_context(context), m_window(window)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setModal(true);
+    SetGround(this, Colors::DarkGreen);
+
+    auto* folderFrame = new QGroupBox(QStringLiteral("PAT98データフォルダー設定"), this);
+    folderFrame->setObjectName(QStringLiteral("Frame1"));
+    SetTextColour(folderFrame, Colors::White);
+    m_folder = MakeFolderLabel(QStringLiteral("Label1"), 4800, folderFrame);
+    QPushButton* change = MakeButton(QStringLiteral("Command3"), QStringLiteral("変更"), folderFrame);
+    auto* folderRow = new QHBoxLayout(folderFrame);
+    folderRow->addWidget(m_folder);
+    folderRow->addWidget(change);
+
+    auto* kindFrame = new QGroupBox(QStringLiteral("前走データ"), this);
+    kindFrame->setObjectName(QStringLiteral("Frame2"));
+    kindFrame->setToolTip(QStringLiteral("前走データの種別を選んで下さい"));
+    SetTextColour(kindFrame, Colors::White);
+    m_popularity = new QRadioButton(QStringLiteral("人気順位で入力する"), kindFrame);
+    m_popularity->setObjectName(QStringLiteral("Option16"));
+    m_finishing = new QRadioButton(QStringLiteral("着順順位で入力する"), kindFrame);
+    m_finishing->setObjectName(QStringLiteral("Option17"));
+    m_popularity->setChecked(true);
+    auto* kindColumn = new QVBoxLayout(kindFrame);
+    kindColumn->addWidget(m_popularity);
+    kindColumn->addWidget(m_finishing);
+
+    QPushButton* ok = MakeButton(QStringLiteral("Command1"), QStringLiteral("OK"), this);
+    QPushButton* cancel = MakeButton(QStringLiteral("Command2"), QStringLiteral("キャンセル"), this);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(folderFrame, 0, 0, 1, 2);
+    layout->addWidget(kindFrame, 1, 0);
+    layout->addLayout(buttons, 1, 1, Qt::AlignRight | Qt::AlignBottom);
+    layout->setColumnMinimumWidth(0, Tw(3600));
+    SetFixedDialogFrame(this, QStringLiteral("設定"));
+
+    connect(m_popularity, &QRadioButton::clicked, this, [this] { Choose(FigureKind::PopularityRank); });
+    connect(m_finishing, &QRadioButton::clicked, this, [this] { Choose(FigureKind::FinishingPosition); });
+    connect(change, &QPushButton::clicked, this, &SettingsDialog::ChangeFolder);
+    connect(ok, &QPushButton::clicked, this, &SettingsDialog::Store);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Load: the folder held in memory, and the kind stored in the file (the default where the
+    // file holds none), whose captions the main window takes at once.
+    m_folder->setText(m_context.State.DataFolder);
+    const std::optional<FigureKind> stored = StoredFigureKind(
+        m_context.Settings.ReadSetting(QStringLiteral("IPCHAKU"), QStringLiteral("IPCHAKU")));
+    const FigureKind kind = stored.value_or(FigureKind::PopularityRank);
+    (kind == FigureKind::PopularityRank ? m_popularity : m_finishing)->setChecked(true);
+    Choose(kind);
+}
+
+void SettingsDialog::Choose(FigureKind kind)
+{
+    m_window.ApplyFigureKindCaptions(kind);
+}
+
+void SettingsDialog::ChangeFolder()
+{
+    FolderChooser chooser(m_context, this);
+    if (chooser.exec() == QDialog::Accepted)
+        m_folder->setText(m_context.State.DataFolder);
+}
+
+void SettingsDialog::Store()
+{
+    const QString value = m_finishing->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
+    WriteSettingOrWarn(m_context.Settings, m_context.Boxes, this, QStringLiteral("IPCHAKU"),
+                       QStringLiteral("IPCHAKU"), value);
+    m_window.ScanDataFolder();
+    accept();
+}
+
+} // namespace perumoa

@@ -1,0 +1,38 @@
+#pragma once
+// The settings dialog Form4 "設定": the data folder and the kind of figure entered.
+#include <optional>
+
+#include <QDialog>
+
+#include "engine/RaceCard.h"
+#include "ui/startup/DialogContext.h"
+
+class QLabel;
+class QRadioButton;
+
+namespace perumoa {
+
+class MainWindowLink;
+
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    SettingsDialog(DialogContext context, MainWindowLink& window, QWidget* parent = nullptr);
+
+    // The figure kind stored in IPCHAKU: "1" popularity rank, "0" finishing position, anything
+    // else nothing.
+    static std::optional<FigureKind> StoredFigureKind(const QString& value);
+
+private:
+    void Choose(FigureKind kind);
+    void ChangeFolder();
+    void Store();
+
+    DialogContext m_context;
+    MainWindowLink& m_window;
+    QLabel* m_folder = nullptr;
+    QRadioButton* m_popularity = nullptr;
+    QRadioButton* m_finishing = nullptr;
+};
+
+} // namespace perumoa

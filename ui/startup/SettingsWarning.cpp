@@ -1,0 +1,26 @@
+#include "ui/startup/SettingsWarning.h"
+
+#include <QDir>
+
+#include "patdata/SettingsFile.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/Texts.h"
+
+namespace perumoa {
+
+bool WriteSettingOrWarn(SettingsFile& settings, MessageBoxes& boxes, QWidget* parent,
+                        const QString& section, const QString& key,
+                        const QString& value)
+{
+    const SettingsWriteResult result = settings.WriteSetting(section, key, value);
+    if (result)
+        return true;
+    boxes.Warning(parent,
+                  QStringLiteral("設定ファイルに書き込めませんでした。\n%1\n\n%2\n\n"
+                                 "選んだ設定は、今回の起動の間だけ使われます。")
+                      .arg(QDir::toNativeSeparators(settings.Path()), result.Error),
+                  AppTitle());
+    return false;
+}
+
+} // namespace perumoa
