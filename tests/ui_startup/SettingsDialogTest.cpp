@@ -1,0 +1,261 @@
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeView>
+
+#include "tests/ui_startup/StartupTestSupport.h"
+#include "ui/startup/FolderChooser.h"
+#include "ui/startup/SettingsDialog.h"
+
+namespace perumoa {
+namespace {
+
+using test::FakeMessageBoxes;
+using test::OnModal;
+
+template <typename T = QPushButton>
+T* Child(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    test::StartupWorld world;
+};
+
+struct LoadCase {
+    const char* name;
+    std::optional<QString> stored;   // IPCHAKU, or no key at all
+    FigureKind expectKind;
+};
+
+class SettingsDialogLoad : public SettingsDialogTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(SettingsDialogLoad, SelectsTheStoredKindAndAppliesItsCaptions)
+{
+    world.state.DataFolder = QStringLiteral("E:\\PAT\\");
+    world.Write(QStringLiteral("DBDRV"), QStringLiteral("F:\\elsewhere\\"));
+    if (GetParam().stored)
+        world.Write(QStringLiteral("IPCHAKU"), *GetParam().stored);
+    SettingsDialog dialog(world.Context(), world.window);
+    const bool finishing = GetParam().expectKind == FigureKind::FinishingPosition;
+    EXPECT_EQ(Child<QRadioButton>(&dialog, "Option16")->isChecked(), !finishing);
+    EXPECT_EQ(Child<QRadioButton>(&dialog, "Option17")->isChecked(), finishing);
+    EXPECT_EQ(world.window.captions, std::vector<FigureKind>{GetParam().expectKind});
+    // The folder box shows the folder in memory, not the file's.
+    EXPECT_EQ(Child<QLabel>(&dialog, "Label1")->text(), QStringLiteral("E:\\PAT\\"));
+    EXPECT_EQ(world.window.scans, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ipchaku, SettingsDialogLoad,
+    ::testing::Values(LoadCase{"One", QStringLiteral("1"), FigureKind::PopularityRank},
+                      LoadCase{"Zero", QStringLiteral("0"), FigureKind::FinishingPosition},
+                      LoadCase{"Missing", std::nullopt, FigureKind::PopularityRank},
+                      LoadCase{"Empty", QString(), FigureKind::PopularityRank},
+                      LoadCase{"NotANumber", QStringLiteral("x"), FigureKind::PopularityRank},
+                      LoadCase{"OtherNumber", QStringLiteral("2"), FigureKind::PopularityRank}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsDialogTest, OptionThenCancelKeepsItsCaptionsButStoresNothing)
+{
+    world.Write(QStringLiteral("IPCHAKU"), QStringLiteral("1"));
+    SettingsDialog dialog(world.Context(), world.window);
+    dialog.show();
+    QTest::mouseClick(Child<QRadioButton>(&dialog, "Option17"), Qt::LeftButton);
+    EXPECT_EQ(world.window.captions.back(), FigureKind::FinishingPosition);
+    QTest::mouseClick(Child(&dialog, "Command2"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(world.window.captions.back(), FigureKind::FinishingPosition);
+    EXPECT_EQ(world.Read(QStringLiteral("IPCHAKU")), QStringLiteral("1"));
+    EXPECT_EQ(world.window.scans, 0);
+}
+
+TEST_F(SettingsDialogTest, CloseBoxActsLikeCancel)
+{
+    SettingsDialog dialog(world.Context(), world.window);
+    dialog.show();
+    QTest::mouseClick(Child<QRadioButton>(&dialog, "Option17"), Qt::LeftButton);
+    dialog.close();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(world.Read(QStringLiteral("IPCHAKU")).isEmpty());
+    EXPECT_EQ(world.window.scans, 0);
+}
+
+TEST_F(SettingsDialogTest, OkStoresTheKindAndScansWhateverTheMode)
+{
+    for (const auto& [option, value] : {std::pair{"Option17", "0"}, std::pair{"Option16", "1"}}) {
+        world.state.PatDataMode = 0;
+        SettingsDialog dialog(world.Context(), world.window);
+        dialog.show();
+        QTest::mouseClick(Child<QRadioButton>(&dialog, option), Qt::LeftButton);
+        QTest::mouseClick(Child(&dialog, "Command1"), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(world.Read(QStringLiteral("IPCHAKU")), QString::fromLatin1(value));
+    }
+    EXPECT_EQ(world.window.scans, 2);
+    EXPECT_TRUE(world.boxes.shown.empty());
+}
+
+TEST_F(SettingsDialogTest, FailedWriteWarnsWithFileAndReasonAndTheChoiceStillHolds)
+{
+    test::StartupWorld unwritable;
+    SettingsFile settings(test::UnwritableFolder(unwritable.programFolder));
+    DialogContext context{world.state, settings, world.boxes};
+    SettingsDialog dialog(context, world.window);
+    dialog.show();
+    QTest::mouseClick(Child<QRadioButton>(&dialog, "Option17"), Qt::LeftButton);
+    QTest::mouseClick(Child(&dialog, "Command1"), Qt::LeftButton);
+
+    ASSERT_EQ(world.boxes.shown.size(), 1u);
+    const FakeMessageBoxes::Shown& box = world.boxes.shown[0];
+    EXPECT_EQ(box.kind, FakeMessageBoxes::Kind::Warning);
+    EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(settings.Path()))) << box.text.toStdString();
+    EXPECT_FALSE(box.text.split(QLatin1Char('\n')).value(3).isEmpty()) << "a reason is given";
+    // The kind chosen stays in effect for this run, and the scan still runs.
+    EXPECT_EQ(world.window.captions.back(), FigureKind::FinishingPosition);
+    EXPECT_EQ(world.window.scans, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(SettingsDialogTest, FolderChosenThroughChangeIsStoredEvenWhenCancelled)
+{
+    test::CurrentFolder current(world.programFolder.path());
+    world.state.DataFolder = QStringLiteral("C:\\PAT\\");
+    SettingsDialog dialog(world.Context(), world.window);
+    dialog.show();
+    OnModal(QStringLiteral("Form5"), [](QWidget* chooser) { Child(chooser, "Command1")->click(); });
+    QTest::mouseClick(Child(&dialog, "Command3"), Qt::LeftButton);
+    const QString stored = FolderChooser::StoredForm(QDir::currentPath());
+    EXPECT_EQ(Child<QLabel>(&dialog, "Label1")->text(), stored);
+    QTest::mouseClick(Child(&dialog, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(world.state.DataFolder, stored);
+    EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), stored);
+    EXPECT_EQ(world.window.scans, 0);
+}
+
+class FolderChooserTest : public ::testing::Test {
+protected:
+    test::StartupWorld world;
+    QString Make(const QString& relative)
+    {
+        const QString path = world.programFolder.filePath(relative);
+        QDir().mkpath(path);
+        return QDir(path).canonicalPath();
+    }
+};
+
+TEST_F(FolderChooserTest, OkWithoutTouchingTheListsStoresTheCurrentFolder)
+{
+    const QString here = Make(QStringLiteral("current"));
+    test::CurrentFolder current(here);
+    world.Write(QStringLiteral("DBDRV"), QStringLiteral("D:\\before\\"));
+    FolderChooser chooser(world.Context());
+    // The label shows what the file holds; the lists show the current drive and folder.
+    EXPECT_EQ(Child<QLabel>(&chooser, "Label1")->text(), QStringLiteral("D:\\before\\"));
+    EXPECT_EQ(Child<QComboBox>(&chooser, "Drive1")->currentData().toString(),
+              QStorageInfo(here).rootPath());
+    EXPECT_EQ(chooser.OpenedFolder(), QDir::currentPath());
+    chooser.show();
+    QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);
+
+    const QString expected = QDir::toNativeSeparators(QDir::currentPath()) + QDir::separator();
+    EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), expected);
+    EXPECT_EQ(world.state.DataFolder, expected);
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+}
+
+TEST_F(FolderChooserTest, StoresTheOpenedFolderNotAMerelyHighlightedOne)
+{
+    const QString here = Make(QStringLiteral("current"));
+    const QString sub = Make(QStringLiteral("current/PAT98"));
+    const QString other = Make(QStringLiteral("current/other"));
+    test::CurrentFolder current(here);
+    FolderChooser chooser(world.Context());
+    chooser.show();
+    auto* tree = Child<QTreeView>(&chooser, "Dir1");
+
+    tree->setCurrentIndex(chooser.IndexOf(sub));
+    QTest::keyClick(tree, Qt::Key_Return);   // opens it
+    EXPECT_EQ(chooser.OpenedFolder(), sub);
+    EXPECT_EQ(Child<QLabel>(&chooser, "Label1")->text(), FolderChooser::StoredForm(sub));
+
+    tree->setCurrentIndex(chooser.IndexOf(other));   // highlighted only
+    QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), FolderChooser::StoredForm(sub));
+}
+
+TEST_F(FolderChooserTest, RootOfADriveEndsInTwoSeparators)
+{
+    test::CurrentFolder current(world.programFolder.path());
+    FolderChooser chooser(world.Context());
+    chooser.show();
+    const QString root = Child<QComboBox>(&chooser, "Drive1")->currentData().toString();
+    auto* tree = Child<QTreeView>(&chooser, "Dir1");
+    tree->setCurrentIndex(chooser.IndexOf(root));
+    QTest::keyClick(tree, Qt::Key_Return);
+    QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);
+    const QString stored = world.Read(QStringLiteral("DBDRV"));
+    EXPECT_TRUE(stored.endsWith(QString(2, QDir::separator()))) << stored.toStdString();
+    EXPECT_EQ(stored, QDir::toNativeSeparators(root) + QDir::separator());
+}
+
+TEST_F(FolderChooserTest, CloseBoxStoresNothing)
+{
+    test::CurrentFolder current(Make(QStringLiteral("current")));
+    world.state.DataFolder = QStringLiteral("C:\\PAT\\");
+    FolderChooser chooser(world.Context());
+    chooser.show();
+    chooser.close();
+    EXPECT_EQ(chooser.result(), QDialog::Rejected);
+    EXPECT_EQ(world.state.DataFolder, QStringLiteral("C:\\PAT\\"));
+    EXPECT_TRUE(world.Read(QStringLiteral("DBDRV")).isEmpty());
+}
+
+TEST_F(FolderChooserTest, DriveThatCannotBeReadIsReportedAndNothingMoves)
+{
+    const QString here = Make(QStringLiteral("current"));
+    test::CurrentFolder current(here);
+    FolderChooser chooser(world.Context());
+    chooser.show();
+    auto* drives = Child<QComboBox>(&chooser, "Drive1");
+    const QString gone = world.programFolder.filePath(QStringLiteral("no-such-drive"));
+    drives->addItem(QStringLiteral("gone"), gone);
+    drives->setCurrentIndex(drives->count() - 1);
+    emit drives->activated(drives->count() - 1);
+
+    ASSERT_EQ(world.boxes.shown.size(), 1u);
+    EXPECT_EQ(world.boxes.shown[0].kind, FakeMessageBoxes::Kind::Plain);
+    EXPECT_EQ(world.boxes.shown[0].title, QStringLiteral("ドライブエラー"));
+    EXPECT_EQ(drives->currentData().toString(), gone);
+    EXPECT_EQ(chooser.OpenedFolder(), here);
+    EXPECT_TRUE(Child<QLabel>(&chooser, "Label1")->text().isEmpty());
+    EXPECT_TRUE(chooser.isVisible());
+}
+
+TEST_F(FolderChooserTest, FailedWriteWarnsButTheFolderHoldsForThisRun)
+{
+    const QString here = Make(QStringLiteral("current"));
+    test::CurrentFolder current(here);
+    SettingsFile settings(test::UnwritableFolder(world.programFolder));
+    DialogContext context{world.state, settings, world.boxes};
+    FolderChooser chooser(context);
+    chooser.show();
+    QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);
+    ASSERT_EQ(world.boxes.shown.size(), 1u);
+    EXPECT_EQ(world.boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
+    EXPECT_TRUE(world.boxes.shown[0].text.contains(QDir::toNativeSeparators(settings.Path())));
+    EXPECT_EQ(world.state.DataFolder, FolderChooser::StoredForm(here));
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace perumoa

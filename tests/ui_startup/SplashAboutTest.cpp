@@ -1,0 +1,162 @@
+#include <chrono>
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/common/FakeMessageBoxes.h"
+#include "tests/ui_startup/StartupTestSupport.h"
+#include "services/SystemInfo.h"
+#include "ui/startup/AboutBox.h"
+#include "ui/startup/ProgramVersion.h"
+#include "ui/startup/SplashWindow.h"
+
+namespace perumoa {
+namespace {
+
+using namespace std::chrono_literals;
+using test::FakeClock;
+
+QString LabelText(QWidget* window, const char* name)
+{
+    auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
+TEST(ProgramVersion, WrittenAsPlainNumbersInBothWordings)
+{
+    EXPECT_EQ(SplashVersionText({2, 2, 1}), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 2.2.1"));
+    EXPECT_EQ(AboutVersionText({2, 2, 1}), QStringLiteral("Version 2.2.1"));
+    EXPECT_EQ(AboutVersionText({10, 0, 12}), QStringLiteral("Version 10.0.12"));
+    const ProgramVersion current = CurrentVersion();
+    EXPECT_EQ(AboutVersionText(current), QStringLiteral("Version 2.2.1"));
+}
+
+// The hold lasts more than two seconds of the monotonic clock, in short sleeps.
+void ExpectHeld(const FakeClock& clock, std::chrono::milliseconds start)
+{
+    EXPECT_GT(clock.now - start, 2000ms);
+    EXPECT_LE(clock.now - start, 2000ms + SplashWindow::HoldStep);
+    ASSERT_FALSE(clock.sleeps.empty());
+    for (auto step : clock.sleeps) {
+        EXPECT_GT(step, 0ms);
+        EXPECT_LE(step, SplashWindow::HoldStep);
+    }
+}
+
+TEST(Splash, ShowsTitleAndVersionAndSetsTheApplicationTitle)
+{
+    QApplication::setApplicationDisplayName(QString());
+    FakeClock clock;
+    SplashWindow splash(clock);
+    EXPECT_EQ(splash.objectName(), QStringLiteral("frmSplash"));
+    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("タルト君のペルモア！！！"));
+    EXPECT_EQ(LabelText(&splash, "lblProductName"), QStringLiteral("タルト君のペルモア！！！"));
+    EXPECT_EQ(LabelText(&splash, "lblVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 2.2.1"));
+    EXPECT_EQ(LabelText(&splash, "lblCompanyProduct"), QStringLiteral("lunarfold　予想解析ソフト第3弾！"));
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+enum class Unload { Close, Key, FrameClick };
+
+class SplashHold : public ::testing::TestWithParam<Unload> {};
+
+TEST_P(SplashHold, StaysTwoSecondsAfterItsUnloadBegins)
+{
+    FakeClock clock;
+    SplashWindow splash(clock);
+    splash.show();
+    const auto start = clock.now;
+    switch (GetParam()) {
+    case Unload::Close: splash.close(); break;
+    case Unload::Key: QTest::keyClick(&splash, Qt::Key_A); break;
+    case Unload::FrameClick:
+        QTest::mouseClick(splash.findChild<QFrame*>(QStringLiteral("Frame1")), Qt::LeftButton);
+        break;
+    }
+    EXPECT_FALSE(splash.isVisible());
+    ExpectHeld(clock, start);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SplashHold,
+                         ::testing::Values(Unload::Close, Unload::Key, Unload::FrameClick));
+
+TEST(Splash, ClosingTwiceHoldsOnce)
+{
+    FakeClock clock;
+    SplashWindow splash(clock);
+    splash.show();
+    splash.close();
+    const auto after = clock.now;
+    splash.close();
+    EXPECT_EQ(clock.now, after);
+}
+
+class FakeSysInfo final : public SystemInfoPlatform {
+public:
+    bool startable = false;
+    int starts = 0;
+    std::optional<QString> MachineString(const QString&, const QString&) override { return std::nullopt; }
+    bool FileExists(const QString&) override { return false; }
+    QString ProgramOnPath() override { return startable ? QStringLiteral("/bin/sysinfo") : QString(); }
+    bool StartProgram(const QString&) override { return ++starts, true; }
+};
+
+TEST(AboutBox, ShowsTitleVersionAndDescription)
+{
+    FakeSysInfo platform;
+    test::FakeMessageBoxes boxes;
+    AboutBox about(platform, boxes);
+    EXPECT_EQ(about.objectName(), QStringLiteral("frmAbout"));
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("タルト君のペルモア！！！のﾊﾞｰｼﾞｮﾝ情報"));
+    EXPECT_EQ(LabelText(&about, "lblTitle"), QStringLiteral("タルト君のペルモア！！！"));
+    EXPECT_EQ(LabelText(&about, "lblVersion"), QStringLiteral("Version 2.2.1"));
+    const QStringList lines = LabelText(&about, "lblDescription").split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QStringLiteral("ペルモアソフトです。"));
+    EXPECT_EQ(lines[2], QStringLiteral("尚、出た結果につきましては当方は一切責任を負いかねますので、御了承下さい。"));
+    EXPECT_EQ(lines[4], QStringLiteral(PERUMOA_INQUIRY_ADDRESS));
+    auto* sysInfo = about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+    ASSERT_NE(sysInfo, nullptr);
+    EXPECT_EQ(sysInfo->text(), QStringLiteral("ｼｽﾃﾑ情報(&S)..."));
+}
+
+TEST(AboutBox, SystemInformationThatCannotStartIsReportedAndTheBoxStaysOpen)
+{
+    FakeSysInfo platform;
+    test::FakeMessageBoxes boxes;
+    AboutBox about(platform, boxes);
+    about.show();
+    QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, test::FakeMessageBoxes::Kind::Plain);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("タルト君のペルモア！！！"));
+    EXPECT_TRUE(about.isVisible());
+
+    platform.startable = true;
+    QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
+    EXPECT_EQ(platform.starts, 1);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST(AboutBox, EnterAndEscapeCloseIt)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        FakeSysInfo platform;
+        test::FakeMessageBoxes boxes;
+        AboutBox about(platform, boxes);
+        about.show();
+        QTest::keyClick(&about, key);
+        EXPECT_FALSE(about.isVisible()) << key;
+        EXPECT_EQ(platform.starts, 0);
+    }
+}
+
+} // namespace
+} // namespace perumoa

@@ -1,0 +1,220 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+#include "tests/ui_startup/StartupTestSupport.h"
+#include "ui/startup/FolderChooser.h"
+#include "ui/startup/StartupDialog.h"
+#include "ui/startup/StartupSequence.h"
+
+namespace perumoa {
+namespace {
+
+using test::OnModal;
+using Outcome = StartupDialog::Outcome;
+
+QPushButton* Button(QWidget* window, const char* name)
+{
+    return window->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+class StartupSequenceTest : public ::testing::Test {
+protected:
+    test::StartupWorld world;
+
+    StartupResult Run() { return RunStartup(world.Context(), world.clock, world.window); }
+
+    void PressOnForm3(const char* button)
+    {
+        OnModal(QStringLiteral("Form3"), [button](QWidget* form) { Button(form, button)->click(); });
+    }
+
+    // A data folder holding one odds file, stored as the program would store it.
+    QString StoreDataFolder(const QString& name)
+    {
+        const QString folder = world.programFolder.filePath(name);
+        QDir().mkpath(folder);
+        const QString stored = FolderChooser::StoredForm(folder);
+        world.Write(QStringLiteral("DBDRV"), stored);
+        return stored;
+    }
+};
+
+TEST_F(StartupSequenceTest, CancelEndsBeforeTheMainWindowWritingNothing)
+{
+    StoreDataFolder(QStringLiteral("pat"));
+    const QByteArray before = [&] {
+        QFile file(world.settings.Path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    PressOnForm3("Command3");
+    EXPECT_EQ(Run(), StartupResult::Quit);
+    EXPECT_EQ(world.window.scans, 0);
+    EXPECT_EQ(world.window.prepares, 0);
+    QFile file(world.settings.Path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }));
+}
+
+TEST_F(StartupSequenceTest, EscapeEndsTheProgram)
+{
+    OnModal(QStringLiteral("Form3"), [](QWidget* form) { QTest::keyClick(form, Qt::Key_Escape); });
+    EXPECT_EQ(Run(), StartupResult::Quit);
+    EXPECT_EQ(world.window.prepares, 0);
+}
+
+struct ChoiceCase {
+    const char* name;
+    std::function<void(QWidget*)> act;
+    std::int16_t expectMode;
+    int expectScans;
+};
+
+class StartupChoice : public StartupSequenceTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(StartupChoice, ScansOnlyWhenPatDataIsUsed)
+{
+    const QString stored = StoreDataFolder(QStringLiteral("pat"));
+    OnModal(QStringLiteral("Form3"), GetParam().act);
+    EXPECT_EQ(Run(), StartupResult::Continue);
+    EXPECT_EQ(world.state.PatDataMode, GetParam().expectMode);
+    EXPECT_EQ(world.window.scans, GetParam().expectScans);
+    EXPECT_EQ(world.window.prepares, 1);
+    EXPECT_EQ(world.state.DataFolder, stored);
+    if (GetParam().expectScans)
+        EXPECT_EQ(world.window.folderAtScan, stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, StartupChoice,
+    ::testing::Values(
+        ChoiceCase{"Use", [](QWidget* f) { Button(f, "Command1")->click(); }, 1, 1},
+        ChoiceCase{"NoUse", [](QWidget* f) { Button(f, "Command2")->click(); }, 0, 0},
+        ChoiceCase{"CloseBox", [](QWidget* f) { f->close(); }, 0, 0},
+        // The focus starts on "PATデータ　有", so Enter at once chooses it.
+        ChoiceCase{"EnterAtOnce",
+                   [](QWidget* f) {
+                       EXPECT_EQ(f->focusWidget(), Button(f, "Command1"));
+                       QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+                   },
+                   1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupSequenceTest, FolderChangedInTheDialogIsTheOneScanned)
+{
+    StoreDataFolder(QStringLiteral("old"));
+    const QString fresh = world.programFolder.filePath(QStringLiteral("fresh"));
+    QDir().mkpath(fresh);
+    test::CurrentFolder current(fresh);
+
+    OnModal(QStringLiteral("Form3"), [](QWidget* form) {
+        OnModal(QStringLiteral("Form5"), [](QWidget* chooser) { Button(chooser, "Command1")->click(); });
+        Button(form, "Command4")->click();
+        EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label5"))->text(),
+                  FolderChooser::StoredForm(QDir::currentPath()));
+        Button(form, "Command1")->click();
+    });
+    EXPECT_EQ(Run(), StartupResult::Continue);
+    EXPECT_EQ(world.window.scans, 1);
+    EXPECT_EQ(world.window.folderAtScan, FolderChooser::StoredForm(QDir::currentPath()));
+    EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), FolderChooser::StoredForm(QDir::currentPath()));
+}
+
+TEST_F(StartupSequenceTest, SplashIsHeldBeforeTheQuestion)
+{
+    const auto start = world.clock.now;
+    std::chrono::milliseconds atQuestion{};
+    OnModal(QStringLiteral("Form3"), [&](QWidget* form) {
+        atQuestion = world.clock.now;
+        Button(form, "Command2")->click();
+    });
+    Run();
+    EXPECT_GT(atQuestion - start, std::chrono::milliseconds(2000));
+}
+
+class StartupDialogTest : public ::testing::Test {
+protected:
+    test::StartupWorld world;
+};
+
+TEST_F(StartupDialogTest, LoadShowsTodayAndTheStoredFolder)
+{
+    world.Write(QStringLiteral("DBDRV"), QStringLiteral("D:\\PAT98\\データ\\"));
+    world.clock.today = QDate(2027, 1, 1);
+    StartupDialog dialog(world.Context(), world.clock);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("PATデータ確認"));
+    EXPECT_EQ(dialog.findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->selectedDate(),
+              QDate(2027, 1, 1));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label5"))->text(),
+              QStringLiteral("D:\\PAT98\\データ\\"));
+    EXPECT_EQ(world.state.DataFolder, QStringLiteral("D:\\PAT98\\データ\\"));
+    EXPECT_EQ(Button(&dialog, "Command1")->toolTip(), QStringLiteral("PATデータのある方"));
+    EXPECT_EQ(Button(&dialog, "Command2")->toolTip(), QStringLiteral("PATデータの無い方　又は　使用しない方"));
+    EXPECT_TRUE(Button(&dialog, "Command3")->isDefault());
+}
+
+TEST_F(StartupDialogTest, WithoutSettingsFileTheFolderIsEmpty)
+{
+    world.state.DataFolder = QStringLiteral("left over");
+    StartupDialog dialog(world.Context(), world.clock);
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("Label5"))->text().isEmpty());
+    EXPECT_TRUE(world.state.DataFolder.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(world.settings.Path()));
+}
+
+TEST_F(StartupDialogTest, FocusStartsOnUseAndTabsThroughButtonsCalendarAndChange)
+{
+    StartupDialog dialog(world.Context(), world.clock);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* calendar = dialog.findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
+    const std::vector<QWidget*> order{Button(&dialog, "Command1"), Button(&dialog, "Command2"),
+                                      Button(&dialog, "Command3"), calendar,
+                                      Button(&dialog, "Command4"), Button(&dialog, "Command1")};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const bool inCalendar = order[i] == calendar && calendar->isAncestorOf(focus);
+        EXPECT_TRUE(focus == order[i] || inCalendar) << "step " << i << ": " << focus->objectName().toStdString();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+}
+
+TEST_F(StartupDialogTest, EnterOnTheCalendarEndsTheProgram)
+{
+    StartupDialog dialog(world.Context(), world.clock);
+    dialog.show();
+    auto* view = dialog.findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->findChild<QAbstractItemView*>();
+    ASSERT_NE(view, nullptr);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(dialog.Result(), Outcome::Quit);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(world.state.PatDataMode, 0);
+}
+
+TEST_F(StartupDialogTest, CloseBoxKeepsTheModeAsItWas)
+{
+    world.state.PatDataMode = 1;
+    StartupDialog dialog(world.Context(), world.clock);
+    dialog.show();
+    dialog.close();
+    EXPECT_EQ(dialog.Result(), Outcome::Closed);
+    EXPECT_EQ(world.state.PatDataMode, 1);
+}
+
+} // namespace
+} // namespace perumoa

@@ -1,0 +1,42 @@
+#include "tests/ui_startup/StartupTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+namespace perumoa::test {
+
+void OnModal(const QString& objectName, std::function<void(QWidget*)> action)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, objectName, action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal->objectName() != objectName)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(modal);
+    });
+    poll->start();
+}
+
+CurrentFolder::CurrentFolder(const QString& folder) : m_previous(QDir::currentPath())
+{
+    QDir::setCurrent(folder);
+}
+
+CurrentFolder::~CurrentFolder() { QDir::setCurrent(m_previous); }
+
+QString UnwritableFolder(const QTemporaryDir& base)
+{
+    const QString file = base.filePath(QStringLiteral("not-a-folder"));
+    QFile blocker(file);
+    if (blocker.open(QIODevice::WriteOnly))
+        blocker.write("x");
+    return file + QStringLiteral("/program");
+}
+
+} // namespace perumoa::test

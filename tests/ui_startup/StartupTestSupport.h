@@ -1,0 +1,92 @@
+#pragma once
+// Fakes and helpers for the start-up window tests.
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include <QDate>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "patdata/SettingsFile.h"
+#include "patdata/SharedState.h"
+#include "services/Clock.h"
+#include "tests/common/FakeMessageBoxes.h"
+#include "ui/startup/DialogContext.h"
+#include "ui/startup/MainWindowLink.h"
+
+class QWidget;
+
+namespace perumoa::test {
+
+// Time passes only when someone sleeps.
+class FakeClock final : public Clock {
+public:
+    std::chrono::milliseconds now{5'000};
+    QDate today{2026, 12, 13};
+    std::vector<std::chrono::milliseconds> sleeps;
+
+    std::chrono::milliseconds Elapsed() const override { return now; }
+    void Sleep(std::chrono::milliseconds duration) override
+    {
+        sleeps.push_back(duration);
+        now += duration;
+    }
+    QDate Today() const override { return today; }
+};
+
+// Records what the start-up and the settings dialog ask of the main window.
+class FakeMainWindow final : public MainWindowLink {
+public:
+    int scans = 0;
+    int prepares = 0;
+    std::vector<FigureKind> captions;
+    QString folderAtScan;   // DataFolder when the last scan ran
+    const SharedState* state = nullptr;
+
+    QWidget* Window() override { return nullptr; }
+    void PrepareInitialGrid() override { ++prepares; }
+    void ScanDataFolder() override
+    {
+        ++scans;
+        if (state)
+            folderAtScan = state->DataFolder;
+    }
+    void ApplyFigureKindCaptions(FigureKind kind) override { captions.push_back(kind); }
+};
+
+// A program folder with its settings file, the shared state and the boxes.
+struct StartupWorld {
+    QTemporaryDir programFolder;
+    SettingsFile settings{programFolder.path()};
+    SharedState state;
+    FakeMessageBoxes boxes;
+    FakeClock clock;
+    FakeMainWindow window;
+
+    StartupWorld() { window.state = &state; }
+    DialogContext Context() { return {state, settings, boxes}; }
+    QString Read(const QString& key) const { return settings.ReadSetting(key, key); }
+    void Write(const QString& key, const QString& value) { settings.WriteSetting(key, key, value); }
+};
+
+// Runs `action` on the modal dialog named `objectName` once it is shown; the wait goes through the
+// event loop, so it works while another dialog's exec() is running.
+void OnModal(const QString& objectName, std::function<void(QWidget*)> action);
+
+// Makes `folder` the process's current folder for the lifetime of the object.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString& folder);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    QString m_previous;
+};
+
+// A folder path under which nothing can be created: its parent is an ordinary file.
+QString UnwritableFolder(const QTemporaryDir& base);
+
+} // namespace perumoa::test
