@@ -94,8 +94,9 @@ TEST_P(StartupChoice, ScansOnlyWhenPatDataIsUsed)
     EXPECT_EQ(world.window.scans, GetParam().expectScans);
     EXPECT_EQ(world.window.prepares, 1);
     EXPECT_EQ(world.state.DataFolder, stored);
-    if (GetParam().expectScans)
+    if (GetParam().expectScans) {
         EXPECT_EQ(world.window.folderAtScan, stored);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
