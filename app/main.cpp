@@ -6,6 +6,7 @@
 #include "patdata/SharedState.h"
 #include "services/Clock.h"
 #include "services/SystemInfo.h"
+#include "ui/common/AppIcon.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/main/MainWindow.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(AppTitle());
+    QApplication::setWindowIcon(AppIcon());
 
     // The program-wide variables and the services every window shares.
     SharedState state;

@@ -12,7 +12,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/startup/DialogLook.h"
-#include "ui/startup/ProgramPicture.h"
+#include "ui/common/AppIcon.h"
 #include "ui/startup/ProgramVersion.h"
 
 namespace perumoa {
@@ -63,7 +63,7 @@ AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, QWidget* p
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setScaledContents(true);
-    icon->setPixmap(ProgramPicture(Tw(540)));
+    icon->setPixmap(AppIcon().pixmap(Tw(540), Tw(540)));
     icon->setGeometry(Tw(240), Tw(240), Tw(540), Tw(540));
 
     MakeLabel(QStringLiteral("lblTitle"), AppTitle(), PGothic(9.75, true), Colors::BrightGreen,

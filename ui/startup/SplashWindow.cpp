@@ -12,7 +12,7 @@
 #include "ui/common/Look.h"
 #include "ui/common/Texts.h"
 #include "ui/startup/DialogLook.h"
-#include "ui/startup/ProgramPicture.h"
+#include "ui/common/AppIcon.h"
 #include "ui/startup/ProgramVersion.h"
 
 namespace perumoa {
@@ -43,7 +43,7 @@ SplashWindow::SplashWindow(Clock& clock, QWidget* parent)
     auto* logo = new QLabel(m_frame);
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setScaledContents(true);
-    logo->setPixmap(ProgramPicture(Tw(1800)));
+    logo->setPixmap(AppIcon().pixmap(Tw(1800), Tw(1800)));
     logo->setGeometry(Tw(480), Tw(1380), Tw(1800), Tw(1800));
 
     // Load: the version, the application title and the product name from it.
