@@ -1,5 +1,7 @@
 #include "ui/startup/FolderChooser.h"
 
+#include <utility>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -144,11 +146,19 @@ FolderChooser::FolderChooser(DialogContext context, QWidget* parent)
     const QString current = QDir::currentPath();
     FillDrives(DriveOf(current));
     ShowDrive(DriveOf(current));
-    m_opened = current;
-    m_tree->SetOpened(current);
-    m_folders->setCurrentIndex(IndexOf(current));
-    m_folders->scrollTo(IndexOf(current));
+    ShowOpened(current);
 
+    // The model reads folders in the background: keep the opened one in sight as they arrive.
+    connect(m_files, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        if (m_opened.startsWith(loaded)) {
+            m_folders->scrollTo(IndexOf(m_opened), QAbstractItemView::PositionAtCenter);
+            m_scrollOnSort = true;
+        }
+    });
+    connect(m_tree, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (std::exchange(m_scrollOnSort, false))
+            m_folders->scrollTo(IndexOf(m_opened), QAbstractItemView::PositionAtCenter);
+    });
     connect(m_drives, &QComboBox::activated, this, &FolderChooser::DriveChosen);
     connect(m_folders, &QTreeView::activated, this, [this](const QModelIndex& index) {
         OpenFolder(m_files->filePath(m_tree->mapToSource(index)));
@@ -216,13 +226,18 @@ void FolderChooser::OpenFolder(const QString& folder)
 {
     if (folder.isEmpty())
         return;
+    ShowOpened(folder);
+    m_label->setText(StoredForm(folder));
+}
+
+void FolderChooser::ShowOpened(const QString& folder)
+{
     m_opened = folder;
     m_tree->SetOpened(folder);
     const QModelIndex index = IndexOf(folder);
     m_folders->setCurrentIndex(index);
     m_folders->expand(index);
-    m_folders->scrollTo(index);
-    m_label->setText(StoredForm(folder));
+    m_folders->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void FolderChooser::Store()

@@ -33,7 +33,8 @@ private:
     void FillDrives(const QString& currentDrive);
     void ShowDrive(const QString& root);
     void DriveChosen(int index);
-    void OpenFolder(const QString& folder);
+    void OpenFolder(const QString& folder);   // as the user opens it: the label follows
+    void ShowOpened(const QString& folder);
     void Store();
 
     DialogContext m_context;
@@ -44,6 +45,7 @@ private:
     DriveFolderModel* m_tree = nullptr;
     QString m_drive;    // root of the drive shown
     QString m_opened;   // the folder list's path
+    bool m_scrollOnSort = false;
 };
 
 } // namespace perumoa

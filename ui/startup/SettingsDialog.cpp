@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -25,6 +26,14 @@ QPushButton* MakeButton(const QString& name, const QString& text, QWidget* paren
     button->setObjectName(name);
     button->setFixedSize(Tw(1215), Tw(420));
     return button;
+}
+
+// White captions for a frame and its options on the dark ground; buttons keep their own colours.
+void WhiteCaptions(QWidget* frame)
+{
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::WindowText, Colors::White);
+    frame->setPalette(pal);
 }
 
 } // namespace
@@ -49,7 +58,7 @@ SettingsDialog::SettingsDialog(DialogContext context, MainWindowLink& window, QW
 
     auto* folderFrame = new QGroupBox(QStringLiteral("PAT98データフォルダー設定"), this);
     folderFrame->setObjectName(QStringLiteral("Frame1"));
-    SetTextColour(folderFrame, Colors::White);
+    WhiteCaptions(folderFrame);
     m_folder = MakeFolderLabel(QStringLiteral("Label1"), 4800, folderFrame);
     QPushButton* change = MakeButton(QStringLiteral("Command3"), QStringLiteral("変更"), folderFrame);
     auto* folderRow = new QHBoxLayout(folderFrame);
@@ -59,7 +68,7 @@ SettingsDialog::SettingsDialog(DialogContext context, MainWindowLink& window, QW
     auto* kindFrame = new QGroupBox(QStringLiteral("前走データ"), this);
     kindFrame->setObjectName(QStringLiteral("Frame2"));
     kindFrame->setToolTip(QStringLiteral("前走データの種別を選んで下さい"));
-    SetTextColour(kindFrame, Colors::White);
+    WhiteCaptions(kindFrame);
     m_popularity = new QRadioButton(QStringLiteral("人気順位で入力する"), kindFrame);
     m_popularity->setObjectName(QStringLiteral("Option16"));
     m_finishing = new QRadioButton(QStringLiteral("着順順位で入力する"), kindFrame);
