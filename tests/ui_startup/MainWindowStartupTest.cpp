@@ -1,0 +1,102 @@
+// The start-up and the settings menu against the real main window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include "services/SystemInfo.h"
+#include "tests/ui_startup/StartupTestSupport.h"
+#include "ui/main/MainWindow.h"
+#include "ui/startup/FolderChooser.h"
+#include "ui/startup/MenuHandlers.h"
+#include "ui/startup/StartupSequence.h"
+
+namespace perumoa {
+namespace {
+
+using test::OnModal;
+
+class MainWindowStartupTest : public ::testing::Test {
+protected:
+    test::StartupWorld world;
+    MainWindow window{world.state, world.boxes};
+    MainWindowLinkTo link{window};
+    NativeSystemInfoPlatform systemInfo;
+
+    void SetUp() override
+    {
+        ConnectSettingsAndAbout(window.MenuAction(QStringLiteral("settei")),
+                                window.MenuAction(QStringLiteral("ver")), world.Context(), link,
+                                systemInfo);
+    }
+
+    // A data folder with the odds file of race 3 at 東京 only, stored in DBDRV.
+    void StoreDataFolderWithTokyoRace3()
+    {
+        const QString folder = world.programFolder.filePath(QStringLiteral("pat"));
+        QDir().mkpath(folder);
+        QFile file(QDir(folder).filePath(QStringLiteral("ZO-5X3.JRA")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        world.Write(QStringLiteral("DBDRV"), FolderChooser::StoredForm(folder));
+    }
+
+    std::vector<bool> VenuesEnabled() const
+    {
+        std::vector<bool> enabled;
+        for (int option = 21; option <= 30; ++option) {
+            auto* button = window.findChild<QAbstractButton*>(QStringLiteral("Option%1").arg(option));
+            enabled.push_back(button && button->isEnabled());
+        }
+        return enabled;
+    }
+
+    StartupResult Start(const char* button)
+    {
+        OnModal(QStringLiteral("Form3"), [button](QWidget* form) {
+            form->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+        return RunStartup(world.Context(), world.clock, link);
+    }
+};
+
+const std::vector<bool> None(10, false);
+const std::vector<bool> TokyoOnly{false, false, false, false, true, false, false, false, false, false};
+
+TEST_F(MainWindowStartupTest, WithPatDataTheVenuesThatHaveFilesAreEnabled)
+{
+    StoreDataFolderWithTokyoRace3();
+    ASSERT_EQ(Start("Command1"), StartupResult::Continue);
+    EXPECT_EQ(VenuesEnabled(), TokyoOnly);
+    EXPECT_EQ(world.state.Card.RunnerCount, 8);
+}
+
+TEST_F(MainWindowStartupTest, SettingsOkAfterNoDataEnablesTheVenuesThatHaveFiles)
+{
+    StoreDataFolderWithTokyoRace3();
+    ASSERT_EQ(Start("Command2"), StartupResult::Continue);
+    EXPECT_EQ(VenuesEnabled(), None);
+
+    OnModal(QStringLiteral("Form4"), [](QWidget* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    window.MenuAction(QStringLiteral("settei"))->trigger();
+    EXPECT_EQ(VenuesEnabled(), TokyoOnly);
+    EXPECT_EQ(world.Read(QStringLiteral("IPCHAKU")), QStringLiteral("1"));
+}
+
+TEST_F(MainWindowStartupTest, VersionMenuOpensTheAboutBox)
+{
+    bool opened = false;
+    OnModal(QStringLiteral("frmAbout"), [&opened](QWidget* about) {
+        opened = about->parentWidget() != nullptr;
+        about->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    window.MenuAction(QStringLiteral("ver"))->trigger();
+    EXPECT_TRUE(opened);
+}
+
+} // namespace
+} // namespace perumoa
