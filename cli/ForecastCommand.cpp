@@ -50,6 +50,10 @@ MaybeRefusal SetRunnerCount(ForecastRequest& request, const QString& value)
     return std::nullopt;
 }
 
+// Every option of the command. An option that changes the loaded card (such as place odds taken
+// from a file) pushes a CardTransform onto request.Transforms here; the transformations run in
+// the order their options were given, after the card is loaded and before the runner count is
+// checked and the forecast runs.
 const ForecastOption Options[] = {
     {"--json", false, [](ForecastRequest& r, const QString&) -> MaybeRefusal {
          r.JsonOutput = true;

@@ -10,10 +10,21 @@
 namespace perumoa {
 namespace {
 
-struct CellCase {
+// A cell text and what it converts to.
+template <typename T>
+struct Conversion {
     const char* Text;
-    double Number;
+    T Expected;
 };
+using CellCase = Conversion<double>;
+using FigureCase = Conversion<std::int16_t>;
+
+template <typename T, std::size_t N, typename Convert>
+void ExpectConversions(const Conversion<T> (&cases)[N], Convert convert)
+{
+    for (const Conversion<T>& c : cases)
+        EXPECT_EQ(convert(c.Text), c.Expected) << '"' << c.Text << '"';
+}
 
 // Single cells as typed; a blank is an ASCII space.
 TEST(TextToNumber, ReadsTheLeadingDecimalNumberOfACell)
@@ -26,8 +37,7 @@ TEST(TextToNumber, ReadsTheLeadingDecimalNumberOfACell)
         {"--3", 0},     {"+-3", 0},      {".-5", 0},      {"5-", 5},      {"007", 7},
         {"0.000", 0},   {"1e3", 1},      {"0x10", 0},     {"abc", 0},     {"\xC2\xA5" "7", 0},
     };
-    for (const CellCase& c : cases)
-        EXPECT_EQ(TextToNumber(c.Text), c.Number) << '"' << c.Text << '"';
+    ExpectConversions(cases, TextToNumber);
 }
 
 TEST(TextToNumber, DropsBlanksTabsAndLineFeedsAnywhere)
@@ -39,8 +49,7 @@ TEST(TextToNumber, DropsBlanksTabsAndLineFeedsAnywhere)
         // a carriage return is none of them and ends the number
         {"\r7", 0},          {"7\r8", 7},
     };
-    for (const CellCase& c : cases)
-        EXPECT_EQ(TextToNumber(c.Text), c.Number) << '"' << c.Text << '"';
+    ExpectConversions(cases, TextToNumber);
 }
 
 TEST(TextToNumber, CountsFullWidthDigitsSignAndPointAsTheirAsciiForms)
@@ -55,8 +64,7 @@ TEST(TextToNumber, CountsFullWidthDigitsSignAndPointAsTheirAsciiForms)
         {"1\xEF\xBC\x8E" "5", 1.5},                           // mixed forms
         {"\xEF\xBC\x91\xEF\xBD\x81", 1},                      // １ａ
     };
-    for (const CellCase& c : cases)
-        EXPECT_EQ(TextToNumber(c.Text), c.Number) << '"' << c.Text << '"';
+    ExpectConversions(cases, TextToNumber);
 }
 
 TEST(TextToNumber, MalformedOrOverlongUtf8EndsTheNumber)
@@ -70,8 +78,7 @@ TEST(TextToNumber, MalformedOrOverlongUtf8EndsTheNumber)
         {"7\xE3\x80", 7},       // cut short at the end
         {"\xE3", 0},
     };
-    for (const CellCase& c : cases)
-        EXPECT_EQ(TextToNumber(c.Text), c.Number) << '"' << c.Text << '"';
+    ExpectConversions(cases, TextToNumber);
 }
 
 TEST(TextToNumber, GivesTheNearestDouble)
@@ -95,11 +102,6 @@ TEST(TextToNumber, NeverGivesNegativeZero)
         EXPECT_FALSE(std::signbit(TextToNumber(text))) << text;
 }
 
-struct FigureCase {
-    const char* Text;
-    std::int16_t Figure;
-};
-
 TEST(TextToFigure, RoundsHalvesToTheEvenNeighbour)
 {
     const FigureCase cases[] = {
@@ -111,8 +113,7 @@ TEST(TextToFigure, RoundsHalvesToTheEvenNeighbour)
         {"2.50000000000000000001", 2},
         {"\xEF\xBC\x92\xEF\xBC\x8E\xEF\xBC\x95", 2},   // ２．５
     };
-    for (const FigureCase& c : cases)
-        EXPECT_EQ(TextToFigure(c.Text), c.Figure) << '"' << c.Text << '"';
+    ExpectConversions(cases, TextToFigure);
 }
 
 TEST(TextToFigure, SaturatesBeyondTheSixteenBitRange)
