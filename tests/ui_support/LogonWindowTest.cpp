@@ -63,7 +63,7 @@ TEST_F(LogonWindowTest, LooksAsDescribed)
     EXPECT_TRUE(Ok(w.get())->isDefault());
     EXPECT_EQ(Cancel(w.get())->text(), QStringLiteral("ｷｬﾝｾﾙ"));
 
-    QTest::keyClicks(Password(w.get()), QStringLiteral("ab9ﾊﾟ"));
+    QTest::keyClicks(Password(w.get()), QStringLiteral("ab9@:"));
     EXPECT_EQ(Password(w.get())->displayText(), QStringLiteral("*****"));
 }
 

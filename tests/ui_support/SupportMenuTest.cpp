@@ -21,18 +21,22 @@ namespace {
 
 using Kind = test::FakeMessageBoxes::Kind;
 
-class SupportMenuTest : public test::MemberFixture {
-protected:
-    SupportMenuTest()
+// Stands in for the main window: a help menu with the actions by their names.
+struct HelpMenuWindow : QMainWindow {
+    HelpMenuWindow()
     {
-        QMenu* help = window.menuBar()->addMenu(QStringLiteral("ヘルプ"));
+        QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
         for (const char* name : {"dlcnlg", "update", "dlkaiin", "lnfhome", "mailinquiry", "ver"})
             help->addAction(QString::fromLatin1(name))->setObjectName(QString::fromLatin1(name));
     }
+};
+
+class SupportMenuTest : public test::MemberFixture {
+protected:
     void Trigger(const char* name) { Action(name)->trigger(); }
     QAction* Action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
 
-    QMainWindow window;
+    HelpMenuWindow window;
     test::FakeUrlOpener opener;
     std::vector<QString> mailLog;
     test::FakeMailSession mail{mailLog};
