@@ -13,31 +13,14 @@
 namespace perumoa {
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect twips)
+// Names the widget, gives it the window's font and places it at a rectangle given in twips.
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, QRect twips)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(PGothic(9));
-    label->setGeometry(Tw(twips.x()), Tw(twips.y()), Tw(twips.width()), Tw(twips.height()));
-    return label;
-}
-
-QLineEdit* MakeTextBox(QWidget* parent, const char* name, QRect twips)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFont(PGothic(9));
-    box->setGeometry(Tw(twips.x()), Tw(twips.y()), Tw(twips.width()), Tw(twips.height()));
-    return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect twips)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(PGothic(9));
-    button->setGeometry(Tw(twips.x()), Tw(twips.y()), Tw(twips.width()), Tw(twips.height()));
-    return button;
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setFont(PGothic(9));
+    widget->setGeometry(Tw(twips.x()), Tw(twips.y()), Tw(twips.width()), Tw(twips.height()));
+    return widget;
 }
 
 } // namespace
@@ -64,32 +47,31 @@ LogonWindow::LogonWindow(MemberAccount& account, MessageBoxes& boxes, QWidget* p
     SetGround(this, Colors::DarkGreen);
     setFixedSize(Tw(5400), Tw(4320));
 
-    QLabel* intro = MakeLabel(
-        this, "Label1",
-        QStringLiteral("既に当サイトにて会員登録手続き済みの方は送信されたメールに記載されている[ID番号」及び"
-                       "「パスワード」を入力いただくと手間が省けて便利です。ぜひ御利用下さい！"),
-        {120, 120, 5160, 1080});
-    intro->setWordWrap(true);
-    SetTextColour(intro, Colors::White);
+    const QString intro = QStringLiteral(
+        "既に当サイトにて会員登録手続き済みの方は送信されたメールに記載されている[ID番号」及び"
+        "「パスワード」を入力いただくと手間が省けて便利です。ぜひ御利用下さい！");
+    QLabel* label1 = Place(new QLabel(intro, this), "Label1", {120, 120, 5160, 1080});
+    label1->setWordWrap(true);
+    SetTextColour(label1, Colors::White);
 
-    m_status = MakeLabel(this, "Label2", QString(), {120, 1320, 5160, 840});
+    m_status = Place(new QLabel(this), "Label2", {120, 1320, 5160, 840});
     m_status->setWordWrap(true);
     m_status->setFrameStyle(QFrame::Box | QFrame::Plain);
     SetGround(m_status, Colors::Grey);
     SetTextColour(m_status, Colors::Red);
 
-    for (QLabel* caption : {MakeLabel(this, "lblLabels_0", QStringLiteral("ID番号"), {240, 2430, 1200, 300}),
-                            MakeLabel(this, "lblLabels_1", QStringLiteral("ﾊﾟｽﾜｰﾄﾞ"), {240, 2910, 1200, 300})})
+    for (QLabel* caption : {Place(new QLabel(QStringLiteral("ID番号"), this), "lblLabels_0", {240, 2430, 1200, 300}),
+                            Place(new QLabel(QStringLiteral("ﾊﾟｽﾜｰﾄﾞ"), this), "lblLabels_1", {240, 2910, 1200, 300})})
         SetTextColour(caption, Colors::White);
 
-    m_userName = MakeTextBox(this, "txtUserName", {1560, 2400, 3600, 345});
-    m_password = MakeTextBox(this, "txtPassword", {1560, 2880, 3600, 345});
+    m_userName = Place(new QLineEdit(this), "txtUserName", {1560, 2400, 3600, 345});
+    m_password = Place(new QLineEdit(this), "txtPassword", {1560, 2880, 3600, 345});
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));   // "*"
 
-    m_ok = MakeButton(this, "cmdOK", QStringLiteral("OK"), {1560, 3540, 1560, 480});
+    m_ok = Place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", {1560, 3540, 1560, 480});
     m_ok->setDefault(true);
-    QPushButton* cancel = MakeButton(this, "cmdCancel", QStringLiteral("ｷｬﾝｾﾙ"), {3600, 3540, 1560, 480});
+    QPushButton* cancel = Place(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this), "cmdCancel", {3600, 3540, 1560, 480});
     cancel->setAutoDefault(false);
 
     connect(m_userName, &QLineEdit::textChanged, this, &LogonWindow::UserNameChanged);
