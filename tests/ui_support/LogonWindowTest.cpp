@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "services/Config.h"
@@ -49,6 +50,7 @@ TEST_F(LogonWindowTest, LooksAsDescribed)
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
     EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(w->palette().color(QPalette::Window), Colors::DarkGreen);
+    EXPECT_LE((w->geometry().center() - w->screen()->availableGeometry().center()).manhattanLength(), 16);   // within the frame
 
     EXPECT_EQ(Label(w.get(), "Label1")->text(),
               QStringLiteral("既に当サイトにて会員登録手続き済みの方は送信されたメールに記載されている[ID番号」及び「パスワード」"
