@@ -11,6 +11,7 @@
 
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/ui_startup/StartupTestSupport.h"
+#include "services/Config.h"
 #include "services/SystemInfo.h"
 #include "ui/startup/AboutBox.h"
 #include "ui/startup/ProgramVersion.h"
@@ -120,7 +121,7 @@ TEST(AboutBox, ShowsTitleVersionAndDescription)
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], QStringLiteral("ペルモアソフトです。"));
     EXPECT_EQ(lines[2], QStringLiteral("尚、出た結果につきましては当方は一切責任を負いかねますので、御了承下さい。"));
-    EXPECT_EQ(lines[4], QStringLiteral(PERUMOA_INQUIRY_ADDRESS));
+    EXPECT_EQ(lines[4], InquiryAddress());
     auto* sysInfo = about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
     ASSERT_NE(sysInfo, nullptr);
     EXPECT_EQ(sysInfo->text(), QStringLiteral("ｼｽﾃﾑ情報(&S)..."));

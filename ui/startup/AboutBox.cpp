@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "services/Config.h"
 #include "services/SystemInfo.h"
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
@@ -46,7 +47,7 @@ QString AboutBox::DescriptionText()
                           "的中実績有り！？\n"
                           "尚、出た結果につきましては当方は一切責任を負いかねますので、御了承下さい。\n"
                           "ご意見ご要望がありましたら、下記までメールいただけたらと思います。\n")
-         + QStringLiteral(PERUMOA_INQUIRY_ADDRESS);
+         + InquiryAddress();
 }
 
 AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, QWidget* parent)
