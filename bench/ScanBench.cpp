@@ -64,25 +64,21 @@ QString DataFolder(const benchmark::State& state)
     return Folder(static_cast<int>(state.range(0)), static_cast<Mix>(state.range(1))).path() + QLatin1Char('/');
 }
 
-void BM_Scan(benchmark::State& state)
+// Scan: the one listing that classifies every name. PerPatternSearch: one FindFirstFile per
+// pattern, as the scan is defined.
+template <void (*Scan)(const QString&, perumoa::AvailabilityTable&)>
+void BM_ScanWith(benchmark::State& state)
 {
     const QString folder = DataFolder(state);
     perumoa::AvailabilityTable table;
     for (auto _ : state) {
-        perumoa::ScanDataFolder(folder, table);
+        Scan(folder, table);
         benchmark::DoNotOptimize(table);
     }
 }
 
-void BM_PerPatternSearch(benchmark::State& state)
-{
-    const QString folder = DataFolder(state);
-    perumoa::AvailabilityTable table;
-    for (auto _ : state) {
-        perumoa::ScanDataFolderPerPattern(folder, table);
-        benchmark::DoNotOptimize(table);
-    }
-}
+void BM_Scan(benchmark::State& state) { BM_ScanWith<perumoa::ScanDataFolder>(state); }
+void BM_PerPatternSearch(benchmark::State& state) { BM_ScanWith<perumoa::ScanDataFolderPerPattern>(state); }
 
 // opendir/readdir and nothing else: the floor for anything that reads the folder once.
 void BM_BareListing(benchmark::State& state)
