@@ -193,7 +193,7 @@ TEST(SettingsFileFailure, FolderThatCannotHoldTheFileReportsTheReason)
     SettingsFile settings(notAFolder);
     const SettingsWriteResult result = settings.WriteSetting("IPCHAKU", "IPCHAKU", "1");
     EXPECT_FALSE(result);
-    EXPECT_TRUE(result.Error.contains(QStringLiteral("設定ファイル")));
+    EXPECT_TRUE(result.Error.contains(settings.Path())) << result.Error.toStdString();
     EXPECT_EQ(settings.ReadSetting("IPCHAKU", "IPCHAKU"), QString());
 }
 
