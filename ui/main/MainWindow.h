@@ -1,6 +1,8 @@
 #pragma once
 // The main window Form1: venue and race selection, runner count, race depth, the race card grid,
 // the forecast button and the menu bar.
+#include <functional>
+
 #include <QMainWindow>
 
 #include "engine/RaceCard.h"
@@ -11,6 +13,7 @@ namespace perumoa {
 
 struct SharedState;
 class MessageBoxes;
+class DialogRunner;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -28,9 +31,18 @@ public:
     // Label7, Label12 and Command2 in the wording of the figure kind.
     void ApplyFigureKindCaptions(FigureKind kind);
 
-    // The menu items by objectName ("fin", "loadho", "settei", "dlcnlg", "update", "dlkaiin",
-    // "lnfhome", "mailinquiry", "ver"); other windows connect their own handlers to them.
+    // The menu items by objectName ("file", "fin", "loadho", "settei", "hlp", "download", "dlcnlg",
+    // "update", "dlkaiin", "lnfhome", "mailinquiry", "line00", "ver"); other windows connect their
+    // own handlers to them. nullptr for an unknown name.
     QAction* MenuAction(const QString& objectName) const;
+
+    // How the result sheet and the notice are shown; by default modally with exec(). Tests pass
+    // their own to look at the dialog without blocking. The runner must outlive the window.
+    void SetDialogRunner(DialogRunner& runner);
+
+    // What OK in the end-of-program confirmation does; by default every window is hidden and the
+    // application's event loop ends.
+    void SetProgramEnd(std::function<void()> end);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

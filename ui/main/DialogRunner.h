@@ -1,0 +1,19 @@
+#pragma once
+// Shows a dialog modally and returns when it is closed. The windows use the real one; tests use
+// their own to read a dialog's captions and close it without an event loop.
+#include <QDialog>
+
+namespace perumoa {
+
+class DialogRunner {
+public:
+    virtual ~DialogRunner() = default;
+    virtual int Run(QDialog& dialog) = 0;
+};
+
+class ModalDialogRunner final : public DialogRunner {
+public:
+    int Run(QDialog& dialog) override { return dialog.exec(); }
+};
+
+} // namespace perumoa
