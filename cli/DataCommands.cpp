@@ -17,7 +17,8 @@
 namespace perumoa::cli {
 namespace {
 
-int Refuse(const QString& message)
+// One line on standard error and the status of refused input.
+int Refused(const QString& message)
 {
     std::fprintf(stderr, "perumoa-cli: %s\n", message.toUtf8().constData());
     return ExitUsage;
@@ -78,7 +79,7 @@ QJsonObject OddsJson(const PlaceOddsData& data)
 int RunScanCommand(const QStringList& args)
 {
     if (args.size() != 1)
-        return Refuse(QStringLiteral("scan にはデータフォルダを一つ指定してください: perumoa-cli scan FOLDER"));
+        return Refused(QStringLiteral("scan にはデータフォルダを一つ指定してください: perumoa-cli scan FOLDER"));
     const QString folder = AsDataFolder(args.first());
     AvailabilityTable table;
     ScanDataFolder(folder, table);
@@ -112,15 +113,15 @@ int RunImportCommand(const QStringList& args)
         const int venue = Number(args[1], VenueCount);
         const int race = Number(args[2], RaceCount);
         if (venue == 0 || race == 0)
-            return Refuse(QStringLiteral("開催場は1から10、レースは1から12で指定してください: perumoa-cli import FOLDER VENUE RACE"));
+            return Refused(QStringLiteral("開催場は1から10、レースは1から12で指定してください: perumoa-cli import FOLDER VENUE RACE"));
         result = ReadPlaceOdds(AsDataFolder(args[0]), VenueCode(venue), RaceCode(race));
     } else if (args.size() == 1) {
         result = ReadPlaceOddsFile(args[0]);
     } else {
-        return Refuse(QStringLiteral("使い方: perumoa-cli import FOLDER VENUE RACE または perumoa-cli import FILE"));
+        return Refused(QStringLiteral("使い方: perumoa-cli import FOLDER VENUE RACE または perumoa-cli import FILE"));
     }
     if (!result)
-        return Refuse(result.Message);
+        return Refused(result.Message);
     Print(OddsJson(*result.Data));
     return ExitOk;
 }

@@ -38,15 +38,15 @@ void ApplyPlaceOdds(const PlaceOddsData& data, CardInput& card)
         card.Heading.Venue = VenueName(codes.Venue).toStdString();
 }
 
-OddsApplied ApplyOddsFile(const QString& path, CardInput& card)
+MaybeRefusal ApplyOddsFile(const QString& path, CardInput& card)
 {
     const PlaceOddsResult result = ReadPlaceOddsFile(path);
     if (!result)
-        return {ExitUsage, result.Message};
+        return Refuse(QStringLiteral("--odds: ") + result.Message);
     ApplyPlaceOdds(*result.Data, card);
     if (!result.Data->HasOdds)
-        return {ExitNoWide, QString::fromUtf8(NoWideMessage)};
-    return {};
+        return Refuse(QString::fromUtf8(NoWideMessage), ExitNoWide);
+    return std::nullopt;
 }
 
 } // namespace perumoa::cli

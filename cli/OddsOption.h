@@ -19,12 +19,9 @@ NameCodes CodesOfFileName(const QString& fileName);
 // heading's venue name and race number from the file name's codes. Figures stay as they are.
 void ApplyPlaceOdds(const PlaceOddsData& data, CardInput& card);
 
-struct OddsApplied {
-    int ExitStatus = ExitOk;   // ExitOk, ExitUsage (file not read) or ExitNoWide (fewer than nine)
-    QString Message;           // one line for standard error when not ExitOk
-};
-
-// Reads `path` and applies it to the card; on an error the card is unchanged.
-OddsApplied ApplyOddsFile(const QString& path, CardInput& card);
+// Reads `path` and applies it to the card (a CardTransform for forecast --odds). Refused with
+// ExitUsage when the file cannot be read (the card is then unchanged), with ExitNoWide and
+// "ワイド発売はありません！" after applying a race of fewer than nine runners.
+MaybeRefusal ApplyOddsFile(const QString& path, CardInput& card);
 
 } // namespace perumoa::cli

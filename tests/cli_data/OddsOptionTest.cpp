@@ -41,8 +41,7 @@ TEST(OddsOption, NineOrMoreRunnersFillTheOddsAndTheHeading)
     const QString path = dir.filePath("ZO-5XB.JRA");
     ASSERT_TRUE(WriteOddsFile(path, MakeOddsFile(StandardFixture(10, QStringLiteral("ジャパンカップ")))));
     CardInput card = CardWithFigures();
-    const OddsApplied applied = ApplyOddsFile(path, card);
-    EXPECT_EQ(applied.ExitStatus, ExitOk);
+    EXPECT_FALSE(ApplyOddsFile(path, card).has_value());
     EXPECT_EQ(card.RunnerCount, 10);
     EXPECT_EQ(card.Heading.Venue, "東京");
     EXPECT_EQ(card.Heading.RaceNumber, 11);
@@ -61,9 +60,10 @@ TEST(OddsOption, FewerThanNineRunnersSetCountAndTitleOnly)
     const QString path = dir.filePath("ZO-5XB.JRA");
     ASSERT_TRUE(WriteOddsFile(path, MakeOddsFile(StandardFixture(8))));
     CardInput card = CardWithFigures();
-    const OddsApplied applied = ApplyOddsFile(path, card);
-    EXPECT_EQ(applied.ExitStatus, ExitNoWide);
-    EXPECT_EQ(applied.Message, QStringLiteral("ワイド発売はありません！"));
+    const MaybeRefusal refused = ApplyOddsFile(path, card);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->Status, ExitNoWide);
+    EXPECT_EQ(refused->Message, QStringLiteral("ワイド発売はありません！"));
     EXPECT_EQ(card.RunnerCount, 8);
     EXPECT_EQ(card.Heading.RaceNumber, 11);
     EXPECT_EQ(card.Heading.Venue, "中山");      // as before, like the window
@@ -74,9 +74,10 @@ TEST(OddsOption, UnreadableFileLeavesTheCardAlone)
 {
     QTemporaryDir dir;
     CardInput card = CardWithFigures();
-    const OddsApplied applied = ApplyOddsFile(dir.filePath("ZO-5XB.JRA"), card);
-    EXPECT_EQ(applied.ExitStatus, ExitUsage);
-    EXPECT_FALSE(applied.Message.isEmpty());
+    const MaybeRefusal refused = ApplyOddsFile(dir.filePath("ZO-5XB.JRA"), card);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->Status, ExitUsage);
+    EXPECT_FALSE(refused->Message.isEmpty());
     EXPECT_EQ(card.RunnerCount, 18);
     EXPECT_EQ(card.Heading.Title, "前のレース");
 }

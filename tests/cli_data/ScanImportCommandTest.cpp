@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -140,6 +141,53 @@ TEST_F(DataFolder, ImportErrorsEndWithStatusTwoAndOneLine)
         EXPECT_TRUE(run.Out.isEmpty());
         EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+class ForecastWithOdds : public DataFolder {
+protected:
+    QString Card()
+    {
+        const QString path = dir.filePath("card.json");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"RunnerCount": 8,
+          "Cells": [["1","2","1","9.9","9.9"], ["5","3","","9.9","9.9"], ["2","2","2","",""]],
+          "RaceHeading": {"Venue": "中山", "Race": 3, "Title": "前のレース"}})");
+        return path;
+    }
+};
+
+TEST_F(ForecastWithOdds, OddsRunnerCountAndHeadingComeFromTheFile)
+{
+    const QString odds = Add("ZO-5XB.JRA", 12, QStringLiteral("ジャパンカップ"));
+    const CliRun run = Cli({"forecast", "--json", "--odds", odds, Card()});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QJsonObject json = run.Json();
+    EXPECT_EQ(json["RunnerCount"].toInt(), 12);
+    const QJsonArray runners = json["Runners"].toArray();
+    ASSERT_EQ(runners.size(), 12);
+    EXPECT_EQ(runners[0].toObject()["OddsLow"].toDouble(), 1.1);
+    EXPECT_EQ(runners[11].toObject()["OddsHigh"].toDouble(), 13.12);
+    EXPECT_EQ(runners[0].toObject()["Figure1"].toInt(), 1);   // figures from the card
+    const QJsonObject sheet = json["Sheet"].toObject();
+    EXPECT_EQ(sheet["Venue"].toString(), QStringLiteral("東京"));
+    EXPECT_EQ(sheet["RaceNumber"].toString(), QStringLiteral("第11レース"));
+    EXPECT_EQ(sheet["RaceTitle"].toString(), QStringLiteral("ジャパンカップ") + QString(43, u' '));
+}
+
+TEST_F(ForecastWithOdds, FewerThanNineRunnersAndUnreadableFiles)
+{
+    const CliRun noWide = Cli({"forecast", "--odds", Add("ZO-5XB.JRA", 8), Card()});
+    EXPECT_EQ(noWide.Status, 3);
+    EXPECT_TRUE(QString::fromUtf8(noWide.Err).contains(QStringLiteral("ワイド発売はありません！")));
+    EXPECT_TRUE(noWide.Out.isEmpty());
+    const CliRun missing = Cli({"forecast", "--odds", dir.filePath("ZO-000.JRA"), Card()});
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_EQ(missing.Err.count('\n'), 1);
 }
 
 } // namespace
