@@ -1,0 +1,83 @@
+#include "ui/main/Widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui/common/Look.h"
+
+namespace perumoa {
+
+QRect TwRect(int x, int y, int width, int height) { return {Tw(x), Tw(y), Tw(width), Tw(height)}; }
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, const QColor& colour,
+                     const QRect& geometry)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(geometry);
+    frame->setFont(PGothic(9, true));
+    // Only the caption takes the colour; the controls inside keep their own.
+    frame->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: %2; }").arg(name, colour.name()));
+    return frame;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                  const QFont& font, const QColor& colour, Qt::Alignment align, const QColor& ground)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(align);
+    SetTextColour(label, colour);
+    if (ground.isValid())
+        SetGround(label, ground);
+    return label;
+}
+
+void SetBorder(QLabel* label)
+{
+    label->setFrameShape(QFrame::Box);
+    label->setLineWidth(1);
+}
+
+QPushButton* MakeOptionButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setCheckable(true);
+    button->setFont(PGothic(9, true));
+    return button;
+}
+
+void SetCellGround(QLineEdit* cell, const QColor& colour)
+{
+    QPalette pal = cell->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Base, colour);
+    cell->setPalette(pal);
+}
+
+DottedLine::DottedLine(QWidget* parent, const QString& name, const QColor& colour, const QRect& geometry)
+    : QWidget(parent), m_colour(colour)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void DottedLine::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(m_colour, 1, Qt::DotLine));
+    if (height() >= width())
+        painter.drawLine(width() / 2, 0, width() / 2, height() - 1);
+    else
+        painter.drawLine(0, height() / 2, width() - 1, height() / 2);
+}
+
+} // namespace perumoa
