@@ -30,7 +30,20 @@ QString FindFirstFile(const QString& folder, const QString& namePattern);
 struct PatternParts { QString Folder; QString Name; };
 PatternParts SplitPattern(const QString& pattern);
 
-// Reads the folder once and fills the table; venues not found keep their earlier race entries.
+// The folder part as the file system takes it: '\\' becomes '/', an empty folder is ".".
+QString FolderPath(const QString& folderPart);
+
+// Whether `name` matches `namePattern`: same length, "?" any one character, letters without
+// regard to case.
+bool MatchesName(const QString& name, const QString& namePattern);
+
+// Fills the table from DataFolder: VenuePattern/VenueMatch/VenuePresent of every venue, and the
+// race entries of the venues found; venues not found keep their earlier race entries. Reads the
+// folder once. A missing or unreadable folder finds nothing.
 void ScanDataFolder(const QString& dataFolder, AvailabilityTable& table);
+
+// The same table by one FindFirstFile per pattern (10 for the venues, 12 per venue found): the
+// definition that ScanDataFolder must agree with, kept for tests and measurements.
+void ScanDataFolderPerPattern(const QString& dataFolder, AvailabilityTable& table);
 
 } // namespace perumoa

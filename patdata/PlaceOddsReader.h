@@ -40,18 +40,26 @@ struct PlaceOddsResult {
     explicit operator bool() const { return Error == OddsReadError::None; }
 };
 
+// The search name "ZO-" venue "?" race ".JRA".
+QString OddsFileSearchName(QChar venueCode, QChar raceCode);
+
 // The file of a venue code and race code in the data folder, found as the import finds it
 // (a separator put in when the folder lacks one), or "" when there is none.
 QString FindPlaceOddsFile(const QString& dataFolder, QChar venueCode, QChar raceCode);
 
 // Reads a file: title and runner count always, the odds when there are nine runners or more.
+// The file is read once into memory. On an error nothing is returned but the Japanese message.
 PlaceOddsResult ReadPlaceOddsFile(const QString& path, const QLocale& locale = QLocale::system());
 
 // Both of the above.
 PlaceOddsResult ReadPlaceOdds(const QString& dataFolder, QChar venueCode, QChar raceCode,
                               const QLocale& locale = QLocale::system());
 
-// Plain decimal without trailing zeros: 2.0 -> "2", 1.50 -> "1.5".
+// Plain decimal without trailing zeros: 2.0 -> "2", 1.50 -> "1.5" (the shortest that reads back
+// as the same number, never with an exponent).
 QString OddsCellText(double odds);
+
+// The file time as the labels show it: short date, time with seconds, then "    現在".
+QString FileTimeText(const QDateTime& modified, const QLocale& locale);
 
 } // namespace perumoa

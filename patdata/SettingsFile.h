@@ -1,5 +1,7 @@
 #pragma once
 // The settings file "dezezuv.ini" beside the program: one key per access, never cached.
+#include <functional>
+
 #include <QString>
 
 namespace perumoa {
@@ -13,6 +15,7 @@ struct SettingsWriteResult {
 class SettingsFile {
 public:
     static constexpr const char* FileName = "dezezuv.ini";
+    static constexpr int MaxValueBytes = 1023;   // a longer value reads back cut to this
 
     // folder: the program's folder (tests pass a temporary one).
     explicit SettingsFile(QString folder);
@@ -29,8 +32,15 @@ public:
     // Removes one key (nothing to do when it is not there).
     SettingsWriteResult RemoveSetting(const QString& section, const QString& key);
 
+    // Called after the new contents are in the temporary file and before it replaces the old one
+    // (tests use it to stand for a crash at that moment).
+    void SetBeforeCommitHook(std::function<void()> hook) { m_beforeCommit = std::move(hook); }
+
 private:
+    SettingsWriteResult Rewrite(const QString& section, const QString& key, const QString* value);
+
     QString m_folder;
+    std::function<void()> m_beforeCommit;
 };
 
 } // namespace perumoa

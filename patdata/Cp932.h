@@ -1,0 +1,31 @@
+#pragma once
+// Shift_JIS text as Japanese Windows writes it (code page 932): decoding, encoding, character steps.
+#include <cstddef>
+#include <optional>
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace perumoa::cp932 {
+
+// 0x81-0x9F and 0xE0-0xFC begin a two-byte character.
+constexpr bool IsLeadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Bytes that cannot be decoded become U+FFFD.
+QString Decode(QByteArrayView bytes);
+
+// std::nullopt when some character has no CP932 form.
+std::optional<QByteArray> Encode(const QString& text);
+
+// The byte length of the first `chars` characters of `bytes` starting at `offset` (0-based), or
+// std::nullopt when the bytes end before them (a lead byte without its second byte included).
+std::optional<std::size_t> CharSpan(QByteArrayView bytes, std::size_t offset, std::size_t chars);
+
+// The longest prefix of `bytes` of at most `maxBytes` that does not split a two-byte character.
+QByteArrayView CutAtCharBoundary(QByteArrayView bytes, std::size_t maxBytes);
+
+} // namespace perumoa::cp932
