@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "tests/ui_main/MainWindowHarness.h"
+#include "tests/ui_main/SystemClose.h"
 #include "ui/main/RaceGrid.h"
 #include "ui/main/ResultSheet.h"
 
@@ -157,7 +159,7 @@ TEST_P(ModalSheet, BlocksTheMainWindowUntilClosed)
         if (byCloseButton)
             QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         else
-            modal->close();
+            EXPECT_TRUE(CloseFromWindowSystem(modal->windowHandle()));   // the close box
     });
     QTimer::singleShot(5000, [] {   // a safety net only: the sheet must not stay open
         if (QWidget* modal = QApplication::activeModalWidget())

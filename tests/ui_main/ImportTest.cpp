@@ -252,8 +252,9 @@ TEST_P(ImportErrors, WarnAndChangeNothing)
     Import();
     h.Click("Option25");
     h.Click("Option2");
-    if (!GetParam().bytes)
+    if (!GetParam().bytes) {
         ASSERT_TRUE(QFile::remove(Path("ZO-5X2.JRA")));
+    }
     const QString before = Snapshot();
     h.boxes.shown.clear();
 

@@ -35,15 +35,7 @@ void ImportCommand::Run()
                         QStringLiteral("読込みデータ確認"));
         return;
     }
-    if (venue == 0 || race == 0) {
-        // Without both codes there is no file to look for.
-        m_boxes.Warning(&m_window,
-                        QStringLiteral("開催地とレースの両方を選んでから読み込んで下さい。"
-                                       "（選ばれていない方があります）"),
-                        AppTitle());
-        return;
-    }
-
+    // With one of the two missing there is no file to find; the reader says so.
     const PlaceOddsResult read = ReadPlaceOdds(m_state.DataFolder, VenueCode(venue), RaceCode(race));
     if (!read || !read.Data) {
         m_boxes.Warning(&m_window,

@@ -20,7 +20,11 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
     frame->setGeometry(geometry);
     frame->setFont(PGothic(9, true));
     // Only the caption takes the colour; the controls inside keep their own.
-    frame->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: %2; }").arg(name, colour.name()));
+    frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid #c0c0c0; border-radius: 2px;"
+                                        " margin-top: 7px; }"
+                                        "QGroupBox#%1::title { subcontrol-origin: margin; left: 6px;"
+                                        " padding: 0 2px; color: %2; }")
+                             .arg(name, colour.name()));
     return frame;
 }
 
