@@ -1,5 +1,5 @@
-// Draws Form1 after an import and Form2 after a forecast into PNG files, offscreen:
-//   ui_main_screenshots <folder>   writes <folder>/form1.png and <folder>/form2.png
+// Draws Form1 after an import, Form2 after a forecast and the notice Form6 into PNG files, offscreen:
+//   ui_main_screenshots <folder>   writes <folder>/form1.png, form2.png and form6.png
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -19,17 +19,17 @@ using namespace perumoa;
 
 class GrabbingRunner final : public DialogRunner {
 public:
-    explicit GrabbingRunner(QString path) : m_path(std::move(path)) {}
+    explicit GrabbingRunner(QDir folder) : m_folder(std::move(folder)) {}
     int Run(QDialog& dialog) override
     {
         dialog.show();
         (void)QTest::qWaitForWindowExposed(&dialog);
-        dialog.grab().save(m_path);
+        dialog.grab().save(m_folder.filePath(dialog.objectName().toLower() + QStringLiteral(".png")));
         return QDialog::Accepted;
     }
 
 private:
-    QString m_path;
+    QDir m_folder;
 };
 
 } // namespace
@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     state.DataFolder = folder.path() + QLatin1Char('/');
     test::FakeMessageBoxes boxes;
     boxes.answers.push_back(MessageBoxes::Answer::Ok);
-    GrabbingRunner sheet(out.filePath(QStringLiteral("form2.png")));
+    GrabbingRunner sheet(out);
     MainWindow window(state, boxes);
     window.SetDialogRunner(sheet);
     window.PrepareInitialGrid();
@@ -80,5 +80,11 @@ int main(int argc, char** argv)
     window.grab().save(out.filePath(QStringLiteral("form1.png")));
 
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+
+    // The same race again, now with eight runners: the notice.
+    race.RunnerCountField = QStringLiteral(" 8");
+    test::WriteOddsFile(folder.filePath(QStringLiteral("ZO-5XB.JRA")), test::MakeOddsFile(race));
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    window.MenuAction(QStringLiteral("loadho"))->trigger();
     return 0;
 }

@@ -1,12 +1,12 @@
 #include "ui/main/NoticeDialog.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
 #include "ui/common/AppIcon.h"
 #include "ui/common/Look.h"
-#include "ui/main/ResultSheet.h"
 #include "ui/main/Widgets.h"
 
 namespace perumoa {
@@ -25,6 +25,13 @@ NoticeDialog::NoticeDialog(const QString& message, QWidget* parent) : QDialog(pa
                               PGothic(14.25, true), system.color(QPalette::Text), Qt::AlignLeft | Qt::AlignVCenter,
                               system.color(QPalette::Base));
     SetBorder(label);
+    // Where the Japanese font runs wider than the proportional Gothic the window was laid out for,
+    // the text steps down in size so that the whole message stays readable.
+    QFont font = label->font();
+    const int room = label->contentsRect().width() - 2;
+    while (QFontMetrics(font).horizontalAdvance(message) > room && font.pointSizeF() > 8)
+        font.setPointSizeF(font.pointSizeF() - 0.75);
+    label->setFont(font);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));

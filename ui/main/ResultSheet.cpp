@@ -12,10 +12,6 @@
 namespace perumoa {
 namespace {
 
-// A fixed single border and a caption take about 6 and 26 pixels of the outer size.
-constexpr int BorderTwips = 90;
-constexpr int CaptionAndBorderTwips = 390;
-
 constexpr int RowPitch = 420;
 constexpr int FirstRow = 270;
 
@@ -38,17 +34,6 @@ QLabel* PairValue(QWidget* frame, const QString& name, const std::string& text, 
 }
 
 } // namespace
-
-Qt::WindowFlags FixedDialogFlags()
-{
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-}
-
-QSize ClientSizeForOuter(int outerWidthTwips, int outerHeightTwips)
-{
-    return {Tw(outerWidthTwips - BorderTwips), Tw(outerHeightTwips - CaptionAndBorderTwips)};
-}
 
 ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& heading, QWidget* parent)
     : QDialog(parent, FixedDialogFlags())

@@ -13,10 +13,4 @@ public:
     ResultSheet(const PredictionResult& result, const RaceHeading& heading, QWidget* parent = nullptr);
 };
 
-// Window flags of a fixed dialog with a close box and no minimise or maximise box.
-Qt::WindowFlags FixedDialogFlags();
-
-// The client size of a window whose outer size (frame and caption included) is given in twips.
-QSize ClientSizeForOuter(int outerWidthTwips, int outerHeightTwips);
-
 } // namespace perumoa

@@ -10,7 +10,26 @@
 
 namespace perumoa {
 
+namespace {
+
+// A fixed single border and a caption take about 6 and 26 pixels of the outer size.
+constexpr int BorderTwips = 90;
+constexpr int CaptionAndBorderTwips = 390;
+
+} // namespace
+
 QRect TwRect(int x, int y, int width, int height) { return {Tw(x), Tw(y), Tw(width), Tw(height)}; }
+
+Qt::WindowFlags FixedDialogFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+QSize ClientSizeForOuter(int outerWidthTwips, int outerHeightTwips)
+{
+    return {Tw(outerWidthTwips - BorderTwips), Tw(outerHeightTwips - CaptionAndBorderTwips)};
+}
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, const QColor& colour,
                      const QRect& geometry)

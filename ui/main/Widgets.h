@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +16,12 @@ namespace perumoa {
 
 // A rectangle in twips, as pixels.
 QRect TwRect(int x, int y, int width, int height);
+
+// Window flags of a fixed dialog with a close box and no minimise or maximise box.
+Qt::WindowFlags FixedDialogFlags();
+
+// The client size of a window whose outer size (frame and caption included) is given in twips.
+QSize ClientSizeForOuter(int outerWidthTwips, int outerHeightTwips);
 
 // A frame with a caption in `colour`; the ground stays that of the window.
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
