@@ -99,6 +99,17 @@ struct ImportTest : ::testing::Test {
             s += h.Cell(column, horse)->isEnabled() ? 'E' : '-';
         return s;
     }
+    // The import asked, then warned with `title`, and left everything as `before`.
+    void ExpectWarnedAndUnchanged(const QString& before, const QString& title) const
+    {
+        ASSERT_EQ(h.boxes.shown.size(), 2u);
+        EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+        EXPECT_EQ(h.boxes.shown[1].kind, FakeMessageBoxes::Kind::Warning);
+        EXPECT_EQ(h.boxes.shown[1].title, title);
+        EXPECT_FALSE(h.boxes.shown[1].text.isEmpty());
+        EXPECT_TRUE(h.dialogs.shown.empty());
+        EXPECT_EQ(Snapshot(), before);
+    }
     QColor Ground(int horse) const
     {
         return h.Cell(Figure2Column, horse)->palette().color(QPalette::Disabled, QPalette::Base);
@@ -260,12 +271,7 @@ TEST_P(ImportErrors, WarnAndChangeNothing)
 
     Import();
 
-    ASSERT_EQ(h.boxes.shown.size(), 2u);
-    EXPECT_EQ(h.boxes.shown[1].kind, FakeMessageBoxes::Kind::Warning);
-    EXPECT_EQ(h.boxes.shown[1].title, AppTitle());
-    EXPECT_FALSE(h.boxes.shown[1].text.isEmpty());
-    EXPECT_TRUE(h.dialogs.shown.empty());
-    EXPECT_EQ(Snapshot(), before);
+    ExpectWarnedAndUnchanged(before, AppTitle());
 }
 
 QByteArray WithCount(const char* field)
@@ -299,11 +305,8 @@ TEST_F(ImportTest, NoButtonSelectedWarnsWithItsOwnTitle)
     Loadho()->setEnabled(true);
     const QString before = Snapshot();
     Import();
-    ASSERT_EQ(h.boxes.shown.size(), 2u);
-    EXPECT_EQ(h.boxes.shown[1].kind, FakeMessageBoxes::Kind::Warning);
+    ExpectWarnedAndUnchanged(before, QStringLiteral("読込みデータ確認"));
     EXPECT_EQ(h.boxes.shown[1].text, "読込データがありませんでした。");
-    EXPECT_EQ(h.boxes.shown[1].title, "読込みデータ確認");
-    EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(ImportTest, VenueWithoutRaceAfterTheNoticeWarnsAndChangesNothing)
@@ -311,13 +314,12 @@ TEST_F(ImportTest, VenueWithoutRaceAfterTheNoticeWarnsAndChangesNothing)
     Write("ZO-5X5.JRA", Race(8, QStringLiteral("東京八頭")));
     Choose("Option25", "Option5");
     Import();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);   // the notice, which cleared the race buttons
     const QString before = Snapshot();
     h.boxes.shown.clear();
+    h.dialogs.shown.clear();
     Import();
-    ASSERT_EQ(h.boxes.shown.size(), 2u);
-    EXPECT_EQ(h.boxes.shown[1].kind, FakeMessageBoxes::Kind::Warning);
-    EXPECT_EQ(h.boxes.shown[1].title, AppTitle());
-    EXPECT_EQ(Snapshot(), before);
+    ExpectWarnedAndUnchanged(before, AppTitle());
 }
 
 TEST_F(ImportTest, ScanVenueAndRaceClicksEnableTheirButtonsAndLoadho)

@@ -54,17 +54,6 @@ void EndProgram()
     QCoreApplication::exit(0);
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
-                        const QFont& font)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 struct MainWindow::Private {

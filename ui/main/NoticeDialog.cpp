@@ -33,10 +33,8 @@ NoticeDialog::NoticeDialog(const QString& message, QWidget* parent) : QDialog(pa
         font.setPointSizeF(font.pointSizeF() - 0.75);
     label->setFont(font);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(TwRect(1200, 960, 1215, 375));
-    ok->setFont(PGothic(9));
+    QPushButton* ok = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                                 TwRect(1200, 960, 1215, 375), PGothic(9));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

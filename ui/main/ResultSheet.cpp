@@ -95,11 +95,8 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
     MakeLabel(this, QStringLiteral("Label26"), QStringLiteral("Good Luck!!!"), TwRect(4590, 2880, 2310, 600),
               PGothic(15.75, true, true), Colors::Red, Qt::AlignCenter);
 
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("Command1"));
-    close->setGeometry(TwRect(5640, 4200, 1260, 450));
-    close->setFont(PGothic(9));
-    close->setAutoDefault(false);
+    QPushButton* close = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("閉じる"),
+                                    TwRect(5640, 4200, 1260, 450), PGothic(9));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -17,6 +17,31 @@ int CheckedId(const QButtonGroup* group)
     return id > 0 ? id : 0;
 }
 
+// One frame of option buttons in two rows, ids 1..count, all disabled at start.
+struct ButtonRows {
+    int count;
+    int perRow;
+    int width;   // of a button, twips
+    std::function<QString(int)> name;
+    std::function<QString(int)> caption;
+};
+
+QButtonGroup* AddButtonRows(QGroupBox* frame, QObject* owner, const ButtonRows& rows,
+                            const std::function<void(int)>& clicked)
+{
+    auto* group = new QButtonGroup(owner);
+    for (int id = 1; id <= rows.count; ++id) {
+        const int row = (id - 1) / rows.perRow;
+        const int col = (id - 1) % rows.perRow;
+        QPushButton* b = MakeOptionButton(frame, rows.name(id), rows.caption(id),
+                                          TwRect(120 + (rows.width + 15) * col, 270 + 420 * row, rows.width, 375));
+        b->setEnabled(false);
+        group->addButton(b, id);
+        QObject::connect(b, &QPushButton::clicked, owner, [clicked, id] { clicked(id); });
+    }
+    return group;
+}
+
 } // namespace
 
 VenueRaceSelector::VenueRaceSelector(QWidget& form, const AvailabilityTable& table,
@@ -26,30 +51,18 @@ VenueRaceSelector::VenueRaceSelector(QWidget& form, const AvailabilityTable& tab
     QGroupBox* venues = MakeFrame(&form, QStringLiteral("FrameVenue"), QStringLiteral("開催地"), Colors::Yellow,
                                   TwRect(120, 60, 3000, 1140));
     venues->setToolTip(QStringLiteral("読込するデータの開催地を選んで下さい"));
-    m_venues = new QButtonGroup(this);
-    for (int v = 1; v <= VenueCount; ++v) {
-        const int row = (v - 1) / 5;
-        const int col = (v - 1) % 5;
-        QPushButton* b = MakeOptionButton(venues, QString::fromLatin1(VenueTable(v).Button), VenueName(v),
-                                          TwRect(120 + 555 * col, 270 + 420 * row, 540, 375));
-        b->setEnabled(false);
-        m_venues->addButton(b, v);
-        connect(b, &QPushButton::clicked, this, [this, v] { EnableRacesOf(v); });
-    }
+    m_venues = AddButtonRows(venues, this,
+                             {VenueCount, 5, 540, [](int v) { return QString::fromLatin1(VenueTable(v).Button); },
+                              VenueName},
+                             [this](int v) { EnableRacesOf(v); });
 
     QGroupBox* races = MakeFrame(&form, QStringLiteral("FrameRace"), QStringLiteral("レース"), Colors::Cyan,
                                  TwRect(3180, 60, 2820, 1140));
     races->setToolTip(QStringLiteral("読込するデータのレースを選んで下さい"));
-    m_races = new QButtonGroup(this);
-    for (int r = 1; r <= RaceCount; ++r) {
-        const int row = (r - 1) / 6;
-        const int col = (r - 1) % 6;
-        QPushButton* b = MakeOptionButton(races, QStringLiteral("Option%1").arg(r), QString::number(r),
-                                          TwRect(120 + 435 * col, 270 + 420 * row, 420, 375));
-        b->setEnabled(false);
-        m_races->addButton(b, r);
-        connect(b, &QPushButton::clicked, this, [raceClicked] { raceClicked(); });
-    }
+    m_races = AddButtonRows(races, this,
+                            {RaceCount, 6, 420, [](int r) { return QStringLiteral("Option%1").arg(r); },
+                             [](int r) { return QString::number(r); }},
+                            [raceClicked](int) { raceClicked(); });
 }
 
 void VenueRaceSelector::EnableVenues()

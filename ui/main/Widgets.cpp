@@ -67,13 +67,21 @@ void SetBorder(QLabel* label)
     label->setLineWidth(1);
 }
 
-QPushButton* MakeOptionButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
+                        const QFont& font)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* MakeOptionButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+{
+    QPushButton* button = MakeButton(parent, name, caption, geometry, PGothic(9, true));
     button->setCheckable(true);
-    button->setFont(PGothic(9, true));
     return button;
 }
 

@@ -35,6 +35,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
 // The single-line border of a bordered label.
 void SetBorder(QLabel* label);
 
+// A plain push button that is no dialog's default.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
+                        const QFont& font);
+
 // A push button that stays down while it is the selected one of its group.
 QPushButton* MakeOptionButton(QWidget* parent, const QString& name, const QString& caption,
                               const QRect& geometry);
