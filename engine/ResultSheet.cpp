@@ -36,11 +36,9 @@ SheetCaptions BuildSheetCaptions(const PredictionResult& result, const RaceHeadi
     for (std::size_t i = 0; i < m.size(); ++i)
         sheet.Marks[i] = SingleCaption(m[i]);
 
-    // ◎○ ◎▲ ○▲ ◎△ ◎△ ○△ ○△ ▲△ ▲△
-    static constexpr int pairs[9][2] = {{0, 1}, {0, 2}, {1, 2}, {0, 3}, {0, 4},
-                                        {1, 3}, {1, 4}, {2, 3}, {2, 4}};
-    for (std::size_t i = 0; i < 9; ++i)
-        sheet.Pairs[i] = PairCaption(m[pairs[i][0]], m[pairs[i][1]]);
+    for (std::size_t i = 0; i < MarkedPairs.size(); ++i)
+        sheet.Pairs[i] = PairCaption(m[static_cast<std::size_t>(MarkedPairs[i][0])],
+                                     m[static_cast<std::size_t>(MarkedPairs[i][1])]);
 
     std::size_t row = 0;
     for (const std::int16_t slot : ClearLongShots(result)) {

@@ -24,6 +24,14 @@ struct SheetCaptions {
     std::string RaceTitle;                     // Label19
 };
 
+// The marks ◎ ○ ▲ △ △ in the order of PredictionResult::MarkedHorses.
+inline constexpr std::array<const char*, 5> MarkSymbols{"◎", "○", "▲", "△", "△"};
+
+// The nine pairs of marks in the order of SheetCaptions::Pairs, as indices into MarkedHorses:
+// ◎○ ◎▲ ○▲ ◎△ ◎△ ○△ ○△ ▲△ ▲△.
+inline constexpr std::array<std::array<int, 2>, 9> MarkedPairs{
+    {{0, 1}, {0, 2}, {1, 2}, {0, 3}, {0, 4}, {1, 3}, {1, 4}, {2, 3}, {2, 4}}};
+
 std::string SingleCaption(int horse);          // "7　番"
 std::string PairCaption(int a, int b);          // smaller first: "3 - 12"
 std::string RaceNumberCaption(int race);        // "第11レース"

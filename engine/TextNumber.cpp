@@ -17,16 +17,18 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i)
         return lead;
     int extra = 0;
     char32_t cp = 0;
-    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; }
+    char32_t least = 0;   // smallest code point that needs this many bytes
+    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; least = 0x80; }
+    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; least = 0x800; }
+    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; least = 0x10000; }
     else return 0xFFFD;
     for (int k = 0; k < extra; ++k) {
         if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
             return 0xFFFD;
         cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
     }
-    return cp;
+    // An overlong form must not pass for an ASCII digit, sign or point.
+    return cp < least ? char32_t{0xFFFD} : cp;
 }
 
 // Full-width digits, sign and point (as an input method types them) count as ASCII.
@@ -98,9 +100,23 @@ double TextToNumber(std::string_view utf8)
     return negative ? -value : value;
 }
 
+namespace {
+
+// Nearest integer, a half going to the even neighbour, whatever the floating-point
+// environment's rounding mode is.
+double RoundHalfEven(double x)
+{
+    const double away = std::round(x);   // a half away from zero
+    if (std::fabs(x - std::trunc(x)) != 0.5)
+        return away;
+    return 2.0 * std::round(x / 2.0);
+}
+
+} // namespace
+
 std::int16_t TextToFigure(std::string_view utf8)
 {
-    const double rounded = std::nearbyint(TextToNumber(utf8));   // default mode: half to even
+    const double rounded = RoundHalfEven(TextToNumber(utf8));
     constexpr double lo = std::numeric_limits<std::int16_t>::min();
     constexpr double hi = std::numeric_limits<std::int16_t>::max();
     if (rounded <= lo) return std::numeric_limits<std::int16_t>::min();

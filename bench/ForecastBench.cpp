@@ -1,0 +1,45 @@
+// One whole forecast of a full field: from the cell texts to the result sheet's captions.
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/Forecast.h"
+#include "engine/ResultSheet.h"
+
+namespace {
+
+using namespace perumoa;
+
+// Eighteen runners with figures, odds of two and five characters, a few ties and some horses
+// whose odds rank is worse than their figure rank.
+CardCells FullField()
+{
+    CardCells cells{};
+    for (int h = 1; h <= MaxRunners; ++h) {
+        const int figure = (h * 7) % 18 + 1;
+        cells[static_cast<std::size_t>(h)] = {
+            std::to_string(figure), h % 5 == 0 ? "" : std::to_string((figure + h) % 18 + 1),
+            std::to_string((h * 5) % 18 + 1), std::to_string(1 + h / 4) + "." + std::to_string(h % 10),
+            std::to_string(2 + h / 3) + "." + std::to_string((h * 3) % 10)};
+    }
+    return cells;
+}
+
+void BM_WholeForecast(benchmark::State& state)
+{
+    const CardCells cells = FullField();
+    const RaceHeading heading{"東京", 11, "ジャパンカップ"};
+    RaceCard card;
+    RunnerScore score;
+    PredictionResult result;
+    for (auto _ : state) {
+        card.RunnerCount = MaxRunners;
+        const PickOutcome picks = RunForecastCore(cells, card, score, result);
+        SheetCaptions sheet = BuildSheetCaptions(result, heading);
+        benchmark::DoNotOptimize(picks);
+        benchmark::DoNotOptimize(sheet);
+    }
+}
+BENCHMARK(BM_WholeForecast);
+
+} // namespace

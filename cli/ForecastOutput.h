@@ -1,0 +1,30 @@
+#pragma once
+// One forecast of a command-line card and its two renderings: the result sheet as plain text,
+// and every working value as JSON.
+#include <QByteArray>
+
+#include "cli/CardInput.h"
+#include "engine/Forecast.h"
+#include "engine/ResultSheet.h"
+
+namespace perumoa::cli {
+
+struct ForecastReport {
+    RaceCard Card;
+    RunnerScore Score;
+    PredictionResult Result;   // as the pick selection leaves it, before the sheet drops any
+    PickOutcome Picks;
+    SheetCaptions Sheet;
+};
+
+// From the cell texts to the captions, on a fresh state.
+ForecastReport RunCardForecast(const CardInput& input);
+
+// The result sheet laid out in lines of UTF-8 text.
+QByteArray ForecastText(const ForecastReport& report);
+
+// RunnerCount, Runners (per horse 1..N its numbers and working values), Placing (places 1 to 18),
+// RunLength, MarkedHorses, LongShots and Sheet (the captions). Doubles read back exactly.
+QByteArray ForecastJson(const ForecastReport& report);
+
+} // namespace perumoa::cli

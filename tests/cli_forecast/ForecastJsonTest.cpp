@@ -1,0 +1,174 @@
+#include <set>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include "tests/cli_forecast/CliRunner.h"
+
+namespace perumoa::test {
+namespace {
+
+QJsonObject ForecastJsonOf(const QStringList& args, const QByteArray& input = {})
+{
+    const CliResult run = RunForecast(QStringList{QStringLiteral("--json")} + args, input);
+    EXPECT_EQ(run.Status, 0) << run.Err.constData();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(run.Out, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << run.Out.constData();
+    return document.object();
+}
+
+std::set<QString> KeysOf(const QJsonObject& object)
+{
+    const QStringList keys = object.keys();
+    return {keys.begin(), keys.end()};
+}
+
+std::vector<int> IntsOf(const QJsonValue& value)
+{
+    std::vector<int> ints;
+    for (const QJsonValue& v : value.toArray()) {
+        EXPECT_TRUE(v.isDouble());
+        ints.push_back(v.toInt(-999));
+    }
+    return ints;
+}
+
+std::vector<QString> TextsOf(const QJsonValue& value)
+{
+    std::vector<QString> texts;
+    for (const QJsonValue& v : value.toArray())
+        texts.push_back(v.toString(QStringLiteral("<not a text>")));
+    return texts;
+}
+
+struct RunnerRow {
+    int Figure3, Figure2, Figure1;
+    double OddsLow, OddsHigh;
+    int Missing, Races;
+    double Average;
+    int FigureRank, FigureTies;
+    double Mid;
+    int OddsRank, OddsTies, Agreement, PlacingKey, FinalRank;
+};
+
+// The eight-runner race worked through by hand, written out field by field.
+TEST(ForecastJson, WorkedExampleGivesEveryValueOfTheScoringTable)
+{
+    const QJsonObject root = ForecastJsonOf({ExampleCardPath()});
+
+    EXPECT_EQ(KeysOf(root), (std::set<QString>{"RunnerCount", "Runners", "Placing", "RunLength",
+                                                "MarkedHorses", "LongShots", "Sheet"}));
+    EXPECT_EQ(root["RunnerCount"].toInt(), 8);
+
+    const RunnerRow table[] = {
+        {1, 2, 1, 1.1, 1.3, 0, 3, 4.0 / 3, 3, 1, (1.1 + 1.3) / 2, 2, 1, 1, 2, 1},
+        {5, 3, 0, 1.5, 2.1, 1, 2, 4, 5, 2, (1.5 + 2.1) / 2, 4, 1, 1, 4, 3},
+        {0, 0, 0, 3.0, 5.0, 3, 1, 0, 1, 2, 4.0, 7, 1, 0, 100, 8},
+        {2, 2, 2, 1.4, 1.8, 0, 3, 2, 4, 1, (1.4 + 1.8) / 2, 3, 1, 1, 3, 2},
+        {8, 10, 6, 2.0, 3.2, 0, 3, 8, 7, 1, (2.0 + 3.2) / 2, 6, 1, 1, 6, 5},
+        {3, 4, 5, 1.8, 2.6, 0, 3, 4, 6, 1, (1.8 + 2.6) / 2, 5, 1, 1, 5, 4},
+        {12, 9, 11, 5.5, 9.0, 0, 3, 32.0 / 3, 8, 1, 7.25, 8, 1, 1, 8, 6},
+        {0, 0, 0, 0, 0, 3, 1, 0, 2, 1, 0, 1, 1, 0, 100, 8},
+    };
+    const QJsonArray runners = root["Runners"].toArray();
+    ASSERT_EQ(runners.size(), 8);
+    for (int h = 1; h <= 8; ++h) {
+        const QJsonObject r = runners[h - 1].toObject();
+        const RunnerRow& e = table[h - 1];
+        SCOPED_TRACE(testing::Message() << "horse " << h);
+        EXPECT_EQ(KeysOf(r),
+                  (std::set<QString>{"Horse", "Figure3", "Figure2", "Figure1", "OddsLow",
+                                     "OddsHigh", "MissingCount", "RaceCount", "AverageFigure",
+                                     "FigureRank", "FigureTieCount", "MidOdds", "OddsRank",
+                                     "OddsTieCount", "Agreement", "PlacingKey", "FinalRank"}));
+        EXPECT_EQ(r["Horse"].toInt(), h);
+        EXPECT_EQ(r["Figure3"].toInt(), e.Figure3);
+        EXPECT_EQ(r["Figure2"].toInt(), e.Figure2);
+        EXPECT_EQ(r["Figure1"].toInt(), e.Figure1);
+        // Doubles are compared exactly: what was written must read back as the same double.
+        EXPECT_EQ(r["OddsLow"].toDouble(), e.OddsLow);
+        EXPECT_EQ(r["OddsHigh"].toDouble(), e.OddsHigh);
+        EXPECT_EQ(r["MissingCount"].toInt(), e.Missing);
+        EXPECT_EQ(r["RaceCount"].toInt(), e.Races);
+        EXPECT_EQ(r["AverageFigure"].toDouble(), e.Average);
+        EXPECT_EQ(r["FigureRank"].toInt(), e.FigureRank);
+        EXPECT_EQ(r["FigureTieCount"].toInt(), e.FigureTies);
+        EXPECT_EQ(r["MidOdds"].toDouble(), e.Mid);
+        EXPECT_EQ(r["OddsRank"].toInt(), e.OddsRank);
+        EXPECT_EQ(r["OddsTieCount"].toInt(), e.OddsTies);
+        EXPECT_EQ(r["Agreement"].toInt(), e.Agreement);
+        EXPECT_EQ(r["PlacingKey"].toInt(), e.PlacingKey);
+        EXPECT_EQ(r["FinalRank"].toInt(), e.FinalRank);
+    }
+
+    EXPECT_EQ(IntsOf(root["Placing"]),
+              (std::vector<int>{1, 4, 2, 6, 5, 7, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(root["RunLength"].toInt(), 6);
+    EXPECT_EQ(IntsOf(root["MarkedHorses"]), (std::vector<int>{1, 4, 2, 6, 5}));
+    EXPECT_EQ(IntsOf(root["LongShots"]), (std::vector<int>{2, 6, 5, 7}));
+
+    const QJsonObject sheet = root["Sheet"].toObject();
+    EXPECT_EQ(KeysOf(sheet), (std::set<QString>{"Marks", "Pairs", "LongShotRows", "HonmeiPairs",
+                                                 "Venue", "RaceNumber", "RaceTitle"}));
+    EXPECT_EQ(TextsOf(sheet["Marks"]),
+              (std::vector<QString>{"1　番", "4　番", "2　番", "6　番", "5　番"}));
+    EXPECT_EQ(TextsOf(sheet["Pairs"]),
+              (std::vector<QString>{"1 - 4", "1 - 2", "2 - 4", "1 - 6", "1 - 5", "4 - 6", "4 - 5",
+                                    "2 - 6", "2 - 5"}));
+    EXPECT_EQ(TextsOf(sheet["LongShotRows"]), (std::vector<QString>{"7　番", "-", "-", "-"}));
+    EXPECT_EQ(TextsOf(sheet["HonmeiPairs"]), (std::vector<QString>{"1 - 7", "-", "-", "-"}));
+    EXPECT_EQ(sheet["Venue"].toString(), "東京");
+    EXPECT_EQ(sheet["RaceNumber"].toString(), "第11レース");
+    EXPECT_EQ(sheet["RaceTitle"].toString(), "ジャパンカップ");
+}
+
+TEST(ForecastJson, DoublesAreWrittenToReadBackExactly)
+{
+    const CliResult run = RunForecast({QStringLiteral("--json"), ExampleCardPath()});
+    // 4/3 and the midpoint of 1.1 and 1.3 need all their digits.
+    EXPECT_TRUE(run.Out.contains("1.3333333333333333")) << run.Out.constData();
+    EXPECT_TRUE(run.Out.contains("1.2000000000000002")) << run.Out.constData();
+}
+
+TEST(ForecastJson, OnlyHorsesUpToTheRunnerCountTakePart)
+{
+    CardFiles files;
+    QByteArray rows;
+    for (int h = 1; h <= 18; ++h) {
+        const QByteArray n = QByteArray::number(h);
+        rows += (h > 1 ? "," : "") + QByteArray("[\"") + n + "\",\"" + n + "\",\"" + n + "\",\"" +
+                n + ".0\",\"" + n + ".5\"]";
+    }
+    const QString path = files.Write(QStringLiteral("full.json"),
+                                     "{\"RunnerCount\": 12, \"Cells\": [" + rows + "]}");
+    for (const auto& [args, runnersExpected] :
+         std::vector<std::pair<QStringList, int>>{{{path}, 12},
+                                                  {{QStringLiteral("--runners"), "9", path}, 9}}) {
+        const QJsonObject root = ForecastJsonOf(args);
+        EXPECT_EQ(root["RunnerCount"].toInt(), runnersExpected);
+        EXPECT_EQ(root["Runners"].toArray().size(), runnersExpected);
+        const std::vector<int> placing = IntsOf(root["Placing"]);
+        ASSERT_EQ(placing.size(), 18u);
+        for (int k = 1; k <= 18; ++k)
+            EXPECT_EQ(placing[k - 1], k <= runnersExpected ? k : 0) << "place " << k;
+        EXPECT_EQ(root["RunLength"].toInt(), runnersExpected);
+    }
+}
+
+TEST(ForecastJson, CardWithoutHeadingShowsRaceZero)
+{
+    const QJsonObject root = ForecastJsonOf({QStringLiteral("-")}, R"({"RunnerCount": 7})");
+    const QJsonObject sheet = root["Sheet"].toObject();
+    EXPECT_EQ(sheet["Venue"].toString(QStringLiteral("?")), "");
+    EXPECT_EQ(sheet["RaceNumber"].toString(), "第0レース");
+    EXPECT_EQ(sheet["RaceTitle"].toString(QStringLiteral("?")), "");
+    EXPECT_EQ(TextsOf(sheet["Pairs"]), std::vector<QString>(9, QStringLiteral("0 - 0")));
+    EXPECT_EQ(IntsOf(root["Placing"])[6], 7) << "place 7 holds horse 7, shown nowhere";
+}
+
+} // namespace
+} // namespace perumoa::test

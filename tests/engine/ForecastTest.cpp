@@ -1,0 +1,91 @@
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include "engine/Forecast.h"
+#include "engine/ResultSheet.h"
+#include "tests/engine/EngineFixtures.h"
+
+namespace perumoa {
+namespace {
+
+using Marks = std::array<std::int16_t, 5>;
+using Slots = std::array<std::int16_t, 4>;
+
+struct ForecastRun {
+    RaceCard Card;
+    RunnerScore Score;
+    PredictionResult Result;
+    PickOutcome Picks;
+
+    void Forecast(const CardCells& cells, int n)
+    {
+        Card.RunnerCount = static_cast<std::int16_t>(n);
+        Picks = RunForecastCore(cells, Card, Score, Result);
+    }
+};
+
+TEST(RunForecastCore, WorkedExampleFromCellTextsToCaptions)
+{
+    ForecastRun run;
+    run.Forecast(test::WorkedExampleCells(), 8);
+    EXPECT_EQ(run.Result.MarkedHorses, (Marks{1, 4, 2, 6, 5}));
+    EXPECT_EQ(run.Result.LongShots, (Slots{2, 6, 5, 7}));
+    EXPECT_EQ(run.Picks.RunLength, 6);
+    EXPECT_EQ(run.Picks.Placing[8], 8);
+    EXPECT_EQ(run.Picks.Placing[7], 0);
+
+    const SheetCaptions sheet = BuildSheetCaptions(run.Result, {"東京", 11, "ジャパンカップ"});
+    EXPECT_EQ(sheet.LongShotRows[0], "7\u3000番");
+    EXPECT_EQ(sheet.LongShotRows[1], "-");
+    EXPECT_EQ(sheet.HonmeiPairs[0], "1 - 7");
+}
+
+TEST(RunForecastCore, EmptyCardGivesNoPicks)
+{
+    ForecastRun run;
+    run.Forecast(CardCells{}, 10);
+    EXPECT_EQ(run.Result.MarkedHorses, Marks{});
+    EXPECT_EQ(run.Result.LongShots, Slots{});
+    EXPECT_EQ(run.Picks.RunLength, 1);
+    EXPECT_EQ(run.Picks.Placing[10], 10);   // held, but shown nowhere
+}
+
+// The second forecast on the same state, with fewer runners or fewer horses in agreement, gives
+// what it gives on a fresh state; only the card rows above its runner count keep the first's.
+TEST(RunForecastCore, ASmallerSecondForecastLeavesNothingOfTheFirst)
+{
+    struct Case {
+        const char* What;
+        CardCells Cells;
+        int N;
+    };
+    const Case seconds[] = {
+        {"worked example", test::WorkedExampleCells(), 8},
+        {"empty card", CardCells{}, 8},
+        {"three of ten in agreement",
+         test::CellsOf({{"1", "", "", "1", "1"}, {"2", "", "", "2", "2"}, {"3", "", "", "3", "3"}}),
+         10},
+        {"seven runners", test::FullFieldCells(7), 7},
+    };
+    for (const Case& second : seconds) {
+        ForecastRun run;
+        run.Forecast(test::FullFieldCells(MaxRunners), MaxRunners);
+        ASSERT_EQ(run.Result.LongShots, (Slots{15, 16, 17, 18}));
+        run.Forecast(second.Cells, second.N);
+
+        ForecastRun fresh;
+        fresh.Forecast(second.Cells, second.N);
+        SCOPED_TRACE(second.What);
+        EXPECT_EQ(run.Result.MarkedHorses, fresh.Result.MarkedHorses);
+        EXPECT_EQ(run.Result.LongShots, fresh.Result.LongShots);
+        EXPECT_EQ(run.Picks.Placing, fresh.Picks.Placing);
+        EXPECT_EQ(run.Picks.RunLength, fresh.Picks.RunLength);
+        for (int h = 1; h <= second.N; ++h)
+            EXPECT_EQ(run.Score.FinalRank[h], fresh.Score.FinalRank[h]);
+        EXPECT_EQ(run.Card.Runners[MaxRunners].Figure1, MaxRunners);
+    }
+}
+
+} // namespace
+} // namespace perumoa
