@@ -170,7 +170,8 @@ TEST_P(ModalSheet, BlocksTheMainWindowUntilClosed)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(CloseWays, ModalSheet, ::testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(CloseWays, ModalSheet, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "CloseButton" : "CloseBox"); });
 
 } // namespace
 } // namespace perumoa::test

@@ -110,7 +110,8 @@ TEST_P(RaceDepthTable, EnablesByDepthAndStoredOdds)
 INSTANTIATE_TEST_SUITE_P(Buttons, RaceDepthTable,
                          ::testing::Values(DepthCase{"Option13", "EEE", "---", "EEE", false, false},
                                            DepthCase{"Option14", "-EE", "---", "-EE", true, false},
-                                           DepthCase{"Option15", "--E", "---", "--E", false, true}));
+                                           DepthCase{"Option15", "--E", "---", "--E", false, true}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(GridTest, DepthBeforeAnyOddsDisablesEveryCountedRow)
 {
@@ -192,7 +193,11 @@ INSTANTIATE_TEST_SUITE_P(OkAndCancel, ClearCommands,
                          ::testing::Values(ClearCase{"Command2", Answer::Ok, true, false},
                                            ClearCase{"Command2", Answer::Cancel, false, false},
                                            ClearCase{"Command3", Answer::Ok, false, true},
-                                           ClearCase{"Command3", Answer::Cancel, false, false}));
+                                           ClearCase{"Command3", Answer::Cancel, false, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.button)
+                                    + (info.param.answer == Answer::Ok ? "Ok" : "Cancel");
+                         });
 
 TEST_F(GridTest, EnterAndTabMoveThroughTheCellsShiftTabBack)
 {

@@ -51,6 +51,16 @@ void AnswerNextBox(Seen& seen, Press press)
     });
 }
 
+std::string PressName(Press press)
+{
+    switch (press) {
+    case Press::Enter: return "Enter";
+    case Press::Escape: return "Escape";
+    case Press::Ok: return "Ok";
+    }
+    return {};
+}
+
 struct QuestionCase {
     Press press;
     Answer answer;
@@ -75,7 +85,8 @@ TEST_P(QtQuestion, OkAndCancelWithQuestionIconAndCancelTheDefault)
 INSTANTIATE_TEST_SUITE_P(Presses, QtQuestion,
                          ::testing::Values(QuestionCase{Press::Enter, Answer::Cancel},
                                            QuestionCase{Press::Escape, Answer::Cancel},
-                                           QuestionCase{Press::Ok, Answer::Ok}));
+                                           QuestionCase{Press::Ok, Answer::Ok}),
+                         [](const auto& info) { return PressName(info.param.press); });
 
 TEST(QtMessageBoxes, WarningAndPlainHaveOkOnlyAndTheApplicationTitleWhenNoneIsGiven)
 {
