@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-noto-cjk
-  dbus gnome-keyring
+  dbus gnome-keyring libsecret-1-0
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,96 @@
+#include "services/MemberAccount.h"
+
+#include "patdata/SettingsFile.h"
+#include "patdata/SharedState.h"
+#include "services/CredentialStore.h"
+#include "services/WebLinks.h"
+
+namespace perumoa {
+namespace {
+
+QString L1(const char* text) { return QString::fromLatin1(text); }
+
+using Status = CredentialStore::Status;
+
+} // namespace
+
+QString NoCredentialStoreMessage()
+{
+    return QStringLiteral("パスワードを安全に保管する場所（資格情報ストア）が利用できません。\n"
+                          "パスワードはファイルには保存せず、このプログラムを終了するまでの間だけ記憶します。\n"
+                          "次回起動した後は、もう一度入力して下さい。");
+}
+
+QString StoredPasswordNotRemovedMessage()
+{
+    return QStringLiteral("パスワードを保管する場所（資格情報ストア）が利用できないため、"
+                          "保管済みのパスワードを削除できませんでした。\n"
+                          "このプログラムを終了するまでの間は、パスワードなしとして扱います。");
+}
+
+MemberAccount::MemberAccount(SettingsFile& settings, CredentialStore& store, SharedState& state)
+    : m_settings(settings), m_store(store), m_state(state)
+{
+}
+
+QString MemberAccount::ReadId()
+{
+    m_state.MemberId = m_settings.ReadSetting(L1(Section), L1(IdKey));
+    return m_state.MemberId;
+}
+
+QString MemberAccount::MigrateClearTextPassword()
+{
+    const QString clear = m_settings.ReadSetting(L1(Section), L1(PasswordKey));
+    if (clear.isEmpty())
+        return {};
+    // The file's value was written after the last move (a move removes it), so it is the newer one.
+    m_state.MemberPassword = clear;
+    if (m_store.Write(L1(StoreKey), clear).status == Status::Ok)
+        m_settings.RemoveSetting(L1(Section), L1(PasswordKey));
+    return clear;
+}
+
+QString MemberAccount::ReadPassword()
+{
+    if (const QString clear = MigrateClearTextPassword(); !clear.isEmpty())
+        return clear;
+    const CredentialStore::Result stored = m_store.Read(L1(StoreKey));
+    switch (stored.status) {
+    case Status::Ok:
+        m_state.MemberPassword = stored.value;
+        break;
+    case Status::NotFound:
+        m_state.MemberPassword.clear();
+        break;
+    case Status::Unavailable:
+        break;   // this run's password, if one was entered
+    }
+    return m_state.MemberPassword;
+}
+
+MemberAccount::SaveOutcome MemberAccount::Save(const QString& id, const QString& password)
+{
+    if (const SettingsWriteResult written = m_settings.WriteSetting(L1(Section), L1(IdKey), id); !written)
+        return {SaveOutcome::Kind::NotSaved, written.Error};
+    m_state.MemberId = id;
+    m_state.MemberPassword = password;
+
+    const CredentialStore::Result stored = password.isEmpty() ? m_store.Remove(L1(StoreKey))
+                                                              : m_store.Write(L1(StoreKey), password);
+    // The new password replaces any clear-text one an earlier version left in the file.
+    m_settings.RemoveSetting(L1(Section), L1(PasswordKey));
+    if (stored.status == Status::Unavailable)
+        return {SaveOutcome::Kind::ThisRunOnly,
+                password.isEmpty() ? StoredPasswordNotRemovedMessage() : NoCredentialStoreMessage()};
+    return {};
+}
+
+QUrl MemberAccount::DownloadCornerLink()
+{
+    const QString id = ReadId();
+    const QString password = ReadPassword();
+    return perumoa::DownloadCornerLink(id, password);
+}
+
+} // namespace perumoa

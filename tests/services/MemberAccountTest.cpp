@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "patdata/SettingsFile.h"
+#include "patdata/SharedState.h"
+#include "services/MemberAccount.h"
+#include "tests/services/QStringPrinter.h"
+#include "tests/services/ServiceFakes.h"
+
+namespace perumoa {
+namespace {
+
+const QString User = QStringLiteral("USER");
+const QString StoreKey = QStringLiteral("USER/PSWD");
+
+class MemberAccountTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    SettingsFile settings{folder.path()};
+    test::FakeCredentialStore store;
+    SharedState state;
+    MemberAccount account{settings, store, state};
+};
+
+TEST_F(MemberAccountTest, PasswordComesFromTheStoreOrFromThisRunWhenThereIsNone)
+{
+    const struct {
+        const char* name;
+        bool available;
+        const char* stored;       // nullptr: no entry
+        const char* thisRun;      // state.MemberPassword before the read
+        const char* expected;
+    } cases[] = {
+        {"stored", true, "pw", "", "pw"},
+        {"stored wins over this run", true, "pw", "other", "pw"},
+        {"nothing stored", true, nullptr, "stale", ""},
+        {"no store, this run's", false, nullptr, "typed", "typed"},
+        {"no store, nothing typed", false, nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.available = true;
+        store.entries.clear();
+        if (c.stored)
+            store.entries[StoreKey] = QString::fromUtf8(c.stored);
+        store.available = c.available;
+        state.MemberPassword = QString::fromUtf8(c.thisRun);
+        EXPECT_EQ(account.ReadPassword(), QString::fromUtf8(c.expected));
+        EXPECT_EQ(state.MemberPassword, QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(MemberAccountTest, ReadingWithoutAClearTextPasswordNeverWritesTheFile)
+{
+    ASSERT_TRUE(settings.WriteSetting(User, QStringLiteral("IDNM"), QStringLiteral("member01")));
+    QFile file(settings.Path());
+    const QDateTime before = QFileInfo(file).lastModified();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    store.entries[StoreKey] = QStringLiteral("pw");
+    EXPECT_EQ(account.DownloadCornerLink().password(), "pw");
+    EXPECT_EQ(state.MemberId, "member01");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    EXPECT_EQ(QFileInfo(file).lastModified(), before);
+}
+
+TEST_F(MemberAccountTest, SaveReplacesAClearTextPasswordLeftInTheFile)
+{
+    ASSERT_TRUE(settings.WriteSetting(User, QStringLiteral("PSWD"), QStringLiteral("old-clear")));
+    for (const bool available : {true, false}) {
+        SCOPED_TRACE(available ? "store" : "no store");
+        store.available = available;
+        ASSERT_TRUE(settings.WriteSetting(User, QStringLiteral("PSWD"), QStringLiteral("old-clear")));
+        const auto outcome = account.Save(QStringLiteral("member01"), QStringLiteral("new-pw"));
+        EXPECT_EQ(outcome.kind, available ? MemberAccount::SaveOutcome::Kind::Saved
+                                          : MemberAccount::SaveOutcome::Kind::ThisRunOnly);
+        EXPECT_TRUE(settings.ReadSetting(User, QStringLiteral("PSWD")).isEmpty());
+        EXPECT_EQ(account.ReadPassword(), "new-pw");
+    }
+}
+
+TEST_F(MemberAccountTest, EmptyPasswordThatCannotRemoveTheStoredOneSaysSo)
+{
+    store.entries[StoreKey] = QStringLiteral("old-pw");
+    store.available = false;
+    const auto outcome = account.Save(QStringLiteral("member01"), QString());
+    EXPECT_EQ(outcome.kind, MemberAccount::SaveOutcome::Kind::ThisRunOnly);
+    EXPECT_EQ(outcome.message, StoredPasswordNotRemovedMessage());
+    EXPECT_TRUE(account.ReadPassword().isEmpty());   // for this run: no password
+    EXPECT_TRUE(account.DownloadCornerLink().userInfo().isEmpty());
+}
+
+} // namespace
+} // namespace perumoa

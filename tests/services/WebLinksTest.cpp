@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "services/Config.h"
+#include "services/WebLinks.h"
+#include "tests/services/QStringPrinter.h"
+
+namespace perumoa {
+namespace {
+
+const QString DownloadPath = QStringLiteral("/dlcn/lnf-dlcn.shtml");
+
+QString Encoded(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
+
+TEST(WebLinks, PagesAreHttpHostAndPath)
+{
+    EXPECT_EQ(Encoded(HomePageLink()), "http://" + WebHost() + "/index.htm");
+    EXPECT_EQ(Encoded(MemberRegistrationLink()), "http://" + WebHost() + "/lnf-member.htm");
+    EXPECT_EQ(Encoded(DownloadCornerLink({}, {})), "http://" + WebHost() + DownloadPath);
+}
+
+TEST(WebLinks, DownloadCornerIsPlainUnlessBothIdAndPasswordAreGiven)
+{
+    const struct {
+        const char* id;
+        const char* password;
+    } cases[] = {{"", ""}, {"member01", ""}, {"", "secret"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + "/" + c.password);
+        EXPECT_EQ(Encoded(DownloadCornerLink(QString::fromUtf8(c.id), QString::fromUtf8(c.password))),
+                  "http://" + WebHost() + DownloadPath);
+    }
+}
+
+TEST(WebLinks, DownloadCornerCarriesIdAndPasswordAsUserInformation)
+{
+    EXPECT_EQ(Encoded(DownloadCornerLink(QStringLiteral("member01"), QStringLiteral("pa55word"))),
+              "http://member01:pa55word@" + WebHost() + DownloadPath);
+}
+
+// Whatever the member typed, a browser must reach the maker's host and the download page, and
+// the ID and password must arrive as typed.
+TEST(WebLinks, HostileIdOrPasswordCannotChangeHostOrPath)
+{
+    const char* const hostile[] = {
+        "a@evil.example/", "x#", "y?z", "日本語", ":", "%41", "a b", "\\evil.example\\",
+        "user:pass@evil.example", "@", "/../../etc", "%2F", "ﾊﾟｽ",
+    };
+    for (const char* idText : hostile) {
+        for (const char* passwordText : {"plain", "p@ss/w:rd#?", ":", "%", "パス"}) {
+            const QString id = QString::fromUtf8(idText);
+            const QString password = QString::fromUtf8(passwordText);
+            SCOPED_TRACE(std::string(idText) + " / " + passwordText);
+
+            const QString link = Encoded(DownloadCornerLink(id, password));
+            // As a browser would split the text: the authority runs to the first "/", "?" or "#",
+            // and the host follows the last "@" in it.
+            ASSERT_TRUE(link.startsWith(QStringLiteral("http://")));
+            const QString rest = link.mid(7);
+            const qsizetype authorityEnd = rest.indexOf(QRegularExpression(QStringLiteral("[/?#]")));
+            ASSERT_GE(authorityEnd, 0);
+            const QString authority = rest.left(authorityEnd);
+            EXPECT_EQ(authority.count(QLatin1Char('@')), 1);
+            EXPECT_EQ(authority.section(QLatin1Char('@'), -1), WebHost());
+            EXPECT_EQ(authority.section(QLatin1Char('@'), 0, 0).count(QLatin1Char(':')), 1);
+            EXPECT_EQ(rest.mid(authorityEnd), DownloadPath);
+
+            const QUrl parsed(link, QUrl::StrictMode);
+            ASSERT_TRUE(parsed.isValid()) << parsed.errorString().toStdString();
+            EXPECT_EQ(parsed.host(), WebHost());
+            EXPECT_EQ(parsed.path(), DownloadPath);
+            EXPECT_FALSE(parsed.hasQuery());
+            EXPECT_FALSE(parsed.hasFragment());
+            EXPECT_EQ(parsed.userName(QUrl::FullyDecoded), id);
+            EXPECT_EQ(parsed.password(QUrl::FullyDecoded), password);
+        }
+    }
+}
+
+} // namespace
+} // namespace perumoa

@@ -1,0 +1,44 @@
+#pragma once
+// A member account over a settings file in a temporary folder and an in-memory credential store.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "patdata/SettingsFile.h"
+#include "patdata/SharedState.h"
+#include "services/MemberAccount.h"
+#include "tests/common/FakeMessageBoxes.h"
+#include "tests/services/QStringPrinter.h"
+#include "tests/services/ServiceFakes.h"
+
+namespace perumoa::test {
+
+class MemberFixture : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    SettingsFile settings{folder.path()};
+    FakeCredentialStore store;
+    SharedState state;
+    MemberAccount account{settings, store, state};
+    FakeMessageBoxes boxes;
+
+    QString StoredPassword() const
+    {
+        const auto it = store.entries.find(QStringLiteral("USER/PSWD"));
+        return it == store.entries.end() ? QString() : it->second;
+    }
+    QString Setting(const char* key) const { return settings.ReadSetting(QStringLiteral("USER"), QString::fromLatin1(key)); }
+    void Put(const char* key, const QString& value)
+    {
+        ASSERT_TRUE(settings.WriteSetting(QStringLiteral("USER"), QString::fromLatin1(key), value));
+    }
+    QByteArray FileBytes() const
+    {
+        QFile file(settings.Path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+} // namespace perumoa::test

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "services/Config.h"
+#include "services/WebLinks.h"
+#include "ui/support/SupportMenu.h"
+#include "tests/ui_support/MemberFixture.h"
+
+namespace perumoa {
+namespace {
+
+using Kind = test::FakeMessageBoxes::Kind;
+
+// Stands in for the main window: a help menu with the actions by their names.
+struct HelpMenuWindow : QMainWindow {
+    HelpMenuWindow()
+    {
+        QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+        for (const char* name : {"dlcnlg", "update", "dlkaiin", "lnfhome", "mailinquiry", "ver"})
+            help->addAction(QString::fromLatin1(name))->setObjectName(QString::fromLatin1(name));
+    }
+};
+
+class SupportMenuTest : public test::MemberFixture {
+protected:
+    void Trigger(const char* name) { Action(name)->trigger(); }
+    QAction* Action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
+
+    HelpMenuWindow window;
+    test::FakeUrlOpener opener;
+    std::vector<QString> mailLog;
+    test::FakeMailSession mail{mailLog};
+    SupportMenu menu{&window, [this](const QString& name) { return window.findChild<QAction*>(name); },
+                     account, opener, mail, boxes};
+};
+
+TEST_F(SupportMenuTest, WebLinksOpenTheirPagesAndFailuresPassSilently)
+{
+    opener.succeed = false;
+    Trigger("lnfhome");
+    Trigger("dlkaiin");
+    ASSERT_EQ(opener.opened.size(), 2u);
+    EXPECT_EQ(opener.opened[0].toString(), "http://" + WebHost() + "/index.htm");
+    EXPECT_EQ(opener.opened[1].toString(), "http://" + WebHost() + "/lnf-member.htm");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(SupportMenuTest, UpdateOpensTheDownloadCornerWithTheStoredIdAndPassword)
+{
+    const struct {
+        const char* id;
+        const char* password;
+        const char* link;   // after "http://", before the host
+    } cases[] = {
+        {"member01", "pw", "member01:pw@"},
+        {"member01", "", ""},
+        {"", "pw", ""},
+        {"a@evil.example/", "p:w#", "a%40evil.example%2F:p%3Aw%23@"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        Put("IDNM", QString::fromUtf8(c.id));
+        if (*c.password)
+            store.entries[QStringLiteral("USER/PSWD")] = QString::fromUtf8(c.password);
+        else
+            store.entries.clear();
+        opener.opened.clear();
+        Trigger("update");
+        ASSERT_EQ(opener.opened.size(), 1u);
+        EXPECT_EQ(opener.opened[0].toString(QUrl::FullyEncoded),
+                  "http://" + QString::fromLatin1(c.link) + WebHost() + "/dlcn/lnf-dlcn.shtml");
+        EXPECT_EQ(state.MemberId, QString::fromUtf8(c.id));
+        EXPECT_EQ(state.MemberPassword, QString::fromUtf8(c.password));
+    }
+}
+
+TEST_F(SupportMenuTest, UpdateMovesAClearTextPasswordIntoTheStoreOnce)
+{
+    Put("IDNM", QStringLiteral("member01"));
+    Put("PSWD", QStringLiteral("from-old-version"));
+    Trigger("update");
+    EXPECT_EQ(StoredPassword(), "from-old-version");
+    EXPECT_TRUE(Setting("PSWD").isEmpty());
+    EXPECT_FALSE(FileBytes().contains("from-old-version"));
+    const QByteArray after = FileBytes();
+    Trigger("update");
+    EXPECT_EQ(FileBytes(), after);
+    ASSERT_EQ(opener.opened.size(), 2u);
+    EXPECT_EQ(opener.opened[0], opener.opened[1]);
+    EXPECT_EQ(opener.opened[1].password(), "from-old-version");
+}
+
+TEST_F(SupportMenuTest, ClearTextPasswordStaysInTheFileWhileThereIsNoStore)
+{
+    Put("IDNM", QStringLiteral("member01"));
+    Put("PSWD", QStringLiteral("from-old-version"));
+    store.available = false;
+    Trigger("update");
+    EXPECT_EQ(Setting("PSWD"), "from-old-version");   // not lost
+    EXPECT_EQ(opener.opened.at(0).password(), "from-old-version");
+    EXPECT_TRUE(boxes.shown.empty());
+
+    store.available = true;   // the store is back: the next read moves it
+    Trigger("update");
+    EXPECT_TRUE(Setting("PSWD").isEmpty());
+    EXPECT_EQ(StoredPassword(), "from-old-version");
+}
+
+TEST_F(SupportMenuTest, MailInquiryErrorIsShownWithNumberAndDescriptionThenSignsOff)
+{
+    mail.failAt[QStringLiteral("SignOn")] = {32003, QStringLiteral("ログオンに失敗しました")};
+    Trigger("mailinquiry");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, Kind::Warning);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("32003\rログオンに失敗しました"));
+    EXPECT_TRUE(boxes.shown[0].title.isEmpty());   // the application title
+    EXPECT_EQ(mailLog, (std::vector<QString>{"SignOn", "SignOff"}));
+}
+
+TEST_F(SupportMenuTest, MailInquiryWithoutErrorShowsNothing)
+{
+    Trigger("mailinquiry");
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(mailLog.size(), 6u);
+    EXPECT_EQ(mailLog[2], "SetRecipient " + InquiryAddress());
+}
+
+TEST_F(SupportMenuTest, LogonCommandOpensTheModalLogonWindow)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* logon = QApplication::activeModalWidget();
+        ASSERT_NE(logon, nullptr);
+        seen = logon->objectName() == "frmLogin";
+        QTest::keyClicks(logon->findChild<QLineEdit*>(QStringLiteral("txtUserName")), QStringLiteral("member01"));
+        QTest::keyClicks(logon->findChild<QLineEdit*>(QStringLiteral("txtPassword")), QStringLiteral("pw"));
+        QTest::mouseClick(logon->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    Trigger("dlcnlg");
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(Setting("IDNM"), "member01");
+    EXPECT_EQ(StoredPassword(), "pw");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(SupportMenuWithoutActions, MissingMenuItemsAreSkipped)
+{
+    QTemporaryDir folder;
+    SettingsFile settings(folder.path());
+    test::FakeCredentialStore store;
+    SharedState state;
+    MemberAccount account(settings, store, state);
+    test::FakeUrlOpener opener;
+    std::vector<QString> log;
+    test::FakeMailSession mail(log);
+    test::FakeMessageBoxes boxes;
+    QWidget owner;
+    SupportMenu menu(&owner, [](const QString&) { return nullptr; }, account, opener, mail, boxes);
+    menu.OpenHomePage();
+    EXPECT_EQ(opener.opened.size(), 1u);
+}
+
+} // namespace
+} // namespace perumoa

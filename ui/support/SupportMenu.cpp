@@ -1,0 +1,65 @@
+#include "ui/support/SupportMenu.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include "services/Config.h"
+#include "services/MailInquiry.h"
+#include "services/MemberAccount.h"
+#include "services/UrlOpener.h"
+#include "services/WebLinks.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/support/LogonWindow.h"
+
+namespace perumoa {
+
+SupportMenu::SupportMenu(QWidget* owner, const ActionLookup& menuAction, MemberAccount& account,
+                         UrlOpener& opener, MailSession& mail, MessageBoxes& boxes)
+    : QObject(nullptr), m_owner(owner), m_account(account), m_opener(opener), m_mail(mail), m_boxes(boxes)
+{
+    const struct {
+        const char* name;
+        void (SupportMenu::*handler)();
+    } commands[] = {
+        {"dlcnlg", &SupportMenu::OpenLogon},
+        {"update", &SupportMenu::OpenDownloadCorner},
+        {"dlkaiin", &SupportMenu::OpenMemberRegistration},
+        {"lnfhome", &SupportMenu::OpenHomePage},
+        {"mailinquiry", &SupportMenu::SendInquiry},
+    };
+    for (const auto& command : commands) {
+        if (QAction* action = menuAction(QString::fromLatin1(command.name)))
+            connect(action, &QAction::triggered, this, command.handler);
+    }
+}
+
+void SupportMenu::OpenLogon()
+{
+    LogonWindow window(m_account, m_boxes, m_owner);
+    window.exec();
+}
+
+// Links that cannot be opened pass without a message.
+void SupportMenu::OpenDownloadCorner()
+{
+    m_opener.Open(m_account.DownloadCornerLink());
+}
+
+void SupportMenu::OpenMemberRegistration()
+{
+    m_opener.Open(MemberRegistrationLink());
+}
+
+void SupportMenu::OpenHomePage()
+{
+    m_opener.Open(HomePageLink());
+}
+
+void SupportMenu::SendInquiry()
+{
+    RunMailInquiry(m_mail, InquiryAddress(), [this](const MailError& error) {
+        m_boxes.Warning(m_owner, MailErrorText(error), QString());
+    });
+}
+
+} // namespace perumoa
