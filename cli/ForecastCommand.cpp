@@ -9,6 +9,7 @@
 #include "cli/CardReader.h"
 #include "cli/Commands.h"
 #include "cli/ForecastOutput.h"
+#include "cli/OddsOption.h"
 
 namespace perumoa::cli {
 namespace {
@@ -18,7 +19,8 @@ const char* const ForecastUsage =
     "CARD is a JSON or CSV file (CSV with --csv or a .csv name), or - for standard input.\n"
     "  --json        write every working value as JSON instead of the result sheet\n"
     "  --csv         read CARD as CSV: one row of five cell texts per horse\n"
-    "  --runners N   the runner count, 7 to 18 (a CSV card has one per row)\n";
+    "  --runners N   the runner count, 7 to 18 (a CSV card has one per row)\n"
+    "  --odds FILE   import the place odds, runner count and heading from a PAT98 file\n";
 
 struct ForecastRequest {
     QString CardPath;
@@ -64,6 +66,10 @@ const ForecastOption Options[] = {
          return std::nullopt;
      }},
     {"--runners", true, SetRunnerCount},
+    {"--odds", true, [](ForecastRequest& r, const QString& path) -> MaybeRefusal {
+         r.Transforms.push_back([path](CardInput& card) { return ApplyOddsFile(path, card); });
+         return std::nullopt;
+     }},
     {"--help", false, [](ForecastRequest& r, const QString&) -> MaybeRefusal {
          r.Help = true;
          return std::nullopt;

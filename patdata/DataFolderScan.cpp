@@ -1,7 +1,8 @@
 #include "patdata/DataFolderScan.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstdint>
+#include <utility>
 
 #include <QFile>
 
@@ -110,13 +111,58 @@ bool EndsWithExtension(QByteArrayView name)
 }
 
 // The venue or race whose code equals `c` without regard to case, or 0.
-int IndexForChar(char32_t c, const std::function<QChar(int)>& codeOf, int count)
+int IndexForChar(char32_t c, QChar (*codeOf)(int), int count)
 {
     for (int i = 1; i <= count; ++i)
         if (Fold(c) == Fold(codeOf(i).unicode()))
             return i;
     return 0;
 }
+
+// The venue and race of a name that matches "prefix" venue "?" race ".JRA" (the extension is
+// checked by the caller), or venue 0. Names of ASCII characters only, the usual case, are
+// classified on their bytes without decoding them.
+class NameClassifier {
+public:
+    explicit NameClassifier(const QString& prefix)
+        : m_prefix(prefix.toUcs4()),
+          m_asciiPrefix(std::all_of(m_prefix.begin(), m_prefix.end(), [](uint c) { return c < 0x80; }))
+    {
+        for (char32_t c = 0; c < 0x80; ++c) {
+            m_asciiVenue[c] = static_cast<std::int8_t>(IndexForChar(c, VenueCode, VenueCount));
+            m_asciiRace[c] = static_cast<std::int8_t>(IndexForChar(c, RaceCode, RaceCount));
+        }
+    }
+
+    std::pair<int, int> operator()(QByteArrayView name) const
+    {
+        const qsizetype length = m_prefix.size() + CharsAfterPrefix;
+        if (m_asciiPrefix && std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            if (name.size() != length)
+                return {0, 0};
+            for (qsizetype i = 0; i < m_prefix.size(); ++i)
+                if (!SameChar(static_cast<unsigned char>(name[i]), m_prefix[i]))
+                    return {0, 0};
+            const auto venueChar = static_cast<unsigned char>(name[m_prefix.size()]);
+            const auto raceChar = static_cast<unsigned char>(name[m_prefix.size() + 2]);
+            return {m_asciiVenue[venueChar], m_asciiRace[raceChar]};
+        }
+        const QList<uint> chars = QFile::decodeName(name.toByteArray()).toUcs4();
+        if (chars.size() != length)
+            return {0, 0};
+        for (qsizetype i = 0; i < m_prefix.size(); ++i)
+            if (!SameChar(chars[i], m_prefix[i]))
+                return {0, 0};
+        return {IndexForChar(chars[m_prefix.size()], VenueCode, VenueCount),
+                IndexForChar(chars[m_prefix.size() + 2], RaceCode, RaceCount)};
+    }
+
+private:
+    QList<uint> m_prefix;
+    bool m_asciiPrefix;
+    std::array<std::int8_t, 0x80> m_asciiVenue{};
+    std::array<std::int8_t, 0x80> m_asciiRace{};
+};
 
 } // namespace
 
@@ -189,27 +235,23 @@ void ScanDataFolder(const QString& dataFolder, AvailabilityTable& table)
     // listing of the folder answers all 130 of them: each name is classified by its venue and
     // race characters, the first name in listing order being the one a search would return.
     const PatternParts parts = SplitPattern(dataFolder + PrefixName);
-    const QList<uint> prefix = parts.Name.toUcs4();
-    const qsizetype nameLength = prefix.size() + CharsAfterPrefix;
+    const NameClassifier classify(parts.Name);
 
     std::array<QString, VenueCount + 1> venueMatch;
     std::array<std::array<QString, VenueCount + 1>, RaceCount + 1> raceMatch;
     ListFolder(FolderPath(parts.Folder), [&](const FolderEntry& entry) {
-        if (entry.Name().startsWith('.') || !EndsWithExtension(entry.Name()))
+        const QByteArrayView name = entry.Name();
+        if (name.startsWith('.') || !EndsWithExtension(name))
             return true;
-        const QString text = QFile::decodeName(entry.Name().toByteArray());
-        const QList<uint> name = text.toUcs4();
-        if (name.size() != nameLength)
-            return true;
-        for (qsizetype i = 0; i < prefix.size(); ++i)
-            if (!SameChar(name[i], prefix[i]))
-                return true;
-        const int venue = IndexForChar(name[prefix.size()], VenueCode, VenueCount);
+        const auto [venue, race] = classify(name);
         if (venue == 0 || !entry.IsOrdinaryFile())
             return true;
+        const bool wanted = venueMatch[venue].isEmpty() || (race != 0 && raceMatch[race][venue].isEmpty());
+        if (!wanted)
+            return true;
+        const QString text = QFile::decodeName(name.toByteArray());
         if (venueMatch[venue].isEmpty())
             venueMatch[venue] = text;
-        const int race = IndexForChar(name[prefix.size() + 2], RaceCode, RaceCount);
         if (race != 0 && raceMatch[race][venue].isEmpty())
             raceMatch[race][venue] = text;
         return true;

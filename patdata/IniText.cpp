@@ -117,6 +117,14 @@ Location Locate(const std::vector<Line>& lines, const QString& section, const QS
     return found;
 }
 
+// Ends the text's last line when it lacks its line feed (a lone CR at the end gets its LF).
+void EndLastLine(QByteArray& out, QByteArrayView lineBreak)
+{
+    if (out.isEmpty() || out.back() == '\n')
+        return;
+    out += out.back() == '\r' ? QByteArrayView("\n") : lineBreak;
+}
+
 QByteArrayView LineBreakOf(QByteArrayView text)
 {
     const qsizetype lf = text.indexOf('\n');
@@ -181,16 +189,14 @@ QByteArray SetValue(QByteArrayView text, const QString& section, const QString& 
     if (at.FirstSection >= 0) {
         const Line& last = lines[static_cast<std::size_t>(at.LastLineOfFirst)];
         out += text.first(last.End);
-        if (last.End == last.ContentEnd)   // the file's last line, without a line break
-            out += lineBreak;
+        EndLastLine(out, lineBreak);
         out += line;
         out += lineBreak;
         out += text.sliced(last.End);
         return out;
     }
     out += text;
-    if (!text.isEmpty() && text.back() != '\n')
-        out += lineBreak;
+    EndLastLine(out, lineBreak);
     out += '[';
     out += sectionBytes;
     out += ']';

@@ -31,7 +31,7 @@ QString NameProblem(const QString& section, const QString& key)
     if (s.isEmpty() || k.isEmpty())
         return QStringLiteral("セクション名とキー名は空にできません。");
     if (HasLineBreakOrNul(s) || HasLineBreakOrNul(k))
-        return QStringLiteral("セクション名とキー名に改行は使えません。");
+        return QStringLiteral("セクション名とキー名に改行やNUL文字は使えません。");
     if (s.contains(u']'))
         return QStringLiteral("セクション名に「]」は使えません。");
     if (k.contains(u'=') || k.startsWith(u'[') || k.startsWith(u';'))
@@ -56,15 +56,14 @@ std::optional<QByteArray> ReadWhole(const QString& path)
 
 QString SaveProblem(const QSaveFile& file, bool opened)
 {
+    QString reason;
     if (!opened)
-        return QStringLiteral("設定ファイルを作成できません（フォルダーが無いか、書き込みが許可されていません）。");
-    switch (file.error()) {
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-        return QStringLiteral("設定ファイルに書き込めません（ディスクの空きが足りない可能性があります）。");
-    default:
-        return QStringLiteral("設定ファイルを置き換えられません（書き込みが許可されていない可能性があります）。");
-    }
+        reason = QStringLiteral("設定ファイル %1 を作成できません（フォルダーが無いか、書き込みが許可されていません）。");
+    else if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError)
+        reason = QStringLiteral("設定ファイル %1 に書き込めません（ディスクの空きが足りない可能性があります）。");
+    else
+        reason = QStringLiteral("設定ファイル %1 を置き換えられません（書き込みが許可されていない可能性があります）。");
+    return reason.arg(file.fileName());
 }
 
 } // namespace
@@ -95,7 +94,7 @@ QString SettingsFile::ReadSetting(const QString& section, const QString& key) co
 SettingsWriteResult SettingsFile::WriteSetting(const QString& section, const QString& key, const QString& value)
 {
     if (HasLineBreakOrNul(value))
-        return Failure(QStringLiteral("設定値に改行は使えません。"));
+        return Failure(QStringLiteral("設定値に改行やNUL文字は使えません。"));
     return Rewrite(section, key, &value);
 }
 

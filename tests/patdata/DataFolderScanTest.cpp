@@ -191,13 +191,14 @@ TEST(DataFolderScan, OneListingAgreesWithOneSearchPerPattern)
             for (int k = 0; k < 3; ++k)
                 name += alphabet[std::uniform_int_distribution<qsizetype>(0, alphabet.size() - 1)(random)];
             name += QStringLiteral(".JRA");
-            // mutate: case, a dropped or extra character, a hidden name, the prefix of "sub"
-            switch (std::uniform_int_distribution<int>(0, 7)(random)) {
+            // mutate: case, a dropped or extra character, a hidden name, a folder name run into it
+            switch (std::uniform_int_distribution<int>(0, 8)(random)) {
             case 0: name = name.toLower(); break;
             case 1: name.remove(std::uniform_int_distribution<qsizetype>(0, name.size() - 1)(random), 1); break;
             case 2: name.insert(std::uniform_int_distribution<qsizetype>(0, name.size())(random), u'X'); break;
             case 3: name.prepend(u'.'); break;
             case 4: name.prepend(QStringLiteral("sub")); break;
+            case 5: name.prepend(QStringLiteral("東")); break;
             default: break;
             }
             if (name.contains(u'/') || name == QStringLiteral(".") || name == QStringLiteral(".."))
@@ -208,7 +209,7 @@ TEST(DataFolderScan, OneListingAgreesWithOneSearchPerPattern)
                 Touch(dir.filePath(name));
         }
         for (const QString& folder : {dir.path() + u'/', dir.path() + u'\\', dir.filePath("sub"), dir.path() + "/.",
-                                      dir.filePath("sub/")}) {
+                                      dir.filePath("sub/"), dir.filePath("東")}) {
             SCOPED_TRACE(folder.toStdString());
             AvailabilityTable fast;
             AvailabilityTable literal;

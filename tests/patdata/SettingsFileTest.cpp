@@ -94,6 +94,14 @@ TEST_F(SettingsFileTest, LastLineWithoutLineBreakGetsOneBeforeAnAddedLine)
     SetBytes("[USER]\nIDNM=a");
     ASSERT_TRUE(settings.WriteSetting("DBDRV", "DBDRV", "d"));
     EXPECT_EQ(Bytes(), QByteArray("[USER]\nIDNM=a\n[DBDRV]\nDBDRV=d\n"));
+    // A file cut after the CR of its last line: the line is ended, not run into the new key.
+    SetBytes("[DBDRV]\r\nDBDRV=x\r\n[USER]\r");
+    ASSERT_TRUE(settings.WriteSetting("USER", "IDNM", "value"));
+    EXPECT_EQ(Bytes(), QByteArray("[DBDRV]\r\nDBDRV=x\r\n[USER]\r\nIDNM=value\r\n"));
+    EXPECT_EQ(settings.ReadSetting("USER", "IDNM"), QStringLiteral("value"));
+    SetBytes("[USER]\r");
+    ASSERT_TRUE(settings.WriteSetting("DBDRV", "DBDRV", "d"));
+    EXPECT_EQ(settings.ReadSetting("DBDRV", "DBDRV"), QStringLiteral("d"));
 }
 
 TEST_F(SettingsFileTest, JapaneseFolderIsWrittenAndReadInCp932)
@@ -185,7 +193,7 @@ TEST(SettingsFileFailure, FolderThatCannotHoldTheFileReportsTheReason)
     SettingsFile settings(notAFolder);
     const SettingsWriteResult result = settings.WriteSetting("IPCHAKU", "IPCHAKU", "1");
     EXPECT_FALSE(result);
-    EXPECT_TRUE(result.Error.contains(QStringLiteral("設定ファイル")));
+    EXPECT_TRUE(result.Error.contains(settings.Path())) << result.Error.toStdString();
     EXPECT_EQ(settings.ReadSetting("IPCHAKU", "IPCHAKU"), QString());
 }
 

@@ -1,50 +1,199 @@
 #include "ui/main/MainWindow.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHash>
+#include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
 
+#include "patdata/DataFolderScan.h"
 #include "patdata/SharedState.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/main/DialogRunner.h"
+#include "ui/main/ForecastRunner.h"
+#include "ui/main/ImportCommand.h"
 #include "ui/main/MainMenu.h"
+#include "ui/main/RaceGrid.h"
+#include "ui/main/RunnerControls.h"
+#include "ui/main/VenueRaceSelector.h"
+#include "ui/main/Widgets.h"
 
 namespace perumoa {
+namespace {
+
+constexpr int FormWidth = 8760;
+constexpr int FormHeight = 8220;
+
+QString FigureHeading(FigureKind kind)
+{
+    return kind == FigureKind::PopularityRank ? QStringLiteral("前3走までの人気順位")
+                                              : QStringLiteral("前3走までの着順位");
+}
+
+QString FigureClearCaption(FigureKind kind)
+{
+    return kind == FigureKind::PopularityRank ? QStringLiteral("人気順位データクリア")
+                                              : QStringLiteral("着順位データクリア");
+}
+
+void EndProgram()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::exit(0);
+}
+
+} // namespace
 
 struct MainWindow::Private {
+    Private(SharedState& s, MessageBoxes& b) : state(s), boxes(b) {}
+
     SharedState& state;
     MessageBoxes& boxes;
     ModalDialogRunner modalRunner;
     DialogRunner* runner = &modalRunner;
-    std::function<void()> programEnd;
+    std::function<void()> programEnd = EndProgram;
     QHash<QString, QAction*> menu;
+    RaceGrid* grid = nullptr;
+    RunnerControls* runners = nullptr;
+    VenueRaceSelector* selector = nullptr;
+    std::unique_ptr<ImportCommand> import;
+    QProgressBar* progress = nullptr;
+    QPushButton* clearFigures = nullptr;
 };
 
 MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      d(new Private{state, boxes, {}, nullptr, {}, {}})
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      d(new Private(state, boxes))
 {
-    d->runner = &d->modalRunner;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTitle());
     setWindowIcon(AppIcon());
+    setFont(PGothic(9));
     SetGround(this, Colors::DarkGreen);
+
     d->menu = BuildMainMenu(*menuBar());
+    menuBar()->setAutoFillBackground(true);
+    menuBar()->setPalette(QApplication::palette());
+
+    auto* form = new QWidget(this);
+    form->setObjectName(QStringLiteral("Form1Client"));
+    form->setFixedSize(Tw(FormWidth), Tw(FormHeight));
+    setCentralWidget(form);
+
+    // Top strip: venue, race, runner count and race depth; created first so the keyboard order
+    // runs from the top down.
+    d->selector = new VenueRaceSelector(*form, state.Availability,
+                                        [this] { d->menu.value(QStringLiteral("loadho"))->setEnabled(true); });
+    d->runners = new RunnerControls(*form, state.Card,
+                                    [this](int depth) { d->grid->ApplyRaceDepth(depth, d->state.Card); });
+    d->grid = new RaceGrid(*form);
+
+    // Bottom area: progress frame, clear buttons, Picture1; the forecast button and Good Luck.
+    QGroupBox* analysing = MakeFrame(form, QStringLiteral("FrameProgress"), QStringLiteral("解析中！！！"),
+                                     Colors::White, TwRect(120, 5760, 4215, 600));
+    d->progress = new QProgressBar(analysing);
+    d->progress->setObjectName(QStringLiteral("ProgressBar1"));
+    d->progress->setGeometry(TwRect(120, 255, 3975, 255));
+    d->progress->setRange(0, ProgressSteps);
+    d->progress->setValue(0);
+    d->progress->setTextVisible(false);
+
+    const QFont clearFont = PGothic(9, true);
+    d->clearFigures = MakeButton(form, QStringLiteral("Command2"), FigureClearCaption(FigureKind::PopularityRank),
+                                 TwRect(120, 6450, 2055, 615), clearFont);
+    QPushButton* clearOdds = MakeButton(form, QStringLiteral("Command3"), QStringLiteral("オッズデータクリア"),
+                                        TwRect(2280, 6450, 2055, 615), clearFont);
+
+    auto* picture = new QLabel(form);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(TwRect(120, 7170, 4215, 900));
+    picture->setFrameShape(QFrame::Panel);
+    picture->setFrameShadow(QFrame::Sunken);
+    picture->setPixmap(UiPicture(QStringLiteral("picture1.png")));
+    picture->setScaledContents(true);
+
+    QPushButton* forecast = MakeButton(form, QStringLiteral("Command1"), QStringLiteral("ペルモア！！！       CLICK！！！"),
+                                       TwRect(4560, 5820, 4080, 1440), PGothic(12, true, true));
+    forecast->setIcon(QIcon(UiPicture(QStringLiteral("forecast.png"))));
+    forecast->setIconSize(QSize(48, 48));
+    forecast->setToolTip(QStringLiteral("予想開始！！！"));
+
+    MakeLabel(form, QStringLiteral("Label4"), QStringLiteral("Good Luck!!!"), TwRect(4560, 7410, 3360, 660),
+              PGothic(18, true, true), Colors::Red, Qt::AlignCenter);
+    auto* luck = new QLabel(form);
+    luck->setObjectName(QStringLiteral("Image1"));
+    luck->setGeometry(TwRect(8040, 7500, 480, 480));
+    luck->setPixmap(UiPicture(QStringLiteral("image1.png")));
+    luck->setScaledContents(true);
+
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setSizeGripEnabled(false);
+    status->setAutoFillBackground(true);
+    status->setPalette(QApplication::palette());
+    auto* maker = new QLabel(QStringLiteral("lunarfold"), status);
+    maker->setObjectName(QStringLiteral("StatusText"));
+    status->addWidget(maker, 1);
+    setStatusBar(status);
+
+    d->import = std::make_unique<ImportCommand>(*this, state, boxes, *d->selector, *d->runners, *d->grid,
+                                                [this]() -> DialogRunner& { return *d->runner; });
+
+    // Handlers of this window's own controls; settei, ver and the help items are connected by
+    // their windows' owners.
+    connect(d->menu.value(QStringLiteral("fin")), &QAction::triggered, this, [this] {
+        if (d->boxes.Question(this, QStringLiteral("終了してよろしいですか？"), ConfirmTitle())
+            == MessageBoxes::Answer::Ok)
+            d->programEnd();
+    });
+    connect(d->menu.value(QStringLiteral("loadho")), &QAction::triggered, this, [this] { d->import->Run(); });
+    auto clearColumns = [this](int first, int last) {
+        if (d->boxes.Question(this, QStringLiteral("消去してよろしいですか？"), ConfirmTitle())
+            == MessageBoxes::Answer::Ok)
+            d->grid->ClearColumns(first, last);
+    };
+    connect(d->clearFigures, &QPushButton::clicked, this,
+            [clearColumns] { clearColumns(Figure3Column, Figure1Column); });
+    connect(clearOdds, &QPushButton::clicked, this, [clearColumns] { clearColumns(OddsLowColumn, OddsHighColumn); });
+    connect(forecast, &QPushButton::clicked, this,
+            [this] { RunForecast(d->state, d->grid->Texts(), *d->progress, *d->runner, this); });
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 MainWindow::~MainWindow() { delete d; }
 
-void MainWindow::PrepareInitialGrid() { d->state.Card.RunnerCount = MinListedRunners; }
+void MainWindow::PrepareInitialGrid()
+{
+    d->runners->SelectRunnerEntry(0);
+    if (d->runners->RaceDepth() == 3)
+        d->grid->EnableAllFigureCells();
+}
 
-void MainWindow::ScanDataFolder() {}
+void MainWindow::ScanDataFolder()
+{
+    perumoa::ScanDataFolder(d->state.DataFolder, d->state.Availability);
+    d->selector->EnableVenues();
+}
 
-void MainWindow::ApplyFigureKindCaptions(FigureKind) {}
+void MainWindow::ApplyFigureKindCaptions(FigureKind kind)
+{
+    d->grid->SetFigureHeading(FigureHeading(kind));
+    d->clearFigures->setText(FigureClearCaption(kind));
+}
 
 QAction* MainWindow::MenuAction(const QString& objectName) const { return d->menu.value(objectName); }
 
@@ -54,8 +203,8 @@ void MainWindow::SetProgramEnd(std::function<void()> end) { d->programEnd = std:
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The close box and the window manager's close are refused; a close asked for by the system
-    // or by the program itself goes through.
+    // The close box and the window manager's close are refused without a word; a close asked for
+    // by the system (session end, application quit) or by the program itself goes through.
     if (event->spontaneous())
         event->ignore();
     else

@@ -1,0 +1,52 @@
+#include "cli/OddsOption.h"
+
+#include <QFileInfo>
+
+#include "patdata/VenueCodes.h"
+
+namespace perumoa::cli {
+
+NameCodes CodesOfFileName(const QString& fileName)
+{
+    NameCodes codes;
+    if (fileName.size() != 10 || !fileName.startsWith(QStringLiteral("ZO-"), Qt::CaseInsensitive)
+        || !fileName.endsWith(QStringLiteral(".JRA"), Qt::CaseInsensitive))
+        return codes;
+    codes.Venue = VenueIndexForCode(fileName[3].toUpper());
+    codes.Race = RaceNumberForCode(fileName[5].toUpper());
+    return codes;
+}
+
+void ApplyPlaceOdds(const PlaceOddsData& data, CardInput& card)
+{
+    card.RunnerCount = data.RunnerCount;
+    card.Heading.Title = data.RaceTitle.toStdString();
+    const NameCodes codes = CodesOfFileName(QFileInfo(data.FilePath).fileName());
+    if (codes.Race != 0)
+        card.Heading.RaceNumber = static_cast<std::int16_t>(codes.Race);
+    if (!data.HasOdds)
+        return;
+    for (int h = 1; h <= MaxRunners; ++h) {
+        card.Cells[h].OddsLow.clear();
+        card.Cells[h].OddsHigh.clear();
+    }
+    for (int h = 1; h <= data.RunnerCount; ++h) {
+        card.Cells[h].OddsLow = data.OddsLowText[h].toStdString();
+        card.Cells[h].OddsHigh = data.OddsHighText[h].toStdString();
+    }
+    if (codes.Venue != 0)
+        card.Heading.Venue = VenueName(codes.Venue).toStdString();
+}
+
+MaybeRefusal ApplyOddsFile(const QString& path, CardInput& card)
+{
+    const PlaceOddsResult result = ReadPlaceOddsFile(path);
+    if (!result)
+        return Refuse(QStringLiteral("--odds: ") + result.Message);
+    ApplyPlaceOdds(*result.Data, card);
+    if (!result.Data->HasOdds)
+        return Refuse(QString::fromUtf8(NoWideMessage), ExitNoWide);
+    return std::nullopt;
+}
+
+} // namespace perumoa::cli

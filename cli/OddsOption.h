@@ -1,0 +1,27 @@
+#pragma once
+// forecast --odds FILE: a PAT98 place-odds file applied to the card before the forecast.
+#include <QString>
+
+#include "cli/CardInput.h"
+#include "patdata/PlaceOddsReader.h"
+
+namespace perumoa::cli {
+
+inline constexpr const char* NoWideMessage = "ワイド発売はありません！";
+
+// The venue index and race number that a file name "ZO-" venue ? race ".JRA" carries (letters
+// without regard to case); 0 for each that the name does not carry.
+struct NameCodes { int Venue = 0; int Race = 0; };
+NameCodes CodesOfFileName(const QString& fileName);
+
+// What the import writes into the card: the runner count and the title; for nine runners or
+// more the odds texts of horses 1 to n (the odds cells of every horse emptied first) and the
+// heading's venue name and race number from the file name's codes. Figures stay as they are.
+void ApplyPlaceOdds(const PlaceOddsData& data, CardInput& card);
+
+// Reads `path` and applies it to the card (a CardTransform for forecast --odds). Refused with
+// ExitUsage when the file cannot be read (the card is then unchanged), with ExitNoWide and
+// "ワイド発売はありません！" after applying a race of fewer than nine runners.
+MaybeRefusal ApplyOddsFile(const QString& path, CardInput& card);
+
+} // namespace perumoa::cli

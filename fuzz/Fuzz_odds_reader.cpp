@@ -1,0 +1,51 @@
+// Any bytes as a place-odds file: the reader must neither crash nor read outside the file, and
+// what it returns must hold together.
+#include <cstdint>
+#include <cstdlib>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "engine/TextNumber.h"
+#include "patdata/PlaceOddsReader.h"
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static QTemporaryDir dir;
+    static const QString path = dir.filePath(QStringLiteral("ZO-51B.JRA"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    const perumoa::PlaceOddsResult result = perumoa::ReadPlaceOddsFile(path, QLocale::c());
+    if (!result) {
+        Check(!result.Data.has_value() && !result.Message.isEmpty());
+        return 0;
+    }
+    const perumoa::PlaceOddsData& read = *result.Data;
+    Check(read.RunnerCount >= 7 && read.RunnerCount <= 18);
+    Check(read.HasOdds == (read.RunnerCount >= 9));
+    Check(read.RaceTitle.size() >= 50);   // 50 characters; an undecodable pair may give two
+    for (int h = 1; h <= perumoa::MaxRunners; ++h) {
+        const bool filled = read.HasOdds && h <= read.RunnerCount;
+        Check(read.OddsLowText[h].isEmpty() != filled);
+        if (filled) {
+            // The cell text reads back as the same number.
+            Check(perumoa::TextToNumber(read.OddsLowText[h].toStdString()) == read.OddsLow[h]);
+            Check(perumoa::TextToNumber(read.OddsHighText[h].toStdString()) == read.OddsHigh[h]);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,177 @@
+// The forecast button: progress, reading of the grid, the picks on the result sheet.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/ui_main/MainWindowHarness.h"
+#include "tests/ui_main/SystemClose.h"
+#include "ui/main/RaceGrid.h"
+#include "ui/main/ResultSheet.h"
+
+namespace perumoa::test {
+namespace {
+
+// Horses 1..8: figures 前3走, 前2走, 前1走 and odds low, high.
+struct Row {
+    const char* f3;
+    const char* f2;
+    const char* f1;
+    const char* low;
+    const char* high;
+};
+constexpr Row WorkedExample[8] = {
+    {"1", "2", "1", "1.1", "1.3"},   {"5", "3", "0", "1.5", "2.1"}, {"0", "0", "0", "3.0", "5.0"},
+    {"2", "2", "2", "1.4", "1.8"},   {"8", "10", "6", "2.0", "3.2"}, {"3", "4", "5", "1.8", "2.6"},
+    {"12", "9", "11", "5.5", "9.0"}, {"", "", "", "", ""},
+};
+
+struct ForecastTest : ::testing::Test {
+    MainWindowHarness h;
+    void SetUp() override { h.window->PrepareInitialGrid(); }
+
+    void TypeWorkedExample()
+    {
+        for (int horse = 1; horse <= 8; ++horse) {
+            const Row& r = WorkedExample[horse - 1];
+            const char* texts[5] = {r.f3, r.f2, r.f1, r.low, r.high};
+            for (int column = 1; column <= 5; ++column)
+                h.Type(column, horse, QString::fromUtf8(texts[column - 1]));
+        }
+    }
+};
+
+TEST_F(ForecastTest, WorkedExampleTypedIntoTheGridShowsItsPicksOnTheSheet)
+{
+    TypeWorkedExample();
+    // Rows above the runner count play no part, whatever they hold.
+    for (int column = 1; column <= 5; ++column)
+        h.Type(column, 9, "1");
+
+    h.Click("Command1");
+
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    const ShownDialog& sheet = h.dialogs.shown[0];
+    EXPECT_EQ(sheet.name, "Form2");
+    EXPECT_EQ(sheet.title, "大予想結果発表！！！");
+    const std::map<QString, QString> expected = {
+        {"Label11", "1　番"},  {"Label12", "4　番"},  {"Label13", "2　番"},  {"Label27", "6　番"},
+        {"Label28", "5　番"},  {"Label1", "7　番"},   {"Label3", "-"},       {"Label5", "-"},
+        {"Label7", "-"},       {"Label20", "1 - 4"},  {"Label21", "1 - 2"},  {"Label29", "2 - 4"},
+        {"Label30", "1 - 6"},  {"Label31", "1 - 5"},  {"Label32", "4 - 6"},  {"Label33", "4 - 5"},
+        {"Label34", "2 - 6"},  {"Label35", "2 - 5"},  {"Label14", "1 - 7"},  {"Label15", "-"},
+        {"Label16", "-"},      {"Label25", "-"},      {"Label22", ""},       {"Label18", "第0レース"},
+        {"Label19", ""},
+    };
+    for (const auto& [name, text] : expected)
+        EXPECT_EQ(sheet.labels.at(name), text) << name.toStdString();
+
+    // The grid was stored for horses 1..8 only.
+    EXPECT_EQ(h.state.Card.Runners[7].Figure2, 9);
+    EXPECT_EQ(h.state.Card.Runners[2].OddsHigh, 2.1);
+    EXPECT_EQ(h.state.Card.Runners[9].Figure3, 0);
+}
+
+TEST_F(ForecastTest, BarRunsThroughEveryPositionBeforeTheSheetAndIsBackAtZeroWhenItOpens)
+{
+    auto* bar = h.Find<QProgressBar>("ProgressBar1");
+    std::vector<int> positions;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&](int v) { positions.push_back(v); });
+    int barWhenShown = -1;
+    std::int16_t markWhenShown = -1;
+    h.dialogs.onRun = [&](QDialog&) {
+        barWhenShown = bar->value();
+        markWhenShown = h.state.Result.MarkedHorses[0];
+    };
+    TypeWorkedExample();
+
+    h.Click("Command1");
+
+    ASSERT_EQ(positions.size(), 7231u);
+    for (int i = 0; i < 7230; ++i)
+        ASSERT_EQ(positions[i], i + 1);
+    EXPECT_EQ(positions.back(), 0);
+    EXPECT_EQ(bar->maximum(), 7230);
+    EXPECT_EQ(barWhenShown, 0);
+    EXPECT_EQ(markWhenShown, 1);
+}
+
+TEST_F(ForecastTest, DisabledCellStillCountsAndHeadingIsThatOfTheLastImport)
+{
+    TypeWorkedExample();
+    h.Cell(Figure3Column, 8)->setText("5");
+    h.Click("Option15");   // disables Text1 (all rows: no odds stored yet)
+    ASSERT_FALSE(h.Cell(Figure3Column, 8)->isEnabled());
+    h.state.Heading = {"東京", 11, "テスト特別"};
+
+    h.Click("Command1");
+
+    EXPECT_EQ(h.state.Card.Runners[8].Figure3, 5);
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].labels.at("Label22"), "東京");
+    EXPECT_EQ(h.dialogs.shown[0].labels.at("Label18"), "第11レース");
+    EXPECT_EQ(h.dialogs.shown[0].labels.at("Label19"), "テスト特別");
+}
+
+TEST_F(ForecastTest, EmptyCardGivesNoPicks)
+{
+    h.Click("Command1");
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    const auto& labels = h.dialogs.shown[0].labels;
+    EXPECT_EQ(labels.at("Label11"), "0　番");
+    EXPECT_EQ(labels.at("Label35"), "0 - 0");
+    EXPECT_EQ(labels.at("Label1"), "-");
+    EXPECT_EQ(labels.at("Label25"), "-");
+}
+
+// The real modal sheet: the main window takes no input while it is open; both ways of closing it
+// end the forecast.
+class ModalSheet : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ModalSheet, BlocksTheMainWindowUntilClosed)
+{
+    const bool byCloseButton = GetParam();
+    SharedState state;
+    FakeMessageBoxes boxes;
+    MainWindow window(state, boxes);   // the default runner: exec()
+    window.PrepareInitialGrid();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        seen = true;
+        EXPECT_EQ(modal->objectName(), "Form2");
+        EXPECT_EQ(modal->parentWidget(), &window);
+        EXPECT_EQ(modal->minimumSize(), modal->maximumSize());
+        EXPECT_FALSE(modal->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(modal->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_EQ(modal->findChild<QLabel*>("Label18")->text(), "第0レース");
+        if (byCloseButton)
+            QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        else
+            EXPECT_TRUE(CloseFromWindowSystem(modal->windowHandle()));   // the close box
+    });
+    QTimer::singleShot(5000, [] {   // a safety net only: the sheet must not stay open
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseWays, ModalSheet, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "CloseButton" : "CloseBox"); });
+
+} // namespace
+} // namespace perumoa::test

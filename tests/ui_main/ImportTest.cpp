@@ -1,0 +1,362 @@
+// The import loadho from a data folder of generated PAT98 place-odds files, and the venue and
+// race buttons that lead to it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "tests/common/OddsFileFixture.h"
+#include "tests/ui_main/MainWindowHarness.h"
+#include "ui/common/Texts.h"
+#include "ui/main/RaceGrid.h"
+
+namespace perumoa::test {
+namespace {
+
+using Answer = MessageBoxes::Answer;
+
+// n runners; horse h has low odds "h.5" and high odds "(h+1).0", right-aligned in their fields.
+OddsFixture Race(int runners, const QString& title)
+{
+    OddsFixture f;
+    f.Title = title;
+    f.RunnerCountField = QStringLiteral("%1").arg(runners, 2);
+    for (int h = 1; h <= runners; ++h)
+        f.Odds.emplace_back(QStringLiteral("%1.5").arg(h).rightJustified(5),
+                            QStringLiteral("%1.0").arg(h + 1).rightJustified(5));
+    return f;
+}
+
+QString LowText(int h) { return QStringLiteral("%1.5").arg(h); }
+QString HighText(int h) { return QString::number(h + 1); }
+
+struct ImportTest : ::testing::Test {
+    QTemporaryDir dir;
+    MainWindowHarness h;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        h.window->PrepareInitialGrid();
+        h.state.DataFolder = dir.path() + QLatin1Char('/');
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    void Write(const QString& name, const QByteArray& bytes) { ASSERT_TRUE(WriteOddsFile(Path(name), bytes)); }
+    void Write(const QString& name, const OddsFixture& f) { Write(name, MakeOddsFile(f)); }
+
+    QAction* Loadho() const { return h.window->MenuAction(QStringLiteral("loadho")); }
+    bool Checked(const QString& button) const { return h.Find<QPushButton>(button)->isChecked(); }
+    bool Enabled(const QString& button) const { return h.Find<QPushButton>(button)->isEnabled(); }
+
+    // Scans, then clicks the venue and the race button.
+    void Choose(const char* venueButton, const char* raceButton)
+    {
+        h.window->ScanDataFolder();
+        h.Click(QString::fromLatin1(venueButton));
+        h.Click(QString::fromLatin1(raceButton));
+    }
+    void Import(Answer answer = Answer::Ok)
+    {
+        h.Answer({answer});
+        Loadho()->trigger();
+    }
+
+    // Everything an import may change, as text.
+    QString Snapshot() const
+    {
+        QStringList s;
+        for (int horse = 1; horse <= 18; ++horse)
+            for (int column = 1; column <= 5; ++column) {
+                const QLineEdit* cell = h.Cell(column, horse);
+                s << cell->text() << QString::number(cell->isEnabled())
+                  << cell->palette().color(QPalette::Disabled, QPalette::Base).name();
+            }
+        for (const char* label : {"Label1", "Label8", "Label17", "Label18", "Label22"})
+            s << h.LabelText(QString::fromLatin1(label));
+        s << QString::number(h.Find<QComboBox>("Combo1")->currentIndex());
+        const RaceCard& card = h.state.Card;
+        s << QString::number(card.RunnerCount);
+        for (const RunnerEntry& r : card.Runners)
+            s << QStringLiteral("%1 %2 %3 %4 %5").arg(r.Figure3).arg(r.Figure2).arg(r.Figure1).arg(r.OddsLow).arg(r.OddsHigh);
+        s << QString::fromStdString(h.state.Heading.Venue) << QString::number(h.state.Heading.RaceNumber)
+          << QString::fromStdString(h.state.Heading.Title);
+        for (int r = 1; r <= 12; ++r)
+            s << QString::number(Checked(QStringLiteral("Option%1").arg(r)));
+        return s.join(QLatin1Char('|'));
+    }
+
+    std::string FigureCells(int horse) const
+    {
+        std::string s;
+        for (int column = Figure3Column; column <= Figure1Column; ++column)
+            s += h.Cell(column, horse)->isEnabled() ? 'E' : '-';
+        return s;
+    }
+    // The import asked, then warned with `title`, and left everything as `before`.
+    void ExpectWarnedAndUnchanged(const QString& before, const QString& title) const
+    {
+        ASSERT_EQ(h.boxes.shown.size(), 2u);
+        EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+        EXPECT_EQ(h.boxes.shown[1].kind, FakeMessageBoxes::Kind::Warning);
+        EXPECT_EQ(h.boxes.shown[1].title, title);
+        EXPECT_FALSE(h.boxes.shown[1].text.isEmpty());
+        EXPECT_TRUE(h.dialogs.shown.empty());
+        EXPECT_EQ(Snapshot(), before);
+    }
+    QColor Ground(int horse) const
+    {
+        return h.Cell(Figure2Column, horse)->palette().color(QPalette::Disabled, QPalette::Base);
+    }
+};
+
+TEST_F(ImportTest, FullRaceFillsOddsRunnerCountHeadingAndFileTime)
+{
+    Write("ZO-5XB.JRA", Race(18, QStringLiteral("ジャパンカップ")));
+    Choose("Option25", "Option11");
+    Import();
+
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+    EXPECT_EQ(h.boxes.shown[0].text, "ｵｯｽﾞを読み込みますか？");
+    EXPECT_EQ(h.boxes.shown[0].title, "終了確認");
+    EXPECT_TRUE(h.dialogs.shown.empty());
+
+    for (int horse = 1; horse <= 18; ++horse) {
+        EXPECT_EQ(h.Text(OddsLowColumn, horse), LowText(horse)) << horse;
+        EXPECT_EQ(h.Text(OddsHighColumn, horse), HighText(horse)) << horse;
+        EXPECT_EQ(h.state.Card.Runners[horse].OddsLow, horse + 0.5);
+        EXPECT_EQ(h.state.Card.Runners[horse].OddsHigh, horse + 1.0);
+        EXPECT_EQ(FigureCells(horse), "EEE");
+        EXPECT_EQ(Ground(horse), QColor(Qt::white));
+    }
+    EXPECT_EQ(h.state.Card.RunnerCount, 18);
+    EXPECT_EQ(h.Find<QComboBox>("Combo1")->currentText(), "18");
+    EXPECT_EQ(h.LabelText("Label22"), "東京");
+    EXPECT_EQ(h.LabelText("Label18"), "第11レース");
+    EXPECT_EQ(h.LabelText("Label17").size(), 50);   // as read, trailing blanks kept
+    EXPECT_EQ(h.LabelText("Label17").trimmed(), "ジャパンカップ");
+    EXPECT_EQ(h.state.Heading.Venue, "東京");
+    EXPECT_EQ(h.state.Heading.RaceNumber, 11);
+    EXPECT_EQ(QString::fromStdString(h.state.Heading.Title), h.LabelText("Label17"));
+    EXPECT_TRUE(h.LabelText("Label1").endsWith("    現在"));
+    EXPECT_EQ(h.LabelText("Label1"), h.LabelText("Label8"));
+}
+
+TEST_F(ImportTest, HorseWithoutLowOddsIsRedAndDisabledWhateverTheDepth)
+{
+    OddsFixture race = Race(10, QStringLiteral("新潟記念"));
+    race.Odds[3] = {QStringLiteral("     "), QStringLiteral("  3.0")};   // horse 4
+    Write("ZO-4Z9.JRA", race);
+    h.Cell(OddsLowColumn, 15)->setText(QStringLiteral("9.9"));   // emptied by the import
+    h.Click("Option14");
+    const QColor before = Ground(15);
+    Choose("Option24", "Option9");
+    Import();
+
+    EXPECT_EQ(h.Text(OddsLowColumn, 4), "0");
+    EXPECT_EQ(h.Text(OddsHighColumn, 4), "3");
+    EXPECT_EQ(FigureCells(4), "---");
+    EXPECT_EQ(Ground(4), QColor(Qt::red));
+    EXPECT_EQ(FigureCells(1), "-EE");
+    EXPECT_EQ(Ground(1), QColor(Qt::white));
+    EXPECT_EQ(h.Text(OddsLowColumn, 11), "");
+    EXPECT_EQ(h.Text(OddsLowColumn, 15), "");
+    // Rows above the race keep their state and colour.
+    EXPECT_EQ(FigureCells(15), "-EE");
+    EXPECT_EQ(Ground(15), before);
+
+    // Back to three races: every row enabled, then horse 4 disabled again and still red.
+    h.Click("Option13");
+    EXPECT_EQ(FigureCells(1), "EEE");
+    EXPECT_EQ(FigureCells(4), "---");
+    EXPECT_EQ(Ground(4), QColor(Qt::red));
+}
+
+TEST_F(ImportTest, FewerThanNineRunnersShowsTheNoticeAndClearsTheRaceButtons)
+{
+    Write("ZO-6Y1.JRA", Race(12, QStringLiteral("中山十二頭")));
+    Write("ZO-5X5.JRA", Race(8, QStringLiteral("東京八頭")));
+    {
+        QFile f(Path("ZO-5X5.JRA"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)), QFileDevice::FileModificationTime));
+    }
+    Choose("Option26", "Option1");
+    Import();
+    const QString timeBefore = h.LabelText("Label1");
+
+    h.Click("Option25");
+    h.Click("Option5");
+    Import();
+
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].name, "Form6");
+    EXPECT_EQ(h.dialogs.shown[0].title, "お知らせ");
+    EXPECT_EQ(h.dialogs.shown[0].labels.at("Label1"), "ワイド発売はありません！");
+    for (int r = 1; r <= 12; ++r)
+        EXPECT_FALSE(Checked(QStringLiteral("Option%1").arg(r))) << r;
+    EXPECT_TRUE(Checked("Option25"));
+    EXPECT_TRUE(Loadho()->isEnabled());
+    // Already this file's: runner count, list, race number, title, file time.
+    EXPECT_EQ(h.state.Card.RunnerCount, 8);
+    EXPECT_EQ(h.Find<QComboBox>("Combo1")->currentText(), "8");
+    EXPECT_EQ(h.state.Heading.RaceNumber, 5);
+    EXPECT_EQ(QString::fromStdString(h.state.Heading.Title).trimmed(), "東京八頭");
+    EXPECT_NE(h.LabelText("Label1"), timeBefore);
+    EXPECT_EQ(h.LabelText("Label1"), h.LabelText("Label8"));
+    // Still the race imported before: odds, stored odds, venue and the heading labels.
+    EXPECT_EQ(h.Text(OddsLowColumn, 12), LowText(12));
+    EXPECT_EQ(h.state.Card.Runners[12].OddsLow, 12.5);
+    EXPECT_EQ(h.state.Heading.Venue, "中山");
+    EXPECT_EQ(h.LabelText("Label22"), "中山");
+    EXPECT_EQ(h.LabelText("Label18"), "第1レース");
+    EXPECT_EQ(h.LabelText("Label17").trimmed(), "中山十二頭");
+}
+
+TEST_F(ImportTest, SevenRunnersLeaveNoListEntryAndCountSeven)
+{
+    Write("ZO-1Q7.JRA", Race(7, QStringLiteral("札幌七頭")));
+    Choose("Option21", "Option7");
+    Import();
+    EXPECT_EQ(h.state.Card.RunnerCount, 7);
+    EXPECT_EQ(h.Find<QComboBox>("Combo1")->currentIndex(), -1);
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].name, "Form6");
+}
+
+TEST_F(ImportTest, NineRunnersFillNineRowsAndRaceButtonStaysWhenTheVenueChanges)
+{
+    Write("ZO-5X3.JRA", Race(12, QStringLiteral("東京三R")));
+    Write("ZO-AY3.JRA", Race(9, QStringLiteral("小倉三R")));
+    Choose("Option25", "Option3");
+    h.Click("Option30");   // the race button stays selected and pairs with the new venue
+    EXPECT_TRUE(Checked("Option3"));
+    Import();
+
+    EXPECT_EQ(h.LabelText("Label22"), "小倉");
+    EXPECT_EQ(h.LabelText("Label17").trimmed(), "小倉三R");
+    EXPECT_EQ(h.Text(OddsLowColumn, 9), LowText(9));
+    EXPECT_EQ(h.Text(OddsLowColumn, 10), "");
+    EXPECT_EQ(h.Text(OddsHighColumn, 10), "");
+}
+
+// Files the reader refuses: a warning naming the problem, and nothing changes.
+struct BadFile {
+    const char* name;
+    std::function<QByteArray()> bytes;   // empty: the file goes away after the scan
+};
+
+class ImportErrors : public ImportTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(ImportErrors, WarnAndChangeNothing)
+{
+    Write("ZO-6Y1.JRA", Race(12, QStringLiteral("中山十二頭")));
+    Write("ZO-5X2.JRA", GetParam().bytes ? GetParam().bytes() : MakeOddsFile(Race(12, QStringLiteral("消える"))));
+    Choose("Option26", "Option1");
+    Import();
+    h.Click("Option25");
+    h.Click("Option2");
+    if (!GetParam().bytes) {
+        ASSERT_TRUE(QFile::remove(Path("ZO-5X2.JRA")));
+    }
+    const QString before = Snapshot();
+    h.boxes.shown.clear();
+
+    Import();
+
+    ExpectWarnedAndUnchanged(before, AppTitle());
+}
+
+QByteArray WithCount(const char* field)
+{
+    OddsFixture f = Race(12, QStringLiteral("頭数異常"));
+    f.RunnerCountField = QString::fromLatin1(field);
+    return MakeOddsFile(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ImportErrors,
+    ::testing::Values(BadFile{"NoFile", {}}, BadFile{"CountZero", [] { return WithCount(" 0"); }},
+                      BadFile{"CountNineteen", [] { return WithCount("19"); }},
+                      BadFile{"CountNoDigits", [] { return WithCount("ab"); }},
+                      BadFile{"EndsInTheOdds", [] { return MakeOddsFile(Race(12, QStringLiteral("短い"))).left(300); }},
+                      BadFile{"EndsInTheTitle", [] { return MakeOddsFile(Race(12, QStringLiteral("短い"))).left(80); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ImportTest, CancelChangesNothing)
+{
+    Write("ZO-5X3.JRA", Race(12, QStringLiteral("東京三R")));
+    Choose("Option25", "Option3");
+    const QString before = Snapshot();
+    Import(Answer::Cancel);
+    EXPECT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(ImportTest, NoButtonSelectedWarnsWithItsOwnTitle)
+{
+    Loadho()->setEnabled(true);
+    const QString before = Snapshot();
+    Import();
+    ExpectWarnedAndUnchanged(before, QStringLiteral("読込みデータ確認"));
+    EXPECT_EQ(h.boxes.shown[1].text, "読込データがありませんでした。");
+}
+
+TEST_F(ImportTest, VenueWithoutRaceAfterTheNoticeWarnsAndChangesNothing)
+{
+    Write("ZO-5X5.JRA", Race(8, QStringLiteral("東京八頭")));
+    Choose("Option25", "Option5");
+    Import();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);   // the notice, which cleared the race buttons
+    const QString before = Snapshot();
+    h.boxes.shown.clear();
+    h.dialogs.shown.clear();
+    Import();
+    ExpectWarnedAndUnchanged(before, AppTitle());
+}
+
+TEST_F(ImportTest, ScanVenueAndRaceClicksEnableTheirButtonsAndLoadho)
+{
+    Write("ZO-5X3.JRA", Race(12, QStringLiteral("東京")));
+    Write("ZO-AYA.JRA", Race(12, QStringLiteral("小倉十R")));
+    Write("zo-7x0.jra", Race(12, QStringLiteral("中京")));   // no race code in sixth place
+    EXPECT_FALSE(Loadho()->isEnabled());
+    h.window->ScanDataFolder();
+    for (int v = 21; v <= 30; ++v)
+        EXPECT_EQ(Enabled(QStringLiteral("Option%1").arg(v)), v == 25 || v == 27 || v == 30) << v;
+
+    const struct {
+        const char* venue;
+        int race;   // the one race button enabled, 0 for none
+    } clicks[] = {{"Option25", 3}, {"Option27", 0}, {"Option30", 10}};
+    for (const auto& click : clicks) {
+        h.Click(QString::fromLatin1(click.venue));
+        for (int r = 1; r <= 12; ++r)
+            EXPECT_EQ(Enabled(QStringLiteral("Option%1").arg(r)), r == click.race) << click.venue << " race " << r;
+    }
+    EXPECT_FALSE(Loadho()->isEnabled());   // venue clicks leave it alone
+    h.Click("Option10");
+    EXPECT_TRUE(Loadho()->isEnabled());
+    Import();
+    EXPECT_EQ(h.LabelText("Label22"), "小倉");
+    EXPECT_EQ(h.LabelText("Label18"), "第10レース");
+
+    // A new scan of a folder without files: venues disabled, selections and loadho kept.
+    h.state.DataFolder = dir.filePath(QStringLiteral("nothing/"));
+    h.window->ScanDataFolder();
+    for (int v = 21; v <= 30; ++v)
+        EXPECT_FALSE(Enabled(QStringLiteral("Option%1").arg(v))) << v;
+    EXPECT_TRUE(Checked("Option30"));
+    EXPECT_TRUE(Checked("Option10"));
+    EXPECT_TRUE(Loadho()->isEnabled());
+}
+
+} // namespace
+} // namespace perumoa::test

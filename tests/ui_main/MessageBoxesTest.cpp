@@ -1,0 +1,115 @@
+// The real message boxes, looked at and answered by a timer that finds the open box.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/Texts.h"
+
+namespace perumoa::test {
+namespace {
+
+using Answer = MessageBoxes::Answer;
+using Std = QMessageBox::StandardButton;
+
+struct Seen {
+    bool shown = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text;
+    QList<Std> buttons;
+    Std defaultButton = QMessageBox::NoButton;
+};
+
+enum class Press { Enter, Escape, Ok };
+
+// Records the next modal box once it is up and answers it.
+void AnswerNextBox(Seen& seen, Press press)
+{
+    QTimer::singleShot(0, [&seen, press] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen.shown = true;
+        seen.icon = box->icon();
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        for (QAbstractButton* b : box->buttons())
+            seen.buttons << box->standardButton(b);
+        if (box->defaultButton())
+            seen.defaultButton = box->standardButton(box->defaultButton());
+        switch (press) {
+        case Press::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+        case Press::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case Press::Ok: QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); break;
+        }
+    });
+}
+
+std::string PressName(Press press)
+{
+    switch (press) {
+    case Press::Enter: return "Enter";
+    case Press::Escape: return "Escape";
+    case Press::Ok: return "Ok";
+    }
+    return {};
+}
+
+struct QuestionCase {
+    Press press;
+    Answer answer;
+};
+
+class QtQuestion : public ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(QtQuestion, OkAndCancelWithQuestionIconAndCancelTheDefault)
+{
+    QtMessageBoxes boxes;
+    Seen seen;
+    AnswerNextBox(seen, GetParam().press);
+    EXPECT_EQ(boxes.Question(nullptr, QStringLiteral("消去してよろしいですか？"), ConfirmTitle()), GetParam().answer);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.title, "終了確認");
+    EXPECT_EQ(seen.text, "消去してよろしいですか？");
+    EXPECT_EQ(seen.buttons, (QList<Std>{QMessageBox::Ok, QMessageBox::Cancel}));
+    EXPECT_EQ(seen.defaultButton, QMessageBox::Cancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, QtQuestion,
+                         ::testing::Values(QuestionCase{Press::Enter, Answer::Cancel},
+                                           QuestionCase{Press::Escape, Answer::Cancel},
+                                           QuestionCase{Press::Ok, Answer::Ok}),
+                         [](const auto& info) { return PressName(info.param.press); });
+
+TEST(QtMessageBoxes, WarningAndPlainHaveOkOnlyAndTheApplicationTitleWhenNoneIsGiven)
+{
+    QtMessageBoxes boxes;
+    const struct {
+        std::function<void(const QString&)> show;
+        QMessageBox::Icon icon;
+    } kinds[] = {
+        {[&](const QString& title) { boxes.Warning(nullptr, QStringLiteral("警告"), title); }, QMessageBox::Warning},
+        {[&](const QString& title) { boxes.Plain(nullptr, QStringLiteral("警告"), title); }, QMessageBox::NoIcon},
+    };
+    for (const auto& kind : kinds) {
+        for (const QString& title : {QString(), QStringLiteral("読込みデータ確認")}) {
+            Seen seen;
+            AnswerNextBox(seen, Press::Enter);
+            kind.show(title);
+            ASSERT_TRUE(seen.shown);
+            EXPECT_EQ(seen.icon, kind.icon);
+            EXPECT_EQ(seen.title, title.isEmpty() ? AppTitle() : title);
+            EXPECT_EQ(seen.buttons, QList<Std>{QMessageBox::Ok});
+        }
+    }
+}
+
+} // namespace
+} // namespace perumoa::test

@@ -1,0 +1,90 @@
+// Draws Form1 after an import, Form2 after a forecast and the notice Form6 into PNG files, offscreen:
+//   ui_main_screenshots <folder>   writes <folder>/form1.png, form2.png and form6.png
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "patdata/SharedState.h"
+#include "tests/common/FakeMessageBoxes.h"
+#include "tests/common/OddsFileFixture.h"
+#include "ui/main/DialogRunner.h"
+#include "ui/main/MainWindow.h"
+
+namespace {
+
+using namespace perumoa;
+
+class GrabbingRunner final : public DialogRunner {
+public:
+    explicit GrabbingRunner(QDir folder) : m_folder(std::move(folder)) {}
+    int Run(QDialog& dialog) override
+    {
+        dialog.show();
+        (void)QTest::qWaitForWindowExposed(&dialog);
+        dialog.grab().save(m_folder.filePath(dialog.objectName().toLower() + QStringLiteral(".png")));
+        return QDialog::Accepted;
+    }
+
+private:
+    QDir m_folder;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    QTemporaryDir folder;
+    test::OddsFixture race;
+    race.Title = QStringLiteral("ジャパンカップ（ＧⅠ）");
+    race.RunnerCountField = QStringLiteral("16");
+    const char* odds[16][2] = {{"  1.2", "  1.5"}, {"  3.4", "  6.0"}, {"  2.1", "  3.3"}, {"     ", "     "},
+                               {"  5.6", "  9.8"}, {"  1.9", "  2.7"}, {" 12.0", " 25.1"}, {"  4.4", "  7.2"},
+                               {"  8.1", " 14.0"}, {"  2.6", "  4.0"}, {" 21.5", " 40.3"}, {"  6.3", " 11.2"},
+                               {"  3.0", "  4.8"}, {" 15.7", " 30.0"}, {"  9.9", " 18.6"}, {"  7.5", " 13.1"}};
+    for (const auto& o : odds)
+        race.Odds.emplace_back(QString::fromLatin1(o[0]), QString::fromLatin1(o[1]));
+    test::WriteOddsFile(folder.filePath(QStringLiteral("ZO-5XB.JRA")), test::MakeOddsFile(race));
+
+    SharedState state;
+    state.DataFolder = folder.path() + QLatin1Char('/');
+    test::FakeMessageBoxes boxes;
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    GrabbingRunner sheet(out);
+    MainWindow window(state, boxes);
+    window.SetDialogRunner(sheet);
+    window.PrepareInitialGrid();
+    window.ScanDataFolder();
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Option25")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Option11")), Qt::LeftButton);
+    window.MenuAction(QStringLiteral("loadho"))->trigger();
+    const char* figures[16][3] = {{"1", "2", "1"}, {"5", "3", "4"}, {"2", "1", "3"}, {"", "", ""},
+                                  {"8", "6", "7"}, {"3", "4", "2"}, {"12", "9", "11"}, {"4", "5", "6"},
+                                  {"9", "7", "8"}, {"2", "3", "5"}, {"15", "13", "14"}, {"6", "8", "9"},
+                                  {"3", "2", "4"}, {"10", "12", "13"}, {"7", "9", "10"}, {"5", "6", "8"}};
+    for (int h = 1; h <= 16; ++h)
+        for (int c = 1; c <= 3; ++c)
+            window.findChild<QLineEdit*>(QStringLiteral("Text%1_%2").arg(c).arg(h))
+                ->setText(QString::fromLatin1(figures[h - 1][c - 1]));
+    QApplication::processEvents();
+    window.grab().save(out.filePath(QStringLiteral("form1.png")));
+
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+
+    // The same race again, now with eight runners: the notice.
+    race.RunnerCountField = QStringLiteral(" 8");
+    test::WriteOddsFile(folder.filePath(QStringLiteral("ZO-5XB.JRA")), test::MakeOddsFile(race));
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    window.MenuAction(QStringLiteral("loadho"))->trigger();
+    return 0;
+}

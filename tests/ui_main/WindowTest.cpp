@@ -1,0 +1,174 @@
+// Form1 as a whole: frame, controls, menu bar, closing and the end of the program.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/ui_main/MainWindowHarness.h"
+#include "tests/ui_main/SystemClose.h"
+
+namespace perumoa::test {
+namespace {
+
+using Answer = MessageBoxes::Answer;
+
+TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
+{
+    MainWindowHarness h;
+    MainWindow& w = *h.window;
+    EXPECT_EQ(w.objectName(), "Form1");
+    EXPECT_EQ(w.windowTitle(), "タルト君のペルモア！！！");
+    EXPECT_FALSE(w.windowIcon().isNull());
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(w.centralWidget()->palette().color(QPalette::Window), QColor(0, 128, 0));
+
+    const struct {
+        const char* name;
+        const char* text;
+    } captions[] = {
+        {"FrameVenue", "開催地"}, {"FrameRace", "レース"}, {"FrameRunners", "出走馬数"},
+        {"FrameDepth", "順位入力指定"}, {"FrameProgress", "解析中！！！"}, {"Option21", "札幌"},
+        {"Option25", "東京"}, {"Option30", "小倉"}, {"Option1", "1"}, {"Option12", "12"},
+        {"Option13", "前3走"}, {"Option14", "前2走"}, {"Option15", "前1走"},
+        {"Command1", "ペルモア！！！       CLICK！！！"}, {"Command3", "オッズデータクリア"},
+        {"Label3", "馬番"}, {"Label14", "馬番"}, {"Label6", "複勝オッズ"}, {"Label13", "複勝オッズ"},
+        {"Label19", "前3走"}, {"Label20", "前2走"}, {"Label21", "前1走"}, {"Label11", "前3走"},
+        {"Label10", "前2走"}, {"Label9", "前1走"}, {"Label4", "Good Luck!!!"}, {"StatusText", "lunarfold"},
+    };
+    for (const auto& c : captions) {
+        QObject* o = w.findChild<QObject*>(QString::fromLatin1(c.name));
+        ASSERT_NE(o, nullptr) << c.name;
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(o))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(o))
+            text = l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(o))
+            text = g->title();
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
+    }
+    for (const char* name : {"Label1", "Label8", "Label17", "Label18", "Label22"})
+        EXPECT_TRUE(h.LabelText(QString::fromLatin1(name)).isEmpty()) << name;
+    for (int v = 21; v <= 30; ++v)
+        EXPECT_FALSE(h.Find<QPushButton>(QStringLiteral("Option%1").arg(v))->isEnabled());
+    for (int r = 1; r <= 12; ++r)
+        EXPECT_FALSE(h.Find<QPushButton>(QStringLiteral("Option%1").arg(r))->isEnabled());
+    EXPECT_EQ(h.Find<QPushButton>("Command1")->toolTip(), "予想開始！！！");
+    EXPECT_FALSE(h.Find<QPushButton>("Command1")->icon().isNull());
+    EXPECT_EQ(h.Find<QProgressBar>("ProgressBar1")->value(), 0);
+    EXPECT_EQ(h.Find<QStatusBar>("StatusBar1"), w.statusBar());
+}
+
+TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
+{
+    MainWindowHarness h;
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* parent;   // objectName of the menu it sits in, "" for the menu bar
+        bool enabled;
+    } items[] = {
+        {"file", "ファイル", "", true},
+        {"fin", "終了", "fileMenu", true},
+        {"loadho", "複勝ｵｯｽﾞ読込", "", false},
+        {"settei", "設定", "", true},
+        {"hlp", "ヘルプ", "", true},
+        {"download", "ダウンロード", "hlpMenu", true},
+        {"dlcnlg", "ダウロードコーナー会員の方へ", "downloadMenu", true},
+        {"update", "最新バージョンアップデート", "downloadMenu", true},
+        {"dlkaiin", "ダウンロード会員登録", "downloadMenu", true},
+        {"lnfhome", "lunarfoldホームページへ", "hlpMenu", true},
+        {"mailinquiry", "問合せ", "hlpMenu", true},
+        {"line00", "-", "hlpMenu", true},
+        {"ver", "バージョン情報", "hlpMenu", true},
+    };
+    QList<QAction*> barOrder;
+    for (const auto& item : items) {
+        QAction* action = h.window->MenuAction(QString::fromLatin1(item.name));
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
+        EXPECT_EQ(action->isEnabled(), item.enabled) << item.name;
+        QWidget* holder = *item.parent ? static_cast<QWidget*>(h.Find<QMenu>(QString::fromLatin1(item.parent)))
+                                       : h.window->menuBar();
+        ASSERT_NE(holder, nullptr) << item.parent;
+        EXPECT_TRUE(holder->actions().contains(action)) << item.name;
+        if (!*item.parent)
+            barOrder << action;
+    }
+    EXPECT_EQ(h.window->menuBar()->actions(), barOrder);
+    EXPECT_TRUE(h.window->MenuAction("line00")->isSeparator());
+    EXPECT_EQ(h.window->MenuAction("fin")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    EXPECT_EQ(h.window->MenuAction("nonesuch"), nullptr);
+
+    // Items that other windows serve are left unconnected here: triggering them shows nothing.
+    for (const char* name : {"settei", "dlcnlg", "update", "dlkaiin", "lnfhome", "mailinquiry", "ver"})
+        h.window->MenuAction(QString::fromLatin1(name))->trigger();
+    EXPECT_TRUE(h.boxes.shown.empty());
+    EXPECT_TRUE(h.dialogs.shown.empty());
+}
+
+TEST(MainWindowClose, CloseBoxIsRefusedSilentlyOtherClosesGoThrough)
+{
+    MainWindowHarness h;
+    ASSERT_NE(h.window->windowHandle(), nullptr);
+    EXPECT_FALSE(CloseFromWindowSystem(h.window->windowHandle()));
+    EXPECT_TRUE(h.window->isVisible());
+    EXPECT_TRUE(h.boxes.shown.empty());
+    EXPECT_EQ(h.programEnds, 0);
+
+    // The program's own close, and the application closing its windows at the session's end.
+    EXPECT_TRUE(h.window->close());
+    EXPECT_FALSE(h.window->isVisible());
+    h.window->show();
+    QApplication::closeAllWindows();
+    EXPECT_FALSE(h.window->isVisible());
+}
+
+TEST(MainWindowEnd, CtrlEAsksAndEndsOnlyOnOk)
+{
+    MainWindowHarness h;
+    h.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h.window.get()));
+    for (Answer answer : {Answer::Cancel, Answer::Ok}) {
+        h.Answer({answer});
+        QTest::keyClick(h.window.get(), Qt::Key_E, Qt::ControlModifier);
+    }
+    ASSERT_EQ(h.boxes.shown.size(), 2u);
+    for (const auto& shown : h.boxes.shown) {
+        EXPECT_EQ(shown.kind, FakeMessageBoxes::Kind::Question);
+        EXPECT_EQ(shown.text, "終了してよろしいですか？");
+        EXPECT_EQ(shown.title, "終了確認");
+    }
+    EXPECT_EQ(h.programEnds, 1);
+}
+
+TEST(MainWindowEnd, OkEndsTheEventLoopWithEveryWindowGone)
+{
+    SharedState state;
+    FakeMessageBoxes boxes;
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    MainWindow window(state, boxes);   // the real end of the program
+    QWidget other;
+    window.show();
+    other.show();
+    QTimer::singleShot(0, &window, [&] { window.MenuAction(QStringLiteral("fin"))->trigger(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });   // a safety net only
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(other.isVisible());
+}
+
+} // namespace
+} // namespace perumoa::test

@@ -1,0 +1,20 @@
+#pragma once
+// The forecast command behind Command1: the progress animation, the reading of the grid, the
+// scoring and the picks, the bar back to 0, then the result sheet shown modally.
+#include "engine/RaceCard.h"
+
+class QProgressBar;
+class QWidget;
+
+namespace perumoa {
+
+struct SharedState;
+class DialogRunner;
+
+// The bar's range; the animation steps through every position of it.
+inline constexpr int ProgressSteps = 7230;
+
+void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, DialogRunner& runner,
+                 QWidget* parent);
+
+} // namespace perumoa

@@ -1,0 +1,79 @@
+#include "ui/main/ImportCommand.h"
+
+#include "engine/ResultSheet.h"
+#include "patdata/PlaceOddsReader.h"
+#include "patdata/SharedState.h"
+#include "patdata/VenueCodes.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/Texts.h"
+#include "ui/main/DialogRunner.h"
+#include "ui/main/NoticeDialog.h"
+#include "ui/main/RaceGrid.h"
+#include "ui/main/RunnerControls.h"
+#include "ui/main/VenueRaceSelector.h"
+
+namespace perumoa {
+
+ImportCommand::ImportCommand(QWidget& window, SharedState& state, MessageBoxes& boxes,
+                             VenueRaceSelector& selector, RunnerControls& runners, RaceGrid& grid,
+                             std::function<DialogRunner&()> dialogs)
+    : m_window(window), m_state(state), m_boxes(boxes), m_selector(selector), m_runners(runners), m_grid(grid),
+      m_dialogs(std::move(dialogs))
+{
+}
+
+void ImportCommand::Run()
+{
+    if (m_boxes.Question(&m_window, QStringLiteral("ｵｯｽﾞを読み込みますか？"), ConfirmTitle())
+        != MessageBoxes::Answer::Ok)
+        return;
+
+    const int venue = m_selector.SelectedVenue();
+    const int race = m_selector.SelectedRace();
+    if (venue == 0 && race == 0) {
+        m_boxes.Warning(&m_window, QStringLiteral("読込データがありませんでした。"),
+                        QStringLiteral("読込みデータ確認"));
+        return;
+    }
+    // With one of the two missing there is no file to find; the reader says so.
+    const PlaceOddsResult read = ReadPlaceOdds(m_state.DataFolder, VenueCode(venue), RaceCode(race));
+    if (!read || !read.Data) {
+        m_boxes.Warning(&m_window,
+                        read.Message.isEmpty() ? QStringLiteral("オッズファイルを読み込めませんでした。")
+                                               : read.Message,
+                        AppTitle());
+        return;
+    }
+    const PlaceOddsData& data = *read.Data;
+    const int n = data.RunnerCount;
+
+    m_grid.SetFileTime(data.FileTime);
+    m_state.Heading.RaceNumber = static_cast<std::int16_t>(race);
+    m_state.Heading.Title = data.RaceTitle.toStdString();
+    m_state.Card.RunnerCount = data.RunnerCount;
+    m_runners.SelectRunnerEntry(n - MinListedRunners);   // seven runners: no entry
+
+    if (n < 9) {
+        NoticeDialog notice(QStringLiteral("ワイド発売はありません！"), &m_window);
+        m_dialogs().Run(notice);
+        m_selector.ClearRaceSelection();
+        return;
+    }
+
+    m_grid.ClearColumns(OddsLowColumn, OddsHighColumn);
+    const int depth = m_runners.RaceDepth();
+    for (int h = 1; h <= n; ++h) {
+        m_state.Card.Runners[h].OddsLow = data.OddsLow[h];
+        m_grid.SetText(OddsLowColumn, h, data.OddsLowText[h]);
+        m_grid.ShowFigureCellsForOdds(h, data.OddsLow[h] != 0.0, depth);
+    }
+    for (int h = 1; h <= n; ++h) {
+        m_state.Card.Runners[h].OddsHigh = data.OddsHigh[h];
+        m_grid.SetText(OddsHighColumn, h, data.OddsHighText[h]);
+    }
+
+    m_state.Heading.Venue = VenueName(venue).toStdString();
+    m_grid.SetRaceHeading(VenueName(venue), QString::fromStdString(RaceNumberCaption(race)), data.RaceTitle);
+}
+
+} // namespace perumoa

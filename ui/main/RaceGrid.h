@@ -1,0 +1,69 @@
+#pragma once
+// The race card grid of Form1: 18 rows of five cells (Text1..Text5) in two blocks, with the
+// horse numbers, the column headings, the file-time labels, the dotted depth lines and the race
+// heading strip above it (Label22, Label18, Label17).
+#include <array>
+
+#include <QObject>
+#include <QString>
+
+#include "engine/RaceCard.h"
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace perumoa {
+
+class DottedLine;
+
+// Grid columns, numbered as the text-box arrays: Text1 .. Text5.
+enum GridColumn { Figure3Column = 1, Figure2Column, Figure1Column, OddsLowColumn, OddsHighColumn };
+
+class RaceGrid final : public QObject {
+public:
+    // Builds the controls on `form` in their design state: texts empty, figure cells disabled,
+    // odds cells enabled, dotted lines hidden.
+    explicit RaceGrid(QWidget& form);
+
+    QLineEdit* Cell(int column, int horse) const;
+
+    // The texts of every row, whatever the cells' enabled state.
+    CardCells Texts() const;
+
+    // Start-up: every figure cell of rows 1..18 enabled.
+    void EnableAllFigureCells();
+
+    // The depth table for rows 1..18 and the dotted lines, then the figure cells of every row
+    // 1..RunnerCount whose stored low odds are 0 disabled. Texts and colours stay.
+    void ApplyRaceDepth(int depth, const RaceCard& card);
+
+    // Empties the cells of columns first..last in rows 1..18.
+    void ClearColumns(int first, int last);
+
+    // An imported row's figure cells: enabled by the depth and white when the horse has low odds,
+    // all three disabled and red when it has none.
+    void ShowFigureCellsForOdds(int horse, bool hasOdds, int depth);
+
+    void SetText(int column, int horse, const QString& text);
+    void SetFigureHeading(const QString& text);   // Label7 and Label12
+    void SetFileTime(const QString& text);        // Label1 and Label8
+    void SetRaceHeading(const QString& venue, const QString& race, const QString& title);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildBlock(QWidget& form, int block);
+
+    std::array<std::array<QLineEdit*, MaxRunners + 1>, 6> m_cells{};   // [column 1..5][horse 1..18]
+    std::array<QLabel*, 2> m_figureHeadings{};
+    std::array<QLabel*, 2> m_fileTimes{};
+    std::array<DottedLine*, 2> m_depth2Lines{};   // Line10, Line11
+    std::array<DottedLine*, 2> m_depth1Lines{};   // Line4, Line12
+    QLabel* m_venue = nullptr;
+    QLabel* m_race = nullptr;
+    QLabel* m_title = nullptr;
+};
+
+} // namespace perumoa

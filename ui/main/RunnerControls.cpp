@@ -1,0 +1,63 @@
+#include "ui/main/RunnerControls.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "engine/RaceCard.h"
+#include "ui/common/Look.h"
+#include "ui/main/Widgets.h"
+
+namespace perumoa {
+
+RunnerControls::RunnerControls(QWidget& form, RaceCard& card, std::function<void(int depth)> depthChosen)
+    : QObject(&form), m_card(card)
+{
+    QGroupBox* count = MakeFrame(&form, QStringLiteral("FrameRunners"), QStringLiteral("出走馬数"), Colors::Red,
+                                 TwRect(6060, 60, 1080, 1140));
+    m_combo = new QComboBox(count);
+    m_combo->setObjectName(QStringLiteral("Combo1"));
+    m_combo->setGeometry(TwRect(150, 480, 780, 330));
+    m_combo->setFont(PGothic(9));
+    m_combo->setEditable(false);
+    m_combo->setToolTip(QStringLiteral("出走馬数"));
+    for (int n = MinListedRunners; n <= MaxRunners; ++n)
+        m_combo->addItem(QString::number(n));
+    // Connected after filling, so building the list does not touch RunnerCount.
+    auto chosen = [this](int index) {
+        if (index >= 0)
+            m_card.RunnerCount = static_cast<std::int16_t>(index + MinListedRunners);
+    };
+    connect(m_combo, &QComboBox::currentIndexChanged, this, chosen);
+    connect(m_combo, &QComboBox::activated, this, chosen);
+
+    QGroupBox* depth = MakeFrame(&form, QStringLiteral("FrameDepth"), QStringLiteral("順位入力指定"),
+                                 Colors::BrightGreen, TwRect(7200, 60, 1440, 1140));
+    depth->setToolTip(QStringLiteral("前走データの最大数を選んで下さい"));
+    m_depths = new QButtonGroup(this);
+    m_depths->setExclusive(true);
+    static const char* captions[3] = {"前3走", "前2走", "前1走"};
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* b = MakeOptionButton(depth, QStringLiteral("Option%1").arg(13 + i),
+                                          QString::fromUtf8(captions[i]), TwRect(150, 240 + 285 * i, 1140, 270));
+        m_depths->addButton(b, 3 - i);
+        connect(b, &QPushButton::clicked, this, [depthChosen, d = 3 - i] { depthChosen(d); });
+    }
+    m_depths->button(3)->setChecked(true);
+}
+
+void RunnerControls::SelectRunnerEntry(int index)
+{
+    m_combo->setCurrentIndex(index >= 0 && index < m_combo->count() ? index : -1);
+    if (m_combo->currentIndex() >= 0)
+        m_card.RunnerCount = static_cast<std::int16_t>(m_combo->currentIndex() + MinListedRunners);
+}
+
+int RunnerControls::RaceDepth() const
+{
+    const int id = m_depths->checkedId();
+    return id > 0 ? id : 3;
+}
+
+} // namespace perumoa

@@ -1,0 +1,38 @@
+#pragma once
+// The frames "開催地" (Option21..Option30) and "レース" (Option1..Option12) of Form1: which
+// venue and race the import reads, enabled from the availability table.
+#include <functional>
+
+#include <QObject>
+
+class QButtonGroup;
+class QWidget;
+
+namespace perumoa {
+
+struct AvailabilityTable;
+
+class VenueRaceSelector final : public QObject {
+public:
+    // `raceClicked` runs on every click of a race button.
+    VenueRaceSelector(QWidget& form, const AvailabilityTable& table, std::function<void()> raceClicked);
+
+    // A venue button is enabled when the table found a file for it, disabled otherwise.
+    void EnableVenues();
+
+    // The selected venue 1..10 and race 1..12, whatever their enabled state; 0 when none.
+    int SelectedVenue() const;
+    int SelectedRace() const;
+
+    // No race button selected any more.
+    void ClearRaceSelection();
+
+private:
+    void EnableRacesOf(int venue);
+
+    const AvailabilityTable& m_table;
+    QButtonGroup* m_venues = nullptr;
+    QButtonGroup* m_races = nullptr;
+};
+
+} // namespace perumoa

@@ -1,0 +1,61 @@
+#pragma once
+// Small builders for the windows of ui/main: controls placed at positions given in twips.
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace perumoa {
+
+// A rectangle in twips, as pixels.
+QRect TwRect(int x, int y, int width, int height);
+
+// Window flags of a fixed dialog with a close box and no minimise or maximise box.
+Qt::WindowFlags FixedDialogFlags();
+
+// The client size of a window whose outer size (frame and caption included) is given in twips.
+QSize ClientSizeForOuter(int outerWidthTwips, int outerHeightTwips);
+
+// A frame with a caption in `colour`; the ground stays that of the window.
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
+                     const QColor& colour, const QRect& geometry);
+
+// A label; `ground` invalid keeps the parent's ground showing through.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                  const QFont& font, const QColor& colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+                  const QColor& ground = QColor());
+
+// The single-line border of a bordered label.
+void SetBorder(QLabel* label);
+
+// A plain push button that is no dialog's default.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
+                        const QFont& font);
+
+// A push button that stays down while it is the selected one of its group.
+QPushButton* MakeOptionButton(QWidget* parent, const QString& name, const QString& caption,
+                              const QRect& geometry);
+
+// Background of a text box, also while it is disabled.
+void SetCellGround(QLineEdit* cell, const QColor& colour);
+
+// A one-pixel dotted line, vertical or horizontal along the longer side of its geometry.
+class DottedLine final : public QWidget {
+public:
+    DottedLine(QWidget* parent, const QString& name, const QColor& colour, const QRect& geometry);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_colour;
+};
+
+} // namespace perumoa
