@@ -6,15 +6,14 @@
 #include <QScreen>
 
 #include "ui/common/Look.h"
+#include "ui/main/Widgets.h"
 
 namespace perumoa {
 
 void SetFixedDialogFrame(QDialog* dialog, const QString& caption)
 {
     dialog->setWindowTitle(caption);
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint);
+    dialog->setWindowFlags(FixedDialogFlags());
     dialog->setSizeGripEnabled(false);
     if (dialog->layout())
         dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
