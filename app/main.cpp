@@ -5,7 +5,11 @@
 #include "patdata/SettingsFile.h"
 #include "patdata/SharedState.h"
 #include "services/Clock.h"
+#include "services/KeychainCredentialStore.h"
+#include "services/MailtoSession.h"
+#include "services/MemberAccount.h"
 #include "services/SystemInfo.h"
+#include "services/UrlOpener.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
@@ -14,6 +18,7 @@
 #include "ui/startup/MainWindowLink.h"
 #include "ui/startup/MenuHandlers.h"
 #include "ui/startup/StartupSequence.h"
+#include "ui/support/SupportMenu.h"
 
 int main(int argc, char** argv)
 {
@@ -35,7 +40,14 @@ int main(int argc, char** argv)
     MainWindowLinkTo link(window);
 
     // Member services (help and download menus): logon window, web links, mail inquiry and the
-    // credential store are built and connected here.
+    // credential store that keeps the member password out of the settings file.
+    KeychainCredentialStore keychain;
+    DesktopUrlOpener opener;
+    MailtoSession mail(opener);
+    MemberAccount account(settings, keychain, state);
+    SupportMenu support(
+        &window, [&window](const QString& name) { return window.MenuAction(name); }, account, opener,
+        mail, boxes);
 
     ConnectSettingsAndAbout(window.MenuAction(QStringLiteral("settei")),
                             window.MenuAction(QStringLiteral("ver")), context, link, systemInfo);

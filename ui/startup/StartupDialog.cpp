@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,6 +57,7 @@ StartupDialog::StartupDialog(DialogContext context, Clock& clock, QWidget* paren
     auto* calendar = new QCalendarWidget(this);
     calendar->setObjectName(QStringLiteral("MonthView1"));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));   // a Japanese calendar page
     calendar->setGridVisible(false);
     // Display only: its navigation takes no keyboard focus of its own, and Enter on it goes to the
     // dialog's default button as everywhere off the buttons.
