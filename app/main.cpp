@@ -1,6 +1,9 @@
 // perumoa: the splash, the PAT98 question, then the main window until the user ends the program.
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "patdata/SettingsFile.h"
 #include "patdata/SharedState.h"
@@ -27,6 +30,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(AppTitle());
     QApplication::setWindowIcon(AppIcon());
+
+    // Qt's own texts (edit menus of the cells, standard buttons) in Japanese, like the rest.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     // The program-wide variables and the services every window shares.
     SharedState state;

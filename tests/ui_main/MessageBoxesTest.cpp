@@ -24,6 +24,7 @@ struct Seen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title, text;
     QList<Std> buttons;
+    QStringList buttonTexts;
     Std defaultButton = QMessageBox::NoButton;
 };
 
@@ -39,8 +40,10 @@ void AnswerNextBox(Seen& seen, Press press)
         seen.icon = box->icon();
         seen.title = box->windowTitle();
         seen.text = box->text();
-        for (QAbstractButton* b : box->buttons())
+        for (QAbstractButton* b : box->buttons()) {
             seen.buttons << box->standardButton(b);
+            seen.buttonTexts << b->text();
+        }
         if (box->defaultButton())
             seen.defaultButton = box->standardButton(box->defaultButton());
         switch (press) {
@@ -80,6 +83,7 @@ TEST_P(QtQuestion, OkAndCancelWithQuestionIconAndCancelTheDefault)
     EXPECT_EQ(seen.text, "消去してよろしいですか？");
     EXPECT_EQ(seen.buttons, (QList<Std>{QMessageBox::Ok, QMessageBox::Cancel}));
     EXPECT_EQ(seen.defaultButton, QMessageBox::Cancel);
+    EXPECT_EQ(seen.buttonTexts, (QStringList{QStringLiteral("OK"), QStringLiteral("キャンセル")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, QtQuestion,

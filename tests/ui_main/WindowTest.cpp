@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -152,6 +153,21 @@ TEST(MainWindowEnd, CtrlEAsksAndEndsOnlyOnOk)
         EXPECT_EQ(shown.title, "終了確認");
     }
     EXPECT_EQ(h.programEnds, 1);
+}
+
+TEST(MainWindowEnd, CtrlEReachesTheMenuWhileTypingInACell)
+{
+    // A line edit takes Ctrl+E for "end of line" on some platforms; the menu's shortcut must win.
+    MainWindowHarness h;
+    h.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h.window.get()));
+    QLineEdit* cell = h.Cell(1, 1);
+    cell->setFocus();
+    h.Answer({Answer::Cancel});
+    QTest::keyClick(cell, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].text, "終了してよろしいですか？");
+    EXPECT_EQ(h.programEnds, 0);
 }
 
 TEST(MainWindowEnd, OkEndsTheEventLoopWithEveryWindowGone)

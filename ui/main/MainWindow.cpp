@@ -100,6 +100,11 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     d->runners = new RunnerControls(*form, state.Card,
                                     [this](int depth) { d->grid->ApplyRaceDepth(depth, d->state.Card); });
     d->grid = new RaceGrid(*form);
+    QList<QKeySequence> shortcuts;
+    for (const QAction* action : std::as_const(d->menu))
+        if (!action->shortcut().isEmpty())
+            shortcuts << action->shortcut();
+    d->grid->SetWindowShortcuts(shortcuts);
 
     // Bottom area: progress frame, clear buttons, Picture1; the forecast button and Good Luck.
     QGroupBox* analysing = MakeFrame(form, QStringLiteral("FrameProgress"), QStringLiteral("解析中！！！"),

@@ -1,6 +1,7 @@
 #include "ui/main/RaceGrid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -202,8 +203,17 @@ void RaceGrid::SetRaceHeading(const QString& venue, const QString& race, const Q
     m_title->setText(title);
 }
 
+void RaceGrid::SetWindowShortcuts(QList<QKeySequence> shortcuts) { m_windowShortcuts = std::move(shortcuts); }
+
 bool RaceGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (m_windowShortcuts.contains(QKeySequence(key->keyCombination()))) {
+            event->ignore();   // not the cell's: the menu's shortcut goes ahead
+            return true;
+        }
+    }
     // Enter moves on to the next cell as Tab does.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

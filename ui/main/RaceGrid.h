@@ -4,6 +4,9 @@
 // heading strip above it (Label22, Label18, Label17).
 #include <array>
 
+#include <QKeySequence>
+#include <QList>
+
 #include <QObject>
 #include <QString>
 
@@ -50,6 +53,10 @@ public:
     void SetFileTime(const QString& text);        // Label1 and Label8
     void SetRaceHeading(const QString& venue, const QString& race, const QString& title);
 
+    // Shortcuts of the window's menu, which win over a cell's own editing keys (a line edit takes
+    // Ctrl+E for "end of line" under X11 key bindings).
+    void SetWindowShortcuts(QList<QKeySequence> shortcuts);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -57,6 +64,7 @@ private:
     void BuildBlock(QWidget& form, int block);
 
     std::array<std::array<QLineEdit*, MaxRunners + 1>, 6> m_cells{};   // [column 1..5][horse 1..18]
+    QList<QKeySequence> m_windowShortcuts;
     std::array<QLabel*, 2> m_figureHeadings{};
     std::array<QLabel*, 2> m_fileTimes{};
     std::array<DottedLine*, 2> m_depth2Lines{};   // Line10, Line11
