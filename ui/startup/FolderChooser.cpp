@@ -81,7 +81,13 @@ private:
 
 namespace {
 
-QString DriveOf(const QString& folder) { return QStorageInfo(folder).rootPath(); }
+// The volume that holds the folder; the file system's root where no mounted volume is known for
+// it (a changed root, as in a chroot, lists no volume at "/").
+QString DriveOf(const QString& folder)
+{
+    const QString root = QStorageInfo(folder).rootPath();
+    return root.isEmpty() ? QDir(folder).rootPath() : root;
+}
 
 QString DriveCaption(const QStorageInfo& volume)
 {
