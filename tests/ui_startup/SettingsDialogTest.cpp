@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStorageInfo>
 #include <QTest>
 #include <QTreeView>
 
