@@ -1,6 +1,7 @@
 #include "ui/common/Look.h"
 
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 
 namespace perumoa {
@@ -17,6 +18,24 @@ QFont JapaneseFont(const QStringList& families, double points, bool bold, bool i
 }
 
 } // namespace
+
+QRect TwRect(int x, int y, int width, int height) { return {Tw(x), Tw(y), Tw(width), Tw(height)}; }
+
+Qt::WindowFlags FixedDialogFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
 
 QFont PGothic(double points, bool bold, bool italic)
 {

@@ -2,7 +2,9 @@
 // The look shared by every window: twips, fonts and colours.
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
+#include <Qt>
 
 class QWidget;
 
@@ -11,6 +13,16 @@ namespace perumoa {
 // Layout positions are given in twips: 15 twips per logical pixel at 96 dpi. Qt's high-DPI
 // scaling takes logical pixels to the screen.
 constexpr int Tw(int twips) { return (twips + 7) / 15; }
+
+// A rectangle given in twips, as pixels.
+QRect TwRect(int x, int y, int width, int height);
+inline QRect TwRect(const QRect& twips) { return TwRect(twips.x(), twips.y(), twips.width(), twips.height()); }
+
+// Window flags of a fixed dialog with a close box and no minimise or maximise box.
+Qt::WindowFlags FixedDialogFlags();
+
+// Moves a top-level window to the middle of its screen.
+void CentreOnScreen(QWidget* window);
 
 namespace Colors {
 inline const QColor DarkGreen{0, 128, 0};

@@ -18,14 +18,6 @@ constexpr int CaptionAndBorderTwips = 390;
 
 } // namespace
 
-QRect TwRect(int x, int y, int width, int height) { return {Tw(x), Tw(y), Tw(width), Tw(height)}; }
-
-Qt::WindowFlags FixedDialogFlags()
-{
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-}
-
 QSize ClientSizeForOuter(int outerWidthTwips, int outerHeightTwips)
 {
     return {Tw(outerWidthTwips - BorderTwips), Tw(outerHeightTwips - CaptionAndBorderTwips)};

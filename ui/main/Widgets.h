@@ -7,18 +7,14 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/common/Look.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace perumoa {
-
-// A rectangle in twips, as pixels.
-QRect TwRect(int x, int y, int width, int height);
-
-// Window flags of a fixed dialog with a close box and no minimise or maximise box.
-Qt::WindowFlags FixedDialogFlags();
 
 // The client size of a window whose outer size (frame and caption included) is given in twips.
 QSize ClientSizeForOuter(int outerWidthTwips, int outerHeightTwips);

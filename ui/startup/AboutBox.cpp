@@ -27,7 +27,7 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, c
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     SetTextColour(label, colour);
-    label->setGeometry(Tw(twips.x()), Tw(twips.y()), Tw(twips.width()), Tw(twips.height()));
+    label->setGeometry(TwRect(twips));
     return label;
 }
 

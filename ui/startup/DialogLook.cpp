@@ -3,10 +3,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
-#include <QScreen>
 
 #include "ui/common/Look.h"
-#include "ui/main/Widgets.h"
 
 namespace perumoa {
 
@@ -42,16 +40,6 @@ QLabel* MakeWrappedLabel(const QString& objectName, const QString& text, int wid
     label->setWordWrap(true);
     label->setFixedWidth(Tw(widthTwips));
     return label;
-}
-
-void CentreOnScreen(QWidget* window)
-{
-    const QScreen* screen = window->screen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
 }
 
 } // namespace perumoa

@@ -18,7 +18,4 @@ QLabel* MakeFolderLabel(const QString& objectName, int widthTwips, QWidget* pare
 QLabel* MakeWrappedLabel(const QString& objectName, const QString& text, int widthTwips,
                          QWidget* parent);
 
-// Moves a top-level window to the middle of its screen.
-void CentreOnScreen(QWidget* window);
-
 } // namespace perumoa

@@ -1,10 +1,8 @@
 #include "ui/support/LogonWindow.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "services/MemberAccount.h"
 #include "ui/common/Look.h"
@@ -19,7 +17,7 @@ Widget* Place(Widget* widget, const char* name, QRect twips)
 {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setFont(PGothic(9));
-    widget->setGeometry(Tw(twips.x()), Tw(twips.y()), Tw(twips.width()), Tw(twips.height()));
+    widget->setGeometry(TwRect(twips));
     return widget;
 }
 
@@ -36,8 +34,7 @@ QString LogonWindow::RegisteredText()
 }
 
 LogonWindow::LogonWindow(MemberAccount& account, MessageBoxes& boxes, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags()),
       m_account(account), m_boxes(boxes)
 {
     setObjectName(QStringLiteral("frmLogin"));
@@ -78,8 +75,7 @@ LogonWindow::LogonWindow(MemberAccount& account, MessageBoxes& boxes, QWidget* p
     connect(m_ok, &QPushButton::clicked, this, &LogonWindow::OkClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);   // Escape does the same
 
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 
     Load();
 }
