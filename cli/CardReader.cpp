@@ -208,7 +208,11 @@ MaybeRefusal ParseJsonCard(const QByteArray& raw, CardInput& card)
     if (!document.isObject())
         return Refuse(QStringLiteral("card: must be a JSON object"));
 
-    const QJsonObject top = document.object();
+    return ParseJsonCardObject(document.object(), card);
+}
+
+MaybeRefusal ParseJsonCardObject(const QJsonObject& top, CardInput& card)
+{
     if (auto refused = RefuseUnknownFields(top, QString(),
                                            {QLatin1StringView("RunnerCount"),
                                             QLatin1StringView("Cells"),

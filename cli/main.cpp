@@ -14,6 +14,8 @@ const char* const Usage =
     "       perumoa-cli scan FOLDER\n"
     "       perumoa-cli import FOLDER VENUE RACE\n"
     "       perumoa-cli import FILE\n"
+    "       perumoa-cli backtest [--json] FILE\n"
+    "       perumoa-cli record [--db FILE] list|result|stats|export ...\n"
     "CARD is a JSON (or CSV) file, or - for standard input.\n";
 
 } // namespace
@@ -33,6 +35,10 @@ int main(int argc, char** argv)
         return perumoa::cli::RunScanCommand(args);
     if (command == QLatin1String("import"))
         return perumoa::cli::RunImportCommand(args);
+    if (command == QLatin1String("backtest"))
+        return perumoa::cli::RunBacktestCommand(args);
+    if (command == QLatin1String("record"))
+        return perumoa::cli::RunRecordCommand(args);
     std::fprintf(stderr, "perumoa-cli: unknown command: %s\n", qPrintable(command));
     std::fputs(Usage, stderr);
     return perumoa::cli::ExitUsage;
