@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMenuBar>
 #include <QTranslator>
 
 #include "patdata/SettingsFile.h"
+#include "record/RecordStore.h"
 #include "patdata/SharedState.h"
 #include "services/Clock.h"
 #include "services/KeychainCredentialStore.h"
@@ -16,7 +18,10 @@
 #include "ui/common/AppIcon.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
+#include "ui/main/DialogRunner.h"
 #include "ui/main/MainWindow.h"
+#include "ui/record/ForecastRecorder.h"
+#include "ui/record/RecordMenu.h"
 #include "ui/startup/DialogContext.h"
 #include "ui/startup/MainWindowLink.h"
 #include "ui/startup/MenuHandlers.h"
@@ -28,6 +33,7 @@ int main(int argc, char** argv)
     using namespace perumoa;
 
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("perumoa"));   // the record's folder, shared with perumoa-cli
     QApplication::setApplicationDisplayName(AppTitle());
     QApplication::setWindowIcon(AppIcon());
 
@@ -61,8 +67,19 @@ int main(int argc, char** argv)
     ConnectSettingsAndAbout(window.MenuAction(QStringLiteral("settei")),
                             window.MenuAction(QStringLiteral("ver")), context, link, systemInfo);
 
+    // The record of forecasts and results (menu 記録); every forecast is kept as its sheet opens.
+    // A record that cannot be opened is told about and the forecast goes on without it.
+    RecordStore record(RecordStore::DefaultPath());
+    const RecordStore::OpenReport recordOpened = record.Open();
+    ModalDialogRunner recordDialogs;
+    RecordMenu recordMenu(window, *window.menuBar(), record, boxes, recordDialogs);
+    ForecastRecorder recorder(record, state, clock, boxes);
+    QObject::connect(&window, &MainWindow::SheetOpening, &recorder, &ForecastRecorder::Record);
+
     if (RunStartup(context, clock, link) == StartupResult::Quit)
         return 0;
     window.show();
+    if (!recordOpened.Message.isEmpty())
+        boxes.Warning(&window, recordOpened.Message, AppTitle());
     return app.exec();
 }

@@ -10,7 +10,7 @@
 namespace perumoa {
 
 void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, DialogRunner& runner,
-                 QWidget* parent)
+                 QWidget* parent, const std::function<void()>& sheetOpening)
 {
     // The bar takes every position in turn; setValue repaints at once whenever the drawn bar moves.
     // No events are processed meanwhile, so the window takes no input until the sheet is closed.
@@ -22,6 +22,8 @@ void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, 
     bar.setValue(0);
 
     ResultSheet sheet(state.Result, state.Heading, parent);
+    if (sheetOpening)
+        sheetOpening();
     runner.Run(sheet);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The forecast command behind Command1: the progress animation, the reading of the grid, the
 // scoring and the picks, the bar back to 0, then the result sheet shown modally.
+#include <functional>
+
 #include "engine/RaceCard.h"
 
 class QProgressBar;
@@ -14,7 +16,8 @@ class DialogRunner;
 // The bar's range; the animation steps through every position of it.
 inline constexpr int ProgressSteps = 7230;
 
+// sheetOpening, when given, runs once the picks are made, just before the sheet is shown.
 void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, DialogRunner& runner,
-                 QWidget* parent);
+                 QWidget* parent, const std::function<void()>& sheetOpening = {});
 
 } // namespace perumoa

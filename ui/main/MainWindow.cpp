@@ -174,7 +174,11 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
             [clearColumns] { clearColumns(Figure3Column, Figure1Column); });
     connect(clearOdds, &QPushButton::clicked, this, [clearColumns] { clearColumns(OddsLowColumn, OddsHighColumn); });
     connect(forecast, &QPushButton::clicked, this,
-            [this] { RunForecast(d->state, d->grid->Texts(), *d->progress, *d->runner, this); });
+            [this] {
+                const CardCells cells = d->grid->Texts();
+                RunForecast(d->state, cells, *d->progress, *d->runner, this,
+                            [this, &cells] { emit SheetOpening(cells); });
+            });
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

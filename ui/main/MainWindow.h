@@ -44,6 +44,11 @@ public:
     // application's event loop ends.
     void SetProgramEnd(std::function<void()> end);
 
+signals:
+    // A forecast's picks are made and its result sheet opens now; cells are the grid's texts it
+    // was made from (the picks and the heading are in SharedState).
+    void SheetOpening(const perumoa::CardCells& cells);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
