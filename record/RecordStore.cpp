@@ -150,6 +150,9 @@ QString FreeName(const QString& path)
     return name;
 }
 
+// A null text would be bound as NULL; the record keeps an empty text instead.
+QString NotNull(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
 std::atomic<int> connectionCount{0};
 
 enum class OpenState { Ok, Busy, Damaged };
@@ -319,10 +322,10 @@ struct RecordStore::Private {
             race.Key.Sequence = 0;
         }
         const QVariantList values{date,
-                                  race.Key.Venue,
+                                  NotNull(race.Key.Venue),
                                   race.Key.Race,
                                   race.Key.Sequence,
-                                  race.Title,
+                                  NotNull(race.Title),
                                   race.RunnerCount,
                                   CellsJson(race),
                                   NumbersText(race.Picks.MarkedHorses.data(), 5),
@@ -543,7 +546,7 @@ std::optional<qint64> RecordStore::Find(const RaceKey& key) const
         return std::nullopt;
     QSqlQuery q(d->Db());
     if (!d->Exec(q, QStringLiteral("SELECT id FROM races WHERE date = ? AND venue = ? AND race = ? AND seq = ?"),
-                 {key.Date.toString(QLatin1StringView(DateFormat)), key.Venue, key.Race, key.Sequence}) ||
+                 {key.Date.toString(QLatin1StringView(DateFormat)), NotNull(key.Venue), key.Race, key.Sequence}) ||
         !q.next())
         return std::nullopt;
     return q.value(0).toLongLong();
