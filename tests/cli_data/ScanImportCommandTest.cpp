@@ -36,10 +36,13 @@ CliRun Cli(const QStringList& args)
 class DataFolder : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    QString Add(const QString& name, int runners, const QString& title = QStringLiteral("テストステークス"))
+    QString Add(const QString& name, int runners, const QString& title = QStringLiteral("テストステークス"),
+                const QString& nextLine = {})
     {
         const QString path = dir.filePath(name);
-        EXPECT_TRUE(WriteOddsFile(path, MakeOddsFile(StandardFixture(runners, title))));
+        perumoa::test::OddsFixture fixture = StandardFixture(runners, title);
+        fixture.NextLine = nextLine;
+        EXPECT_TRUE(WriteOddsFile(path, MakeOddsFile(fixture)));
         return path;
     }
 };
@@ -87,7 +90,8 @@ TEST_F(DataFolder, ScanOfAMissingFolderFindsNothing)
 
 TEST_F(DataFolder, ImportByVenueAndRaceAndByFile)
 {
-    const QString path = Add("ZO-5XB.JRA", 10, QStringLiteral("ジャパンカップ"));
+    // The title's line is followed by another, which a read of 50 characters reaches.
+    const QString path = Add("ZO-5XB.JRA", 10, QStringLiteral("ジャパンカップ　"), QStringLiteral("発走１５：４０"));
     for (const QStringList& args : {QStringList{"import", dir.path(), "5", "11"}, QStringList{"import", path}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
         const CliRun run = Cli(args);
@@ -95,7 +99,7 @@ TEST_F(DataFolder, ImportByVenueAndRaceAndByFile)
         const QJsonObject json = run.Json();
         EXPECT_EQ(json["File"].toString(), path);
         EXPECT_TRUE(json["FileTime"].toString().endsWith(QStringLiteral("    現在")));
-        EXPECT_EQ(json["RaceTitle"].toString(), QStringLiteral("ジャパンカップ") + QString(43, u' '));
+        EXPECT_EQ(json["RaceTitle"].toString(), QStringLiteral("ジャパンカップ"));
         EXPECT_EQ(json["RunnerCount"].toInt(), 10);
         EXPECT_EQ(json["Venue"].toString(), QStringLiteral("東京"));
         EXPECT_EQ(json["Race"].toInt(), 11);
@@ -163,7 +167,13 @@ protected:
 
 TEST_F(ForecastWithOdds, OddsRunnerCountAndHeadingComeFromTheFile)
 {
-    const QString odds = Add("ZO-5XB.JRA", 12, QStringLiteral("ジャパンカップ"));
+    const QString odds = Add("ZO-5XB.JRA", 12, QStringLiteral("ジャパンカップ（ＧⅠ）"), QStringLiteral("発走１５：４０"));
+    const CliRun text = Cli({"forecast", "--odds", odds, Card()});
+    ASSERT_EQ(text.Status, 0) << text.Err.toStdString();
+    const QString printed = QString::fromUtf8(text.Out);
+    EXPECT_TRUE(printed.contains(QStringLiteral("\n東京  第11レース  ジャパンカップ（ＧⅠ）\n"))) << text.Out.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("発走"))) << text.Out.toStdString();
+
     const CliRun run = Cli({"forecast", "--json", "--odds", odds, Card()});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const QJsonObject json = run.Json();
@@ -176,7 +186,7 @@ TEST_F(ForecastWithOdds, OddsRunnerCountAndHeadingComeFromTheFile)
     const QJsonObject sheet = json["Sheet"].toObject();
     EXPECT_EQ(sheet["Venue"].toString(), QStringLiteral("東京"));
     EXPECT_EQ(sheet["RaceNumber"].toString(), QStringLiteral("第11レース"));
-    EXPECT_EQ(sheet["RaceTitle"].toString(), QStringLiteral("ジャパンカップ") + QString(43, u' '));
+    EXPECT_EQ(sheet["RaceTitle"].toString(), QStringLiteral("ジャパンカップ（ＧⅠ）"));
 }
 
 TEST_F(ForecastWithOdds, FewerThanNineRunnersAndUnreadableFiles)
