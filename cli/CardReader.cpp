@@ -208,11 +208,7 @@ MaybeRefusal ParseJsonCard(const QByteArray& raw, CardInput& card)
     if (!document.isObject())
         return Refuse(QStringLiteral("card: must be a JSON object"));
 
-    return ParseJsonCardObject(document.object(), card);
-}
-
-MaybeRefusal ParseJsonCardObject(const QJsonObject& top, CardInput& card)
-{
+    const QJsonObject top = document.object();
     if (auto refused = RefuseUnknownFields(top, QString(),
                                            {QLatin1StringView("RunnerCount"),
                                             QLatin1StringView("Cells"),

@@ -1,7 +1,6 @@
 #pragma once
 // Loads a race card for the command line from a JSON or CSV file, or from standard input.
 #include <QByteArray>
-#include <QJsonObject>
 #include <QString>
 
 #include "cli/CardInput.h"
@@ -25,8 +24,6 @@ MaybeRefusal ReadCardBytes(const QString& path, QByteArray& bytes);
 // wrong types, more than 18 rows, more than 5 cells in a row and texts longer than the grid's cells
 // hold are refused, naming the field (e.g. "Cells[3][1]: at most 2 characters").
 MaybeRefusal ParseJsonCard(const QByteArray& bytes, CardInput& card);
-// The same for a card already read as a JSON object (one line of a backtest file).
-MaybeRefusal ParseJsonCardObject(const QJsonObject& object, CardInput& card);
 
 // One row of five cell texts per horse (fewer cells are empty texts); the runner count is the
 // number of rows. Refusals name the row and cell, counted from 1.
