@@ -13,6 +13,9 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
 
 namespace perumoa {
 namespace {
@@ -31,13 +34,13 @@ const std::vector<std::vector<const char*>>& Migrations()
             " venue TEXT NOT NULL,"       // '' for a race without a heading
             " race INTEGER NOT NULL,"     // 0 for a race without a heading
             " seq INTEGER NOT NULL,"      // 0 with a heading; 1, 2, ... within the date without
-            " title TEXT NOT NULL,"
-            " runners INTEGER NOT NULL,"
-            " cells TEXT NOT NULL,"       // JSON: per horse the five cell texts
             " marks TEXT NOT NULL,"       // ◎,○,▲,△,△ horse numbers, 0 = none
             " longshots TEXT NOT NULL,"   // × slots as the sheet shows them, 0 = empty
-            " pairs TEXT NOT NULL,"       // the thirteen pair captions, tab-separated
+            " title TEXT NOT NULL,"
+            " runners INTEGER NOT NULL,"
             " recorded TEXT NOT NULL,"
+            " pairs TEXT NOT NULL,"       // the thirteen pair captions, tab-separated
+            " cells TEXT NOT NULL,"       // JSON: per horse the five cell texts; last, being long
             " UNIQUE (date, venue, race, seq))",
             "CREATE TABLE results ("
             " race_id INTEGER PRIMARY KEY REFERENCES races(id) ON DELETE CASCADE,"
@@ -79,22 +82,62 @@ QString NumbersText(const std::int16_t* values, std::size_t count)
 }
 
 // "1,4,2,6,5" into count numbers; what is missing stays 0.
-void ReadNumbers(QStringView text, std::int16_t* values, std::size_t count)
+void ReadNumbers(std::string_view text, std::int16_t* values, std::size_t count)
 {
     std::size_t i = 0;
     int value = 0;
-    for (const QChar c : text) {
-        if (c == u',') {
+    for (const char c : text) {
+        if (c == ',') {
             if (i < count)
                 values[i] = static_cast<std::int16_t>(value);
             ++i;
             value = 0;
-        } else if (c.isDigit() && value < 1000) {
-            value = value * 10 + c.digitValue();
+        } else if (c >= '0' && c <= '9' && value < 1000) {
+            value = value * 10 + (c - '0');
         }
     }
     if (i < count)
         values[i] = static_cast<std::int16_t>(value);
+}
+
+void ReadNumbers(const QString& text, std::int16_t* values, std::size_t count)
+{
+    const QByteArray latin = text.toLatin1();
+    ReadNumbers(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())), values, count);
+}
+
+// "3-7:230,3-12:450,7-12:1020" read in place.
+bool ReadWidePairs(std::string_view text, std::vector<WidePayout>& wide)
+{
+    int values[3] = {0, 0, 0};
+    int part = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (values[part] > 99'999'999)
+                return false;
+            values[part] = values[part] * 10 + (c - '0');
+        } else if ((c == '-' && part == 0) || (c == ':' && part == 1)) {
+            ++part;
+        } else if (c == ',' && part == 2) {
+            wide.push_back(
+                WidePayout{static_cast<std::int16_t>(values[0]), static_cast<std::int16_t>(values[1]), values[2]});
+            values[0] = values[1] = values[2] = 0;
+            part = 0;
+        } else {
+            return false;
+        }
+    }
+    if (part != 2)
+        return false;
+    wide.push_back(WidePayout{static_cast<std::int16_t>(values[0]), static_cast<std::int16_t>(values[1]), values[2]});
+    return true;
+}
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string_view();
 }
 
 QString CellsJson(const RecordedRace& race)
@@ -246,6 +289,8 @@ struct RecordStore::Private {
             return OpenState::Damaged;
         }
         q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // Reading a season's races for the figures goes through the file's pages in place.
+        q.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
         q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
         if (!Migrate(error)) {
             detail = error.text();
@@ -557,36 +602,55 @@ std::vector<JudgedRow> RecordStore::Judged(const RecordFilter& filter) const
     std::vector<JudgedRow> rows;
     if (!d->open)
         return rows;
-    QVariantList values;
-    QSqlQuery q(d->Db());
-    q.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.marks, r.longshots, "
-                                       "o.placed, o.wide FROM races r JOIN results o ON o.race_id = r.id") +
-                        FilterClause(filter, values) +
-                        QStringLiteral(" ORDER BY r.date, r.venue, r.race, r.seq");
-    if (!d->Exec(q, sql, values))
+    // The figures read every race with a result; through SQLite's own interface the texts are
+    // read in place, without a QVariant and a UTF-16 copy of each (a season in a fraction of the time).
+    const QVariant handle = d->Db().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return rows;
-    QString lastDate;
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+    QVariantList values;
+    const QByteArray sql = (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.marks, r.longshots, o.wide "
+                                           "FROM races r JOIN results o ON o.race_id = r.id") +
+                            FilterClause(filter, values) + QStringLiteral(" ORDER BY r.date, r.venue, r.race, r.seq"))
+                               .toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
+        return rows;
+    std::vector<QByteArray> bound;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        bound.push_back(values[i].toString().toUtf8());
+        sqlite3_bind_text(statement, static_cast<int>(i + 1), bound.back().constData(),
+                          static_cast<int>(bound.back().size()), SQLITE_TRANSIENT);
+    }
+    std::string lastDate;
     QDate date;
-    while (q.next()) {
+    std::string lastVenue;
+    QString venue;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
         JudgedRow row;
-        row.Id = q.value(0).toLongLong();
-        const QString dateText = q.value(1).toString();
+        row.Id = sqlite3_column_int64(statement, 0);
+        const std::string_view dateText = ColumnText(statement, 1);
         if (dateText != lastDate) {   // races of a day share one date
             lastDate = dateText;
-            date = QDate::fromString(dateText, QLatin1StringView(DateFormat));
+            date = QDate::fromString(QLatin1StringView(dateText.data(), static_cast<qsizetype>(dateText.size())),
+                                     QLatin1StringView(DateFormat));
         }
         row.Date = date;
-        row.Venue = q.value(2).toString();
-        row.Race = q.value(3).toInt();
-        row.Sequence = q.value(4).toInt();
-        ReadNumbers(q.value(5).toString(), row.Picks.MarkedHorses.data(), 5);
-        ReadNumbers(q.value(6).toString(), row.Picks.LongShots.data(), 4);
-        if (!ParsePlacedText(q.value(7).toString(), row.Outcome.Placed) ||
-            !ParseWideText(q.value(8).toString(), row.Outcome.Wide))
+        const std::string_view venueText = ColumnText(statement, 2);
+        if (venueText != lastVenue) {
+            lastVenue = venueText;
+            venue = QString::fromUtf8(venueText.data(), static_cast<qsizetype>(venueText.size()));
+        }
+        row.Venue = venue;   // shared with the rows before it
+        row.Race = sqlite3_column_int(statement, 3);
+        row.Sequence = sqlite3_column_int(statement, 4);
+        ReadNumbers(ColumnText(statement, 5), row.Picks.MarkedHorses.data(), 5);
+        ReadNumbers(ColumnText(statement, 6), row.Picks.LongShots.data(), 4);
+        if (!ReadWidePairs(ColumnText(statement, 7), row.Outcome.Wide))
             continue;
         rows.push_back(std::move(row));
     }
+    sqlite3_finalize(statement);
     return rows;
 }
 

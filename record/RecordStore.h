@@ -41,7 +41,7 @@ struct JudgedRow {
     int Race = 0;
     int Sequence = 0;
     PredictionResult Picks;
-    RaceOutcome Outcome;
+    RaceOutcome Outcome;   // the wide payouts (the placed horses play no part in judging)
 };
 
 class RecordStore {
