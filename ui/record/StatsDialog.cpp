@@ -145,7 +145,12 @@ StatsDialog::StatsDialog(RecordStore& store, DialogRunner& runner, QWidget* pare
             item->setTextAlignment(c == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
             m_kinds->setItem(k, c, item);
         }
-    m_kinds->setMinimumWidth(380);
+    m_kinds->resizeColumnsToContents();
+    m_kinds->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_kinds->verticalHeader()->setDefaultSectionSize(m_kinds->fontMetrics().height() + 8);
+    m_kinds->setFixedHeight(m_kinds->horizontalHeader()->sizeHint().height() +
+                            PairKindCount * m_kinds->verticalHeader()->defaultSectionSize() + 4);
+    m_kinds->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_balanceChart = new QChartView(new QChart, this);
     m_hitRateChart = new QChartView(new QChart, this);
@@ -264,6 +269,7 @@ void StatsDialog::ShowCharts()
     y->setRange(static_cast<double>(low), static_cast<double>(std::max<qint64>(high, low + 100)));
     y->setLabelFormat(QStringLiteral("%d"));
     y->setTitleText(QStringLiteral("円"));
+    y->applyNiceNumbers();
     balance->addAxis(x, Qt::AlignBottom);
     balance->addAxis(y, Qt::AlignLeft);
     line->attachAxis(x);
@@ -290,11 +296,14 @@ void StatsDialog::ShowCharts()
     bars->setLabelsVisible(true);
     bars->setLabelsFormat(QStringLiteral("@value%"));
     bars->setLabelsPrecision(3);
+    bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    set->setLabelColor(Qt::black);
     rates->addSeries(bars);
     auto* categories = new QBarCategoryAxis;
     categories->append(kinds);
     auto* percent = new QValueAxis;
-    percent->setRange(0, std::ceil(top / 10) * 10);
+    percent->setRange(0, std::ceil(top * 1.15 / 10) * 10);   // room for the labels above the bars
+    percent->setTickCount(static_cast<int>(std::ceil(top * 1.15 / 10)) + 1);
     percent->setLabelFormat(QStringLiteral("%d%%"));
     rates->addAxis(categories, Qt::AlignBottom);
     rates->addAxis(percent, Qt::AlignLeft);
