@@ -8,29 +8,21 @@
 #include "services/MemberAccount.h"
 #include "services/UrlOpener.h"
 #include "services/WebLinks.h"
+#include "ui/common/MainMenu.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/support/LogonWindow.h"
 
 namespace perumoa {
 
-SupportMenu::SupportMenu(QWidget* owner, const ActionLookup& menuAction, MemberAccount& account,
+SupportMenu::SupportMenu(QWidget* owner, const MainMenuActions& menu, MemberAccount& account,
                          UrlOpener& opener, MailSession& mail, MessageBoxes& boxes)
     : QObject(nullptr), m_owner(owner), m_account(account), m_opener(opener), m_mail(mail), m_boxes(boxes)
 {
-    const struct {
-        const char* name;
-        void (SupportMenu::*handler)();
-    } commands[] = {
-        {"dlcnlg", &SupportMenu::OpenLogon},
-        {"update", &SupportMenu::OpenDownloadCorner},
-        {"dlkaiin", &SupportMenu::OpenMemberRegistration},
-        {"lnfhome", &SupportMenu::OpenHomePage},
-        {"mailinquiry", &SupportMenu::SendInquiry},
-    };
-    for (const auto& command : commands) {
-        if (QAction* action = menuAction(QString::fromLatin1(command.name)))
-            connect(action, &QAction::triggered, this, command.handler);
-    }
+    connect(menu.MemberLogon, &QAction::triggered, this, &SupportMenu::OpenLogon);
+    connect(menu.Update, &QAction::triggered, this, &SupportMenu::OpenDownloadCorner);
+    connect(menu.MemberRegistration, &QAction::triggered, this, &SupportMenu::OpenMemberRegistration);
+    connect(menu.HomePage, &QAction::triggered, this, &SupportMenu::OpenHomePage);
+    connect(menu.MailInquiry, &QAction::triggered, this, &SupportMenu::SendInquiry);
 }
 
 void SupportMenu::OpenLogon()

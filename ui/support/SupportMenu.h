@@ -1,17 +1,15 @@
 #pragma once
-// The help menu's member and support commands: dlcnlg (logon window), update (download corner
-// with the stored ID and password), dlkaiin (member registration page), lnfhome (home page) and
-// mailinquiry (mail to the inquiry desk).
-#include <functional>
-
+// The help menu's member and support commands: the logon window, the download corner with the
+// stored ID and password (update), the member registration page, the home page and the mail to
+// the inquiry desk.
 #include <QObject>
 #include <QString>
 
-class QAction;
 class QWidget;
 
 namespace perumoa {
 
+struct MainMenuActions;
 class MailSession;
 class MemberAccount;
 class MessageBoxes;
@@ -20,11 +18,8 @@ class UrlOpener;
 class SupportMenu : public QObject {
     Q_OBJECT
 public:
-    // Finds a menu action by its objectName (MainWindow::MenuAction); nullptr when there is none.
-    using ActionLookup = std::function<QAction*(const QString& objectName)>;
-
     // owner: parent of the logon window and the message boxes. The services must outlive this.
-    SupportMenu(QWidget* owner, const ActionLookup& menuAction, MemberAccount& account, UrlOpener& opener,
+    SupportMenu(QWidget* owner, const MainMenuActions& menu, MemberAccount& account, UrlOpener& opener,
                 MailSession& mail, MessageBoxes& boxes);
 
     void OpenLogon();
