@@ -14,6 +14,7 @@
 #include "services/SystemInfo.h"
 #include "services/UrlOpener.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/common/MainMenu.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
@@ -44,7 +45,8 @@ int main(int argc, char** argv)
     SystemClock clock;
     QtMessageBoxes boxes;
     NativeSystemInfoPlatform systemInfo;
-    const DialogContext context{state, settings, boxes};
+    ModalDialogRunner dialogs;
+    const DialogContext context{state, settings, boxes, dialogs};
 
     MainWindow window(state, boxes);
     MainWindowLinkTo link(window);
@@ -55,7 +57,7 @@ int main(int argc, char** argv)
     DesktopUrlOpener opener;
     MailtoSession mail(opener);
     MemberAccount account(settings, keychain, state);
-    SupportMenu support(&window, window.Menu(), account, opener, mail, boxes);
+    SupportMenu support(&window, window.Menu(), account, opener, mail, boxes, dialogs);
 
     ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, context, link, systemInfo);
 

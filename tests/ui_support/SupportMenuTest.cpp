@@ -9,12 +9,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "services/Config.h"
 #include "services/WebLinks.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/common/MainMenu.h"
 #include "ui/support/SupportMenu.h"
+#include "tests/common/ModalDialog.h"
 #include "tests/ui_support/MemberFixture.h"
 
 namespace perumoa {
@@ -34,7 +35,8 @@ protected:
     test::FakeUrlOpener opener;
     std::vector<QString> mailLog;
     test::FakeMailSession mail{mailLog};
-    SupportMenu menu{&window, window.menu, account, opener, mail, boxes};
+    ModalDialogRunner dialogs;
+    SupportMenu menu{&window, window.menu, account, opener, mail, boxes, dialogs};
 };
 
 TEST_F(SupportMenuTest, WebLinksOpenTheirPagesAndFailuresPassSilently)
@@ -131,10 +133,8 @@ TEST_F(SupportMenuTest, MailInquiryWithoutErrorShowsNothing)
 TEST_F(SupportMenuTest, LogonCommandOpensTheModalLogonWindow)
 {
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* logon = QApplication::activeModalWidget();
-        ASSERT_NE(logon, nullptr);
-        seen = logon->objectName() == "frmLogin";
+    test::OnModal(QStringLiteral("frmLogin"), [&](QWidget* logon) {
+        seen = true;
         QTest::keyClicks(logon->findChild<QLineEdit*>(QStringLiteral("txtUserName")), QStringLiteral("member01"));
         QTest::keyClicks(logon->findChild<QLineEdit*>(QStringLiteral("txtPassword")), QStringLiteral("pw"));
         QTest::mouseClick(logon->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
@@ -160,7 +160,8 @@ TEST(SupportMenuWithoutWindow, HandlersActWhenCalledDirectly)
     test::FakeMessageBoxes boxes;
     QWidget owner;
     QMenuBar bar;
-    SupportMenu menu(&owner, BuildMainMenu(bar), account, opener, mail, boxes);
+    ModalDialogRunner dialogs;
+    SupportMenu menu(&owner, BuildMainMenu(bar), account, opener, mail, boxes, dialogs);
     menu.OpenHomePage();
     EXPECT_EQ(opener.opened.size(), 1u);
 }

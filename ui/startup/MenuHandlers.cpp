@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "ui/common/DialogRunner.h"
 #include "ui/startup/AboutBox.h"
 #include "ui/startup/MainWindowLink.h"
 #include "ui/startup/SettingsDialog.h"
@@ -13,11 +14,11 @@ void ConnectSettingsAndAbout(QAction* settings, QAction* about, DialogContext co
 {
     QObject::connect(settings, &QAction::triggered, settings, [context, &window] {
         SettingsDialog dialog(context, window, window.Window());
-        dialog.exec();
+        context.Dialogs.Run(dialog);
     });
     QObject::connect(about, &QAction::triggered, about, [context, &window, &platform] {
         AboutBox box(platform, context.Boxes, window.Window());
-        box.exec();
+        context.Dialogs.Run(box);
     });
 }
 

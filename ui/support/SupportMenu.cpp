@@ -8,6 +8,7 @@
 #include "services/MemberAccount.h"
 #include "services/UrlOpener.h"
 #include "services/WebLinks.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/common/MainMenu.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/support/LogonWindow.h"
@@ -15,8 +16,9 @@
 namespace perumoa {
 
 SupportMenu::SupportMenu(QWidget* owner, const MainMenuActions& menu, MemberAccount& account,
-                         UrlOpener& opener, MailSession& mail, MessageBoxes& boxes)
-    : QObject(nullptr), m_owner(owner), m_account(account), m_opener(opener), m_mail(mail), m_boxes(boxes)
+                         UrlOpener& opener, MailSession& mail, MessageBoxes& boxes, DialogRunner& dialogs)
+    : QObject(nullptr), m_owner(owner), m_account(account), m_opener(opener), m_mail(mail), m_boxes(boxes),
+      m_dialogs(dialogs)
 {
     connect(menu.MemberLogon, &QAction::triggered, this, &SupportMenu::OpenLogon);
     connect(menu.Update, &QAction::triggered, this, &SupportMenu::OpenDownloadCorner);
@@ -28,7 +30,7 @@ SupportMenu::SupportMenu(QWidget* owner, const MainMenuActions& menu, MemberAcco
 void SupportMenu::OpenLogon()
 {
     LogonWindow window(m_account, m_boxes, m_owner);
-    window.exec();
+    m_dialogs.Run(window);
 }
 
 // Links that cannot be opened pass without a message.

@@ -10,6 +10,7 @@ class QWidget;
 namespace perumoa {
 
 struct MainMenuActions;
+class DialogRunner;
 class MailSession;
 class MemberAccount;
 class MessageBoxes;
@@ -18,9 +19,10 @@ class UrlOpener;
 class SupportMenu : public QObject {
     Q_OBJECT
 public:
-    // owner: parent of the logon window and the message boxes. The services must outlive this.
+    // owner: parent of the logon window and the message boxes; `dialogs` shows the logon window.
+    // The services must outlive this.
     SupportMenu(QWidget* owner, const MainMenuActions& menu, MemberAccount& account, UrlOpener& opener,
-                MailSession& mail, MessageBoxes& boxes);
+                MailSession& mail, MessageBoxes& boxes, DialogRunner& dialogs);
 
     void OpenLogon();
     void OpenDownloadCorner();
@@ -34,6 +36,7 @@ private:
     UrlOpener& m_opener;
     MailSession& m_mail;
     MessageBoxes& m_boxes;
+    DialogRunner& m_dialogs;
 };
 
 } // namespace perumoa
