@@ -62,7 +62,8 @@ QHash<QString, QAction*> BuildMainMenu(QMenuBar& bar)
     b.Item(*download, "dlkaiin", QStringLiteral("ダウンロード会員登録"));
     b.Item(*hlp, "lnfhome", QStringLiteral("lunarfoldホームページへ"));
     b.Item(*hlp, "mailinquiry", QStringLiteral("問合せ"));
-    b.Item(*hlp, "line00", QStringLiteral("-"))->setSeparator(true);
+    // A separator without text: the style would draw a text beside the line.
+    b.Item(*hlp, "line00", QString())->setSeparator(true);
     b.Item(*hlp, "ver", QStringLiteral("バージョン情報"));
     return items;
 }
