@@ -72,10 +72,24 @@ TEST_F(DataFolder, ScanListsVenuesAndRacesInTableOrder)
         }
         const QJsonArray found = json["Found"].toArray();
         ASSERT_EQ(found.size(), 2);
-        EXPECT_EQ(found[0].toObject()["Venue"].toString(), QStringLiteral("東京"));
-        EXPECT_EQ(found[0].toObject()["File"].toString(), QStringLiteral("ZO-5X3.JRA"));
-        EXPECT_EQ(found[1].toObject()["Venue"].toString(), QStringLiteral("小倉"));
-        EXPECT_EQ(found[1].toObject()["Races"].toArray()[0].toObject()["File"].toString(), QStringLiteral("zo-a1a.jra"));
+        // Venues and races as numbered on the command line: 東京 is venue 5, ZO-5X3 its race 3.
+        const struct { const char* Venue; int Index; const char* File; int Race; const char* RaceFile; } expected[] = {
+            {"東京", 5, "ZO-5X3.JRA", 3, "ZO-5X3.JRA"},
+            {"小倉", 10, nullptr, 10, "zo-a1a.jra"},   // the venue's file: whichever is listed first
+        };
+        for (int i = 0; i < 2; ++i) {
+            const QJsonObject venue = found[i].toObject();
+            const auto& e = expected[i];
+            EXPECT_EQ(venue["Venue"].toString(), QString::fromUtf8(e.Venue));
+            EXPECT_EQ(venue["VenueIndex"].toInt(), e.Index);
+            if (e.File) {
+                EXPECT_EQ(venue["File"].toString(), QString::fromUtf8(e.File));
+            }
+            const QJsonArray venueRaces = venue["Races"].toArray();
+            ASSERT_EQ(venueRaces.size(), 1);
+            EXPECT_EQ(venueRaces[0].toObject()["Race"].toInt(), e.Race);
+            EXPECT_EQ(venueRaces[0].toObject()["File"].toString(), QString::fromUtf8(e.RaceFile));
+        }
     }
 }
 
@@ -120,30 +134,40 @@ TEST_F(DataFolder, ImportOfFewerThanNineRunnersGivesNoOdds)
     EXPECT_TRUE(run.Json()["OddsLow"].toArray().isEmpty());
 }
 
-TEST_F(DataFolder, ImportErrorsEndWithStatusTwoAndOneLine)
+TEST_F(DataFolder, RefusedCommandLinesEndWithStatusTwoAndNothingOnStandardOutput)
 {
     QByteArray bad = MakeOddsFile(StandardFixture(12));
     bad.replace(140, 2, "19");
     ASSERT_TRUE(WriteOddsFile(dir.filePath("ZO-21C.JRA"), bad));
     ASSERT_TRUE(WriteOddsFile(dir.filePath("ZO-31C.JRA"), MakeOddsFile(StandardFixture(12)).first(200)));
-    const QStringList cases[] = {
-        {"import", dir.path(), "5", "11"},               // no file
-        {"import", dir.path(), "11", "1"},               // venue out of range
-        {"import", dir.path(), "1", "0"},                // race out of range
-        {"import", dir.path(), "x", "1"},
-        {"import", dir.filePath("ZO-21C.JRA")},          // 19 runners
-        {"import", dir.filePath("ZO-31C.JRA")},          // cut short
-        {"import", dir.filePath("nothing.JRA")},
-        {"import", dir.path()},                          // a folder
-        {"import"},
-        {"scan"},
+    // Refused input gives one line on standard error; a command line without a known command
+    // gives the usage there.
+    enum Says { OneLine, TheUsage };
+    const struct { QStringList Args; Says Err; } cases[] = {
+        {{"import", dir.path(), "5", "11"}, OneLine},               // no file
+        {{"import", dir.path(), "11", "1"}, OneLine},               // venue out of range
+        {{"import", dir.path(), "1", "0"}, OneLine},                // race out of range
+        {{"import", dir.path(), "x", "1"}, OneLine},
+        {{"import", dir.filePath("ZO-21C.JRA")}, OneLine},          // 19 runners
+        {{"import", dir.filePath("ZO-31C.JRA")}, OneLine},          // cut short
+        {{"import", dir.filePath("nothing.JRA")}, OneLine},
+        {{"import", dir.path()}, OneLine},                          // a folder
+        {{"import"}, OneLine},
+        {{"scan"}, OneLine},
+        {{}, TheUsage},
+        {{"frobnicate", dir.path()}, TheUsage},
     };
-    for (const QStringList& args : cases) {
-        SCOPED_TRACE(args.join(u' ').toStdString());
-        const CliRun run = Cli(args);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args.join(u' ').toStdString());
+        const CliRun run = Cli(c.Args);
         EXPECT_EQ(run.Status, 2);
-        EXPECT_TRUE(run.Out.isEmpty());
-        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+        EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
+        if (c.Err == OneLine) {
+            EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+        } else {
+            EXPECT_TRUE(run.Err.contains("usage: perumoa-cli forecast")) << run.Err.toStdString();
+            EXPECT_TRUE(run.Err.contains("perumoa-cli import FOLDER VENUE RACE")) << run.Err.toStdString();
+        }
     }
 }
 
