@@ -16,14 +16,16 @@
 #include "services/SystemInfo.h"
 #include "services/UrlOpener.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/DialogRunner.h"
+#include "ui/common/MainMenu.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
-#include "ui/main/DialogRunner.h"
 #include "ui/main/MainWindow.h"
 #include "ui/record/ForecastRecorder.h"
 #include "ui/record/RecordMenu.h"
 #include "ui/startup/DialogContext.h"
-#include "ui/startup/MainWindowLink.h"
+#include "app/MainWindowLinkTo.h"
+#include "app/RecordSheetLink.h"
 #include "ui/startup/MenuHandlers.h"
 #include "ui/startup/StartupSequence.h"
 #include "ui/support/SupportMenu.h"
@@ -34,7 +36,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("perumoa"));   // the record's folder, shared with perumoa-cli
-    QApplication::setApplicationDisplayName(AppTitle());
+    // No application display name: the window system would append it to every caption.
     QApplication::setWindowIcon(AppIcon());
 
     // Qt's own texts (edit menus of the cells, standard buttons) in Japanese, like the rest.
@@ -49,7 +51,8 @@ int main(int argc, char** argv)
     SystemClock clock;
     QtMessageBoxes boxes;
     NativeSystemInfoPlatform systemInfo;
-    const DialogContext context{state, settings, boxes};
+    ModalDialogRunner dialogs;
+    const DialogContext context{state, settings, boxes, dialogs};
 
     MainWindow window(state, boxes);
     MainWindowLinkTo link(window);
@@ -60,19 +63,15 @@ int main(int argc, char** argv)
     DesktopUrlOpener opener;
     MailtoSession mail(opener);
     MemberAccount account(settings, keychain, state);
-    SupportMenu support(
-        &window, [&window](const QString& name) { return window.MenuAction(name); }, account, opener,
-        mail, boxes);
+    SupportMenu support(&window, window.Menu(), account, opener, mail, boxes, dialogs);
 
-    ConnectSettingsAndAbout(window.MenuAction(QStringLiteral("settei")),
-                            window.MenuAction(QStringLiteral("ver")), context, link, systemInfo);
+    ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, context, link, systemInfo);
 
     // The record of forecasts and results (menu 記録); every forecast is kept as its sheet opens.
     // A record that cannot be opened is told about and the forecast goes on without it.
     RecordStore record(RecordStore::DefaultPath());
     const RecordStore::OpenReport recordOpened = record.Open();
-    ModalDialogRunner recordDialogs;
-    RecordMenu recordMenu(window, *window.menuBar(), record, boxes, recordDialogs);
+    RecordMenu recordMenu(window, *window.menuBar(), record, boxes, dialogs, RecordSheetOpener(dialogs));
     ForecastRecorder recorder(record, state, clock, boxes);
     QObject::connect(&window, &MainWindow::SheetOpening, &recorder, &ForecastRecorder::Record);
 

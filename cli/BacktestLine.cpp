@@ -254,15 +254,14 @@ bool IsDate(std::string_view text)
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return false;
     int parts[3] = {0, 0, 0};
-    int part = 0;
-    for (const char c : text) {
-        if (c == '-') {
-            ++part;
-            continue;
-        }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == 4 || i == 7)
+            continue;   // the two dashes, checked above
+        const char c = text[i];
         if (c < '0' || c > '9')
             return false;
-        parts[part] = parts[part] * 10 + (c - '0');
+        int& part = parts[i < 4 ? 0 : i < 7 ? 1 : 2];
+        part = part * 10 + (c - '0');
     }
     using namespace std::chrono;
     return year_month_day{year{parts[0]}, month{static_cast<unsigned>(parts[1])}, day{static_cast<unsigned>(parts[2])}}.ok();

@@ -1,9 +1,14 @@
 // Form1 as a whole: frame, controls, menu bar, closing and the end of the program.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +21,8 @@
 
 #include "tests/ui_main/MainWindowHarness.h"
 #include "tests/ui_main/SystemClose.h"
+#include "ui/common/MainMenu.h"
+#include "ui/common/Widgets.h"
 
 namespace perumoa::test {
 namespace {
@@ -72,33 +79,89 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
     EXPECT_EQ(h.Find<QStatusBar>("StatusBar1"), w.statusBar());
 }
 
+// The forecast button keeps its designed rectangle, and its picture and whole caption lie inside
+// it with the CJK font the program is installed with (scripts/packages.sh: fonts-noto-cjk).
+TEST(ForecastButton, PictureAndWholeCaptionFitInsideTheButton)
+{
+    MainWindowHarness h;
+    auto* button = dynamic_cast<PictureButton*>(h.Find<QPushButton>(QStringLiteral("Command1")));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), TwRect(4560, 5820, 4080, 1440));
+    EXPECT_EQ(button->text(), "ペルモア！！！       CLICK！！！");
+    const QFontInfo font(button->font());
+    EXPECT_TRUE(font.family().contains(QStringLiteral("CJK"))) << font.family().toStdString();
+    EXPECT_TRUE(font.bold() && font.italic());
+
+    const QFontMetrics metrics(button->font());
+    const QRect caption = button->CaptionRect();
+    const QRect picture = button->PictureRect();
+    EXPECT_LE(metrics.horizontalAdvance(button->text()), caption.width());
+    EXPECT_LE(metrics.boundingRect(button->text()).width(), caption.width());   // italic overhang
+    EXPECT_GE(caption.height(), metrics.height());
+    EXPECT_TRUE(button->rect().contains(caption)) << caption.x() << ',' << caption.y();
+    EXPECT_TRUE(button->rect().contains(picture));
+    EXPECT_FALSE(caption.intersects(picture));
+    EXPECT_EQ(picture.size(), QSize(48, 48));
+}
+
+// The help menu's separator is drawn as a plain line: every pixel column across its row, from
+// near its left end to its middle, is the same (a glyph at its left would differ).
+TEST(MainWindowMenu, HelpSeparatorIsAPlainLine)
+{
+    MainWindowHarness h;
+    auto* menu = h.Find<QMenu>(QStringLiteral("hlpMenu"));
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QRect row = menu->actionGeometry(h.window->Menu().HelpSeparator);
+    ASSERT_FALSE(row.isEmpty());
+    const QImage image = menu->grab().toImage();
+    auto column = [&](int x) {
+        std::vector<QRgb> pixels;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            pixels.push_back(image.pixel(x, y));
+        return pixels;
+    };
+    const std::vector<QRgb> middle = column(row.center().x());
+    int differing = -1;
+    for (int x = row.left() + 8; x < row.center().x() && differing < 0; ++x)
+        if (column(x) != middle)
+            differing = x;
+    EXPECT_EQ(differing, -1) << "the column at x = " << differing << " differs from the middle";
+}
+
 TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
 {
     MainWindowHarness h;
+    using M = MainMenuActions;
     const struct {
+        QAction* MainMenuActions::*item;
         const char* name;
         const char* caption;
         const char* parent;   // objectName of the menu it sits in, "" for the menu bar
         bool enabled;
     } items[] = {
-        {"file", "ファイル", "", true},
-        {"fin", "終了", "fileMenu", true},
-        {"loadho", "複勝ｵｯｽﾞ読込", "", false},
-        {"settei", "設定", "", true},
-        {"hlp", "ヘルプ", "", true},
-        {"download", "ダウンロード", "hlpMenu", true},
-        {"dlcnlg", "ダウロードコーナー会員の方へ", "downloadMenu", true},
-        {"update", "最新バージョンアップデート", "downloadMenu", true},
-        {"dlkaiin", "ダウンロード会員登録", "downloadMenu", true},
-        {"lnfhome", "lunarfoldホームページへ", "hlpMenu", true},
-        {"mailinquiry", "問合せ", "hlpMenu", true},
-        {"line00", "-", "hlpMenu", true},
-        {"ver", "バージョン情報", "hlpMenu", true},
+        {&M::FileMenu, "file", "ファイル", "", true},
+        {&M::End, "fin", "終了", "fileMenu", true},
+        {&M::ImportOdds, "loadho", "複勝ｵｯｽﾞ読込", "", false},
+        {&M::Settings, "settei", "設定", "", true},
+        {&M::HelpMenu, "hlp", "ヘルプ", "", true},
+        {&M::DownloadMenu, "download", "ダウンロード", "hlpMenu", true},
+        {&M::MemberLogon, "dlcnlg", "ダウロードコーナー会員の方へ", "downloadMenu", true},
+        {&M::Update, "update", "最新バージョンアップデート", "downloadMenu", true},
+        {&M::MemberRegistration, "dlkaiin", "ダウンロード会員登録", "downloadMenu", true},
+        {&M::HomePage, "lnfhome", "lunarfoldホームページへ", "hlpMenu", true},
+        {&M::MailInquiry, "mailinquiry", "問合せ", "hlpMenu", true},
+        {&M::HelpSeparator, "line00", "", "hlpMenu", true},   // a plain separator line
+        {&M::About, "ver", "バージョン情報", "hlpMenu", true},
     };
+    const MainMenuActions& menu = h.window->Menu();
     QList<QAction*> barOrder;
+    QList<QAction*> everyItem;
     for (const auto& item : items) {
-        QAction* action = h.window->MenuAction(QString::fromLatin1(item.name));
+        QAction* action = menu.*item.item;
         ASSERT_NE(action, nullptr) << item.name;
+        everyItem << action;
+        EXPECT_EQ(action->objectName(), QString::fromLatin1(item.name));
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
         EXPECT_EQ(action->isEnabled(), item.enabled) << item.name;
         QWidget* holder = *item.parent ? static_cast<QWidget*>(h.Find<QMenu>(QString::fromLatin1(item.parent)))
@@ -109,13 +172,14 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
             barOrder << action;
     }
     EXPECT_EQ(h.window->menuBar()->actions(), barOrder);
-    EXPECT_TRUE(h.window->MenuAction("line00")->isSeparator());
-    EXPECT_EQ(h.window->MenuAction("fin")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
-    EXPECT_EQ(h.window->MenuAction("nonesuch"), nullptr);
+    EXPECT_EQ(menu.All(), everyItem);
+    EXPECT_TRUE(menu.HelpSeparator->isSeparator());
+    EXPECT_EQ(menu.End->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
 
     // Items that other windows serve are left unconnected here: triggering them shows nothing.
-    for (const char* name : {"settei", "dlcnlg", "update", "dlkaiin", "lnfhome", "mailinquiry", "ver"})
-        h.window->MenuAction(QString::fromLatin1(name))->trigger();
+    for (QAction* action : {menu.Settings, menu.MemberLogon, menu.Update, menu.MemberRegistration,
+                            menu.HomePage, menu.MailInquiry, menu.About})
+        action->trigger();
     EXPECT_TRUE(h.boxes.shown.empty());
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
@@ -179,7 +243,7 @@ TEST(MainWindowEnd, OkEndsTheEventLoopWithEveryWindowGone)
     QWidget other;
     window.show();
     other.show();
-    QTimer::singleShot(0, &window, [&] { window.MenuAction(QStringLiteral("fin"))->trigger(); });
+    QTimer::singleShot(0, &window, [&] { window.Menu().End->trigger(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });   // a safety net only
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window.isVisible());

@@ -32,6 +32,7 @@
 #include "ui/record/RecordMenu.h"
 #include "ui/record/ResultEntryDialog.h"
 #include "ui/record/StatsDialog.h"
+#include "app/RecordSheetLink.h"
 
 namespace perumoa::test {
 namespace {
@@ -226,7 +227,7 @@ struct StatsTest : ::testing::Test, TempRecord {
 
 TEST_F(StatsTest, FiguresTableAndBothChartsShowTheRecord)
 {
-    StatsDialog dialog(store, runner);
+    StatsDialog dialog(store, RecordSheetOpener(runner));
     const MethodFigures& totals = dialog.Figures().Totals;
     EXPECT_EQ(totals.Races, 120);
     EXPECT_EQ(totals.Stake, totals.Bets * 100);
@@ -269,7 +270,7 @@ TEST_F(StatsTest, FiguresTableAndBothChartsShowTheRecord)
 
 TEST_F(StatsTest, ARaceOpensItsSheetWithTheHitsMarked)
 {
-    StatsDialog dialog(store, runner);
+    StatsDialog dialog(store, RecordSheetOpener(runner));
     const std::vector<JudgedRow> rows = store.Judged();
     int row = 0;
     while (JudgeRace(BetsOfSheet(rows[static_cast<std::size_t>(row)].Picks), rows[static_cast<std::size_t>(row)].Outcome).Hits < 2)
@@ -292,7 +293,7 @@ TEST(RecordMenu, RecordMenuStandsBeforeHelpAndOpensItsWindows)
 {
     MainWindowHarness h;
     TempRecord record;
-    RecordMenu menu(*h.window, *h.window->menuBar(), record.store, h.boxes, h.dialogs);
+    RecordMenu menu(*h.window, *h.window->menuBar(), record.store, h.boxes, h.dialogs, RecordSheetOpener(h.dialogs));
     QStringList titles;
     for (const QAction* action : h.window->menuBar()->actions())
         titles << action->text();

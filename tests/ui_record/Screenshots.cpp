@@ -9,7 +9,8 @@
 #include "engine/Forecast.h"
 #include "record/RecordStore.h"
 #include "tools/racegen/RaceGenerator.h"
-#include "ui/main/DialogRunner.h"
+#include "app/RecordSheetLink.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/record/StatsDialog.h"
 
 namespace {
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
     store.RecordMany(races, outcomes);
 
     GrabbingRunner sheet(out.filePath(QStringLiteral("sheet-hits.png")));
-    StatsDialog stats(store, sheet);
+    StatsDialog stats(store, RecordSheetOpener(sheet));
     stats.show();
     (void)QTest::qWaitForWindowExposed(&stats);
     QTest::qWait(500);

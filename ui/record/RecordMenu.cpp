@@ -7,15 +7,16 @@
 #include "record/RecordStore.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
-#include "ui/main/DialogRunner.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/record/ResultEntryDialog.h"
 #include "ui/record/StatsDialog.h"
 
 namespace perumoa {
 
 RecordMenu::RecordMenu(QWidget& window, QMenuBar& bar, RecordStore& store, MessageBoxes& boxes,
-                       DialogRunner& runner)
-    : QObject(&window), m_window(window), m_store(store), m_boxes(boxes), m_runner(runner)
+                       DialogRunner& runner, SheetOpener openSheet)
+    : QObject(&window), m_window(window), m_store(store), m_boxes(boxes), m_runner(runner),
+      m_openSheet(std::move(openSheet))
 {
     auto* menu = new QMenu(QStringLiteral("記録"), &bar);
     menu->setObjectName(QStringLiteral("recordMenu"));
@@ -42,7 +43,7 @@ RecordMenu::RecordMenu(QWidget& window, QMenuBar& bar, RecordStore& store, Messa
         open([this] { return std::make_unique<ResultEntryDialog>(m_store, m_boxes, &m_window); });
     });
     connect(m_stats, &QAction::triggered, this, [this, open] {
-        open([this] { return std::make_unique<StatsDialog>(m_store, m_runner, &m_window); });
+        open([this] { return std::make_unique<StatsDialog>(m_store, m_openSheet, &m_window); });
     });
 }
 

@@ -2,6 +2,8 @@
 // The menu 記録 of the main window: 結果入力 and 成績, shown before ヘルプ.
 #include <QObject>
 
+#include "ui/record/StatsDialog.h"
+
 class QAction;
 class QMenuBar;
 class QWidget;
@@ -15,7 +17,8 @@ class RecordStore;
 class RecordMenu final : public QObject {
     Q_OBJECT
 public:
-    RecordMenu(QWidget& window, QMenuBar& bar, RecordStore& store, MessageBoxes& boxes, DialogRunner& runner);
+    RecordMenu(QWidget& window, QMenuBar& bar, RecordStore& store, MessageBoxes& boxes, DialogRunner& runner,
+               SheetOpener openSheet);
 
     QAction* ResultEntryAction() const { return m_resultEntry; }
     QAction* StatsAction() const { return m_stats; }
@@ -25,6 +28,7 @@ private:
     RecordStore& m_store;
     MessageBoxes& m_boxes;
     DialogRunner& m_runner;
+    SheetOpener m_openSheet;
     QAction* m_resultEntry = nullptr;
     QAction* m_stats = nullptr;
 };

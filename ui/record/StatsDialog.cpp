@@ -22,8 +22,6 @@
 
 #include "record/RecordStore.h"
 #include "ui/common/AppIcon.h"
-#include "ui/main/DialogRunner.h"
-#include "ui/main/ResultSheet.h"
 
 namespace perumoa {
 namespace {
@@ -96,8 +94,8 @@ private:
     std::vector<RaceJudgement> m_judged;
 };
 
-StatsDialog::StatsDialog(RecordStore& store, DialogRunner& runner, QWidget* parent)
-    : QDialog(parent), m_store(store), m_runner(runner)
+StatsDialog::StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* parent)
+    : QDialog(parent), m_store(store), m_openSheet(std::move(openSheet))
 {
     setObjectName(QStringLiteral("Stats"));
     setWindowTitle(QStringLiteral("成績"));
@@ -322,10 +320,11 @@ void StatsDialog::OpenRace(int row)
     heading.Venue = race->Key.Venue.toStdString();
     heading.RaceNumber = static_cast<std::int16_t>(race->Key.Race);
     heading.Title = race->Title.toStdString();
-    ResultSheet sheet(race->Picks, heading, this);
+    std::array<bool, 13> hits{};
     if (race->Outcome)
-        sheet.MarkHits(JudgeRace(BetsOfSheet(race->Picks), *race->Outcome).RowHit);
-    m_runner.Run(sheet);
+        hits = JudgeRace(BetsOfSheet(race->Picks), *race->Outcome).RowHit;
+    if (m_openSheet)
+        m_openSheet(this, race->Picks, heading, hits);
 }
 
 } // namespace perumoa

@@ -2,6 +2,9 @@
 // 成績: the method judged on the recorded races with results, for all of them or a period and a
 // venue: totals, figures per pair kind, the running balance and the hit rate of each kind as
 // charts, and the races themselves; a race opens its result sheet with the hits marked.
+#include <array>
+#include <functional>
+
 #include <QDialog>
 
 #include "record/RecordFigures.h"
@@ -16,14 +19,19 @@ class QChartView;
 
 namespace perumoa {
 
-class DialogRunner;
 class RecordStore;
 class JudgedRaceModel;
+struct RaceHeading;
+
+// Shows a recorded race's result sheet with the rows that hit marked (0 to 8 the nine pairs, 9 to
+// 12 the ◎× rows). The sheet is the main window's; app/ joins the two.
+using SheetOpener = std::function<void(QWidget* parent, const PredictionResult& picks, const RaceHeading& heading,
+                                       const std::array<bool, 13>& hitRows)>;
 
 class StatsDialog final : public QDialog {
     Q_OBJECT
 public:
-    StatsDialog(RecordStore& store, DialogRunner& runner, QWidget* parent = nullptr);
+    StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* parent = nullptr);
     ~StatsDialog() override;
 
     // Counts again for the period and venue chosen.
@@ -47,7 +55,7 @@ private:
     void ShowCharts();
 
     RecordStore& m_store;
-    DialogRunner& m_runner;
+    SheetOpener m_openSheet;
     RecordFigures m_figures;
     std::vector<JudgedRow> m_rows;
     QCheckBox* m_period = nullptr;
