@@ -7,7 +7,7 @@ packages=(
   qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth fonts-noto-cjk
+  xvfb xauth fonts-noto-cjk libxcb1-dev
   dbus gnome-keyring libsecret-1-0
 )
 missing=()
