@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include "patdata/SettingsFile.h"
+#include "patdata/SettingsLocation.h"
 #include "patdata/SharedState.h"
 #include "services/Clock.h"
 #include "services/KeychainCredentialStore.h"
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
     using namespace perumoa;
 
     QApplication app(argc, argv);
+    // Names the user's folders: ~/.config/perumoa (settings once installed), ~/.local/share/perumoa.
+    QApplication::setApplicationName(QStringLiteral("perumoa"));
     QApplication::setApplicationDisplayName(AppTitle());
     QApplication::setWindowIcon(AppIcon());
 
@@ -39,7 +43,12 @@ int main(int argc, char** argv)
 
     // The program-wide variables and the services every window shares.
     SharedState state;
-    SettingsFile settings(QCoreApplication::applicationDirPath());
+    // dezezuv.ini beside the program (portable), or per user once installed where it cannot be written.
+    const SettingsLocation settingsLocation = ChooseSettingsLocation(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+        QStringLiteral(PERUMOA_INSTALLED_BINDIR));
+    SettingsFile settings(settingsLocation.Folder);
     SystemClock clock;
     QtMessageBoxes boxes;
     NativeSystemInfoPlatform systemInfo;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "patdata/SettingsFile.h"
 #include "ui/startup/AboutBox.h"
 #include "ui/startup/MainWindowLink.h"
 #include "ui/startup/SettingsDialog.h"
@@ -16,7 +17,7 @@ void ConnectSettingsAndAbout(QAction* settei, QAction* ver, DialogContext contex
         dialog.exec();
     });
     QObject::connect(ver, &QAction::triggered, ver, [context, &window, &platform] {
-        AboutBox about(platform, context.Boxes, window.Window());
+        AboutBox about(platform, context.Boxes, context.Settings.Path(), window.Window());
         about.exec();
     });
 }
