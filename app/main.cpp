@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include "perumoa/BuildFacts.h"
 #include "patdata/SettingsFile.h"
 #include "patdata/SettingsLocation.h"
 #include "patdata/SharedState.h"
@@ -16,11 +17,13 @@
 #include "services/SystemInfo.h"
 #include "services/UrlOpener.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/DialogRunner.h"
+#include "ui/common/MainMenu.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/main/MainWindow.h"
 #include "ui/startup/DialogContext.h"
-#include "ui/startup/MainWindowLink.h"
+#include "app/MainWindowLinkTo.h"
 #include "ui/startup/MenuHandlers.h"
 #include "ui/startup/StartupSequence.h"
 #include "ui/support/SupportMenu.h"
@@ -47,12 +50,13 @@ int main(int argc, char** argv)
     const SettingsLocation settingsLocation = ChooseSettingsLocation(
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-        QStringLiteral(PERUMOA_INSTALLED_BINDIR));
+        QString::fromUtf8(build::InstalledBinDir));
     SettingsFile settings(settingsLocation.Folder);
     SystemClock clock;
     QtMessageBoxes boxes;
     NativeSystemInfoPlatform systemInfo;
-    const DialogContext context{state, settings, boxes};
+    ModalDialogRunner dialogs;
+    const DialogContext context{state, settings, boxes, dialogs};
 
     MainWindow window(state, boxes);
     MainWindowLinkTo link(window);
@@ -63,12 +67,9 @@ int main(int argc, char** argv)
     DesktopUrlOpener opener;
     MailtoSession mail(opener);
     MemberAccount account(settings, keychain, state);
-    SupportMenu support(
-        &window, [&window](const QString& name) { return window.MenuAction(name); }, account, opener,
-        mail, boxes);
+    SupportMenu support(&window, window.Menu(), account, opener, mail, boxes, dialogs);
 
-    ConnectSettingsAndAbout(window.MenuAction(QStringLiteral("settei")),
-                            window.MenuAction(QStringLiteral("ver")), context, link, systemInfo);
+    ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, context, link, systemInfo);
 
     if (RunStartup(context, clock, link) == StartupResult::Quit)
         return 0;

@@ -6,7 +6,7 @@
 #include "patdata/VenueCodes.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
-#include "ui/main/DialogRunner.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/main/NoticeDialog.h"
 #include "ui/main/RaceGrid.h"
 #include "ui/main/RunnerControls.h"

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -18,16 +17,16 @@
 #include "patdata/SharedState.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Look.h"
+#include "ui/common/MainMenu.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
-#include "ui/main/DialogRunner.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/main/ForecastRunner.h"
 #include "ui/main/ImportCommand.h"
-#include "ui/main/MainMenu.h"
 #include "ui/main/RaceGrid.h"
 #include "ui/main/RunnerControls.h"
 #include "ui/main/VenueRaceSelector.h"
-#include "ui/main/Widgets.h"
+#include "ui/common/Widgets.h"
 
 namespace perumoa {
 namespace {
@@ -64,7 +63,7 @@ struct MainWindow::Private {
     ModalDialogRunner modalRunner;
     DialogRunner* runner = &modalRunner;
     std::function<void()> programEnd = EndProgram;
-    QHash<QString, QAction*> menu;
+    MainMenuActions menu;
     RaceGrid* grid = nullptr;
     RunnerControls* runners = nullptr;
     VenueRaceSelector* selector = nullptr;
@@ -96,12 +95,12 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     // Top strip: venue, race, runner count and race depth; created first so the keyboard order
     // runs from the top down.
     d->selector = new VenueRaceSelector(*form, state.Availability,
-                                        [this] { d->menu.value(QStringLiteral("loadho"))->setEnabled(true); });
+                                        [this] { d->menu.ImportOdds->setEnabled(true); });
     d->runners = new RunnerControls(*form, state.Card,
                                     [this](int depth) { d->grid->ApplyRaceDepth(depth, d->state.Card); });
     d->grid = new RaceGrid(*form);
     QList<QKeySequence> shortcuts;
-    for (const QAction* action : std::as_const(d->menu))
+    for (const QAction* action : d->menu.All())
         if (!action->shortcut().isEmpty())
             shortcuts << action->shortcut();
     d->grid->SetWindowShortcuts(shortcuts);
@@ -157,14 +156,14 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     d->import = std::make_unique<ImportCommand>(*this, state, boxes, *d->selector, *d->runners, *d->grid,
                                                 [this]() -> DialogRunner& { return *d->runner; });
 
-    // Handlers of this window's own controls; settei, ver and the help items are connected by
+    // Handlers of this window's own controls; the settings, about and help items are connected by
     // their windows' owners.
-    connect(d->menu.value(QStringLiteral("fin")), &QAction::triggered, this, [this] {
+    connect(d->menu.End, &QAction::triggered, this, [this] {
         if (d->boxes.Question(this, QStringLiteral("終了してよろしいですか？"), ConfirmTitle())
             == MessageBoxes::Answer::Ok)
             d->programEnd();
     });
-    connect(d->menu.value(QStringLiteral("loadho")), &QAction::triggered, this, [this] { d->import->Run(); });
+    connect(d->menu.ImportOdds, &QAction::triggered, this, [this] { d->import->Run(); });
     auto clearColumns = [this](int first, int last) {
         if (d->boxes.Question(this, QStringLiteral("消去してよろしいですか？"), ConfirmTitle())
             == MessageBoxes::Answer::Ok)
@@ -200,7 +199,7 @@ void MainWindow::ApplyFigureKindCaptions(FigureKind kind)
     d->clearFigures->setText(FigureClearCaption(kind));
 }
 
-QAction* MainWindow::MenuAction(const QString& objectName) const { return d->menu.value(objectName); }
+const MainMenuActions& MainWindow::Menu() const { return d->menu; }
 
 void MainWindow::SetDialogRunner(DialogRunner& runner) { d->runner = &runner; }
 

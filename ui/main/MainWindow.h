@@ -7,10 +7,9 @@
 
 #include "engine/RaceCard.h"
 
-class QAction;
-
 namespace perumoa {
 
+struct MainMenuActions;
 struct SharedState;
 class MessageBoxes;
 class DialogRunner;
@@ -31,10 +30,8 @@ public:
     // Label7, Label12 and Command2 in the wording of the figure kind.
     void ApplyFigureKindCaptions(FigureKind kind);
 
-    // The menu items by objectName ("file", "fin", "loadho", "settei", "hlp", "download", "dlcnlg",
-    // "update", "dlkaiin", "lnfhome", "mailinquiry", "line00", "ver"); other windows connect their
-    // own handlers to them. nullptr for an unknown name.
-    QAction* MenuAction(const QString& objectName) const;
+    // The menu items; other windows connect their own handlers to them.
+    const MainMenuActions& Menu() const;
 
     // How the result sheet and the notice are shown; by default modally with exec(). Tests pass
     // their own to look at the dialog without blocking. The runner must outlive the window.
