@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Names the user's folders: ~/.config/perumoa (settings once installed), ~/.local/share/perumoa.
     QApplication::setApplicationName(QStringLiteral("perumoa"));
-    QApplication::setApplicationDisplayName(AppTitle());
+    // No application display name: the window system would append it to every caption.
     QApplication::setWindowIcon(AppIcon());
 
     // Qt's own texts (edit menus of the cells, standard buttons) in Japanese, like the rest.
