@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     FolderChooser chooser(world.Context());
     Save(chooser, out, "form5.png");
     test::NoSystemInfo platform;
-    AboutBox about(platform, world.boxes);
+    AboutBox about(platform, world.boxes, QStringLiteral("/home/user/.config/perumoa/dezezuv.ini"));
     Save(about, out, "about.png");
     return 0;
 }
