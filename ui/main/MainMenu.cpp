@@ -46,6 +46,11 @@ QHash<QString, QAction*> BuildMainMenu(QMenuBar& bar)
 
     QMenu* file = b.Submenu(bar, "file", QStringLiteral("ファイル"));
     bar.addMenu(file);
+    b.Item(*file, "cardopen", QStringLiteral("開く"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    b.Item(*file, "cardsave", QStringLiteral("上書き保存"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    b.Item(*file, "cardsaveas", QStringLiteral("名前を付けて保存"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    b.Item(*file, "line01", QStringLiteral("-"))->setSeparator(true);
     QAction* fin = b.Item(*file, "fin", QStringLiteral("終了"));
     fin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QHash>
+#include <QLineEdit>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -20,7 +23,10 @@
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
+#include "ui/main/CardCommands.h"
+#include "ui/main/CardView.h"
 #include "ui/main/DialogRunner.h"
+#include "ui/main/FileDialogs.h"
 #include "ui/main/ForecastRunner.h"
 #include "ui/main/ImportCommand.h"
 #include "ui/main/MainMenu.h"
@@ -64,6 +70,10 @@ struct MainWindow::Private {
     ModalDialogRunner modalRunner;
     DialogRunner* runner = &modalRunner;
     std::function<void()> programEnd = EndProgram;
+    QtFileDialogs qtFileDialogs;
+    FileDialogs* fileDialogs = &qtFileDialogs;
+    CardCommands* cards = nullptr;
+    FigureKind kind = FigureKind::PopularityRank;
     QHash<QString, QAction*> menu;
     RaceGrid* grid = nullptr;
     RunnerControls* runners = nullptr;
@@ -152,6 +162,9 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     auto* maker = new QLabel(QStringLiteral("lunarfold"), status);
     maker->setObjectName(QStringLiteral("StatusText"));
     status->addWidget(maker, 1);
+    auto* cardName = new QLabel(status);
+    cardName->setObjectName(QStringLiteral("CardName"));
+    status->addPermanentWidget(cardName);
     setStatusBar(status);
 
     d->import = std::make_unique<ImportCommand>(*this, state, boxes, *d->selector, *d->runners, *d->grid,
@@ -176,6 +189,25 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     connect(forecast, &QPushButton::clicked, this,
             [this] { RunForecast(d->state, d->grid->Texts(), *d->progress, *d->runner, this); });
 
+    // Card files: open, save, save as; the status bar names the card's file.
+    d->cards = new CardCommands(*this, boxes, [this]() -> FileDialogs& { return *d->fileDialogs; },
+                                {[this] { return CurrentCard(); }, [this](const CardDocument& c) { ShowCard(c); }});
+    connect(d->menu.value(QStringLiteral("cardopen")), &QAction::triggered, d->cards, &CardCommands::Open);
+    connect(d->menu.value(QStringLiteral("cardsave")), &QAction::triggered, d->cards, &CardCommands::Save);
+    connect(d->menu.value(QStringLiteral("cardsaveas")), &QAction::triggered, d->cards, &CardCommands::SaveAs);
+    connect(d->cards, &CardCommands::PathChanged, cardName,
+            [cardName](const QString& path) { cardName->setText(QFileInfo(path).fileName()); });
+
+    // Every change of the card, for whoever keeps a copy of it.
+    for (int column = Figure3Column; column <= OddsHighColumn; ++column)
+        for (int h = 1; h <= MaxRunners; ++h)
+            connect(d->grid->Cell(column, h), &QLineEdit::textChanged, this, &MainWindow::CardEdited);
+    connect(d->runners->Combo(), &QComboBox::currentIndexChanged, this, &MainWindow::CardEdited);
+    for (const char* name : {"Option13", "Option14", "Option15"})
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+            connect(button, &QPushButton::clicked, this, &MainWindow::CardEdited);
+    connect(d->menu.value(QStringLiteral("loadho")), &QAction::triggered, this, &MainWindow::CardEdited);
+
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -196,6 +228,7 @@ void MainWindow::ScanDataFolder()
 
 void MainWindow::ApplyFigureKindCaptions(FigureKind kind)
 {
+    d->kind = kind;
     d->grid->SetFigureHeading(FigureHeading(kind));
     d->clearFigures->setText(FigureClearCaption(kind));
 }
@@ -205,6 +238,20 @@ QAction* MainWindow::MenuAction(const QString& objectName) const { return d->men
 void MainWindow::SetDialogRunner(DialogRunner& runner) { d->runner = &runner; }
 
 void MainWindow::SetProgramEnd(std::function<void()> end) { d->programEnd = std::move(end); }
+
+void MainWindow::SetFileDialogs(FileDialogs& dialogs) { d->fileDialogs = &dialogs; }
+
+bool MainWindow::OpenFile(const QString& path) { return d->cards->OpenPath(path); }
+
+CardDocument MainWindow::CurrentCard() const { return TakeCard(d->state, *d->grid, *d->runners, d->kind); }
+
+void MainWindow::ShowCard(const CardDocument& card)
+{
+    perumoa::ShowCard(card, d->state, *d->grid, *d->runners);
+    if (card.Kind)
+        ApplyFigureKindCaptions(*card.Kind);
+    emit CardEdited();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include "engine/RaceCard.h"
+#include "patdata/CardFile.h"
 
 class QAction;
 
@@ -14,6 +15,7 @@ namespace perumoa {
 struct SharedState;
 class MessageBoxes;
 class DialogRunner;
+class FileDialogs;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -43,6 +45,22 @@ public:
     // What OK in the end-of-program confirmation does; by default every window is hidden and the
     // application's event loop ends.
     void SetProgramEnd(std::function<void()> end);
+
+    // How the card-file items ask for file names; by default with QFileDialog. Tests pass their own.
+    // The dialogs must outlive the window.
+    void SetFileDialogs(FileDialogs& dialogs);
+
+    // A file given on the command line or dropped on the window: a card file opens (refused with a
+    // message, nothing changed, when it is no card). True when it was taken.
+    bool OpenFile(const QString& path);
+
+    // The card as the window holds it, and the window set as a card says (see CardView.h).
+    CardDocument CurrentCard() const;
+    void ShowCard(const CardDocument& card);
+
+signals:
+    // Something of the card changed: a cell's text, the runner count, the depth, an import, an open.
+    void CardEdited();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
