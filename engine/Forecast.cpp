@@ -8,7 +8,7 @@ PickOutcome RunForecastCore(const CardCells& cells, RaceCard& card, RunnerScore&
     ResetPredictionResult(result);
     ReadRaceCard(cells, card);
     ScoreRunners(card, score);
-    return SelectPicks(card.RunnerCount, score, result);
+    return SelectPicks(card, score, result);
 }
 
 } // namespace perumoa

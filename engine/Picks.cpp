@@ -10,11 +10,11 @@ void ResetPredictionResult(PredictionResult& result)
     result.LongShots.fill(0);
 }
 
-PickOutcome SelectPicks(int runnerCount, const RunnerScore& score, PredictionResult& result)
+PickOutcome SelectPicks(const RaceCard& card, const RunnerScore& score, PredictionResult& result)
 {
     ResetPredictionResult(result);
     PickOutcome out;
-    const int n = std::clamp(runnerCount, 0, MaxRunners);
+    const int n = std::clamp<int>(card.RunnerCount, 0, MaxRunners);
     for (int h = 1; h <= n; ++h) {
         const int k = score.FinalRank[h];
         if (k >= 1 && k <= MaxRunners)
@@ -31,8 +31,11 @@ PickOutcome SelectPicks(int runnerCount, const RunnerScore& score, PredictionRes
         }
     }
     const int b = std::max<int>(out.RunLength, 5);
-    for (int slot = 0; slot < 4; ++slot)
-        result.LongShots[slot] = out.Placing[b - 3 + slot];
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::int16_t horse = out.Placing[b - 3 + slot];
+        // A horse without place odds is no long shot, even when it holds the last place.
+        result.LongShots[slot] = horse != 0 && card.Runners[horse].OddsLow == 0.0 ? std::int16_t{0} : horse;
+    }
     return out;
 }
 

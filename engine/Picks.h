@@ -20,7 +20,8 @@ struct PickOutcome {
 // Step 1 of the pick selection: clears the result before a forecast.
 void ResetPredictionResult(PredictionResult& result);
 
-// Steps 2 and 3: places from FinalRank, the marked horses and the long shots.
-PickOutcome SelectPicks(int runnerCount, const RunnerScore& score, PredictionResult& result);
+// Steps 2 and 3: places from FinalRank of horses 1..card.RunnerCount, the marked horses and the
+// long shots; a long-shot slot whose horse has no place odds stays empty.
+PickOutcome SelectPicks(const RaceCard& card, const RunnerScore& score, PredictionResult& result);
 
 } // namespace perumoa

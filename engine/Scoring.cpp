@@ -32,8 +32,11 @@ void ScoreRunners(const RaceCard& card, RunnerScore& score)
         score.OddsRank[h] = byOdds.Rank[h];
         score.OddsTieCount[h] = byOdds.TieCount[h];
 
+        // A horse with neither figures nor odds, or without place odds at all (scratched, or the
+        // odds not typed), is never placed by its odds rank, though it keeps that rank.
         const bool nothing = score.AverageFigure[h] == 0.0 && score.MidOdds[h] == 0.0;
-        const bool agrees = score.OddsRank[h] <= score.FigureRank[h] && !nothing;
+        const bool noOdds = card.Runners[h].OddsLow == 0.0;
+        const bool agrees = score.OddsRank[h] <= score.FigureRank[h] && !nothing && !noOdds;
         score.Agreement[h] = agrees ? 1 : 0;
         score.PlacingKey[h] = agrees ? score.OddsRank[h] : std::int16_t{100};
     }

@@ -37,7 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const perumoa::PlaceOddsData& read = *result.Data;
     Check(read.RunnerCount >= 7 && read.RunnerCount <= 18);
     Check(read.HasOdds == (read.RunnerCount >= 9));
-    Check(read.RaceTitle.size() >= 50);   // 50 characters; an undecodable pair may give two
+    // The title's line of the 50 characters read (an undecodable pair may give two), its
+    // trailing blanks cut.
+    Check(read.RaceTitle.size() <= 100);
+    Check(!read.RaceTitle.contains(u'\r') && !read.RaceTitle.contains(u'\n'));
+    Check(!read.RaceTitle.endsWith(u' ') && !read.RaceTitle.endsWith(QChar(0x3000)));
+    Check(perumoa::RaceTitleOf(read.RaceTitle) == read.RaceTitle);
     for (int h = 1; h <= perumoa::MaxRunners; ++h) {
         const bool filled = read.HasOdds && h <= read.RunnerCount;
         Check(read.OddsLowText[h].isEmpty() != filled);

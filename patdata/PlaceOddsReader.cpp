@@ -1,5 +1,6 @@
 #include "patdata/PlaceOddsReader.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <QFile>
@@ -58,6 +59,20 @@ QString TooShort(const QString& path)
 }
 
 } // namespace
+
+QString RaceTitleOf(const QString& field)
+{
+    // The title's line is shorter in bytes than 50 double-byte characters, so a read of 50
+    // characters runs over the line break into the next line; the title ends at the break.
+    const auto lineEnd = std::find_if(field.cbegin(), field.cend(),
+                                      [](QChar c) { return c == u'\r' || c == u'\n'; });
+    QString title = field.first(lineEnd - field.cbegin());
+    qsizetype end = title.size();
+    while (end > 0 && (title[end - 1] == u' ' || title[end - 1] == u'\u3000'))
+        --end;
+    title.truncate(end);
+    return title;
+}
 
 QString OddsCellText(double odds)
 {
@@ -128,7 +143,7 @@ PlaceOddsResult ReadPlaceOddsFile(const QString& path, const QLocale& locale)
     const std::optional<QString> count = Field(bytes, CountPosition, CountChars);
     if (!title || !count)
         return Failure(OddsReadError::FileTooShort, TooShort(path));
-    data.RaceTitle = *title;
+    data.RaceTitle = RaceTitleOf(*title);
     data.RunnerCount = TextToFigure(count->toStdString());
     if (data.RunnerCount < MinImportedRunners || data.RunnerCount > MaxRunners)
         return Failure(OddsReadError::RunnerCountOutOfRange,

@@ -24,7 +24,7 @@ struct PlaceOddsData {
     QString FilePath;
     QDateTime Modified;
     QString FileTime;        // general date-and-time format + "    現在"
-    QString RaceTitle;       // 50 characters as read, untrimmed
+    QString RaceTitle;       // the title line: up to its first CR or LF, trailing blanks cut
     std::int16_t RunnerCount = 0;
     bool HasOdds = false;    // the odds are read only for nine runners or more
     std::array<double, MaxRunners + 1> OddsLow{};       // horses 1..RunnerCount
@@ -54,6 +54,10 @@ PlaceOddsResult ReadPlaceOddsFile(const QString& path, const QLocale& locale = Q
 // Both of the above.
 PlaceOddsResult ReadPlaceOdds(const QString& dataFolder, QChar venueCode, QChar raceCode,
                               const QLocale& locale = QLocale::system());
+
+// The race title from the 50 characters read at its field: cut at the first CR or LF, then
+// half-width blanks and ideographic spaces at its end removed.
+QString RaceTitleOf(const QString& field);
 
 // Plain decimal without trailing zeros: 2.0 -> "2", 1.50 -> "1.5" (the shortest that reads back
 // as the same number, never with an exponent).

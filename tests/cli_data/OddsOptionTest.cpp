@@ -45,7 +45,7 @@ TEST(OddsOption, NineOrMoreRunnersFillTheOddsAndTheHeading)
     EXPECT_EQ(card.RunnerCount, 10);
     EXPECT_EQ(card.Heading.Venue, "東京");
     EXPECT_EQ(card.Heading.RaceNumber, 11);
-    EXPECT_EQ(card.Heading.Title, QStringLiteral("ジャパンカップ").toStdString() + std::string(43, ' '));
+    EXPECT_EQ(card.Heading.Title, QStringLiteral("ジャパンカップ").toStdString());   // blanks cut
     EXPECT_EQ(card.Cells[1].OddsLow, "1.1");
     EXPECT_EQ(card.Cells[10].OddsHigh, "11.1");
     EXPECT_EQ(card.Cells[11].OddsLow, "");      // emptied above the runner count

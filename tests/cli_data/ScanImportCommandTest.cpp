@@ -36,10 +36,13 @@ CliRun Cli(const QStringList& args)
 class DataFolder : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    QString Add(const QString& name, int runners, const QString& title = QStringLiteral("テストステークス"))
+    QString Add(const QString& name, int runners, const QString& title = QStringLiteral("テストステークス"),
+                const QString& nextLine = {})
     {
         const QString path = dir.filePath(name);
-        EXPECT_TRUE(WriteOddsFile(path, MakeOddsFile(StandardFixture(runners, title))));
+        perumoa::test::OddsFixture fixture = StandardFixture(runners, title);
+        fixture.NextLine = nextLine;
+        EXPECT_TRUE(WriteOddsFile(path, MakeOddsFile(fixture)));
         return path;
     }
 };
@@ -69,10 +72,24 @@ TEST_F(DataFolder, ScanListsVenuesAndRacesInTableOrder)
         }
         const QJsonArray found = json["Found"].toArray();
         ASSERT_EQ(found.size(), 2);
-        EXPECT_EQ(found[0].toObject()["Venue"].toString(), QStringLiteral("東京"));
-        EXPECT_EQ(found[0].toObject()["File"].toString(), QStringLiteral("ZO-5X3.JRA"));
-        EXPECT_EQ(found[1].toObject()["Venue"].toString(), QStringLiteral("小倉"));
-        EXPECT_EQ(found[1].toObject()["Races"].toArray()[0].toObject()["File"].toString(), QStringLiteral("zo-a1a.jra"));
+        // Venues and races as numbered on the command line: 東京 is venue 5, ZO-5X3 its race 3.
+        const struct { const char* Venue; int Index; const char* File; int Race; const char* RaceFile; } expected[] = {
+            {"東京", 5, "ZO-5X3.JRA", 3, "ZO-5X3.JRA"},
+            {"小倉", 10, nullptr, 10, "zo-a1a.jra"},   // the venue's file: whichever is listed first
+        };
+        for (int i = 0; i < 2; ++i) {
+            const QJsonObject venue = found[i].toObject();
+            const auto& e = expected[i];
+            EXPECT_EQ(venue["Venue"].toString(), QString::fromUtf8(e.Venue));
+            EXPECT_EQ(venue["VenueIndex"].toInt(), e.Index);
+            if (e.File) {
+                EXPECT_EQ(venue["File"].toString(), QString::fromUtf8(e.File));
+            }
+            const QJsonArray venueRaces = venue["Races"].toArray();
+            ASSERT_EQ(venueRaces.size(), 1);
+            EXPECT_EQ(venueRaces[0].toObject()["Race"].toInt(), e.Race);
+            EXPECT_EQ(venueRaces[0].toObject()["File"].toString(), QString::fromUtf8(e.RaceFile));
+        }
     }
 }
 
@@ -87,7 +104,8 @@ TEST_F(DataFolder, ScanOfAMissingFolderIsRefused)
 
 TEST_F(DataFolder, ImportByVenueAndRaceAndByFile)
 {
-    const QString path = Add("ZO-5XB.JRA", 10, QStringLiteral("ジャパンカップ"));
+    // The title's line is followed by another, which a read of 50 characters reaches.
+    const QString path = Add("ZO-5XB.JRA", 10, QStringLiteral("ジャパンカップ　"), QStringLiteral("発走１５：４０"));
     for (const QStringList& args : {QStringList{"import", dir.path(), "5", "11"}, QStringList{"import", path}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
         const CliRun run = Cli(args);
@@ -95,7 +113,7 @@ TEST_F(DataFolder, ImportByVenueAndRaceAndByFile)
         const QJsonObject json = run.Json();
         EXPECT_EQ(json["File"].toString(), path);
         EXPECT_TRUE(json["FileTime"].toString().endsWith(QStringLiteral("    現在")));
-        EXPECT_EQ(json["RaceTitle"].toString(), QStringLiteral("ジャパンカップ") + QString(43, u' '));
+        EXPECT_EQ(json["RaceTitle"].toString(), QStringLiteral("ジャパンカップ"));
         EXPECT_EQ(json["RunnerCount"].toInt(), 10);
         EXPECT_EQ(json["Venue"].toString(), QStringLiteral("東京"));
         EXPECT_EQ(json["Race"].toInt(), 11);
@@ -116,30 +134,40 @@ TEST_F(DataFolder, ImportOfFewerThanNineRunnersGivesNoOdds)
     EXPECT_TRUE(run.Json()["OddsLow"].toArray().isEmpty());
 }
 
-TEST_F(DataFolder, ImportErrorsEndWithStatusTwoAndOneLine)
+TEST_F(DataFolder, RefusedCommandLinesEndWithStatusTwoAndNothingOnStandardOutput)
 {
     QByteArray bad = MakeOddsFile(StandardFixture(12));
     bad.replace(140, 2, "19");
     ASSERT_TRUE(WriteOddsFile(dir.filePath("ZO-21C.JRA"), bad));
     ASSERT_TRUE(WriteOddsFile(dir.filePath("ZO-31C.JRA"), MakeOddsFile(StandardFixture(12)).first(200)));
-    const QStringList cases[] = {
-        {"import", dir.path(), "5", "11"},               // no file
-        {"import", dir.path(), "11", "1"},               // venue out of range
-        {"import", dir.path(), "1", "0"},                // race out of range
-        {"import", dir.path(), "x", "1"},
-        {"import", dir.filePath("ZO-21C.JRA")},          // 19 runners
-        {"import", dir.filePath("ZO-31C.JRA")},          // cut short
-        {"import", dir.filePath("nothing.JRA")},
-        {"import", dir.path()},                          // a folder
-        {"import"},
-        {"scan"},
+    // Refused input gives one line on standard error; a command line without a known command
+    // gives the usage there.
+    enum Says { OneLine, TheUsage };
+    const struct { QStringList Args; Says Err; } cases[] = {
+        {{"import", dir.path(), "5", "11"}, OneLine},               // no file
+        {{"import", dir.path(), "11", "1"}, OneLine},               // venue out of range
+        {{"import", dir.path(), "1", "0"}, OneLine},                // race out of range
+        {{"import", dir.path(), "x", "1"}, OneLine},
+        {{"import", dir.filePath("ZO-21C.JRA")}, OneLine},          // 19 runners
+        {{"import", dir.filePath("ZO-31C.JRA")}, OneLine},          // cut short
+        {{"import", dir.filePath("nothing.JRA")}, OneLine},
+        {{"import", dir.path()}, OneLine},                          // a folder
+        {{"import"}, OneLine},
+        {{"scan"}, OneLine},
+        {{}, TheUsage},
+        {{"frobnicate", dir.path()}, TheUsage},
     };
-    for (const QStringList& args : cases) {
-        SCOPED_TRACE(args.join(u' ').toStdString());
-        const CliRun run = Cli(args);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args.join(u' ').toStdString());
+        const CliRun run = Cli(c.Args);
         EXPECT_EQ(run.Status, 2);
-        EXPECT_TRUE(run.Out.isEmpty());
-        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+        EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
+        if (c.Err == OneLine) {
+            EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+        } else {
+            EXPECT_TRUE(run.Err.contains("usage: perumoa-cli forecast")) << run.Err.toStdString();
+            EXPECT_TRUE(run.Err.contains("perumoa-cli import FOLDER VENUE RACE")) << run.Err.toStdString();
+        }
     }
 }
 
@@ -163,7 +191,13 @@ protected:
 
 TEST_F(ForecastWithOdds, OddsRunnerCountAndHeadingComeFromTheFile)
 {
-    const QString odds = Add("ZO-5XB.JRA", 12, QStringLiteral("ジャパンカップ"));
+    const QString odds = Add("ZO-5XB.JRA", 12, QStringLiteral("ジャパンカップ（ＧⅠ）"), QStringLiteral("発走１５：４０"));
+    const CliRun text = Cli({"forecast", "--odds", odds, Card()});
+    ASSERT_EQ(text.Status, 0) << text.Err.toStdString();
+    const QString printed = QString::fromUtf8(text.Out);
+    EXPECT_TRUE(printed.contains(QStringLiteral("\n東京  第11レース  ジャパンカップ（ＧⅠ）\n"))) << text.Out.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("発走"))) << text.Out.toStdString();
+
     const CliRun run = Cli({"forecast", "--json", "--odds", odds, Card()});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const QJsonObject json = run.Json();
@@ -176,7 +210,7 @@ TEST_F(ForecastWithOdds, OddsRunnerCountAndHeadingComeFromTheFile)
     const QJsonObject sheet = json["Sheet"].toObject();
     EXPECT_EQ(sheet["Venue"].toString(), QStringLiteral("東京"));
     EXPECT_EQ(sheet["RaceNumber"].toString(), QStringLiteral("第11レース"));
-    EXPECT_EQ(sheet["RaceTitle"].toString(), QStringLiteral("ジャパンカップ") + QString(43, u' '));
+    EXPECT_EQ(sheet["RaceTitle"].toString(), QStringLiteral("ジャパンカップ（ＧⅠ）"));
 }
 
 TEST_F(ForecastWithOdds, FewerThanNineRunnersAndUnreadableFiles)

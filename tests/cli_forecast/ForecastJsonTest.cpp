@@ -159,6 +159,31 @@ TEST(ForecastJson, OnlyHorsesUpToTheRunnerCountTakePart)
     }
 }
 
+// Nine runners: horse 9 has the best figures but was scratched (low odds 0). It keeps odds rank 1,
+// is out of agreement, holds place 9 and leaves the fourth long-shot slot empty.
+TEST(ForecastJson, AScratchedHorseIsNeitherMarkedNorALongShot)
+{
+    const QJsonObject root = ForecastJsonOf(
+        {QStringLiteral("-")},
+        R"({"RunnerCount": 9, "Cells": [["2","2","2","2","3"], ["3","3","3","3","4"],
+            ["4","4","4","4","5"], ["5","5","5","5","6"], ["6","6","6","6","7"],
+            ["7","7","7","7","8"], ["8","8","8","8","9"], ["9","9","9","9","10"],
+            ["1","1","1","0","1.5"]]})");
+    const QJsonObject scratched = root["Runners"].toArray()[8].toObject();
+    EXPECT_EQ(scratched["FigureRank"].toInt(), 1);
+    EXPECT_EQ(scratched["OddsRank"].toInt(), 1);
+    EXPECT_EQ(scratched["Agreement"].toInt(), 0);
+    EXPECT_EQ(scratched["PlacingKey"].toInt(), 100);
+    EXPECT_EQ(scratched["FinalRank"].toInt(), 9);
+    EXPECT_EQ(IntsOf(root["Placing"]),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(IntsOf(root["MarkedHorses"]), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(IntsOf(root["LongShots"]), (std::vector<int>{6, 7, 8, 0}));
+    const QJsonObject sheet = root["Sheet"].toObject();
+    EXPECT_EQ(TextsOf(sheet["LongShotRows"]), (std::vector<QString>{"6　番", "7　番", "8　番", "-"}));
+    EXPECT_EQ(TextsOf(sheet["HonmeiPairs"]), (std::vector<QString>{"1 - 6", "1 - 7", "1 - 8", "-"}));
+}
+
 TEST(ForecastJson, CardWithoutHeadingShowsRaceZero)
 {
     const QJsonObject root = ForecastJsonOf({QStringLiteral("-")}, R"({"RunnerCount": 7})");

@@ -14,6 +14,7 @@ constexpr qsizetype LowOffset = 150;     // byte 151
 constexpr qsizetype HighOffset = 155;    // byte 156
 constexpr qsizetype Stride = 18;
 constexpr qsizetype TitleChars = 50;
+constexpr qsizetype TitleBytes = 50;   // the title's line when it is followed by another
 
 QByteArray Sjis(const QString& text)
 {
@@ -36,10 +37,17 @@ QByteArray MakeOddsFile(const OddsFixture& fixture)
     const auto horses = static_cast<qsizetype>(fixture.Odds.size());
     // Every horse has an 18-byte record from byte 151 on.
     QByteArray file(LowOffset + Stride * horses, ' ');
-    QString title = fixture.Title;
-    if (title.size() < TitleChars)
-        title += QString(TitleChars - title.size(), u' ');
-    Place(file, TitleOffset, Sjis(title));
+    if (fixture.NextLine.isEmpty()) {
+        QString title = fixture.Title;
+        if (title.size() < TitleChars)
+            title += QString(TitleChars - title.size(), u' ');
+        Place(file, TitleOffset, Sjis(title));
+    } else {
+        QByteArray line = Sjis(fixture.Title);
+        if (line.size() < TitleBytes)
+            line.append(TitleBytes - line.size(), ' ');
+        Place(file, TitleOffset, line + "\r\n" + Sjis(fixture.NextLine));
+    }
     Place(file, CountOffset, Sjis(fixture.RunnerCountField));
     for (qsizetype h = 0; h < horses; ++h) {
         Place(file, LowOffset + Stride * h, Sjis(fixture.Odds[static_cast<std::size_t>(h)].first));

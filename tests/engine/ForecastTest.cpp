@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,50 @@ TEST(RunForecastCore, EmptyCardGivesNoPicks)
     EXPECT_EQ(run.Result.LongShots, Slots{});
     EXPECT_EQ(run.Picks.RunLength, 1);
     EXPECT_EQ(run.Picks.Placing[10], 10);   // held, but shown nowhere
+}
+
+// A horse without place odds keeps its odds rank but is never marked and never a long shot.
+// Horses 1 to 8 carry figures h + 1 and odds rising with h; horse 9 has the best figures and its
+// row varies, so the eight agree whatever it holds.
+TEST(RunForecastCore, AHorseWithoutPlaceOddsIsNeitherMarkedNorALongShot)
+{
+    struct Case {
+        const char* What;
+        RunnerCells Ninth;
+        int Agreement, OddsRank;
+        Marks Marked;
+        Slots LongShots;
+    };
+    const Case cases[] = {
+        // Scratched: the import wrote low odds 0 and the figures typed before stay.
+        {"scratched, with figures", {"1", "1", "1", "0", "1.5"}, 0, 1, {1, 2, 3, 4, 5}, {6, 7, 8, 0}},
+        {"figures, odds not typed", {"1", "1", "1", "", ""}, 0, 1, {1, 2, 3, 4, 5}, {6, 7, 8, 0}},
+        {"with odds, in agreement", {"1", "1", "1", "1.0", "1.5"}, 1, 1, {9, 1, 2, 3, 4},
+         {5, 6, 7, 8}},
+        {"with odds, out of agreement", {"1", "1", "1", "20", "30"}, 0, 9, {1, 2, 3, 4, 5},
+         {6, 7, 8, 9}},
+    };
+    for (const Case& c : cases) {
+        CardCells cells{};
+        for (int h = 1; h <= 8; ++h) {
+            const std::string figure = std::to_string(h + 1);
+            cells[static_cast<std::size_t>(h)] = {figure, figure, figure, std::to_string(h + 1),
+                                                  std::to_string(h + 2)};
+        }
+        cells[9] = c.Ninth;
+        ForecastRun run;
+        run.Forecast(cells, 9);
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(run.Score.FigureRank[9], 1);
+        EXPECT_EQ(run.Score.OddsRank[9], c.OddsRank);
+        EXPECT_EQ(run.Score.Agreement[9], c.Agreement);
+        EXPECT_EQ(run.Score.PlacingKey[9], c.Agreement ? c.OddsRank : 100);
+        for (int h = 1; h <= 8; ++h)
+            EXPECT_EQ(run.Score.Agreement[h], 1) << "horse " << h;
+        EXPECT_EQ(run.Picks.RunLength, 9);
+        EXPECT_EQ(run.Result.MarkedHorses, c.Marked);
+        EXPECT_EQ(run.Result.LongShots, c.LongShots);
+    }
 }
 
 // The second forecast on the same state, with fewer runners or fewer horses in agreement, gives

@@ -25,6 +25,16 @@ RunnerScore FieldWithAgreement(int n, int m)
     return score;
 }
 
+// A card of n runners that all have place odds.
+RaceCard CardWithOdds(int n)
+{
+    RaceCard card;
+    card.RunnerCount = static_cast<std::int16_t>(n);
+    for (int h = 1; h <= MaxRunners; ++h)
+        card.Runners[h].OddsLow = 1.5;
+    return card;
+}
+
 TEST(SelectPicks, WorkedExampleOfEightRunners)
 {
     RunnerScore score;
@@ -32,7 +42,7 @@ TEST(SelectPicks, WorkedExampleOfEightRunners)
     for (int h = 1; h <= 8; ++h)
         score.FinalRank[h] = finalRanks[h - 1];
     PredictionResult result;
-    const PickOutcome out = SelectPicks(8, score, result);
+    const PickOutcome out = SelectPicks(CardWithOdds(8), score, result);
 
     const std::array<std::int16_t, MaxRunners + 1> placing{0, 1, 4, 2, 6, 5, 7, 0, 8};
     EXPECT_EQ(out.Placing, placing);
@@ -60,7 +70,8 @@ TEST(SelectPicks, LongShotsByRunLength)
         // field in which every horse agrees.
         const int n = c.RunLength <= 16 ? MaxRunners : c.RunLength;
         PredictionResult result;
-        const PickOutcome out = SelectPicks(n, FieldWithAgreement(n, c.RunLength), result);
+        const PickOutcome out =
+            SelectPicks(CardWithOdds(n), FieldWithAgreement(n, c.RunLength), result);
         ASSERT_EQ(out.RunLength, c.RunLength);
         for (int slot = 0; slot < 4; ++slot)
             EXPECT_EQ(result.LongShots[slot], out.Placing[c.Places[slot]])
@@ -93,7 +104,8 @@ TEST(SelectPicks, MarkedHorsesAndLongShotsByAgreement)
     };
     for (const Case& c : cases) {
         PredictionResult result;
-        const PickOutcome out = SelectPicks(c.N, FieldWithAgreement(c.N, c.M), result);
+        const PickOutcome out =
+            SelectPicks(CardWithOdds(c.N), FieldWithAgreement(c.N, c.M), result);
         SCOPED_TRACE(testing::Message() << "N " << c.N << ", M " << c.M);
         EXPECT_EQ(out.RunLength, c.RunLength);
         EXPECT_EQ(result.MarkedHorses, c.Marked);
@@ -104,7 +116,7 @@ TEST(SelectPicks, MarkedHorsesAndLongShotsByAgreement)
 TEST(SelectPicks, SharedFinalRankLeavesTheHighestNumberedHorseAtThatPlace)
 {
     PredictionResult result;
-    const PickOutcome out = SelectPicks(8, FieldWithAgreement(8, 0), result);
+    const PickOutcome out = SelectPicks(CardWithOdds(8), FieldWithAgreement(8, 0), result);
     for (int k = 1; k <= MaxRunners; ++k)
         EXPECT_EQ(out.Placing[k], k == 8 ? 8 : 0) << "place " << k;
 }
@@ -118,12 +130,13 @@ TEST(SelectPicks, ASmallerSecondForecastLeavesNothingOfTheFirst)
     const Case seconds[] = {{8, 8}, {8, 3}, {10, 0}, {7, 7}, {18, 2}};
     for (const Case& second : seconds) {
         PredictionResult result;
-        SelectPicks(MaxRunners, FieldWithAgreement(MaxRunners, MaxRunners), result);
-        const PickOutcome out = SelectPicks(second.N, FieldWithAgreement(second.N, second.M), result);
+        SelectPicks(CardWithOdds(MaxRunners), FieldWithAgreement(MaxRunners, MaxRunners), result);
+        const PickOutcome out =
+            SelectPicks(CardWithOdds(second.N), FieldWithAgreement(second.N, second.M), result);
 
         PredictionResult fresh;
         const PickOutcome freshOut =
-            SelectPicks(second.N, FieldWithAgreement(second.N, second.M), fresh);
+            SelectPicks(CardWithOdds(second.N), FieldWithAgreement(second.N, second.M), fresh);
         SCOPED_TRACE(testing::Message() << "then N " << second.N << ", M " << second.M);
         EXPECT_EQ(result.MarkedHorses, fresh.MarkedHorses);
         EXPECT_EQ(result.LongShots, fresh.LongShots);
@@ -131,6 +144,23 @@ TEST(SelectPicks, ASmallerSecondForecastLeavesNothingOfTheFirst)
         for (const std::int16_t horse : result.LongShots)
             EXPECT_LE(horse, second.N);
     }
+}
+
+// A long-shot slot whose horse has no place odds stays empty; the places and marks are as before.
+TEST(SelectPicks, AHorseWithoutPlaceOddsIsNoLongShot)
+{
+    RaceCard card = CardWithOdds(10);
+    card.Runners[1].OddsLow = 0;   // not in agreement, it holds place 10
+    PredictionResult result;
+    const PickOutcome out = SelectPicks(card, FieldWithAgreement(10, 9), result);
+    EXPECT_EQ(out.RunLength, 10);
+    EXPECT_EQ(out.Placing[10], 1);
+    EXPECT_EQ(result.MarkedHorses, (Marks{10, 9, 8, 7, 6}));
+    EXPECT_EQ(result.LongShots, (Slots{4, 3, 2, 0}));
+
+    card.Runners[3].OddsLow = 0;   // a slot in the middle empties the same way
+    SelectPicks(card, FieldWithAgreement(10, 9), result);
+    EXPECT_EQ(result.LongShots, (Slots{4, 0, 2, 0}));
 }
 
 TEST(ResetPredictionResult, ClearsEveryMarkAndSlot)

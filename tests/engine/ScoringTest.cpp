@@ -108,7 +108,7 @@ TEST(ScoreRunners, MissingFiguresDoNotLowerTheAverage)
 }
 
 // Agreement is the odds rank not worse than the figure rank, unless the horse has neither an
-// average nor odds.
+// average nor odds, or has no low place odds (scratched, or the odds not typed).
 TEST(ScoreRunners, AgreementRule)
 {
     struct Case {
@@ -120,7 +120,10 @@ TEST(ScoreRunners, AgreementRule)
         {"ranks equal", {"1", "", "", "1", "1"}, {"2", "", "", "2", "2"}, 1, 1},
         {"odds rank better", {"2", "", "", "1", "1"}, {"1", "", "", "2", "2"}, 1, 0},
         {"no average and no odds", {"", "", "", "", ""}, {"5", "", "", "2", "2"}, 0, 1},
-        {"average, no odds", {"5", "", "", "", ""}, {"1", "", "", "2", "2"}, 1, 0},
+        {"average, no odds", {"5", "", "", "", ""}, {"1", "", "", "2", "2"}, 0, 0},
+        {"figures, odds not typed", {"1", "2", "1", "", ""}, {"5", "", "", "2", "2"}, 0, 1},
+        {"scratched: figures, low odds 0", {"1", "1", "1", "0", "2.5"}, {"5", "", "", "2", "2"}, 0, 1},
+        {"low odds only", {"1", "", "", "1.5", ""}, {"5", "", "", "2", "2"}, 1, 1},
         {"odds, no average", {"", "", "", "3", "3"}, {"5", "", "", "2", "2"}, 0, 1},
         {"figures that sum to 0, no odds", {"3", "-3", "", "", ""}, {"5", "", "", "2", "2"}, 0, 1},
     };

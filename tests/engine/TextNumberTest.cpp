@@ -55,7 +55,17 @@ TEST(TextToNumber, DropsBlanksTabsAndLineFeedsAnywhere)
 TEST(TextToNumber, CountsFullWidthDigitsSignAndPointAsTheirAsciiForms)
 {
     const CellCase cases[] = {
+        {"\xEF\xBC\x91\xEF\xBC\x90", 10},                     // １０ (０ alone reads 0 either way)
+        {"\xEF\xBC\x91", 1},                                  // １
+        {"\xEF\xBC\x92", 2},                                  // ２
+        {"\xEF\xBC\x93", 3},                                  // ３
+        {"\xEF\xBC\x94", 4},                                  // ４
+        {"\xEF\xBC\x95", 5},                                  // ５
+        {"\xEF\xBC\x96", 6},                                  // ６
         {"\xEF\xBC\x97", 7},                                  // ７
+        {"\xEF\xBC\x98", 8},                                  // ８
+        {"\xEF\xBC\x99", 9},                                  // ９
+        {"\xEF\xBC\x91\xEF\xBC\x99", 19},                     // １９
         {"\xEF\xBC\x91\xEF\xBC\x92", 12},                     // １２
         {"\xEF\xBC\x8D\xEF\xBC\x93", -3},                     // －３
         {"\xE2\x88\x92" "3", -3},                             // −3 (minus sign)

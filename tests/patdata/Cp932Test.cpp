@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ios>
+
 #include "patdata/Cp932.h"
 
 namespace perumoa::cp932 {
@@ -20,9 +22,20 @@ TEST(Cp932, RefusesCharactersWithoutACp932Form)
     EXPECT_TRUE(Encode(QStringLiteral("ｵｯｽﾞ")).has_value());
 }
 
+TEST(Cp932, LeadBytesAreThoseOfTheTwoRanges)
+{
+    const struct { unsigned char Byte; bool Lead; } cases[] = {
+        {0x7F, false}, {0x80, false}, {0x81, true},  {0x9F, true},  {0xA0, false},
+        {0xDF, false}, {0xE0, true},  {0xFC, true},  {0xFD, false}, {0xFF, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLeadByte(c.Byte), c.Lead) << std::hex << int{c.Byte};
+}
+
 TEST(Cp932, CharSpanCountsDoubleByteCharactersOnceAndNeedsTheirSecondByte)
 {
     const QByteArray bytes("a\x93\x8c\r\nb");
+    EXPECT_EQ(CharSpan("a\xFB\xFC" "b", 0, 3), 4u);   // a, 髙 (FB FC, an IBM extension character), b
     EXPECT_EQ(CharSpan(bytes, 0, 4), 5u);   // a, 東, CR, LF
     EXPECT_EQ(CharSpan(bytes, 0, 5), 6u);
     EXPECT_FALSE(CharSpan(bytes, 0, 6).has_value());

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -37,7 +39,7 @@ TEST_F(PlaceOddsReaderTest, FullFieldOfEighteen)
     const PlaceOddsData& data = *result.Data;
     EXPECT_EQ(data.RunnerCount, 18);
     EXPECT_TRUE(data.HasOdds);
-    EXPECT_EQ(data.RaceTitle, QStringLiteral("ジャパンカップ") + QString(43, u' '));
+    EXPECT_EQ(data.RaceTitle, QStringLiteral("ジャパンカップ"));
     EXPECT_EQ(data.OddsLow[1], 1.1);
     EXPECT_EQ(data.OddsHigh[1], 2.1);
     EXPECT_EQ(data.OddsLow[10], 10.1);
@@ -93,22 +95,66 @@ TEST_F(PlaceOddsReaderTest, OddsFieldsWithBlanksAndMissingOdds)
 
 TEST_F(PlaceOddsReaderTest, TitleOfFiftyCharactersIsMoreThanFiftyBytes)
 {
-    // 30 double-byte characters and 20 blanks: 80 bytes from byte 49, so the title ends at byte 128.
+    // 30 double-byte characters and 20 blanks: 80 bytes from byte 49, so the title ends at byte
+    // 128; the runner count at byte 141 is still found.
     const QString title = QString(30, QChar(u'競'));
     const PlaceOddsResult result = Read(StandardFixture(9, title));
     ASSERT_TRUE(result);
-    EXPECT_EQ(result.Data->RaceTitle, title + QString(20, u' '));
-    EXPECT_EQ(result.Data->RaceTitle.size(), 50);
+    EXPECT_EQ(result.Data->RaceTitle, title);
+    EXPECT_EQ(result.Data->RunnerCount, 9);
+}
+
+// A title of double-byte characters on a line of its own: the 50 characters read run over the
+// line break into the next line, and the title is the text before the break, trailing half-width
+// blanks and ideographic spaces cut.
+TEST_F(PlaceOddsReaderTest, TitleEndsAtTheLineBreak)
+{
+    struct Case {
+        QString Title, NextLine, Expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ジャパンカップ（ＧⅠ）"), QStringLiteral("発走１５：４０"),
+         QStringLiteral("ジャパンカップ（ＧⅠ）")},
+        {QStringLiteral("有馬記念　　"), QStringLiteral("2026"), QStringLiteral("有馬記念")},
+        {QStringLiteral("ｻﾝﾌﾟﾙ 特別　 　"), QStringLiteral("X"), QStringLiteral("ｻﾝﾌﾟﾙ 特別")},
+        {QStringLiteral("　 "), QStringLiteral("次の行"), QString()},
+    };
+    for (const Case& c : cases) {
+        OddsFixture fixture = StandardFixture(9, c.Title);
+        fixture.NextLine = c.NextLine;
+        const PlaceOddsResult result = Read(fixture);
+        ASSERT_TRUE(result) << result.Message.toStdString();
+        EXPECT_EQ(result.Data->RaceTitle, c.Expected);
+        EXPECT_EQ(result.Data->RunnerCount, 9);
+        EXPECT_EQ(result.Data->OddsLow[9], 9.9);
+    }
+}
+
+TEST(RaceTitleOf, CutsAtTheFirstLineBreakAndTrimsBlanksAtTheEnd)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("ジャパンカップ  \r\nnext"), QStringLiteral("ジャパンカップ")},
+        {QStringLiteral("菊花賞\n\r"), QStringLiteral("菊花賞")},
+        {QStringLiteral("菊花賞\rnext\n"), QStringLiteral("菊花賞")},
+        {QStringLiteral("\r\nA\n"), QString()},
+        {QStringLiteral("　天皇賞（秋）　 \t"), QStringLiteral("　天皇賞（秋）　 \t")},   // a tab is no blank
+        {QStringLiteral("  blanks inside  kept \u3000"), QStringLiteral("  blanks inside  kept")},
+        {QString(50, u' '), QString()},
+    };
+    for (const auto& [field, title] : cases)
+        EXPECT_EQ(RaceTitleOf(field), title) << field.toStdString();
 }
 
 TEST_F(PlaceOddsReaderTest, LineBreaksCountAsCharacters)
 {
+    // A line break inside the 50 characters still counts as characters of the read: the runner
+    // count and the odds are where they always are.
     QByteArray bytes = MakeOddsFile(StandardFixture(9));
     bytes.replace(48, 4, "\r\nA\n");
     const PlaceOddsResult result = ReadPlaceOddsFile(Write(bytes));
     ASSERT_TRUE(result);
-    EXPECT_TRUE(result.Data->RaceTitle.startsWith(QStringLiteral("\r\nA\n")));
-    EXPECT_EQ(result.Data->RaceTitle.size(), 50);
+    EXPECT_EQ(result.Data->RaceTitle, QString());
+    EXPECT_EQ(result.Data->RunnerCount, 9);
 }
 
 TEST_F(PlaceOddsReaderTest, RunnerCountOutsideSevenToEighteenIsRefused)
