@@ -32,6 +32,7 @@
 #include "ui/main/MainMenu.h"
 #include "ui/main/RaceGrid.h"
 #include "ui/main/RunnerControls.h"
+#include "ui/main/SheetExport.h"
 #include "ui/main/VenueRaceSelector.h"
 #include "ui/main/Widgets.h"
 
@@ -72,6 +73,8 @@ struct MainWindow::Private {
     std::function<void()> programEnd = EndProgram;
     QtFileDialogs qtFileDialogs;
     FileDialogs* fileDialogs = &qtFileDialogs;
+    QtPrintDialogs qtPrintDialogs;
+    PrintDialogs* printDialogs = &qtPrintDialogs;
     CardCommands* cards = nullptr;
     FigureKind kind = FigureKind::PopularityRank;
     QHash<QString, QAction*> menu;
@@ -187,7 +190,10 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
             [clearColumns] { clearColumns(Figure3Column, Figure1Column); });
     connect(clearOdds, &QPushButton::clicked, this, [clearColumns] { clearColumns(OddsLowColumn, OddsHighColumn); });
     connect(forecast, &QPushButton::clicked, this,
-            [this] { RunForecast(d->state, d->grid->Texts(), *d->progress, *d->runner, this); });
+            [this] {
+                const SheetOutputs outputs{*d->fileDialogs, *d->printDialogs, d->boxes};
+                RunForecast(d->state, d->grid->Texts(), *d->progress, *d->runner, this, &outputs);
+            });
 
     // Card files: open, save, save as; the status bar names the card's file.
     d->cards = new CardCommands(*this, boxes, [this]() -> FileDialogs& { return *d->fileDialogs; },
@@ -240,6 +246,8 @@ void MainWindow::SetDialogRunner(DialogRunner& runner) { d->runner = &runner; }
 void MainWindow::SetProgramEnd(std::function<void()> end) { d->programEnd = std::move(end); }
 
 void MainWindow::SetFileDialogs(FileDialogs& dialogs) { d->fileDialogs = &dialogs; }
+
+void MainWindow::SetPrintDialogs(PrintDialogs& dialogs) { d->printDialogs = &dialogs; }
 
 bool MainWindow::OpenFile(const QString& path) { return d->cards->OpenPath(path); }
 

@@ -16,6 +16,7 @@ struct SharedState;
 class MessageBoxes;
 class DialogRunner;
 class FileDialogs;
+class PrintDialogs;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -49,6 +50,8 @@ public:
     // How the card-file items ask for file names; by default with QFileDialog. Tests pass their own.
     // The dialogs must outlive the window.
     void SetFileDialogs(FileDialogs& dialogs);
+    // How the result sheet asks for a printer; by default with QPrintDialog.
+    void SetPrintDialogs(PrintDialogs& dialogs);
 
     // A file given on the command line or dropped on the window: a card file opens (refused with a
     // message, nothing changed, when it is no card). True when it was taken.
