@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include "patdata/SettingsFile.h"
@@ -17,6 +18,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/RecoveryKeeper.h"
 #include "ui/startup/DialogContext.h"
 #include "ui/startup/MainWindowLink.h"
 #include "ui/startup/MenuHandlers.h"
@@ -61,8 +63,18 @@ int main(int argc, char** argv)
     ConnectSettingsAndAbout(window.MenuAction(QStringLiteral("settei")),
                             window.MenuAction(QStringLiteral("ver")), context, link, systemInfo);
 
+    // The card typed so far, kept against a crash; offered back once the main window is up.
+    RecoveryKeeper recovery(window, boxes);
+
     if (RunStartup(context, clock, link) == StartupResult::Quit)
         return 0;
     window.show();
+    // `perumoa FILE` opens a card, as desktop programs do.
+    const QStringList files = QCoreApplication::arguments().mid(1);
+    QTimer::singleShot(0, &window, [&window, &recovery, files] {
+        recovery.OfferAndStart();
+        for (const QString& file : files)
+            window.OpenFile(file);
+    });
     return app.exec();
 }
