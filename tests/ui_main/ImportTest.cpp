@@ -118,7 +118,10 @@ struct ImportTest : ::testing::Test {
 
 TEST_F(ImportTest, FullRaceFillsOddsRunnerCountHeadingAndFileTime)
 {
-    Write("ZO-5XB.JRA", Race(18, QStringLiteral("ジャパンカップ")));
+    // The title's line is followed by another, which the read of 50 characters reaches.
+    OddsFixture race = Race(18, QStringLiteral("ジャパンカップ（ＧⅠ）　"));
+    race.NextLine = QStringLiteral("発走１５：４０");
+    Write("ZO-5XB.JRA", race);
     Choose("Option25", "Option11");
     Import();
 
@@ -140,8 +143,7 @@ TEST_F(ImportTest, FullRaceFillsOddsRunnerCountHeadingAndFileTime)
     EXPECT_EQ(h.Find<QComboBox>("Combo1")->currentText(), "18");
     EXPECT_EQ(h.LabelText("Label22"), "東京");
     EXPECT_EQ(h.LabelText("Label18"), "第11レース");
-    EXPECT_EQ(h.LabelText("Label17").size(), 50);   // as read, trailing blanks kept
-    EXPECT_EQ(h.LabelText("Label17").trimmed(), "ジャパンカップ");
+    EXPECT_EQ(h.LabelText("Label17"), "ジャパンカップ（ＧⅠ）");   // the title's line, blanks cut
     EXPECT_EQ(h.state.Heading.Venue, "東京");
     EXPECT_EQ(h.state.Heading.RaceNumber, 11);
     EXPECT_EQ(QString::fromStdString(h.state.Heading.Title), h.LabelText("Label17"));
