@@ -180,7 +180,8 @@ TEST(MainWindowEnd, OkEndsTheEventLoopWithEveryWindowGone)
     window.show();
     other.show();
     QTimer::singleShot(0, &window, [&] { window.MenuAction(QStringLiteral("fin"))->trigger(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });   // a safety net only
+    // A safety net only, gone with the window so that it cannot end a later test's event loops.
+    QTimer::singleShot(5000, &window, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(other.isVisible());

@@ -27,6 +27,7 @@
 #include "ui/main/CardView.h"
 #include "ui/main/DialogRunner.h"
 #include "ui/main/FileDialogs.h"
+#include "ui/main/GridPaste.h"
 #include "ui/main/ForecastRunner.h"
 #include "ui/main/ImportCommand.h"
 #include "ui/main/MainMenu.h"
@@ -203,6 +204,9 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     connect(d->menu.value(QStringLiteral("cardsaveas")), &QAction::triggered, d->cards, &CardCommands::SaveAs);
     connect(d->cards, &CardCommands::PathChanged, cardName,
             [cardName](const QString& path) { cardName->setText(QFileInfo(path).fileName()); });
+
+    // Paste like a spreadsheet, undo a paste in one step, arrow keys between cells.
+    new GridPaste(*d->grid, boxes, *this);
 
     // Every change of the card, for whoever keeps a copy of it.
     for (int column = Figure3Column; column <= OddsHighColumn; ++column)
