@@ -15,12 +15,14 @@
 #include "services/SystemInfo.h"
 #include "services/UrlOpener.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/DialogRunner.h"
+#include "ui/common/MainMenu.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/RecoveryKeeper.h"
 #include "ui/startup/DialogContext.h"
-#include "ui/startup/MainWindowLink.h"
+#include "app/MainWindowLinkTo.h"
 #include "ui/startup/MenuHandlers.h"
 #include "ui/startup/StartupSequence.h"
 #include "ui/support/SupportMenu.h"
@@ -45,7 +47,8 @@ int main(int argc, char** argv)
     SystemClock clock;
     QtMessageBoxes boxes;
     NativeSystemInfoPlatform systemInfo;
-    const DialogContext context{state, settings, boxes};
+    ModalDialogRunner dialogs;
+    const DialogContext context{state, settings, boxes, dialogs};
 
     MainWindow window(state, boxes);
     MainWindowLinkTo link(window);
@@ -56,12 +59,9 @@ int main(int argc, char** argv)
     DesktopUrlOpener opener;
     MailtoSession mail(opener);
     MemberAccount account(settings, keychain, state);
-    SupportMenu support(
-        &window, [&window](const QString& name) { return window.MenuAction(name); }, account, opener,
-        mail, boxes);
+    SupportMenu support(&window, window.Menu(), account, opener, mail, boxes, dialogs);
 
-    ConnectSettingsAndAbout(window.MenuAction(QStringLiteral("settei")),
-                            window.MenuAction(QStringLiteral("ver")), context, link, systemInfo);
+    ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, context, link, systemInfo);
 
     // The card typed so far, kept against a crash; offered back once the main window is up.
     RecoveryKeeper recovery(window, boxes);

@@ -1,15 +1,22 @@
 #include "services/Config.h"
 
+#include "perumoa/BuildFacts.h"
+
 namespace perumoa {
 
 QString WebHost()
 {
-    return QStringLiteral(PERUMOA_WEB_HOST);
+    return QString::fromUtf8(build::WebHost);
+}
+
+QString WebScheme()
+{
+    return QString::fromUtf8(build::WebScheme);
 }
 
 QString InquiryAddress()
 {
-    return QStringLiteral(PERUMOA_INQUIRY_ADDRESS);
+    return QString::fromUtf8(build::InquiryAddress);
 }
 
 } // namespace perumoa

@@ -1,6 +1,6 @@
 #include "services/MemberAccount.h"
 
-#include "patdata/SettingsFile.h"
+#include "patdata/ProgramSettings.h"
 #include "patdata/SharedState.h"
 #include "services/CredentialStore.h"
 #include "services/WebLinks.h"
@@ -35,19 +35,19 @@ MemberAccount::MemberAccount(SettingsFile& settings, CredentialStore& store, Sha
 
 QString MemberAccount::ReadId()
 {
-    m_state.MemberId = m_settings.ReadSetting(L1(Section), L1(IdKey));
+    m_state.MemberId = ProgramSettings(m_settings).MemberId();
     return m_state.MemberId;
 }
 
 QString MemberAccount::MigrateClearTextPassword()
 {
-    const QString clear = m_settings.ReadSetting(L1(Section), L1(PasswordKey));
+    const QString clear = ProgramSettings(m_settings).ClearTextPassword();
     if (clear.isEmpty())
         return {};
     // The file's value was written after the last move (a move removes it), so it is the newer one.
     m_state.MemberPassword = clear;
     if (m_store.Write(L1(StoreKey), clear).status == Status::Ok)
-        m_settings.RemoveSetting(L1(Section), L1(PasswordKey));
+        ProgramSettings(m_settings).RemoveClearTextPassword();
     return clear;
 }
 
@@ -71,7 +71,7 @@ QString MemberAccount::ReadPassword()
 
 MemberAccount::SaveOutcome MemberAccount::Save(const QString& id, const QString& password)
 {
-    if (const SettingsWriteResult written = m_settings.WriteSetting(L1(Section), L1(IdKey), id); !written)
+    if (const SettingsWriteResult written = ProgramSettings(m_settings).SetMemberId(id); !written)
         return {SaveOutcome::Kind::NotSaved, written.Error};
     m_state.MemberId = id;
     m_state.MemberPassword = password;
@@ -79,7 +79,7 @@ MemberAccount::SaveOutcome MemberAccount::Save(const QString& id, const QString&
     const CredentialStore::Result stored = password.isEmpty() ? m_store.Remove(L1(StoreKey))
                                                               : m_store.Write(L1(StoreKey), password);
     // The new password replaces any clear-text one an earlier version left in the file.
-    m_settings.RemoveSetting(L1(Section), L1(PasswordKey));
+    ProgramSettings(m_settings).RemoveClearTextPassword();
     if (stored.status == Status::Unavailable)
         return {SaveOutcome::Kind::ThisRunOnly,
                 password.isEmpty() ? StoredPasswordNotRemovedMessage() : NoCredentialStoreMessage()};

@@ -1,6 +1,6 @@
 #pragma once
-// The download-corner member ID and password. The ID stays in section USER of the settings file
-// (key IDNM); the password lives in the system's credential store under the key "USER/PSWD" and
+// The download-corner member ID and password. The ID stays in the settings file
+// (ProgramSettings::MemberId); the password lives in the system's credential store under the key "USER/PSWD" and
 // is never written to the file. A clear-text PSWD left in the file by an earlier version is moved
 // into the store and removed from the file the first time it is read. Without a credential store
 // the password is kept for this run only, in SharedState::MemberPassword.
@@ -15,9 +15,7 @@ struct SharedState;
 
 class MemberAccount {
 public:
-    static constexpr const char* Section = "USER";
-    static constexpr const char* IdKey = "IDNM";
-    static constexpr const char* PasswordKey = "PSWD";
+    // The credential store's key of the password.
     static constexpr const char* StoreKey = "USER/PSWD";
 
     struct SaveOutcome {

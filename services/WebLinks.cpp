@@ -7,7 +7,7 @@ namespace perumoa {
 QUrl PageLink(const char* path)
 {
     QUrl url;
-    url.setScheme(QStringLiteral("http"));
+    url.setScheme(WebScheme());
     url.setHost(WebHost());
     url.setPath(QString::fromLatin1(path));
     return url;

@@ -1,5 +1,5 @@
 #pragma once
-// Links to the maker's web pages: "http://", the web host (Config.h) and the page's path.
+// Links to the maker's web pages: the web scheme and host (Config.h) and the page's path.
 #include <QString>
 #include <QUrl>
 
@@ -11,7 +11,7 @@ inline constexpr const char* MemberRegistration = "/lnf-member.htm";
 inline constexpr const char* DownloadCorner = "/dlcn/lnf-dlcn.shtml";
 } // namespace PagePaths
 
-// "http://" + host + path.
+// scheme + "://" + host + path; the scheme is "https" unless the build says otherwise.
 QUrl PageLink(const char* path);
 
 QUrl HomePageLink();

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include "services/Config.h"
 #include "services/UrlOpener.h"
 #include "services/WebLinks.h"
 #include "tests/services/QStringPrinter.h"
@@ -25,10 +26,10 @@ public Q_SLOTS:
 TEST(DesktopUrlOpener, HandsTheLinkToTheDesktop)
 {
     LinkCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "Catch");
+    QDesktopServices::setUrlHandler(WebScheme(), &catcher, "Catch");
     DesktopUrlOpener opener;
     const bool opened = opener.Open(HomePageLink());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(WebScheme());
 
     EXPECT_TRUE(opened);
     ASSERT_EQ(catcher.caught.size(), 1u);

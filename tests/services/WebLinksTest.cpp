@@ -13,11 +13,28 @@ const QString DownloadPath = QStringLiteral("/dlcn/lnf-dlcn.shtml");
 
 QString Encoded(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
 
-TEST(WebLinks, PagesAreHttpHostAndPath)
+// "https://" with the scheme this program was built with.
+QString SchemePart() { return WebScheme() + QStringLiteral("://"); }
+
+TEST(WebLinks, PagesAreSchemeHostAndPath)
 {
-    EXPECT_EQ(Encoded(HomePageLink()), "http://" + WebHost() + "/index.htm");
-    EXPECT_EQ(Encoded(MemberRegistrationLink()), "http://" + WebHost() + "/lnf-member.htm");
-    EXPECT_EQ(Encoded(DownloadCornerLink({}, {})), "http://" + WebHost() + DownloadPath);
+    EXPECT_EQ(Encoded(HomePageLink()), SchemePart() + WebHost() + "/index.htm");
+    EXPECT_EQ(Encoded(MemberRegistrationLink()), SchemePart() + WebHost() + "/lnf-member.htm");
+    EXPECT_EQ(Encoded(DownloadCornerLink({}, {})), SchemePart() + WebHost() + DownloadPath);
+}
+
+// The update link carries the member ID and password: it, and every other link to the maker's
+// pages, travels encrypted in the program as built by default (PERUMOA_WEB_SCHEME "https").
+TEST(WebLinks, EveryLinkTravelsEncrypted)
+{
+    EXPECT_EQ(WebScheme(), QStringLiteral("https"));
+    const QUrl links[] = {HomePageLink(), MemberRegistrationLink(), DownloadCornerLink({}, {}),
+                          DownloadCornerLink(QStringLiteral("member01"), QStringLiteral("pa55word"))};
+    for (const QUrl& link : links) {
+        SCOPED_TRACE(Encoded(link).toStdString());
+        EXPECT_EQ(link.scheme(), QStringLiteral("https"));
+        EXPECT_TRUE(Encoded(link).startsWith(QStringLiteral("https://")));
+    }
 }
 
 TEST(WebLinks, DownloadCornerIsPlainUnlessBothIdAndPasswordAreGiven)
@@ -29,14 +46,14 @@ TEST(WebLinks, DownloadCornerIsPlainUnlessBothIdAndPasswordAreGiven)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.id) + "/" + c.password);
         EXPECT_EQ(Encoded(DownloadCornerLink(QString::fromUtf8(c.id), QString::fromUtf8(c.password))),
-                  "http://" + WebHost() + DownloadPath);
+                  SchemePart() + WebHost() + DownloadPath);
     }
 }
 
 TEST(WebLinks, DownloadCornerCarriesIdAndPasswordAsUserInformation)
 {
     EXPECT_EQ(Encoded(DownloadCornerLink(QStringLiteral("member01"), QStringLiteral("pa55word"))),
-              "http://member01:pa55word@" + WebHost() + DownloadPath);
+              SchemePart() + "member01:pa55word@" + WebHost() + DownloadPath);
 }
 
 // Whatever the member typed, a browser must reach the maker's host and the download page, and
@@ -56,8 +73,8 @@ TEST(WebLinks, HostileIdOrPasswordCannotChangeHostOrPath)
             const QString link = Encoded(DownloadCornerLink(id, password));
             // As a browser would split the text: the authority runs to the first "/", "?" or "#",
             // and the host follows the last "@" in it.
-            ASSERT_TRUE(link.startsWith(QStringLiteral("http://")));
-            const QString rest = link.mid(7);
+            ASSERT_TRUE(link.startsWith(SchemePart()));
+            const QString rest = link.mid(SchemePart().size());
             const qsizetype authorityEnd = rest.indexOf(QRegularExpression(QStringLiteral("[/?#]")));
             ASSERT_GE(authorityEnd, 0);
             const QString authority = rest.left(authorityEnd);

@@ -12,6 +12,7 @@
 #include "tests/common/OddsFileFixture.h"
 #include "tests/ui_main/FakeFileDialogs.h"
 #include "tests/ui_main/MainWindowHarness.h"
+#include "ui/common/MainMenu.h"
 #include "ui/common/Texts.h"
 
 namespace perumoa::test {
@@ -28,7 +29,7 @@ struct CardWindow {
         h.window->PrepareInitialGrid();
         h.window->SetFileDialogs(files);
     }
-    void Menu(const char* name) { h.window->MenuAction(QString::fromLatin1(name))->trigger(); }
+    void Menu(QAction* MainMenuActions::*item) { (h.window->Menu().*item)->trigger(); }
     QString StatusName() const { return h.LabelText(QStringLiteral("CardName")); }
 };
 
@@ -44,7 +45,7 @@ void FillWindow(CardWindow& w, const QTemporaryDir& dir)
     w.h.Click(QStringLiteral("Option25"));
     w.h.Click(QStringLiteral("Option11"));
     w.h.Answer({Answer::Ok});
-    w.Menu("loadho");
+    w.Menu(&MainMenuActions::ImportOdds);
     w.h.Click(QStringLiteral("Option14"));
     w.h.Type(2, 1, QStringLiteral("3"));
     w.h.Cell(3, 1)->setText(QStringLiteral("１２"));   // as an input method leaves it
@@ -62,7 +63,7 @@ TEST(CardFileWindow, SavedCardOpensExactlyInAnotherWindow)
     const QString path = dir.filePath(QStringLiteral("東京11R.json"));
 
     first.files.savePath = path;
-    first.Menu("cardsave");   // a new card: asks where, suggesting a name after the race
+    first.Menu(&MainMenuActions::SaveCard);   // a new card: asks where, suggesting a name after the race
     ASSERT_EQ(first.files.suggested.size(), 1);
     EXPECT_TRUE(first.files.suggested[0].endsWith(QStringLiteral("東京11R.json")));
     EXPECT_TRUE(QFile::exists(path));
@@ -71,12 +72,12 @@ TEST(CardFileWindow, SavedCardOpensExactlyInAnotherWindow)
 
     // Saving again writes to the same file without asking.
     first.h.Type(2, 5, QStringLiteral("4"));
-    first.Menu("cardsave");
+    first.Menu(&MainMenuActions::SaveCard);
     EXPECT_EQ(first.files.asked, 1);
 
     CardWindow second;
     second.files.openPath = path;
-    second.Menu("cardopen");
+    second.Menu(&MainMenuActions::OpenCard);
     EXPECT_EQ(second.h.CardSnapshot(), first.h.CardSnapshot());
     EXPECT_EQ(second.h.state.Card.Runners[4].OddsLow, 0.0);
     EXPECT_EQ(second.h.state.Card.Runners[5].OddsLow, 5.5);
@@ -112,7 +113,7 @@ TEST(CardFileWindow, FilesThatAreNoCardAreRefusedAndChangeNothing)
         file.close();
         w.h.boxes.shown.clear();
         w.files.openPath = path;
-        w.Menu("cardopen");
+        w.Menu(&MainMenuActions::OpenCard);
         ASSERT_EQ(w.h.boxes.shown.size(), 1u);
         EXPECT_EQ(w.h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
         EXPECT_EQ(w.h.boxes.shown[0].title, AppTitle());
@@ -123,7 +124,7 @@ TEST(CardFileWindow, FilesThatAreNoCardAreRefusedAndChangeNothing)
     }
     w.files.openPath.clear();   // cancelled: nothing at all
     w.h.boxes.shown.clear();
-    w.Menu("cardopen");
+    w.Menu(&MainMenuActions::OpenCard);
     EXPECT_TRUE(w.h.boxes.shown.empty());
 }
 
@@ -139,7 +140,7 @@ TEST(CardFileWindow, CsvCardFromASpreadsheetOpensAndSavesAsJsonBesideIt)
 
     CardWindow w;
     w.files.openPath = csv;
-    w.Menu("cardopen");
+    w.Menu(&MainMenuActions::OpenCard);
     ASSERT_TRUE(w.h.boxes.shown.empty()) << w.h.boxes.shown[0].text.toStdString();
     EXPECT_EQ(w.h.Text(2, 2), QStringLiteral("２"));
     EXPECT_EQ(w.h.Text(5, 10), QStringLiteral("4"));
@@ -148,7 +149,7 @@ TEST(CardFileWindow, CsvCardFromASpreadsheetOpensAndSavesAsJsonBesideIt)
     EXPECT_EQ(w.StatusName(), QStringLiteral("阪神.csv"));
 
     w.files.savePath = dir.filePath(QStringLiteral("阪神.json"));
-    w.Menu("cardsave");   // never over the spreadsheet's file
+    w.Menu(&MainMenuActions::SaveCard);   // never over the spreadsheet's file
     ASSERT_EQ(w.files.suggested.size(), 1);
     EXPECT_EQ(w.files.suggested[0], dir.filePath(QStringLiteral("阪神.json")));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("阪神.json"))));

@@ -9,8 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
+#include "tests/common/ModalDialog.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "tests/ui_main/SystemClose.h"
 #include "ui/main/RaceGrid.h"
@@ -146,11 +146,8 @@ TEST_P(ModalSheet, BlocksTheMainWindowUntilClosed)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
+    test::OnModal(QStringLiteral("Form2"), [&](QWidget* modal) {
         seen = true;
-        EXPECT_EQ(modal->objectName(), "Form2");
         EXPECT_EQ(modal->parentWidget(), &window);
         EXPECT_EQ(modal->minimumSize(), modal->maximumSize());
         EXPECT_FALSE(modal->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -160,10 +157,6 @@ TEST_P(ModalSheet, BlocksTheMainWindowUntilClosed)
             QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         else
             EXPECT_TRUE(CloseFromWindowSystem(modal->windowHandle()));   // the close box
-    });
-    QTimer::singleShot(5000, [] {   // a safety net only: the sheet must not stay open
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
     });
     QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_TRUE(seen);

@@ -13,6 +13,7 @@
 
 #include "tests/common/OddsFileFixture.h"
 #include "tests/ui_main/MainWindowHarness.h"
+#include "ui/common/MainMenu.h"
 #include "ui/common/Texts.h"
 #include "ui/main/RaceGrid.h"
 
@@ -51,7 +52,7 @@ struct ImportTest : ::testing::Test {
     void Write(const QString& name, const QByteArray& bytes) { ASSERT_TRUE(WriteOddsFile(Path(name), bytes)); }
     void Write(const QString& name, const OddsFixture& f) { Write(name, MakeOddsFile(f)); }
 
-    QAction* Loadho() const { return h.window->MenuAction(QStringLiteral("loadho")); }
+    QAction* Loadho() const { return h.window->Menu().ImportOdds; }
     bool Checked(const QString& button) const { return h.Find<QPushButton>(button)->isChecked(); }
     bool Enabled(const QString& button) const { return h.Find<QPushButton>(button)->isEnabled(); }
 

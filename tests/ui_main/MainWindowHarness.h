@@ -11,7 +11,7 @@
 
 #include "patdata/SharedState.h"
 #include "tests/common/FakeMessageBoxes.h"
-#include "ui/main/DialogRunner.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/main/MainWindow.h"
 
 class QLineEdit;

@@ -8,8 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
+#include "tests/common/ModalDialog.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 
@@ -33,8 +33,8 @@ enum class Press { Enter, Escape, Ok };
 // Records the next modal box once it is up and answers it.
 void AnswerNextBox(Seen& seen, Press press)
 {
-    QTimer::singleShot(0, [&seen, press] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    test::OnModal(QString(), [&seen, press](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         seen.shown = true;
         seen.icon = box->icon();

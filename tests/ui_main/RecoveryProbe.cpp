@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "tests/ui_main/MainWindowHarness.h"
+#include "ui/common/MainMenu.h"
 #include "ui/main/RecoveryKeeper.h"
 
 int main(int argc, char** argv)
@@ -38,7 +39,7 @@ int main(int argc, char** argv)
     if (end)
         QTimer::singleShot(2500, [&h] {
             h.Answer({MessageBoxes::Answer::Ok});
-            h.window->MenuAction(QStringLiteral("fin"))->trigger();
+            h.window->Menu().End->trigger();
         });
     return app.exec();
 }

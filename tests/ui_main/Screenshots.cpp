@@ -10,7 +10,8 @@
 #include "patdata/SharedState.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/OddsFileFixture.h"
-#include "ui/main/DialogRunner.h"
+#include "ui/common/DialogRunner.h"
+#include "ui/common/MainMenu.h"
 #include "ui/main/MainWindow.h"
 
 namespace {
@@ -67,7 +68,7 @@ int main(int argc, char** argv)
 
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Option25")), Qt::LeftButton);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Option11")), Qt::LeftButton);
-    window.MenuAction(QStringLiteral("loadho"))->trigger();
+    window.Menu().ImportOdds->trigger();
     const char* figures[16][3] = {{"1", "2", "1"}, {"5", "3", "4"}, {"2", "1", "3"}, {"", "", ""},
                                   {"8", "6", "7"}, {"3", "4", "2"}, {"12", "9", "11"}, {"4", "5", "6"},
                                   {"9", "7", "8"}, {"2", "3", "5"}, {"15", "13", "14"}, {"6", "8", "9"},
@@ -85,6 +86,6 @@ int main(int argc, char** argv)
     race.RunnerCountField = QStringLiteral(" 8");
     test::WriteOddsFile(folder.filePath(QStringLiteral("ZO-5XB.JRA")), test::MakeOddsFile(race));
     boxes.answers.push_back(MessageBoxes::Answer::Ok);
-    window.MenuAction(QStringLiteral("loadho"))->trigger();
+    window.Menu().ImportOdds->trigger();
     return 0;
 }

@@ -16,6 +16,7 @@
 
 #include "tests/ui_main/MainWindowHarness.h"
 #include "tests/ui_main/SystemClose.h"
+#include "ui/common/MainMenu.h"
 
 namespace perumoa::test {
 namespace {
@@ -75,30 +76,40 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
 TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
 {
     MainWindowHarness h;
+    using M = MainMenuActions;
     const struct {
+        QAction* MainMenuActions::*item;
         const char* name;
         const char* caption;
         const char* parent;   // objectName of the menu it sits in, "" for the menu bar
         bool enabled;
     } items[] = {
-        {"file", "ファイル", "", true},
-        {"fin", "終了", "fileMenu", true},
-        {"loadho", "複勝ｵｯｽﾞ読込", "", false},
-        {"settei", "設定", "", true},
-        {"hlp", "ヘルプ", "", true},
-        {"download", "ダウンロード", "hlpMenu", true},
-        {"dlcnlg", "ダウロードコーナー会員の方へ", "downloadMenu", true},
-        {"update", "最新バージョンアップデート", "downloadMenu", true},
-        {"dlkaiin", "ダウンロード会員登録", "downloadMenu", true},
-        {"lnfhome", "lunarfoldホームページへ", "hlpMenu", true},
-        {"mailinquiry", "問合せ", "hlpMenu", true},
-        {"line00", "-", "hlpMenu", true},
-        {"ver", "バージョン情報", "hlpMenu", true},
+        {&M::FileMenu, "file", "ファイル", "", true},
+        {&M::OpenCard, "cardopen", "開く", "fileMenu", true},
+        {&M::SaveCard, "cardsave", "上書き保存", "fileMenu", true},
+        {&M::SaveCardAs, "cardsaveas", "名前を付けて保存", "fileMenu", true},
+        {&M::FileSeparator, "line01", "-", "fileMenu", true},
+        {&M::End, "fin", "終了", "fileMenu", true},
+        {&M::ImportOdds, "loadho", "複勝ｵｯｽﾞ読込", "", false},
+        {&M::Settings, "settei", "設定", "", true},
+        {&M::HelpMenu, "hlp", "ヘルプ", "", true},
+        {&M::DownloadMenu, "download", "ダウンロード", "hlpMenu", true},
+        {&M::MemberLogon, "dlcnlg", "ダウロードコーナー会員の方へ", "downloadMenu", true},
+        {&M::Update, "update", "最新バージョンアップデート", "downloadMenu", true},
+        {&M::MemberRegistration, "dlkaiin", "ダウンロード会員登録", "downloadMenu", true},
+        {&M::HomePage, "lnfhome", "lunarfoldホームページへ", "hlpMenu", true},
+        {&M::MailInquiry, "mailinquiry", "問合せ", "hlpMenu", true},
+        {&M::HelpSeparator, "line00", "-", "hlpMenu", true},
+        {&M::About, "ver", "バージョン情報", "hlpMenu", true},
     };
+    const MainMenuActions& menu = h.window->Menu();
     QList<QAction*> barOrder;
+    QList<QAction*> everyItem;
     for (const auto& item : items) {
-        QAction* action = h.window->MenuAction(QString::fromLatin1(item.name));
+        QAction* action = menu.*item.item;
         ASSERT_NE(action, nullptr) << item.name;
+        everyItem << action;
+        EXPECT_EQ(action->objectName(), QString::fromLatin1(item.name));
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
         EXPECT_EQ(action->isEnabled(), item.enabled) << item.name;
         QWidget* holder = *item.parent ? static_cast<QWidget*>(h.Find<QMenu>(QString::fromLatin1(item.parent)))
@@ -109,13 +120,18 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
             barOrder << action;
     }
     EXPECT_EQ(h.window->menuBar()->actions(), barOrder);
-    EXPECT_TRUE(h.window->MenuAction("line00")->isSeparator());
-    EXPECT_EQ(h.window->MenuAction("fin")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
-    EXPECT_EQ(h.window->MenuAction("nonesuch"), nullptr);
+    EXPECT_EQ(menu.All(), everyItem);
+    EXPECT_TRUE(menu.HelpSeparator->isSeparator());
+    EXPECT_EQ(menu.End->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    EXPECT_TRUE(menu.FileSeparator->isSeparator());
+    EXPECT_EQ(menu.OpenCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(menu.SaveCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(menu.SaveCardAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
 
     // Items that other windows serve are left unconnected here: triggering them shows nothing.
-    for (const char* name : {"settei", "dlcnlg", "update", "dlkaiin", "lnfhome", "mailinquiry", "ver"})
-        h.window->MenuAction(QString::fromLatin1(name))->trigger();
+    for (QAction* action : {menu.Settings, menu.MemberLogon, menu.Update, menu.MemberRegistration,
+                            menu.HomePage, menu.MailInquiry, menu.About})
+        action->trigger();
     EXPECT_TRUE(h.boxes.shown.empty());
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
@@ -179,7 +195,7 @@ TEST(MainWindowEnd, OkEndsTheEventLoopWithEveryWindowGone)
     QWidget other;
     window.show();
     other.show();
-    QTimer::singleShot(0, &window, [&] { window.MenuAction(QStringLiteral("fin"))->trigger(); });
+    QTimer::singleShot(0, &window, [&] { window.Menu().End->trigger(); });
     // A safety net only, gone with the window so that it cannot end a later test's event loops.
     QTimer::singleShot(5000, &window, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);

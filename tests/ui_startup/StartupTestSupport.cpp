@@ -8,21 +8,6 @@
 
 namespace perumoa::test {
 
-void OnModal(const QString& objectName, std::function<void(QWidget*)> action)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(1);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, objectName, action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal->objectName() != objectName)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(modal);
-    });
-    poll->start();
-}
-
 CurrentFolder::CurrentFolder(const QString& folder) : m_previous(QDir::currentPath())
 {
     QDir::setCurrent(folder);

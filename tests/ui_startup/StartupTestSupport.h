@@ -12,6 +12,8 @@
 #include "patdata/SharedState.h"
 #include "services/Clock.h"
 #include "tests/common/FakeMessageBoxes.h"
+#include "tests/common/ModalDialog.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/startup/DialogContext.h"
 #include "ui/startup/MainWindowLink.h"
 
@@ -65,14 +67,11 @@ struct StartupWorld {
     FakeMainWindow window;
 
     StartupWorld() { window.state = &state; }
-    DialogContext Context() { return {state, settings, boxes}; }
+    ModalDialogRunner dialogs;   // the real one: the tests answer the dialogs with OnModal
+    DialogContext Context() { return {state, settings, boxes, dialogs}; }
     QString Read(const QString& key) const { return settings.ReadSetting(key, key); }
     void Write(const QString& key, const QString& value) { settings.WriteSetting(key, key, value); }
 };
-
-// Runs `action` on the modal dialog named `objectName` once it is shown; the wait goes through the
-// event loop, so it works while another dialog's exec() is running.
-void OnModal(const QString& objectName, std::function<void(QWidget*)> action);
 
 // Makes `folder` the process's current folder for the lifetime of the object.
 class CurrentFolder {

@@ -114,7 +114,7 @@ TEST_F(LogonWindowTest, OkStoresIdInTheFileAndPasswordInTheStoreOnly)
     EXPECT_FALSE(FileBytes().contains("PSWD"));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(account.DownloadCornerLink().toString(QUrl::FullyEncoded),
-              "http://member01:s3cret-pw@" + WebHost() + "/dlcn/lnf-dlcn.shtml");
+              WebScheme() + "://member01:s3cret-pw@" + WebHost() + "/dlcn/lnf-dlcn.shtml");
 }
 
 TEST_F(LogonWindowTest, EnterInThePasswordBoxIsOk)

@@ -9,11 +9,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "services/Config.h"
 #include "services/WebLinks.h"
+#include "ui/common/DialogRunner.h"
+#include "ui/common/MainMenu.h"
 #include "ui/support/SupportMenu.h"
+#include "tests/common/ModalDialog.h"
 #include "tests/ui_support/MemberFixture.h"
 
 namespace perumoa {
@@ -21,37 +23,30 @@ namespace {
 
 using Kind = test::FakeMessageBoxes::Kind;
 
-// Stands in for the main window: a help menu with the actions by their names.
+// Stands in for the main window: its menu bar, nothing else.
 struct HelpMenuWindow : QMainWindow {
-    HelpMenuWindow()
-    {
-        QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-        for (const char* name : {"dlcnlg", "update", "dlkaiin", "lnfhome", "mailinquiry", "ver"})
-            help->addAction(QString::fromLatin1(name))->setObjectName(QString::fromLatin1(name));
-    }
+    MainMenuActions menu = BuildMainMenu(*menuBar());
 };
 
 class SupportMenuTest : public test::MemberFixture {
 protected:
-    void Trigger(const char* name) { Action(name)->trigger(); }
-    QAction* Action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
 
     HelpMenuWindow window;
     test::FakeUrlOpener opener;
     std::vector<QString> mailLog;
     test::FakeMailSession mail{mailLog};
-    SupportMenu menu{&window, [this](const QString& name) { return window.findChild<QAction*>(name); },
-                     account, opener, mail, boxes};
+    ModalDialogRunner dialogs;
+    SupportMenu menu{&window, window.menu, account, opener, mail, boxes, dialogs};
 };
 
 TEST_F(SupportMenuTest, WebLinksOpenTheirPagesAndFailuresPassSilently)
 {
     opener.succeed = false;
-    Trigger("lnfhome");
-    Trigger("dlkaiin");
+    window.menu.HomePage->trigger();
+    window.menu.MemberRegistration->trigger();
     ASSERT_EQ(opener.opened.size(), 2u);
-    EXPECT_EQ(opener.opened[0].toString(), "http://" + WebHost() + "/index.htm");
-    EXPECT_EQ(opener.opened[1].toString(), "http://" + WebHost() + "/lnf-member.htm");
+    EXPECT_EQ(opener.opened[0].toString(), WebScheme() + "://" + WebHost() + "/index.htm");
+    EXPECT_EQ(opener.opened[1].toString(), WebScheme() + "://" + WebHost() + "/lnf-member.htm");
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -60,7 +55,7 @@ TEST_F(SupportMenuTest, UpdateOpensTheDownloadCornerWithTheStoredIdAndPassword)
     const struct {
         const char* id;
         const char* password;
-        const char* link;   // after "http://", before the host
+        const char* link;   // after the scheme's "://", before the host
     } cases[] = {
         {"member01", "pw", "member01:pw@"},
         {"member01", "", ""},
@@ -75,10 +70,10 @@ TEST_F(SupportMenuTest, UpdateOpensTheDownloadCornerWithTheStoredIdAndPassword)
         else
             store.entries.clear();
         opener.opened.clear();
-        Trigger("update");
+        window.menu.Update->trigger();
         ASSERT_EQ(opener.opened.size(), 1u);
         EXPECT_EQ(opener.opened[0].toString(QUrl::FullyEncoded),
-                  "http://" + QString::fromLatin1(c.link) + WebHost() + "/dlcn/lnf-dlcn.shtml");
+                  WebScheme() + "://" + QString::fromLatin1(c.link) + WebHost() + "/dlcn/lnf-dlcn.shtml");
         EXPECT_EQ(state.MemberId, QString::fromUtf8(c.id));
         EXPECT_EQ(state.MemberPassword, QString::fromUtf8(c.password));
     }
@@ -88,12 +83,12 @@ TEST_F(SupportMenuTest, UpdateMovesAClearTextPasswordIntoTheStoreOnce)
 {
     Put("IDNM", QStringLiteral("member01"));
     Put("PSWD", QStringLiteral("from-old-version"));
-    Trigger("update");
+    window.menu.Update->trigger();
     EXPECT_EQ(StoredPassword(), "from-old-version");
     EXPECT_TRUE(Setting("PSWD").isEmpty());
     EXPECT_FALSE(FileBytes().contains("from-old-version"));
     const QByteArray after = FileBytes();
-    Trigger("update");
+    window.menu.Update->trigger();
     EXPECT_EQ(FileBytes(), after);
     ASSERT_EQ(opener.opened.size(), 2u);
     EXPECT_EQ(opener.opened[0], opener.opened[1]);
@@ -105,13 +100,13 @@ TEST_F(SupportMenuTest, ClearTextPasswordStaysInTheFileWhileThereIsNoStore)
     Put("IDNM", QStringLiteral("member01"));
     Put("PSWD", QStringLiteral("from-old-version"));
     store.available = false;
-    Trigger("update");
+    window.menu.Update->trigger();
     EXPECT_EQ(Setting("PSWD"), "from-old-version");   // not lost
     EXPECT_EQ(opener.opened.at(0).password(), "from-old-version");
     EXPECT_TRUE(boxes.shown.empty());
 
     store.available = true;   // the store is back: the next read moves it
-    Trigger("update");
+    window.menu.Update->trigger();
     EXPECT_TRUE(Setting("PSWD").isEmpty());
     EXPECT_EQ(StoredPassword(), "from-old-version");
 }
@@ -119,7 +114,7 @@ TEST_F(SupportMenuTest, ClearTextPasswordStaysInTheFileWhileThereIsNoStore)
 TEST_F(SupportMenuTest, MailInquiryErrorIsShownWithNumberAndDescriptionThenSignsOff)
 {
     mail.failAt[QStringLiteral("SignOn")] = {32003, QStringLiteral("ログオンに失敗しました")};
-    Trigger("mailinquiry");
+    window.menu.MailInquiry->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, Kind::Warning);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("32003\rログオンに失敗しました"));
@@ -129,7 +124,7 @@ TEST_F(SupportMenuTest, MailInquiryErrorIsShownWithNumberAndDescriptionThenSigns
 
 TEST_F(SupportMenuTest, MailInquiryWithoutErrorShowsNothing)
 {
-    Trigger("mailinquiry");
+    window.menu.MailInquiry->trigger();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(mailLog.size(), 6u);
     EXPECT_EQ(mailLog[2], "SetRecipient " + InquiryAddress());
@@ -138,22 +133,21 @@ TEST_F(SupportMenuTest, MailInquiryWithoutErrorShowsNothing)
 TEST_F(SupportMenuTest, LogonCommandOpensTheModalLogonWindow)
 {
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* logon = QApplication::activeModalWidget();
-        ASSERT_NE(logon, nullptr);
-        seen = logon->objectName() == "frmLogin";
+    test::OnModal(QStringLiteral("frmLogin"), [&](QWidget* logon) {
+        seen = true;
         QTest::keyClicks(logon->findChild<QLineEdit*>(QStringLiteral("txtUserName")), QStringLiteral("member01"));
         QTest::keyClicks(logon->findChild<QLineEdit*>(QStringLiteral("txtPassword")), QStringLiteral("pw"));
         QTest::mouseClick(logon->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
     });
-    Trigger("dlcnlg");
+    window.menu.MemberLogon->trigger();
     EXPECT_TRUE(seen);
     EXPECT_EQ(Setting("IDNM"), "member01");
     EXPECT_EQ(StoredPassword(), "pw");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST(SupportMenuWithoutActions, MissingMenuItemsAreSkipped)
+// The handlers serve a menu bar that belongs to no window as well; called directly they act at once.
+TEST(SupportMenuWithoutWindow, HandlersActWhenCalledDirectly)
 {
     QTemporaryDir folder;
     SettingsFile settings(folder.path());
@@ -165,7 +159,9 @@ TEST(SupportMenuWithoutActions, MissingMenuItemsAreSkipped)
     test::FakeMailSession mail(log);
     test::FakeMessageBoxes boxes;
     QWidget owner;
-    SupportMenu menu(&owner, [](const QString&) { return nullptr; }, account, opener, mail, boxes);
+    QMenuBar bar;
+    ModalDialogRunner dialogs;
+    SupportMenu menu(&owner, BuildMainMenu(bar), account, opener, mail, boxes, dialogs);
     menu.OpenHomePage();
     EXPECT_EQ(opener.opened.size(), 1u);
 }

@@ -1,11 +1,11 @@
 #include "ui/common/AppIcon.h"
 
-// The resources live in the static ui library; registering them by hand keeps the linker from
+// The resources live in the static ui_common library; registering them by hand keeps the linker from
 // dropping them. Q_INIT_RESOURCE must be used outside any namespace.
 static void RegisterUiResources()
 {
     static const bool done = [] {
-        Q_INIT_RESOURCE(perumoa_main);
+        Q_INIT_RESOURCE(perumoa_ui);
         return true;
     }();
     (void)done;

@@ -4,7 +4,7 @@
 
 #include "engine/Forecast.h"
 #include "patdata/SharedState.h"
-#include "ui/main/DialogRunner.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/main/ResultSheet.h"
 #include "ui/main/SheetExport.h"
 

@@ -5,10 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileInfo>
-#include <QHash>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
 #include <QLayout>
@@ -21,21 +24,21 @@
 #include "patdata/SharedState.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Look.h"
+#include "ui/common/MainMenu.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/main/CardCommands.h"
 #include "ui/main/CardView.h"
-#include "ui/main/DialogRunner.h"
 #include "ui/main/FileDialogs.h"
-#include "ui/main/GridPaste.h"
 #include "ui/main/ForecastRunner.h"
+#include "ui/main/GridPaste.h"
 #include "ui/main/ImportCommand.h"
-#include "ui/main/MainMenu.h"
 #include "ui/main/RaceGrid.h"
 #include "ui/main/RunnerControls.h"
 #include "ui/main/SheetExport.h"
 #include "ui/main/VenueRaceSelector.h"
-#include "ui/main/Widgets.h"
+#include "ui/common/Widgets.h"
 
 namespace perumoa {
 namespace {
@@ -78,7 +81,7 @@ struct MainWindow::Private {
     PrintDialogs* printDialogs = &qtPrintDialogs;
     CardCommands* cards = nullptr;
     FigureKind kind = FigureKind::PopularityRank;
-    QHash<QString, QAction*> menu;
+    MainMenuActions menu;
     RaceGrid* grid = nullptr;
     RunnerControls* runners = nullptr;
     VenueRaceSelector* selector = nullptr;
@@ -110,12 +113,12 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     // Top strip: venue, race, runner count and race depth; created first so the keyboard order
     // runs from the top down.
     d->selector = new VenueRaceSelector(*form, state.Availability,
-                                        [this] { d->menu.value(QStringLiteral("loadho"))->setEnabled(true); });
+                                        [this] { d->menu.ImportOdds->setEnabled(true); });
     d->runners = new RunnerControls(*form, state.Card,
                                     [this](int depth) { d->grid->ApplyRaceDepth(depth, d->state.Card); });
     d->grid = new RaceGrid(*form);
     QList<QKeySequence> shortcuts;
-    for (const QAction* action : std::as_const(d->menu))
+    for (const QAction* action : d->menu.All())
         if (!action->shortcut().isEmpty())
             shortcuts << action->shortcut();
     d->grid->SetWindowShortcuts(shortcuts);
@@ -174,14 +177,14 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     d->import = std::make_unique<ImportCommand>(*this, state, boxes, *d->selector, *d->runners, *d->grid,
                                                 [this]() -> DialogRunner& { return *d->runner; });
 
-    // Handlers of this window's own controls; settei, ver and the help items are connected by
+    // Handlers of this window's own controls; the settings, about and help items are connected by
     // their windows' owners.
-    connect(d->menu.value(QStringLiteral("fin")), &QAction::triggered, this, [this] {
+    connect(d->menu.End, &QAction::triggered, this, [this] {
         if (d->boxes.Question(this, QStringLiteral("終了してよろしいですか？"), ConfirmTitle())
             == MessageBoxes::Answer::Ok)
             d->programEnd();
     });
-    connect(d->menu.value(QStringLiteral("loadho")), &QAction::triggered, this, [this] { d->import->Run(); });
+    connect(d->menu.ImportOdds, &QAction::triggered, this, [this] { d->import->Run(); });
     auto clearColumns = [this](int first, int last) {
         if (d->boxes.Question(this, QStringLiteral("消去してよろしいですか？"), ConfirmTitle())
             == MessageBoxes::Answer::Ok)
@@ -199,9 +202,9 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     // Card files: open, save, save as; the status bar names the card's file.
     d->cards = new CardCommands(*this, boxes, [this]() -> FileDialogs& { return *d->fileDialogs; },
                                 {[this] { return CurrentCard(); }, [this](const CardDocument& c) { ShowCard(c); }});
-    connect(d->menu.value(QStringLiteral("cardopen")), &QAction::triggered, d->cards, &CardCommands::Open);
-    connect(d->menu.value(QStringLiteral("cardsave")), &QAction::triggered, d->cards, &CardCommands::Save);
-    connect(d->menu.value(QStringLiteral("cardsaveas")), &QAction::triggered, d->cards, &CardCommands::SaveAs);
+    connect(d->menu.OpenCard, &QAction::triggered, d->cards, &CardCommands::Open);
+    connect(d->menu.SaveCard, &QAction::triggered, d->cards, &CardCommands::Save);
+    connect(d->menu.SaveCardAs, &QAction::triggered, d->cards, &CardCommands::SaveAs);
     connect(d->cards, &CardCommands::PathChanged, cardName,
             [cardName](const QString& path) { cardName->setText(QFileInfo(path).fileName()); });
 
@@ -216,7 +219,10 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     for (const char* name : {"Option13", "Option14", "Option15"})
         if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
             connect(button, &QPushButton::clicked, this, &MainWindow::CardEdited);
-    connect(d->menu.value(QStringLiteral("loadho")), &QAction::triggered, this, &MainWindow::CardEdited);
+    connect(d->menu.ImportOdds, &QAction::triggered, this, &MainWindow::CardEdited);
+
+    // A card file or a PAT98 odds file dropped on the window.
+    setAcceptDrops(true);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -243,7 +249,7 @@ void MainWindow::ApplyFigureKindCaptions(FigureKind kind)
     d->clearFigures->setText(FigureClearCaption(kind));
 }
 
-QAction* MainWindow::MenuAction(const QString& objectName) const { return d->menu.value(objectName); }
+const MainMenuActions& MainWindow::Menu() const { return d->menu; }
 
 void MainWindow::SetDialogRunner(DialogRunner& runner) { d->runner = &runner; }
 
@@ -253,7 +259,31 @@ void MainWindow::SetFileDialogs(FileDialogs& dialogs) { d->fileDialogs = &dialog
 
 void MainWindow::SetPrintDialogs(PrintDialogs& dialogs) { d->printDialogs = &dialogs; }
 
-bool MainWindow::OpenFile(const QString& path) { return d->cards->OpenPath(path); }
+bool MainWindow::OpenFile(const QString& path)
+{
+    if (ImportCommand::IsOddsFileName(QFileInfo(path).fileName())) {
+        d->import->RunFile(path);
+        emit CardEdited();
+        return true;
+    }
+    return d->cards->OpenPath(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    OpenFile(urls.front().toLocalFile());
+}
 
 CardDocument MainWindow::CurrentCard() const { return TakeCard(d->state, *d->grid, *d->runners, d->kind); }
 

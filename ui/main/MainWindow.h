@@ -8,10 +8,9 @@
 #include "engine/RaceCard.h"
 #include "patdata/CardFile.h"
 
-class QAction;
-
 namespace perumoa {
 
+struct MainMenuActions;
 struct SharedState;
 class MessageBoxes;
 class DialogRunner;
@@ -34,10 +33,8 @@ public:
     // Label7, Label12 and Command2 in the wording of the figure kind.
     void ApplyFigureKindCaptions(FigureKind kind);
 
-    // The menu items by objectName ("file", "fin", "loadho", "settei", "hlp", "download", "dlcnlg",
-    // "update", "dlkaiin", "lnfhome", "mailinquiry", "line00", "ver"); other windows connect their
-    // own handlers to them. nullptr for an unknown name.
-    QAction* MenuAction(const QString& objectName) const;
+    // The menu items; other windows connect their own handlers to them.
+    const MainMenuActions& Menu() const;
 
     // How the result sheet and the notice are shown; by default modally with exec(). Tests pass
     // their own to look at the dialog without blocking. The runner must outlive the window.
@@ -53,7 +50,8 @@ public:
     // How the result sheet asks for a printer; by default with QPrintDialog.
     void SetPrintDialogs(PrintDialogs& dialogs);
 
-    // A file given on the command line or dropped on the window: a card file opens (refused with a
+    // A file given on the command line or dropped on the window: a PAT98 file "ZO-*.JRA" imports its
+    // odds as 複勝ｵｯｽﾞ読込 does (venue and race from its name); a card file opens (refused with a
     // message, nothing changed, when it is no card). True when it was taken.
     bool OpenFile(const QString& path);
 
@@ -67,6 +65,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct Private;

@@ -7,7 +7,7 @@
 
 #include "ui/common/AppIcon.h"
 #include "ui/common/Look.h"
-#include "ui/main/Widgets.h"
+#include "ui/common/Widgets.h"
 
 namespace perumoa {
 

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 
 #include "ui/common/Look.h"
-#include "ui/main/Widgets.h"
+#include "ui/common/Widgets.h"
 
 namespace perumoa {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/RaceCard.h"
 #include "ui/common/Look.h"
-#include "ui/main/Widgets.h"
+#include "ui/common/Widgets.h"
 
 namespace perumoa {
 

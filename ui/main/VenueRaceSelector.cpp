@@ -6,7 +6,7 @@
 
 #include "patdata/DataFolderScan.h"
 #include "ui/common/Look.h"
-#include "ui/main/Widgets.h"
+#include "ui/common/Widgets.h"
 
 namespace perumoa {
 namespace {

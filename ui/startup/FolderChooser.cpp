@@ -15,7 +15,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "patdata/SettingsFile.h"
+#include "patdata/ProgramSettings.h"
 #include "patdata/SharedState.h"
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
@@ -148,7 +148,7 @@ FolderChooser::FolderChooser(DialogContext context, QWidget* parent)
     SetFixedDialogFrame(this, QStringLiteral("PAT98データフォルダー設定"));
 
     // Load: the label shows the stored folder; the lists show the current drive and folder.
-    m_label->setText(m_context.Settings.ReadSetting(QStringLiteral("DBDRV"), QStringLiteral("DBDRV")));
+    m_label->setText(ProgramSettings(m_context.Settings).DataFolder());
     const QString current = QDir::currentPath();
     FillDrives(DriveOf(current));
     ShowDrive(DriveOf(current));
@@ -249,8 +249,8 @@ void FolderChooser::ShowOpened(const QString& folder)
 void FolderChooser::Store()
 {
     const QString folder = StoredForm(m_opened);
-    WriteSettingOrWarn(m_context.Settings, m_context.Boxes, this, QStringLiteral("DBDRV"),
-                       QStringLiteral("DBDRV"), folder);
+    ProgramSettings settings(m_context.Settings);
+    WarnIfNotWritten(settings.SetDataFolder(folder), settings, m_context.Boxes, this);
     m_context.State.DataFolder = folder;
     accept();
 }

@@ -1,12 +1,11 @@
 #pragma once
-// What the start-up and the settings dialog ask of the main window, and nothing more.
+// What the start-up and the settings dialog ask of the main window, and nothing more. The real
+// link (app/MainWindowLinkTo.h) is made in app/, the one place that knows both sides.
 #include "engine/RaceCard.h"
 
 class QWidget;
 
 namespace perumoa {
-
-class MainWindow;
 
 class MainWindowLink {
 public:
@@ -19,19 +18,6 @@ public:
     virtual void ScanDataFolder() = 0;
     // The figure headings and the figure-clear button in the wording of `kind`.
     virtual void ApplyFigureKindCaptions(FigureKind kind) = 0;
-};
-
-// The link to the real main window.
-class MainWindowLinkTo final : public MainWindowLink {
-public:
-    explicit MainWindowLinkTo(MainWindow& window) : m_window(window) {}
-    QWidget* Window() override;
-    void PrepareInitialGrid() override;
-    void ScanDataFolder() override;
-    void ApplyFigureKindCaptions(FigureKind kind) override;
-
-private:
-    MainWindow& m_window;
 };
 
 } // namespace perumoa

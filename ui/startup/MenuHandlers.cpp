@@ -2,22 +2,23 @@
 
 #include <QAction>
 
+#include "ui/common/DialogRunner.h"
 #include "ui/startup/AboutBox.h"
 #include "ui/startup/MainWindowLink.h"
 #include "ui/startup/SettingsDialog.h"
 
 namespace perumoa {
 
-void ConnectSettingsAndAbout(QAction* settei, QAction* ver, DialogContext context,
+void ConnectSettingsAndAbout(QAction* settings, QAction* about, DialogContext context,
                              MainWindowLink& window, SystemInfoPlatform& platform)
 {
-    QObject::connect(settei, &QAction::triggered, settei, [context, &window] {
+    QObject::connect(settings, &QAction::triggered, settings, [context, &window] {
         SettingsDialog dialog(context, window, window.Window());
-        dialog.exec();
+        context.Dialogs.Run(dialog);
     });
-    QObject::connect(ver, &QAction::triggered, ver, [context, &window, &platform] {
-        AboutBox about(platform, context.Boxes, window.Window());
-        about.exec();
+    QObject::connect(about, &QAction::triggered, about, [context, &window, &platform] {
+        AboutBox box(platform, context.Boxes, window.Window());
+        context.Dialogs.Run(box);
     });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's menu items that open the settings dialog (settei) and the about box (ver).
+// The main window's menu items that open the settings dialog and the about box.
 #include "ui/startup/DialogContext.h"
 
 class QAction;
@@ -11,7 +11,7 @@ class SystemInfoPlatform;
 
 // Each click opens the window anew, modally over the main window. Every argument must outlive the
 // actions.
-void ConnectSettingsAndAbout(QAction* settei, QAction* ver, DialogContext context,
+void ConnectSettingsAndAbout(QAction* settings, QAction* about, DialogContext context,
                              MainWindowLink& window, SystemInfoPlatform& platform);
 
 } // namespace perumoa

@@ -1,5 +1,7 @@
 #include "ui/startup/ProgramVersion.h"
 
+#include "perumoa/BuildFacts.h"
+
 namespace perumoa {
 namespace {
 
@@ -12,7 +14,7 @@ QString Numbers(const ProgramVersion& version)
 
 ProgramVersion CurrentVersion()
 {
-    return {PERUMOA_VERSION_MAJOR, PERUMOA_VERSION_MINOR, PERUMOA_VERSION_PATCH};
+    return {build::VersionMajor, build::VersionMinor, build::VersionPatch};
 }
 
 QString SplashVersionText(const ProgramVersion& version)

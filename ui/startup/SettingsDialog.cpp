@@ -9,8 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "patdata/SettingsFile.h"
+#include "patdata/ProgramSettings.h"
 #include "patdata/SharedState.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
 #include "ui/startup/DialogLook.h"
 #include "ui/startup/FolderChooser.h"
@@ -37,17 +38,6 @@ void WhiteCaptions(QWidget* frame)
 }
 
 } // namespace
-
-std::optional<FigureKind> SettingsDialog::StoredFigureKind(const QString& value)
-{
-    bool isNumber = false;
-    const double number = value.trimmed().toDouble(&isNumber);
-    if (isNumber && number == 1)
-        return FigureKind::PopularityRank;
-    if (isNumber && number == 0)
-        return FigureKind::FinishingPosition;
-    return std::nullopt;
-}
 
 SettingsDialog::SettingsDialog(DialogContext context, MainWindowLink& window, QWidget* parent)
     : QDialog(parent), m_context(context), m_window(window)
@@ -101,9 +91,8 @@ SettingsDialog::SettingsDialog(DialogContext context, MainWindowLink& window, QW
     // Load: the folder held in memory, and the kind stored in the file (the default where the
     // file holds none), whose captions the main window takes at once.
     m_folder->setText(m_context.State.DataFolder);
-    const std::optional<FigureKind> stored = StoredFigureKind(
-        m_context.Settings.ReadSetting(QStringLiteral("IPCHAKU"), QStringLiteral("IPCHAKU")));
-    const FigureKind kind = stored.value_or(FigureKind::PopularityRank);
+    const FigureKind kind =
+        ProgramSettings(m_context.Settings).StoredFigureKind().value_or(FigureKind::PopularityRank);
     (kind == FigureKind::PopularityRank ? m_popularity : m_finishing)->setChecked(true);
     Choose(kind);
 }
@@ -116,15 +105,15 @@ void SettingsDialog::Choose(FigureKind kind)
 void SettingsDialog::ChangeFolder()
 {
     FolderChooser chooser(m_context, this);
-    if (chooser.exec() == QDialog::Accepted)
+    if (m_context.Dialogs.Run(chooser) == QDialog::Accepted)
         m_folder->setText(m_context.State.DataFolder);
 }
 
 void SettingsDialog::Store()
 {
-    const QString value = m_finishing->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
-    WriteSettingOrWarn(m_context.Settings, m_context.Boxes, this, QStringLiteral("IPCHAKU"),
-                       QStringLiteral("IPCHAKU"), value);
+    ProgramSettings settings(m_context.Settings);
+    const FigureKind kind = m_finishing->isChecked() ? FigureKind::FinishingPosition : FigureKind::PopularityRank;
+    WarnIfNotWritten(settings.SetFigureKind(kind), settings, m_context.Boxes, this);
     m_window.ScanDataFolder();
     accept();
 }

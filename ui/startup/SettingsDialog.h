@@ -1,6 +1,5 @@
 #pragma once
 // The settings dialog Form4 "設定": the data folder and the kind of figure entered.
-#include <optional>
 
 #include <QDialog>
 
@@ -18,10 +17,6 @@ class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
     SettingsDialog(DialogContext context, MainWindowLink& window, QWidget* parent = nullptr);
-
-    // The figure kind stored in IPCHAKU: "1" popularity rank, "0" finishing position, anything
-    // else nothing.
-    static std::optional<FigureKind> StoredFigureKind(const QString& value);
 
 private:
     void Choose(FigureKind kind);

@@ -2,17 +2,15 @@
 
 #include <QDir>
 
-#include "patdata/SettingsFile.h"
+#include "patdata/ProgramSettings.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 
 namespace perumoa {
 
-bool WriteSettingOrWarn(SettingsFile& settings, MessageBoxes& boxes, QWidget* parent,
-                        const QString& section, const QString& key,
-                        const QString& value)
+bool WarnIfNotWritten(const SettingsWriteResult& result, const ProgramSettings& settings,
+                      MessageBoxes& boxes, QWidget* parent)
 {
-    const SettingsWriteResult result = settings.WriteSetting(section, key, value);
     if (result)
         return true;
     boxes.Warning(parent,

@@ -7,13 +7,12 @@ class QWidget;
 namespace perumoa {
 
 class MessageBoxes;
-class SettingsFile;
+class ProgramSettings;
 struct SettingsWriteResult;
 
-// Writes one key; when that fails, warns with the file's path and the reason. The caller goes on
+// When a setting was not written, warns with the file's path and the reason. The caller goes on
 // with the value chosen, which then holds for this run only. Returns whether the write succeeded.
-bool WriteSettingOrWarn(SettingsFile& settings, MessageBoxes& boxes, QWidget* parent,
-                        const QString& section, const QString& key,
-                        const QString& value);
+bool WarnIfNotWritten(const SettingsWriteResult& result, const ProgramSettings& settings,
+                      MessageBoxes& boxes, QWidget* parent);
 
 } // namespace perumoa

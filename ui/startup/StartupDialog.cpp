@@ -12,9 +12,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "patdata/SettingsFile.h"
+#include "patdata/ProgramSettings.h"
 #include "patdata/SharedState.h"
 #include "services/Clock.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
 #include "ui/startup/DialogLook.h"
 #include "ui/startup/FolderChooser.h"
@@ -129,8 +130,7 @@ StartupDialog::StartupDialog(DialogContext context, Clock& clock, QWidget* paren
 
     // Load: today's date and the folder stored in the file.
     calendar->setSelectedDate(clock.Today());
-    m_context.State.DataFolder = m_context.Settings.ReadSetting(QStringLiteral("DBDRV"),
-                                                                QStringLiteral("DBDRV"));
+    m_context.State.DataFolder = ProgramSettings(m_context.Settings).DataFolder();
     m_folder->setText(m_context.State.DataFolder);
 }
 
@@ -173,7 +173,7 @@ bool StartupDialog::eventFilter(QObject* watched, QEvent* event)
 void StartupDialog::ChangeFolder()
 {
     FolderChooser chooser(m_context, this);
-    if (chooser.exec() == QDialog::Accepted)
+    if (m_context.Dialogs.Run(chooser) == QDialog::Accepted)
         m_folder->setText(m_context.State.DataFolder);
 }
 

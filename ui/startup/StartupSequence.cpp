@@ -1,7 +1,8 @@
 #include "ui/startup/StartupSequence.h"
 
-#include "patdata/SettingsFile.h"
+#include "patdata/ProgramSettings.h"
 #include "patdata/SharedState.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/startup/MainWindowLink.h"
 #include "ui/startup/SplashWindow.h"
 #include "ui/startup/StartupDialog.h"
@@ -19,14 +20,13 @@ StartupResult RunStartup(DialogContext context, Clock& clock, MainWindowLink& wi
 
     {
         StartupDialog dialog(context, clock);
-        dialog.exec();
+        context.Dialogs.Run(dialog);
         if (dialog.Result() == StartupDialog::Outcome::Quit)
             return StartupResult::Quit;
     }
 
     // Read again: a folder chosen in the dialog is the one that counts.
-    context.State.DataFolder = context.Settings.ReadSetting(QStringLiteral("DBDRV"),
-                                                            QStringLiteral("DBDRV"));
+    context.State.DataFolder = ProgramSettings(context.Settings).DataFolder();
     if (context.State.PatDataMode == 1)
         window.ScanDataFolder();
     window.PrepareInitialGrid();

@@ -8,35 +8,29 @@
 #include "services/MemberAccount.h"
 #include "services/UrlOpener.h"
 #include "services/WebLinks.h"
+#include "ui/common/DialogRunner.h"
+#include "ui/common/MainMenu.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/support/LogonWindow.h"
 
 namespace perumoa {
 
-SupportMenu::SupportMenu(QWidget* owner, const ActionLookup& menuAction, MemberAccount& account,
-                         UrlOpener& opener, MailSession& mail, MessageBoxes& boxes)
-    : QObject(nullptr), m_owner(owner), m_account(account), m_opener(opener), m_mail(mail), m_boxes(boxes)
+SupportMenu::SupportMenu(QWidget* owner, const MainMenuActions& menu, MemberAccount& account,
+                         UrlOpener& opener, MailSession& mail, MessageBoxes& boxes, DialogRunner& dialogs)
+    : QObject(nullptr), m_owner(owner), m_account(account), m_opener(opener), m_mail(mail), m_boxes(boxes),
+      m_dialogs(dialogs)
 {
-    const struct {
-        const char* name;
-        void (SupportMenu::*handler)();
-    } commands[] = {
-        {"dlcnlg", &SupportMenu::OpenLogon},
-        {"update", &SupportMenu::OpenDownloadCorner},
-        {"dlkaiin", &SupportMenu::OpenMemberRegistration},
-        {"lnfhome", &SupportMenu::OpenHomePage},
-        {"mailinquiry", &SupportMenu::SendInquiry},
-    };
-    for (const auto& command : commands) {
-        if (QAction* action = menuAction(QString::fromLatin1(command.name)))
-            connect(action, &QAction::triggered, this, command.handler);
-    }
+    connect(menu.MemberLogon, &QAction::triggered, this, &SupportMenu::OpenLogon);
+    connect(menu.Update, &QAction::triggered, this, &SupportMenu::OpenDownloadCorner);
+    connect(menu.MemberRegistration, &QAction::triggered, this, &SupportMenu::OpenMemberRegistration);
+    connect(menu.HomePage, &QAction::triggered, this, &SupportMenu::OpenHomePage);
+    connect(menu.MailInquiry, &QAction::triggered, this, &SupportMenu::SendInquiry);
 }
 
 void SupportMenu::OpenLogon()
 {
     LogonWindow window(m_account, m_boxes, m_owner);
-    window.exec();
+    m_dialogs.Run(window);
 }
 
 // Links that cannot be opened pass without a message.

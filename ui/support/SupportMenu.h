@@ -1,17 +1,16 @@
 #pragma once
-// The help menu's member and support commands: dlcnlg (logon window), update (download corner
-// with the stored ID and password), dlkaiin (member registration page), lnfhome (home page) and
-// mailinquiry (mail to the inquiry desk).
-#include <functional>
-
+// The help menu's member and support commands: the logon window, the download corner with the
+// stored ID and password (update), the member registration page, the home page and the mail to
+// the inquiry desk.
 #include <QObject>
 #include <QString>
 
-class QAction;
 class QWidget;
 
 namespace perumoa {
 
+struct MainMenuActions;
+class DialogRunner;
 class MailSession;
 class MemberAccount;
 class MessageBoxes;
@@ -20,12 +19,10 @@ class UrlOpener;
 class SupportMenu : public QObject {
     Q_OBJECT
 public:
-    // Finds a menu action by its objectName (MainWindow::MenuAction); nullptr when there is none.
-    using ActionLookup = std::function<QAction*(const QString& objectName)>;
-
-    // owner: parent of the logon window and the message boxes. The services must outlive this.
-    SupportMenu(QWidget* owner, const ActionLookup& menuAction, MemberAccount& account, UrlOpener& opener,
-                MailSession& mail, MessageBoxes& boxes);
+    // owner: parent of the logon window and the message boxes; `dialogs` shows the logon window.
+    // The services must outlive this.
+    SupportMenu(QWidget* owner, const MainMenuActions& menu, MemberAccount& account, UrlOpener& opener,
+                MailSession& mail, MessageBoxes& boxes, DialogRunner& dialogs);
 
     void OpenLogon();
     void OpenDownloadCorner();
@@ -39,6 +36,7 @@ private:
     UrlOpener& m_opener;
     MailSession& m_mail;
     MessageBoxes& m_boxes;
+    DialogRunner& m_dialogs;
 };
 
 } // namespace perumoa

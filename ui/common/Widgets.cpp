@@ -1,4 +1,4 @@
-#include "ui/main/Widgets.h"
+#include "ui/common/Widgets.h"
 
 #include <QGroupBox>
 #include <QLabel>

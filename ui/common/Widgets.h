@@ -1,5 +1,5 @@
 #pragma once
-// Small builders for the windows of ui/main: controls placed at positions given in twips.
+// Small builders for the windows: controls placed at positions given in twips.
 #include <QColor>
 #include <QFont>
 #include <QRect>

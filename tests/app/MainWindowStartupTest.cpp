@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QPushButton>
 
+#include "app/MainWindowLinkTo.h"
 #include "services/SystemInfo.h"
 #include "tests/ui_startup/StartupTestSupport.h"
+#include "ui/common/MainMenu.h"
 #include "ui/main/MainWindow.h"
 #include "ui/startup/FolderChooser.h"
 #include "ui/startup/MenuHandlers.h"
@@ -28,8 +30,7 @@ protected:
 
     void SetUp() override
     {
-        ConnectSettingsAndAbout(window.MenuAction(QStringLiteral("settei")),
-                                window.MenuAction(QStringLiteral("ver")), world.Context(), link,
+        ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, world.Context(), link,
                                 systemInfo);
     }
 
@@ -82,7 +83,7 @@ TEST_F(MainWindowStartupTest, SettingsOkAfterNoDataEnablesTheVenuesThatHaveFiles
     OnModal(QStringLiteral("Form4"), [](QWidget* dialog) {
         dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     });
-    window.MenuAction(QStringLiteral("settei"))->trigger();
+    window.Menu().Settings->trigger();
     EXPECT_EQ(VenuesEnabled(), TokyoOnly);
     EXPECT_EQ(world.Read(QStringLiteral("IPCHAKU")), QStringLiteral("1"));
 }
@@ -94,7 +95,7 @@ TEST_F(MainWindowStartupTest, VersionMenuOpensTheAboutBox)
         opened = about->parentWidget() != nullptr;
         about->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
-    window.MenuAction(QStringLiteral("ver"))->trigger();
+    window.Menu().About->trigger();
     EXPECT_TRUE(opened);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/startup/MainWindowLink.h"
+#include "app/MainWindowLinkTo.h"
 
 #include "ui/main/MainWindow.h"
 

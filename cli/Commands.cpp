@@ -1,0 +1,43 @@
+#include "cli/Commands.h"
+
+namespace perumoa::cli {
+namespace {
+
+const char* const ForecastForms[] = {"forecast [--json] [--csv] [--runners N] [--odds FILE] CARD"};
+const char* const ScanForms[] = {"scan FOLDER"};
+const char* const ImportForms[] = {"import FOLDER VENUE RACE", "import FILE"};
+const char* const DayForms[] = {"day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"};
+
+const Command Table[] = {
+    {"forecast", ForecastForms, "CARD is a JSON (or CSV) file, or - for standard input.", RunForecastCommand},
+    {"scan", ScanForms, nullptr, RunScanCommand},
+    {"import", ImportForms, nullptr, RunImportCommand},
+    {"day", DayForms, "day forecasts every card (*.json, *.csv) in FOLDER in race order.", RunDayCommand},
+};
+
+} // namespace
+
+std::span<const Command> AllCommands() { return Table; }
+
+const Command* FindCommand(const QString& name)
+{
+    for (const Command& command : Table)
+        if (name == QLatin1String(command.Name))
+            return &command;
+    return nullptr;
+}
+
+std::string UsageText()
+{
+    std::string text;
+    std::string notes;
+    for (const Command& command : Table) {
+        for (const char* form : command.Forms)
+            text += std::string(text.empty() ? "usage: " : "       ") + "perumoa-cli " + form + "\n";
+        if (command.Note)
+            notes += std::string(command.Note) + "\n";
+    }
+    return text + notes;
+}
+
+} // namespace perumoa::cli
