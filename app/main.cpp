@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     using namespace perumoa;
 
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(AppTitle());
+    // No application display name: the window system would append it to every caption.
     QApplication::setWindowIcon(AppIcon());
 
     // Qt's own texts (edit menus of the cells, standard buttons) in Japanese, like the rest.

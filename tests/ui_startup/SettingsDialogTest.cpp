@@ -109,7 +109,7 @@ TEST_F(SettingsDialogTest, FailedWriteWarnsWithFileAndReasonAndTheChoiceStillHol
 {
     test::StartupWorld unwritable;
     SettingsFile settings(test::UnwritableFolder(unwritable.programFolder));
-    DialogContext context{world.state, settings, world.boxes};
+    DialogContext context{world.state, settings, world.boxes, world.dialogs};
     SettingsDialog dialog(context, world.window);
     dialog.show();
     QTest::mouseClick(Child<QRadioButton>(&dialog, "Option17"), Qt::LeftButton);
@@ -194,6 +194,36 @@ TEST_F(FolderChooserTest, StoresTheOpenedFolderNotAMerelyHighlightedOne)
     EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), FolderChooser::StoredForm(sub));
 }
 
+// PAT98 run under Wine keeps its data folder below ~/.wine: hidden folders are listed and can be
+// opened and stored.
+TEST_F(FolderChooserTest, HiddenFoldersAreListedAndCanBeChosen)
+{
+    const QString here = Make(QStringLiteral("current"));
+    const QString data = Make(QStringLiteral("current/.wine/drive_c/PAT98"));
+    Make(QStringLiteral("current/visible"));
+    test::CurrentFolder current(here);
+    FolderChooser chooser(world.Context());
+    chooser.show();
+    auto* tree = Child<QTreeView>(&chooser, "Dir1");
+
+    auto listed = [&] {
+        const QModelIndex opened = chooser.IndexOf(here);   // fresh: the listing re-sorts
+        QStringList names;
+        for (int row = 0; row < tree->model()->rowCount(opened); ++row)
+            names << tree->model()->index(row, 0, opened).data().toString();
+        names.sort();
+        return names;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed().size() == 2; }));
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral(".wine"), QStringLiteral("visible")}));
+
+    tree->setCurrentIndex(chooser.IndexOf(data));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(chooser.OpenedFolder(), data);
+    QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), FolderChooser::StoredForm(data));
+}
+
 TEST_F(FolderChooserTest, RootOfADriveEndsInTwoSeparators)
 {
     test::CurrentFolder current(world.programFolder.path());
@@ -247,7 +277,7 @@ TEST_F(FolderChooserTest, FailedWriteWarnsButTheFolderHoldsForThisRun)
     const QString here = Make(QStringLiteral("current"));
     test::CurrentFolder current(here);
     SettingsFile settings(test::UnwritableFolder(world.programFolder));
-    DialogContext context{world.state, settings, world.boxes};
+    DialogContext context{world.state, settings, world.boxes, world.dialogs};
     FolderChooser chooser(context);
     chooser.show();
     QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);

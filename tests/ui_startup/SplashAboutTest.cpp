@@ -50,13 +50,21 @@ void ExpectHeld(const FakeClock& clock, std::chrono::milliseconds start)
     }
 }
 
-TEST(Splash, ShowsTitleAndVersionAndSetsTheApplicationTitle)
+// Qt's application display name, once set, is appended by the window system to every caption
+// that does not end with it (" — タルト君のペルモア！！！" after "設定"). The splash and the about
+// box show the application title but leave the display name unset: it stays the program name.
+void ExpectNoDisplayName()
 {
-    QApplication::setApplicationDisplayName(QString());
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_NE(QGuiApplication::applicationDisplayName(), QStringLiteral("タルト君のペルモア！！！"));
+}
+
+TEST(Splash, ShowsTitleAndVersionAndLeavesTheDisplayNameUnset)
+{
     FakeClock clock;
     SplashWindow splash(clock);
     EXPECT_EQ(splash.objectName(), QStringLiteral("frmSplash"));
-    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("タルト君のペルモア！！！"));
+    ExpectNoDisplayName();
     EXPECT_EQ(LabelText(&splash, "lblProductName"), QStringLiteral("タルト君のペルモア！！！"));
     EXPECT_EQ(LabelText(&splash, "lblVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 2.2.1"));
     EXPECT_EQ(LabelText(&splash, "lblCompanyProduct"), QStringLiteral("lunarfold　予想解析ソフト第3弾！"));
@@ -115,6 +123,7 @@ TEST(AboutBox, ShowsTitleVersionAndDescription)
     AboutBox about(platform, boxes);
     EXPECT_EQ(about.objectName(), QStringLiteral("frmAbout"));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("タルト君のペルモア！！！のﾊﾞｰｼﾞｮﾝ情報"));
+    ExpectNoDisplayName();
     EXPECT_EQ(LabelText(&about, "lblTitle"), QStringLiteral("タルト君のペルモア！！！"));
     EXPECT_EQ(LabelText(&about, "lblVersion"), QStringLiteral("Version 2.2.1"));
     const QStringList lines = LabelText(&about, "lblDescription").split(QLatin1Char('\n'));

@@ -62,7 +62,8 @@ MainMenuActions BuildMainMenu(QMenuBar& bar)
     items.MemberRegistration = Item(*download, "dlkaiin", QStringLiteral("ダウンロード会員登録"));
     items.HomePage = Item(*help, "lnfhome", QStringLiteral("lunarfoldホームページへ"));
     items.MailInquiry = Item(*help, "mailinquiry", QStringLiteral("問合せ"));
-    items.HelpSeparator = Item(*help, "line00", QStringLiteral("-"));
+    // A separator without text: the style would draw a text beside the line.
+    items.HelpSeparator = Item(*help, "line00", QString());
     items.HelpSeparator->setSeparator(true);
     items.About = Item(*help, "ver", QStringLiteral("バージョン情報"));
     return items;

@@ -147,10 +147,9 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     picture->setPixmap(UiPicture(QStringLiteral("picture1.png")));
     picture->setScaledContents(true);
 
-    QPushButton* forecast = MakeButton(form, QStringLiteral("Command1"), QStringLiteral("ペルモア！！！       CLICK！！！"),
-                                       TwRect(4560, 5820, 4080, 1440), PGothic(12, true, true));
-    forecast->setIcon(QIcon(UiPicture(QStringLiteral("forecast.png"))));
-    forecast->setIconSize(QSize(48, 48));
+    auto* forecast = new PictureButton(form, QStringLiteral("Command1"), QStringLiteral("ペルモア！！！       CLICK！！！"),
+                                       TwRect(4560, 5820, 4080, 1440), PGothic(12, true, true),
+                                       UiPicture(QStringLiteral("forecast.png")));
     forecast->setToolTip(QStringLiteral("予想開始！！！"));
 
     MakeLabel(form, QStringLiteral("Label4"), QStringLiteral("Good Luck!!!"), TwRect(4560, 7410, 3360, 660),

@@ -117,6 +117,9 @@ void RaceGrid::BuildBlock(QWidget& form, int block)
             cell->setMaxLength(figure ? 2 : 5);
             cell->setToolTip(figure ? FigureTip : OddsTip);
             cell->setEnabled(!figure);
+            // Until the import paints a row, a disabled cell keeps the window background too,
+            // not the style's disabled grey.
+            SetCellGround(cell, cell->palette().color(QPalette::Active, QPalette::Base));
             cell->installEventFilter(this);
             m_cells[column][horse] = cell;
             if (column == OddsLowColumn) {

@@ -56,8 +56,8 @@ AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, QWidget* p
     setObjectName(QStringLiteral("frmAbout"));
     SetGround(this, Colors::DarkGreen);
 
-    // Load: the application title, the caption and the version.
-    QApplication::setApplicationDisplayName(AppTitle());
+    // Load: the caption and the version. The application title is AppTitle(); it is not made
+    // Qt's application display name, which the window system would append to every caption.
     SetFixedDialogFrame(this, AppTitle() + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
     setFixedSize(Tw(5730), Tw(4560));
 
