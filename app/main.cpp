@@ -4,10 +4,14 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 
+#include "perumoa/BuildFacts.h"
 #include "patdata/SettingsFile.h"
 #include "record/RecordStore.h"
+#include "patdata/SettingsLocation.h"
 #include "patdata/SharedState.h"
 #include "services/Clock.h"
 #include "services/KeychainCredentialStore.h"
@@ -23,6 +27,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/record/ForecastRecorder.h"
 #include "ui/record/RecordMenu.h"
+#include "ui/main/RecoveryKeeper.h"
 #include "ui/startup/DialogContext.h"
 #include "app/MainWindowLinkTo.h"
 #include "app/RecordSheetLink.h"
@@ -35,7 +40,9 @@ int main(int argc, char** argv)
     using namespace perumoa;
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("perumoa"));   // the record's folder, shared with perumoa-cli
+    // Names the user's folders: ~/.config/perumoa (settings once installed), ~/.local/share/perumoa (the record,
+    // shared with perumoa-cli).
+    QApplication::setApplicationName(QStringLiteral("perumoa"));
     // No application display name: the window system would append it to every caption.
     QApplication::setWindowIcon(AppIcon());
 
@@ -47,7 +54,12 @@ int main(int argc, char** argv)
 
     // The program-wide variables and the services every window shares.
     SharedState state;
-    SettingsFile settings(QCoreApplication::applicationDirPath());
+    // dezezuv.ini beside the program (portable), or per user once installed where it cannot be written.
+    const SettingsLocation settingsLocation = ChooseSettingsLocation(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+        QString::fromUtf8(build::InstalledBinDir));
+    SettingsFile settings(settingsLocation.Folder);
     SystemClock clock;
     QtMessageBoxes boxes;
     NativeSystemInfoPlatform systemInfo;
@@ -74,11 +86,20 @@ int main(int argc, char** argv)
     RecordMenu recordMenu(window, *window.menuBar(), record, boxes, dialogs, RecordSheetOpener(dialogs));
     ForecastRecorder recorder(record, state, clock, boxes);
     QObject::connect(&window, &MainWindow::SheetOpening, &recorder, &ForecastRecorder::Record);
+    // The card typed so far, kept against a crash; offered back once the main window is up.
+    RecoveryKeeper recovery(window, boxes);
 
     if (RunStartup(context, clock, link) == StartupResult::Quit)
         return 0;
     window.show();
     if (!recordOpened.Message.isEmpty())
         boxes.Warning(&window, recordOpened.Message, AppTitle());
+    // `perumoa FILE` opens a card, as desktop programs do.
+    const QStringList files = QCoreApplication::arguments().mid(1);
+    QTimer::singleShot(0, &window, [&window, &recovery, files] {
+        recovery.OfferAndStart();
+        for (const QString& file : files)
+            window.OpenFile(file);
+    });
     return app.exec();
 }

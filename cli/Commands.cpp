@@ -8,6 +8,7 @@ const char* const ScanForms[] = {"scan FOLDER"};
 const char* const ImportForms[] = {"import FOLDER VENUE RACE", "import FILE"};
 const char* const BacktestForms[] = {"backtest [--json] FILE"};
 const char* const RecordForms[] = {"record [--db FILE] list|result|stats|export ... (record --help)"};
+const char* const DayForms[] = {"day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"};
 
 const Command Table[] = {
     {"forecast", ForecastForms, "CARD is a JSON (or CSV) file, or - for standard input.", RunForecastCommand},
@@ -15,6 +16,7 @@ const Command Table[] = {
     {"import", ImportForms, nullptr, RunImportCommand},
     {"backtest", BacktestForms, nullptr, RunBacktestCommand},
     {"record", RecordForms, nullptr, RunRecordCommand},
+    {"day", DayForms, "day forecasts every card (*.json, *.csv) in FOLDER in race order.", RunDayCommand},
 };
 
 } // namespace

@@ -14,6 +14,7 @@ int RunScanCommand(const QStringList& args);
 int RunImportCommand(const QStringList& args);
 int RunBacktestCommand(const QStringList& args);
 int RunRecordCommand(const QStringList& args);
+int RunDayCommand(const QStringList& args);
 
 struct Command {
     const char* Name;                          // the first argument, e.g. "forecast"

@@ -28,7 +28,7 @@ QString Decode(QByteArrayView bytes)
         if (at < bytes.size() && !IsSelfMapped(static_cast<unsigned char>(bytes[at])))
             continue;
         if (at > begin) {
-            QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
+            QStringDecoder decoder(CodecName);
             text += decoder.decode(bytes.sliced(begin, at - begin));
         }
         if (at < bytes.size())

@@ -1,6 +1,5 @@
 #include "patdata/IniText.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "patdata/Cp932.h"

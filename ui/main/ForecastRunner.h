@@ -16,8 +16,12 @@ class DialogRunner;
 // The bar's range; the animation steps through every position of it.
 inline constexpr int ProgressSteps = 7230;
 
+struct SheetOutputs;
+
 // sheetOpening, when given, runs once the picks are made, just before the sheet is shown.
+// With `outputs`, the sheet can be copied, saved and printed (SheetExport.h).
 void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, DialogRunner& runner,
-                 QWidget* parent, const std::function<void()>& sheetOpening = {});
+                 QWidget* parent, const SheetOutputs* outputs = nullptr,
+                 const std::function<void()>& sheetOpening = {});
 
 } // namespace perumoa
