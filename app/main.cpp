@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
+#include "perumoa/BuildFacts.h"
 #include "patdata/SettingsFile.h"
+#include "patdata/SettingsLocation.h"
 #include "patdata/SharedState.h"
 #include "services/Clock.h"
 #include "services/KeychainCredentialStore.h"
@@ -32,6 +35,8 @@ int main(int argc, char** argv)
     using namespace perumoa;
 
     QApplication app(argc, argv);
+    // Names the user's folders: ~/.config/perumoa (settings once installed), ~/.local/share/perumoa.
+    QApplication::setApplicationName(QStringLiteral("perumoa"));
     // No application display name: the window system would append it to every caption.
     QApplication::setWindowIcon(AppIcon());
 
@@ -43,7 +48,12 @@ int main(int argc, char** argv)
 
     // The program-wide variables and the services every window shares.
     SharedState state;
-    SettingsFile settings(QCoreApplication::applicationDirPath());
+    // dezezuv.ini beside the program (portable), or per user once installed where it cannot be written.
+    const SettingsLocation settingsLocation = ChooseSettingsLocation(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+        QString::fromUtf8(build::InstalledBinDir));
+    SettingsFile settings(settingsLocation.Folder);
     SystemClock clock;
     QtMessageBoxes boxes;
     NativeSystemInfoPlatform systemInfo;

@@ -71,13 +71,18 @@ double TextToNumber(std::string_view utf8)
 namespace {
 
 // Nearest integer, a half going to the even neighbour, whatever the floating-point
-// environment's rounding mode is.
+// environment's rounding mode is. Built from trunc and exact differences, not std::round:
+// mingw-w64's round() adds 0.5 first and so takes 0.49999999999999994 up to 1.
 double RoundHalfEven(double x)
 {
-    const double away = std::round(x);   // a half away from zero
-    if (std::fabs(x - std::trunc(x)) != 0.5)
+    const double whole = std::trunc(x);
+    const double fraction = std::fabs(x - whole);   // exact
+    const double away = whole + (x < 0 ? -1.0 : 1.0);
+    if (fraction < 0.5)
+        return whole;
+    if (fraction > 0.5)
         return away;
-    return 2.0 * std::round(x / 2.0);
+    return std::fmod(whole, 2.0) == 0.0 ? whole : away;
 }
 
 } // namespace

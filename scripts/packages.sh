@@ -7,7 +7,9 @@ packages=(
   qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth fonts-noto-cjk
+  dpkg-dev file lintian desktop-file-utils appstream x11-utils
+  g++-mingw-w64-x86-64-posix wine wine64 googletest
+  xvfb xauth fonts-noto-cjk libxcb1-dev
   dbus gnome-keyring libsecret-1-0
 )
 missing=()

@@ -120,7 +120,7 @@ TEST(AboutBox, ShowsTitleVersionAndDescription)
 {
     FakeSysInfo platform;
     test::FakeMessageBoxes boxes;
-    AboutBox about(platform, boxes);
+    AboutBox about(platform, boxes, QStringLiteral("/home/user/.config/perumoa/dezezuv.ini"));
     EXPECT_EQ(about.objectName(), QStringLiteral("frmAbout"));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("タルト君のペルモア！！！のﾊﾞｰｼﾞｮﾝ情報"));
     ExpectNoDisplayName();
@@ -136,11 +136,32 @@ TEST(AboutBox, ShowsTitleVersionAndDescription)
     EXPECT_EQ(sysInfo->text(), QStringLiteral("ｼｽﾃﾑ情報(&S)..."));
 }
 
+TEST(AboutBox, NamesTheSettingsFileInUse)
+{
+    FakeSysInfo platform;
+    test::FakeMessageBoxes boxes;
+    const QString shortPath = QStringLiteral("/opt/perumoa/dezezuv.ini");
+    const QString longPath = QStringLiteral("/home/") + QString(120, u'x') + QStringLiteral("/dezezuv.ini");
+    for (const QString& path : {shortPath, longPath}) {
+        AboutBox about(platform, boxes, path);
+        auto* label = about.findChild<QLabel*>(QStringLiteral("lblSettings"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->toolTip(), QStringLiteral("設定ファイル：") + path);
+        // Whole where it fits; a long path keeps its file name and loses its middle.
+        if (path == shortPath)
+            EXPECT_EQ(label->text(), label->toolTip());
+        else
+            EXPECT_TRUE(label->text().contains(QChar(0x2026)) && label->text().endsWith(QStringLiteral("dezezuv.ini")))
+                << label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    }
+}
+
 TEST(AboutBox, SystemInformationThatCannotStartIsReportedAndTheBoxStaysOpen)
 {
     FakeSysInfo platform;
     test::FakeMessageBoxes boxes;
-    AboutBox about(platform, boxes);
+    AboutBox about(platform, boxes, QStringLiteral("/home/user/.config/perumoa/dezezuv.ini"));
     about.show();
     QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -160,7 +181,7 @@ TEST(AboutBox, EnterAndEscapeCloseIt)
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         FakeSysInfo platform;
         test::FakeMessageBoxes boxes;
-        AboutBox about(platform, boxes);
+        AboutBox about(platform, boxes, QStringLiteral("/home/user/.config/perumoa/dezezuv.ini"));
         about.show();
         QTest::keyClick(&about, key);
         EXPECT_FALSE(about.isVisible()) << key;
