@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <QList>
+
 #include "patdata/CardFile.h"
 
 namespace {

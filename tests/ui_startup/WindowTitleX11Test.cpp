@@ -61,7 +61,7 @@ TEST(WindowTitlesOnX11, AreExactlyTheCaptions)
     StartupWorld world;
     SplashWindow splash(world.clock);   // loads the application title
     NoSystemInfo platform;
-    AboutBox about(platform, world.boxes);   // loads it again
+    AboutBox about(platform, world.boxes, world.settings.Path());   // loads it again
     StartupDialog question(world.Context(), world.clock);
     SettingsDialog settings(world.Context(), world.window);
     FolderChooser chooser(world.Context());
