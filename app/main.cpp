@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 
 #include "perumoa/BuildFacts.h"
@@ -22,6 +23,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/RecoveryKeeper.h"
 #include "ui/startup/DialogContext.h"
 #include "app/MainWindowLinkTo.h"
 #include "ui/startup/MenuHandlers.h"
@@ -71,8 +73,18 @@ int main(int argc, char** argv)
 
     ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, context, link, systemInfo);
 
+    // The card typed so far, kept against a crash; offered back once the main window is up.
+    RecoveryKeeper recovery(window, boxes);
+
     if (RunStartup(context, clock, link) == StartupResult::Quit)
         return 0;
     window.show();
+    // `perumoa FILE` opens a card, as desktop programs do.
+    const QStringList files = QCoreApplication::arguments().mid(1);
+    QTimer::singleShot(0, &window, [&window, &recovery, files] {
+        recovery.OfferAndStart();
+        for (const QString& file : files)
+            window.OpenFile(file);
+    });
     return app.exec();
 }

@@ -141,6 +141,10 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
         bool enabled;
     } items[] = {
         {&M::FileMenu, "file", "ファイル", "", true},
+        {&M::OpenCard, "cardopen", "開く", "fileMenu", true},
+        {&M::SaveCard, "cardsave", "上書き保存", "fileMenu", true},
+        {&M::SaveCardAs, "cardsaveas", "名前を付けて保存", "fileMenu", true},
+        {&M::FileSeparator, "line01", "-", "fileMenu", true},
         {&M::End, "fin", "終了", "fileMenu", true},
         {&M::ImportOdds, "loadho", "複勝ｵｯｽﾞ読込", "", false},
         {&M::Settings, "settei", "設定", "", true},
@@ -175,6 +179,10 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
     EXPECT_EQ(menu.All(), everyItem);
     EXPECT_TRUE(menu.HelpSeparator->isSeparator());
     EXPECT_EQ(menu.End->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    EXPECT_TRUE(menu.FileSeparator->isSeparator());
+    EXPECT_EQ(menu.OpenCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(menu.SaveCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(menu.SaveCardAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
 
     // Items that other windows serve are left unconnected here: triggering them shows nothing.
     for (QAction* action : {menu.Settings, menu.MemberLogon, menu.Update, menu.MemberRegistration,
@@ -244,7 +252,8 @@ TEST(MainWindowEnd, OkEndsTheEventLoopWithEveryWindowGone)
     window.show();
     other.show();
     QTimer::singleShot(0, &window, [&] { window.Menu().End->trigger(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });   // a safety net only
+    // A safety net only, gone with the window so that it cannot end a later test's event loops.
+    QTimer::singleShot(5000, &window, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(other.isVisible());

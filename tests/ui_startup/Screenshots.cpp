@@ -1,14 +1,12 @@
 // Draws the start-up windows into PNG files, offscreen, for looking at by eye (not a test):
 //   ui_startup_screenshots <folder>   writes splash.png, form3.png, form4.png, form5.png, about.png
 // The folder chooser opens in a folder that holds a hidden one, as PAT98 under Wine keeps it.
-#include <optional>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "services/SystemInfo.h"
 #include "tests/ui_startup/StartupTestSupport.h"
 #include "ui/startup/AboutBox.h"
 #include "ui/startup/FolderChooser.h"
@@ -19,14 +17,6 @@
 namespace {
 
 using namespace perumoa;
-
-class NoSystemInfo final : public SystemInfoPlatform {
-public:
-    std::optional<QString> MachineString(const QString&, const QString&) override { return std::nullopt; }
-    bool FileExists(const QString&) override { return false; }
-    QString ProgramOnPath() override { return {}; }
-    bool StartProgram(const QString&) override { return false; }
-};
 
 void Save(QWidget& window, const QDir& out, const char* name)
 {
@@ -63,7 +53,7 @@ int main(int argc, char** argv)
     Save(settings, out, "form4.png");
     FolderChooser chooser(world.Context());
     Save(chooser, out, "form5.png");
-    NoSystemInfo platform;
+    test::NoSystemInfo platform;
     AboutBox about(platform, world.boxes, QStringLiteral("/home/user/.config/perumoa/dezezuv.ini"));
     Save(about, out, "about.png");
     return 0;
