@@ -6,9 +6,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
+#include <QMimeData>
+#include <QUrl>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QTemporaryDir>
 
 #include "patdata/Cp932.h"
+#include "patdata/CardFile.h"
 #include "tests/common/OddsFileFixture.h"
 #include "tests/ui_main/FakeFileDialogs.h"
 #include "tests/ui_main/MainWindowHarness.h"
@@ -154,6 +160,50 @@ TEST(CardFileWindow, CsvCardFromASpreadsheetOpensAndSavesAsJsonBesideIt)
     EXPECT_EQ(w.files.suggested[0], dir.filePath(QStringLiteral("阪神.json")));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("阪神.json"))));
     EXPECT_EQ(w.StatusName(), QStringLiteral("阪神.json"));
+}
+
+} // namespace
+} // namespace perumoa::test
+
+namespace perumoa::test {
+namespace {
+
+void Drop(QWidget& window, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+}
+
+TEST(CardFileWindow, DroppedOddsFileImportsAndDroppedCardOpens)
+{
+    QTemporaryDir dir;
+    const QString odds = dir.filePath(QStringLiteral("zo-5xb.jra"));   // 東京 11R, wherever it lies
+    ASSERT_TRUE(WriteOddsFile(odds, MakeOddsFile(StandardFixture(10, QStringLiteral("ジャパンカップ")))));
+    CardWindow w;
+    w.h.Answer({Answer::Cancel});
+    Drop(*w.h.window, odds);
+    ASSERT_EQ(w.h.boxes.shown.size(), 1u);
+    EXPECT_EQ(w.h.boxes.shown[0].text, QStringLiteral("ｵｯｽﾞを読み込みますか？"));
+    EXPECT_EQ(w.h.Text(4, 1), QString()) << "Cancel changes nothing";
+
+    w.h.Answer({Answer::Ok});
+    Drop(*w.h.window, odds);
+    EXPECT_EQ(w.h.LabelText(QStringLiteral("Label22")), QStringLiteral("東京"));
+    EXPECT_EQ(w.h.LabelText(QStringLiteral("Label18")), QStringLiteral("第11レース"));
+    EXPECT_FALSE(w.h.Text(4, 10).isEmpty());
+    EXPECT_EQ(w.h.state.Card.RunnerCount, 10);
+
+    const QString card = dir.filePath(QStringLiteral("card.json"));
+    ASSERT_EQ(WriteCardFile(card, w.h.window->CurrentCard()), std::nullopt);
+    CardWindow second;
+    Drop(*second.h.window, card);
+    EXPECT_EQ(second.h.CardSnapshot(), w.h.CardSnapshot());
+    EXPECT_EQ(second.StatusName(), QStringLiteral("card.json"));
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+// perumoa-cli day over a folder of cards and a PAT98 folder: race order, odds from the files,
+// a missing file warned about, the three outputs.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QDate>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "patdata/CardFile.h"
+#include "tests/common/OddsFileFixture.h"
+
+namespace {
+
+using namespace perumoa;
+
+struct DayRun {
+    int Status = -1;
+    QByteArray Out;
+    QString Err;
+};
+
+DayRun Day(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(PERUMOA_CLI_PATH), QStringList{QStringLiteral("day")} + args);
+    EXPECT_TRUE(process.waitForFinished(20000));
+    return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+CardDocument Card(const char* venue, int race)
+{
+    CardDocument card;
+    card.RunnerCount = 9;
+    for (int h = 1; h <= 9; ++h)
+        card.Cells[h] = {std::to_string(h), std::to_string(10 - h), "", "1.1", "1.2"};
+    card.Heading = {venue, static_cast<std::int16_t>(race), "R"};
+    return card;
+}
+
+struct DayTest : ::testing::Test {
+    QTemporaryDir cards, odds;
+    void SetUp() override
+    {
+        // Written out of order; 小倉 (code A) comes after 阪神 (code 9), race 2 before race 10.
+        ASSERT_FALSE(WriteCardFile(cards.filePath("a.json"), Card("小倉", 1)));
+        ASSERT_FALSE(WriteCardFile(cards.filePath("b.json"), Card("阪神", 10)));
+        ASSERT_FALSE(WriteCardFile(cards.filePath("c.json"), Card("阪神", 2)));
+        QFile csv(cards.filePath("d.csv"));
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write(QByteArray("1,1,1,1.5,2.5\n").repeated(9));
+        csv.close();
+        ASSERT_TRUE(test::WriteOddsFile(odds.filePath("ZO-9XA.JRA"), test::MakeOddsFile(test::StandardFixture(12))));
+    }
+};
+
+TEST_F(DayTest, CsvLinesInRaceOrderWithTheOddsOfThePat98Files)
+{
+    const DayRun run = Day({cards.path(), "--odds", odds.path(), "--csv"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QList<QByteArray> lines = run.Out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[0].startsWith("date,venue,race,title,◎,○,▲,△1,△2,×1,×2,×3,×4,◎○,"));
+    EXPECT_EQ(lines[0].count(','), 4 + 5 + 4 + 9 + 4 - 1);
+    EXPECT_TRUE(lines[1].contains(",阪神,2,")) << lines[1].constData();
+    EXPECT_TRUE(lines[2].contains(",阪神,10,テストステークス,")) << "the odds file's title came with its odds";
+    EXPECT_TRUE(lines[3].contains(",小倉,1,"));
+    EXPECT_TRUE(lines[4].startsWith(QDate::currentDate().toString(Qt::ISODate).toUtf8() + ",,0,")) << "no venue: last";
+    for (const QByteArray& line : lines)
+        EXPECT_EQ(line.count(','), lines[0].count(',')) << line.constData();
+    // Three cards have no PAT98 file: their own odds, and a warning each.
+    EXPECT_EQ(run.Err.count(QStringLiteral("オッズファイルがないので")), 3) << run.Err.toStdString();
+}
+
+TEST_F(DayTest, TextSheetsAndJsonAndRefusals)
+{
+    const DayRun text = Day({cards.path()});
+    ASSERT_EQ(text.Status, 0);
+    EXPECT_EQ(text.Out.count("大予想結果発表！！！"), 4);
+    EXPECT_TRUE(text.Err.isEmpty());
+
+    const DayRun json = Day({cards.path(), "--json"});
+    ASSERT_EQ(json.Status, 0);
+    const QJsonArray all = QJsonDocument::fromJson(json.Out).array();
+    ASSERT_EQ(all.size(), 4);
+    EXPECT_EQ(all[0].toObject()["Card"].toString(), "c.json");
+
+    EXPECT_EQ(Day({cards.filePath("missing")}).Status, 2);
+    EXPECT_EQ(Day({}).Status, 2);
+    EXPECT_EQ(Day({cards.path(), "--json", "--csv"}).Status, 2);
+
+    // A card that is refused is named and left out; the others are forecast.
+    QFile bad(cards.filePath("e.json"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("{");
+    bad.close();
+    const DayRun withBad = Day({cards.path()});
+    EXPECT_EQ(withBad.Status, 0);
+    EXPECT_EQ(withBad.Out.count("大予想結果発表！！！"), 4);
+    EXPECT_TRUE(withBad.Err.contains("JSON として読めません")) << withBad.Err.toStdString();
+}
+
+} // namespace
