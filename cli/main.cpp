@@ -12,6 +12,8 @@ int main(int argc, char** argv)
     using namespace perumoa::cli;
 
     QCoreApplication app(argc, argv);
+    // The same user folders as the window's (~/.local/share/perumoa holds the record).
+    QCoreApplication::setApplicationName(QStringLiteral("perumoa"));
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         std::fputs(UsageText().c_str(), args.isEmpty() ? stderr : stdout);
