@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMenuBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
 #include "perumoa/BuildFacts.h"
 #include "patdata/SettingsFile.h"
+#include "record/RecordStore.h"
 #include "patdata/SettingsLocation.h"
 #include "patdata/SharedState.h"
 #include "services/Clock.h"
@@ -23,9 +25,12 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/main/MainWindow.h"
+#include "ui/record/ForecastRecorder.h"
+#include "ui/record/RecordMenu.h"
 #include "ui/main/RecoveryKeeper.h"
 #include "ui/startup/DialogContext.h"
 #include "app/MainWindowLinkTo.h"
+#include "app/RecordSheetLink.h"
 #include "ui/startup/MenuHandlers.h"
 #include "ui/startup/StartupSequence.h"
 #include "ui/support/SupportMenu.h"
@@ -35,7 +40,8 @@ int main(int argc, char** argv)
     using namespace perumoa;
 
     QApplication app(argc, argv);
-    // Names the user's folders: ~/.config/perumoa (settings once installed), ~/.local/share/perumoa.
+    // Names the user's folders: ~/.config/perumoa (settings once installed), ~/.local/share/perumoa (the record,
+    // shared with perumoa-cli).
     QApplication::setApplicationName(QStringLiteral("perumoa"));
     // No application display name: the window system would append it to every caption.
     QApplication::setWindowIcon(AppIcon());
@@ -73,12 +79,21 @@ int main(int argc, char** argv)
 
     ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, context, link, systemInfo);
 
+    // The record of forecasts and results (menu 記録); every forecast is kept as its sheet opens.
+    // A record that cannot be opened is told about and the forecast goes on without it.
+    RecordStore record(RecordStore::DefaultPath());
+    const RecordStore::OpenReport recordOpened = record.Open();
+    RecordMenu recordMenu(window, *window.menuBar(), record, boxes, dialogs, RecordSheetOpener(dialogs));
+    ForecastRecorder recorder(record, state, clock, boxes);
+    QObject::connect(&window, &MainWindow::SheetOpening, &recorder, &ForecastRecorder::Record);
     // The card typed so far, kept against a crash; offered back once the main window is up.
     RecoveryKeeper recovery(window, boxes);
 
     if (RunStartup(context, clock, link) == StartupResult::Quit)
         return 0;
     window.show();
+    if (!recordOpened.Message.isEmpty())
+        boxes.Warning(&window, recordOpened.Message, AppTitle());
     // `perumoa FILE` opens a card, as desktop programs do.
     const QStringList files = QCoreApplication::arguments().mid(1);
     QTimer::singleShot(0, &window, [&window, &recovery, files] {

@@ -12,6 +12,8 @@ namespace perumoa::cli {
 int RunForecastCommand(const QStringList& args);
 int RunScanCommand(const QStringList& args);
 int RunImportCommand(const QStringList& args);
+int RunBacktestCommand(const QStringList& args);
+int RunRecordCommand(const QStringList& args);
 int RunDayCommand(const QStringList& args);
 
 struct Command {

@@ -11,7 +11,7 @@
 namespace perumoa {
 
 void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, DialogRunner& runner,
-                 QWidget* parent, const SheetOutputs* outputs)
+                 QWidget* parent, const SheetOutputs* outputs, const std::function<void()>& sheetOpening)
 {
     // The bar takes every position in turn; setValue repaints at once whenever the drawn bar moves.
     // No events are processed meanwhile, so the window takes no input until the sheet is closed.
@@ -25,6 +25,8 @@ void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, 
     ResultSheet sheet(state.Result, state.Heading, parent);
     if (outputs)
         AttachSheetExport(sheet, BuildSheetCaptions(state.Result, state.Heading), *outputs);
+    if (sheetOpening)
+        sheetOpening();
     runner.Run(sheet);
 }
 

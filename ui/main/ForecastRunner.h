@@ -1,6 +1,8 @@
 #pragma once
 // The forecast command behind Command1: the progress animation, the reading of the grid, the
 // scoring and the picks, the bar back to 0, then the result sheet shown modally.
+#include <functional>
+
 #include "engine/RaceCard.h"
 
 class QProgressBar;
@@ -16,8 +18,10 @@ inline constexpr int ProgressSteps = 7230;
 
 struct SheetOutputs;
 
+// sheetOpening, when given, runs once the picks are made, just before the sheet is shown.
 // With `outputs`, the sheet can be copied, saved and printed (SheetExport.h).
 void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, DialogRunner& runner,
-                 QWidget* parent, const SheetOutputs* outputs = nullptr);
+                 QWidget* parent, const SheetOutputs* outputs = nullptr,
+                 const std::function<void()>& sheetOpening = {});
 
 } // namespace perumoa

@@ -195,7 +195,9 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     connect(forecast, &QPushButton::clicked, this,
             [this] {
                 const SheetOutputs outputs{*d->fileDialogs, *d->printDialogs, d->boxes};
-                RunForecast(d->state, d->grid->Texts(), *d->progress, *d->runner, this, &outputs);
+                const CardCells cells = d->grid->Texts();
+                RunForecast(d->state, cells, *d->progress, *d->runner, this, &outputs,
+                            [this, &cells] { emit SheetOpening(cells); });
             });
 
     // Card files: open, save, save as; the status bar names the card's file.

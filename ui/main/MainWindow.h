@@ -60,6 +60,9 @@ public:
     void ShowCard(const CardDocument& card);
 
 signals:
+    // A forecast's picks are made and its result sheet opens now; cells are the grid's texts it
+    // was made from (the picks and the heading are in SharedState).
+    void SheetOpening(const perumoa::CardCells& cells);
     // Something of the card changed: a cell's text, the runner count, the depth, an import, an open.
     void CardEdited();
 

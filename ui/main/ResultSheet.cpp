@@ -78,7 +78,8 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
                                        "Label32", "Label33", "Label34", "Label35"};
     for (int row = 0; row < 9; ++row) {
         Mark(pairs, QString::fromUtf8(pairTexts[row]), row, 840);
-        PairValue(pairs, QString::fromLatin1(pairNames[row]), sheet.Pairs[row], row, 1275);
+        m_pairLabels[static_cast<std::size_t>(row)] =
+            PairValue(pairs, QString::fromLatin1(pairNames[row]), sheet.Pairs[row], row, 1275);
     }
     new DottedLine(pairs, QStringLiteral("Line1"), Colors::White,
                    TwRect(60, FirstRow + RowPitch * 3 - 45, 2295, 45));
@@ -89,7 +90,8 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
     static const char* longNames[4] = {"Label14", "Label15", "Label16", "Label25"};
     for (int row = 0; row < 4; ++row) {
         Mark(longShots, QStringLiteral("◎×"), row, 840);
-        PairValue(longShots, QString::fromLatin1(longNames[row]), sheet.HonmeiPairs[row], row, 1170);
+        m_pairLabels[static_cast<std::size_t>(9 + row)] =
+            PairValue(longShots, QString::fromLatin1(longNames[row]), sheet.HonmeiPairs[row], row, 1170);
     }
 
     MakeLabel(this, QStringLiteral("Label26"), QStringLiteral("Good Luck!!!"), TwRect(4590, 2880, 2310, 600),
@@ -98,6 +100,18 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
     QPushButton* close = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("閉じる"),
                                     TwRect(5640, 4200, 1260, 450), PGothic(9));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ResultSheet::MarkHits(const std::array<bool, 13>& rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i])
+            continue;
+        QLabel* label = m_pairLabels[i];
+        SetGround(label, Colors::Yellow);
+        SetTextColour(label, Colors::Red);
+        label->setToolTip(QStringLiteral("的中"));
+    }
 }
 
 } // namespace perumoa

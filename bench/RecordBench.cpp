@@ -1,0 +1,136 @@
+// The record: one forecast recorded, the 成績 figures over 100,000 recorded races, and the
+// backtest of 100,000 races (reading each line, forecasting and judging it).
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "cli/BacktestLine.h"
+#include "engine/Forecast.h"
+#include "record/RecordFigures.h"
+#include "record/RecordStore.h"
+#include "tools/racegen/RaceGenerator.h"
+
+namespace {
+
+using namespace perumoa;
+
+constexpr int SeasonRaces = 100'000;
+
+RecordedRace Forecast(const GeneratedRace& race)
+{
+    RaceCard card;
+    card.RunnerCount = static_cast<std::int16_t>(race.RunnerCount);
+    RunnerScore score;
+    PredictionResult result;
+    RunForecastCore(race.Cells, card, score, result);
+    return MakeRecordedRace(QDate::fromString(QString::fromStdString(race.Date), Qt::ISODate), race.Heading,
+                            race.RunnerCount, race.Cells, result);
+}
+
+void BM_RecordOneForecast(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    RecordStore store(dir.filePath(QStringLiteral("record.sqlite")));
+    store.Open();
+    RaceGenerator generator(1);
+    std::vector<RecordedRace> races;
+    for (int i = 0; i < 5000; ++i)
+        races.push_back(Forecast(generator.Next()));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        RecordedRace& race = races[next++ % races.size()];   // new races, then the same ones replaced
+        if (!store.Record(race).isEmpty())
+            state.SkipWithError("recording failed");
+    }
+}
+BENCHMARK(BM_RecordOneForecast)->Unit(benchmark::kMillisecond);
+
+// A record of a generated season with every result in.
+class Season {
+public:
+    Season() : store(dir.filePath(QStringLiteral("record.sqlite")))
+    {
+        store.Open();
+        RaceGenerator generator(2026);
+        std::vector<RecordedRace> races;
+        std::vector<std::optional<RaceOutcome>> outcomes;
+        for (int i = 0; i < SeasonRaces; ++i) {
+            const GeneratedRace race = generator.Next();
+            races.push_back(Forecast(race));
+            outcomes.push_back(race.Outcome);
+        }
+        store.RecordMany(races, outcomes);
+    }
+    QTemporaryDir dir;
+    RecordStore store;
+};
+
+Season& TheSeason()
+{
+    static Season season;
+    return season;
+}
+
+// The part of it that reads the record.
+void BM_ReadJudgedRaces100k(benchmark::State& state)
+{
+    Season& season = TheSeason();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(season.store.Judged().size());
+}
+BENCHMARK(BM_ReadJudgedRaces100k)->Unit(benchmark::kMillisecond);
+
+void BM_StatsOver100kRaces(benchmark::State& state)
+{
+    Season& season = TheSeason();
+    for (auto _ : state) {
+        const RecordFigures figures = FiguresOf(season.store.Judged());
+        benchmark::DoNotOptimize(figures.Totals.Return);
+        if (figures.Totals.Races != SeasonRaces)
+            state.SkipWithError("not every race judged");
+    }
+}
+BENCHMARK(BM_StatsOver100kRaces)->Unit(benchmark::kMillisecond);
+
+void BM_Backtest100kRaces(benchmark::State& state)
+{
+    RaceGenerator generator(7);
+    std::vector<std::string> lines;
+    for (int i = 0; i < SeasonRaces; ++i)
+        lines.push_back(BacktestLine(generator.Next()));
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        MethodFigures figures;
+        cli::BacktestRace race;
+        for (const std::string& line : lines) {
+            if (!cli::ReadBacktestLine(parser, line, race).empty()) {
+                state.SkipWithError("a line refused");
+                return;
+            }
+            RaceCard card;
+            card.RunnerCount = static_cast<std::int16_t>(race.RunnerCount);
+            RunnerScore score;
+            PredictionResult result;
+            RunForecastCore(race.Cells, card, score, result);
+            figures.Add(JudgeRace(BetsOfSheet(result), race.Outcome));
+        }
+        benchmark::DoNotOptimize(figures.Return);
+    }
+}
+BENCHMARK(BM_Backtest100kRaces)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);   // the SQL driver is a plugin
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

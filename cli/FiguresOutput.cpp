@@ -1,0 +1,62 @@
+#include "cli/FiguresOutput.h"
+
+#include <charconv>
+
+namespace perumoa::cli {
+namespace {
+
+QByteArray Int(std::int64_t value) { return QByteArray::number(static_cast<qlonglong>(value)); }
+
+// The shortest text that reads back as the same double.
+QByteArray Real(double value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return QByteArray(text, static_cast<qsizetype>(result.ptr - text));
+}
+
+} // namespace
+
+QByteArray FiguresJson(const MethodFigures& f)
+{
+    QByteArray out = "{\"Races\": " + Int(f.Races) + ", \"Bets\": " + Int(f.Bets) + ", \"Stake\": " + Int(f.Stake) +
+                     ", \"Return\": " + Int(f.Return) + ", \"ReturnRate\": " + Real(f.ReturnRate()) +
+                     ", \"HitRaces\": " + Int(f.HitRaces) + ", \"LongestMiss\": " + Int(f.LongestMiss) +
+                     ", \"Kinds\": {";
+    for (std::size_t k = 0; k < f.Kinds.size(); ++k) {
+        const KindFigures& kind = f.Kinds[k];
+        out += (k ? ", \"" : "\"") + QByteArray(PairKindNames[k]) + "\": {\"Bets\": " + Int(kind.Bets) +
+               ", \"Hits\": " + Int(kind.Hits) + ", \"Return\": " + Int(kind.Return) + "}";
+    }
+    out += "}}\n";
+    return out;
+}
+
+QByteArray Percent(std::int64_t part, std::int64_t whole)
+{
+    if (whole == 0)
+        return "0.0%";
+    return QByteArray::number(100.0 * static_cast<double>(part) / static_cast<double>(whole), 'f', 1) + "%";
+}
+
+QByteArray FiguresText(const MethodFigures& f)
+{
+    QByteArray out;
+    out += "レース数      " + Int(f.Races) + "\n";
+    out += "購入点数      " + Int(f.Bets) + "\n";
+    out += "購入金額      " + Int(f.Stake) + "円\n";
+    out += "払戻金額      " + Int(f.Return) + "円\n";
+    out += "回収率        " + Percent(f.Return, f.Stake) + "\n";
+    out += "的中レース    " + Int(f.HitRaces) + "\n";
+    out += "最長連続不的中 " + Int(f.LongestMiss) + "レース\n";
+    out += "組      点数   的中   的中率   払戻\n";
+    for (std::size_t k = 0; k < f.Kinds.size(); ++k) {
+        const KindFigures& kind = f.Kinds[k];
+        out += QByteArray(PairKindNames[k]) + "  " + Int(kind.Bets).rightJustified(8) + " " +
+               Int(kind.Hits).rightJustified(6) + " " + Percent(kind.Hits, kind.Bets).rightJustified(8) + " " +
+               Int(kind.Return).rightJustified(9) + "円\n";
+    }
+    return out;
+}
+
+} // namespace perumoa::cli

@@ -1,0 +1,19 @@
+#pragma once
+// The method's figures as the command line prints them: JSON in a fixed key order, or lines of
+// text. Shared by `backtest` and `record stats`.
+#include <QByteArray>
+
+#include "engine/Judging.h"
+
+namespace perumoa::cli {
+
+// {"Races", "Bets", "Stake", "Return", "ReturnRate", "HitRaces", "LongestMiss",
+//  "Kinds": {"◎○": {"Bets", "Hits", "Return"}, ...}} on one line, then a line end.
+QByteArray FiguresJson(const MethodFigures& figures);
+
+QByteArray FiguresText(const MethodFigures& figures);
+
+// "75.2%" style percentage of part in whole, 0 when whole is 0.
+QByteArray Percent(std::int64_t part, std::int64_t whole);
+
+} // namespace perumoa::cli

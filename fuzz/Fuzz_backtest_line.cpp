@@ -1,0 +1,42 @@
+// One line of backtest input: refused with a message, or read into a race the forecast and the
+// judging take as it is (runner count in range, a sound result, hits never more than bets).
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include <simdjson.h>
+
+#include "cli/BacktestLine.h"
+#include "engine/Forecast.h"
+#include "engine/Judging.h"
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static simdjson::dom::parser parser;
+    perumoa::cli::BacktestRace race;
+    const std::string refused =
+        perumoa::cli::ReadBacktestLine(parser, std::string_view(reinterpret_cast<const char*>(data), size), race);
+    if (!refused.empty())
+        return 0;
+    Check(race.RunnerCount >= perumoa::MinImportedRunners && race.RunnerCount <= perumoa::MaxRunners);
+    Check(perumoa::CheckOutcome(race.Outcome, race.RunnerCount).empty());
+    perumoa::RaceCard card;
+    card.RunnerCount = static_cast<std::int16_t>(race.RunnerCount);
+    perumoa::RunnerScore score;
+    perumoa::PredictionResult result;
+    perumoa::RunForecastCore(race.Cells, card, score, result);
+    const perumoa::RaceJudgement judged = perumoa::JudgeRace(perumoa::BetsOfSheet(result), race.Outcome);
+    Check(judged.Hits <= judged.Bets && judged.Bets <= 13);
+    Check(judged.Stake == judged.Bets * perumoa::StakePerBet);
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// One forecast as the record keeps it, and the short texts that hold a result:
+// placed horses "3,7,12" and wide payouts "3-7:230,3-12:450,7-12:1020".
+#include <optional>
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include "engine/Judging.h"
+#include "engine/RaceCard.h"
+#include "engine/ResultSheet.h"
+
+namespace perumoa {
+
+// Which race a record is: date, venue and race number; a race without a heading (no venue, race 0)
+// is told apart by a sequence number within its date, 0 for every race with a heading.
+struct RaceKey {
+    QDate Date;
+    QString Venue;
+    int Race = 0;
+    int Sequence = 0;
+};
+
+struct RecordedRace {
+    qint64 Id = 0;
+    RaceKey Key;
+    QString Title;
+    int RunnerCount = 0;
+    CardCells Cells{};
+    PredictionResult Picks;     // the marks and the long shots as the sheet shows them
+    QStringList Pairs;          // the nine pairs and the four ◎× rows as shown ("3 - 12", "-")
+    std::optional<RaceOutcome> Outcome;
+};
+
+// The record of a forecast whose sheet opens now.
+RecordedRace MakeRecordedRace(const QDate& date, const RaceHeading& heading, int runnerCount,
+                              const CardCells& cells, const PredictionResult& result);
+
+// "東京 第11レース" or, for a race without a heading, "見出しなし 2".
+QString RaceName(const RaceKey& key);
+
+QString PlacedText(const std::vector<std::int16_t>& placed);
+QString WideText(const std::vector<WidePayout>& wide);
+// The inverse of the two above; false on anything else (nothing partial is kept).
+bool ParsePlacedText(const QString& text, std::vector<std::int16_t>& placed);
+bool ParseWideText(const QString& text, std::vector<WidePayout>& wide);
+
+} // namespace perumoa

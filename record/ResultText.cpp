@@ -1,0 +1,106 @@
+#include "record/ResultText.h"
+
+#include <algorithm>
+
+#include <QRegularExpression>
+
+namespace perumoa {
+namespace {
+
+// Full-width digits, letters and signs as their ASCII forms; the dashes a page may use as "-".
+QString Plain(const QString& line)
+{
+    QString text = line.normalized(QString::NormalizationForm_KC);
+    for (QChar& c : text)
+        if (c == u'‐' || c == u'−' || c == u'–' || c == u'—' || c == u'ー' || c == u'―')
+            c = u'-';
+    return text;
+}
+
+const QStringList& OtherBets()
+{
+    static const QStringList names{QStringLiteral("単勝"),   QStringLiteral("複勝"),   QStringLiteral("枠連"),
+                                   QStringLiteral("枠単"),   QStringLiteral("馬連"),   QStringLiteral("馬単"),
+                                   QStringLiteral("3連複"), QStringLiteral("3連単"), QStringLiteral("三連複"),
+                                   QStringLiteral("三連単"), QStringLiteral("WIN5")};
+    return names;
+}
+
+} // namespace
+
+ResultTextReading ReadWideText(const QString& text)
+{
+    // A pair of horse numbers not part of a longer chain (3-7-12 is a trio), then the payout.
+    static const QRegularExpression pairRe(
+        QStringLiteral(R"((?<![\d-])(\d{1,2})\s*-\s*(\d{1,2})(?!\s*-\s*\d)(?:\s+|\s*:\s*)(\d{1,3}(?:,\d{3})+|\d+)(?!\d)\s*円?)"));
+    static const QRegularExpression barePairRe(QStringLiteral(R"((?<![\d-])\d{1,2}\s*-\s*\d{1,2}(?!\s*-\s*\d))"));
+
+    ResultTextReading reading;
+    bool inOtherBet = false;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = Plain(lines[i]).trimmed();
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(QStringLiteral("ワイド")))
+            inOtherBet = false;
+        else if (std::any_of(OtherBets().begin(), OtherBets().end(),
+                             [&line](const QString& name) { return line.startsWith(name); }))
+            inOtherBet = true;
+        if (inOtherBet)
+            continue;
+        bool found = false;
+        for (auto it = pairRe.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            QString yenText = m.captured(3);
+            yenText.remove(u',');
+            bool ok = false;
+            const qlonglong yen = yenText.toLongLong(&ok);
+            const int a = m.captured(1).toInt();
+            const int b = m.captured(2).toInt();
+            WidePayout pay{static_cast<std::int16_t>(std::min(a, b)), static_cast<std::int16_t>(std::max(a, b)),
+                           ok && yen <= MaxWideYen ? static_cast<int>(yen) : MaxWideYen + 1};
+            reading.Wide.push_back(pay);
+            found = true;
+        }
+        if (!found && barePairRe.match(line).hasMatch()) {
+            reading.Wide.clear();
+            reading.Error = QStringLiteral("%1行目「%2」: 組番と払戻金（例: 3-7 230円）が読めません。")
+                                .arg(i + 1)
+                                .arg(lines[i].trimmed().left(40));
+            return reading;
+        }
+    }
+    if (reading.Wide.empty())
+        reading.Error = QStringLiteral("ワイドの組番と払戻金（例: 3-7 230円）が見つかりません。");
+    return reading;
+}
+
+bool ReadPlacedText(const QString& text, std::vector<std::int16_t>& placed, QString& error)
+{
+    static const QRegularExpression separators(QStringLiteral(R"([\s,、]+)"));
+    std::vector<std::int16_t> out;
+    for (const QString& part : Plain(text).split(separators, Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int horse = part.toInt(&ok);
+        if (!ok || horse < 0 || horse > 99 || part.size() > 2) {
+            error = QStringLiteral("着順の「%1」は馬番ではありません。").arg(part.left(20));
+            return false;
+        }
+        out.push_back(static_cast<std::int16_t>(horse));
+    }
+    placed = std::move(out);
+    return true;
+}
+
+std::vector<std::int16_t> HorsesOfPairs(const std::vector<WidePayout>& wide)
+{
+    std::vector<std::int16_t> horses;
+    for (const WidePayout& pay : wide)
+        for (const std::int16_t horse : {pay.A, pay.B})
+            if (std::find(horses.begin(), horses.end(), horse) == horses.end())
+                horses.push_back(horse);
+    return horses;
+}
+
+} // namespace perumoa

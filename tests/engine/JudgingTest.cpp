@@ -1,0 +1,127 @@
+// The wide bets of a sheet, a race's result checked against its runner count, and the figures of
+// a run of races.
+#include <gtest/gtest.h>
+
+#include "engine/Judging.h"
+
+namespace perumoa {
+namespace {
+
+PredictionResult Picks(std::array<std::int16_t, 5> marks, std::array<std::int16_t, 4> longShots)
+{
+    PredictionResult result;
+    result.MarkedHorses = marks;
+    result.LongShots = longShots;
+    return result;
+}
+
+RaceOutcome Outcome(std::vector<std::int16_t> placed, std::vector<WidePayout> wide)
+{
+    return RaceOutcome{std::move(placed), std::move(wide)};
+}
+
+TEST(SheetBets, TheNinePairsAndEachShownHonmeiLongShotPair)
+{
+    // The worked example: long shots 2, 6 and 5 are marked horses and drop; 7 is the only ×.
+    const SheetBets bets = BetsOfSheet(Picks({1, 4, 2, 6, 5}, {2, 6, 5, 7}));
+    ASSERT_EQ(bets.Count, 10);
+    const std::array<std::array<int, 3>, 10> expected{{{0, 1, 4}, {1, 1, 2}, {2, 2, 4}, {3, 1, 6}, {3, 1, 5},
+                                                       {4, 4, 6}, {4, 4, 5}, {5, 2, 6}, {5, 2, 5}, {6, 1, 7}}};
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bets.Items[i].Kind, expected[i][0]);
+        EXPECT_EQ(bets.Items[i].A, expected[i][1]);
+        EXPECT_EQ(bets.Items[i].B, expected[i][2]);
+    }
+    EXPECT_EQ(bets.Items[9].Row, 9);   // the first ◎× row
+}
+
+TEST(SheetBets, PairsWithAnEmptySideAreNoBets)
+{
+    // Three horses in agreement: only ◎○, ◎▲ and ○▲ have two horses; "0 - x" and "-" are no bets.
+    EXPECT_EQ(BetsOfSheet(Picks({3, 7, 12, 0, 0}, {7, 12, 0, 0})).Count, 3);
+    // An empty card: nine "0 - 0" pairs and every ◎× row "-".
+    EXPECT_EQ(BetsOfSheet(Picks({0, 0, 0, 0, 0}, {0, 0, 0, 0})).Count, 0);
+    // Long shots in slots 2 and 4 move up to the first two ◎× rows.
+    const SheetBets bets = BetsOfSheet(Picks({5, 1, 2, 3, 4}, {0, 7, 0, 12}));
+    ASSERT_EQ(bets.Count, 11);
+    EXPECT_EQ(bets.Items[9].Row, 9);
+    EXPECT_EQ(bets.Items[10].Row, 10);
+    EXPECT_EQ(bets.Items[10].A, 5);
+    EXPECT_EQ(bets.Items[10].B, 12);
+}
+
+TEST(JudgeRace, APairHitsWhenItIsOneOfTheWidePairsWhicheverWayRound)
+{
+    const SheetBets bets = BetsOfSheet(Picks({1, 4, 2, 6, 5}, {2, 6, 5, 7}));
+    const RaceJudgement judged = JudgeRace(bets, Outcome({4, 1, 7}, {{4, 1, 230}, {1, 7, 1450}, {4, 7, 2010}}));
+    EXPECT_EQ(judged.Bets, 10);
+    EXPECT_EQ(judged.Stake, 1000);
+    EXPECT_EQ(judged.Hits, 2);
+    EXPECT_EQ(judged.Return, 230 + 1450);
+    EXPECT_TRUE(judged.RowHit[0]);    // ◎○ 1 - 4
+    EXPECT_TRUE(judged.RowHit[9]);    // ◎× 1 - 7
+    EXPECT_EQ(std::count(judged.RowHit.begin(), judged.RowHit.end(), true), 2);
+    EXPECT_EQ(judged.Kinds[0].Hits, 1);
+    EXPECT_EQ(judged.Kinds[0].Return, 230);
+    EXPECT_EQ(judged.Kinds[HonmeiLongShotKind].Bets, 1);
+    EXPECT_EQ(judged.Kinds[HonmeiLongShotKind].Return, 1450);
+    EXPECT_EQ(judged.Kinds[3].Bets, 2);   // both ◎△ pairs
+}
+
+TEST(MethodFigures, TotalsReturnRateAndLongestRunWithoutAHit)
+{
+    const SheetBets bets = BetsOfSheet(Picks({1, 2, 3, 0, 0}, {}));
+    const RaceOutcome hit = Outcome({1, 2, 9}, {{1, 2, 300}, {1, 9, 500}, {2, 9, 700}});
+    const RaceOutcome miss = Outcome({7, 8, 9}, {{7, 8, 300}, {7, 9, 500}, {8, 9, 700}});
+    MethodFigures figures;
+    EXPECT_EQ(figures.ReturnRate(), 0.0);   // nothing staked
+    for (const RaceOutcome* race : {&miss, &hit, &miss, &miss, &miss, &hit, &miss})
+        figures.Add(JudgeRace(bets, *race));
+    EXPECT_EQ(figures.Races, 7);
+    EXPECT_EQ(figures.Bets, 21);
+    EXPECT_EQ(figures.Stake, 2100);
+    EXPECT_EQ(figures.Return, 600);
+    EXPECT_EQ(figures.HitRaces, 2);
+    EXPECT_EQ(figures.LongestMiss, 3);
+    EXPECT_DOUBLE_EQ(figures.ReturnRate(), 600.0 / 2100.0);
+    EXPECT_EQ(figures.Balance(), -1500);
+}
+
+TEST(CheckOutcome, SoundResultsPassAndEachFaultIsNamed)
+{
+    struct Case {
+        const char* what;
+        RaceOutcome outcome;
+        const char* expected;   // part of the message; "" = sound
+    };
+    const std::vector<Case> cases{
+        {"three placed, three pairs", Outcome({3, 7, 12}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}}), ""},
+        {"dead heat for third", Outcome({3, 7, 12, 1}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}, {3, 1, 300},
+                                                         {7, 1, 900}}), ""},
+        {"horse beyond the runner count", Outcome({3, 7, 13}, {{3, 7, 230}, {3, 13, 450}, {7, 13, 1020}}),
+         "13番: 馬番は1から12まで"},
+        {"pair of the same horse", Outcome({3, 7, 12}, {{3, 7, 230}, {3, 3, 450}, {7, 12, 1020}}),
+         "同じ馬の組はありません"},
+        {"payout below 100 yen", Outcome({3, 7, 12}, {{3, 7, 90}, {3, 12, 450}, {7, 12, 1020}}),
+         "払戻金は100円以上です（90円）"},
+        {"too few placed", Outcome({3, 7}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}}), "1着から3着まで"},
+        {"placed twice", Outcome({3, 7, 3}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}}), "3番が二度"},
+        {"too few pairs", Outcome({3, 7, 12}, {{3, 7, 230}}), "3組"},
+        {"pair horse not placed", Outcome({3, 7, 12}, {{3, 7, 230}, {3, 5, 450}, {7, 12, 1020}}),
+         "5番は3着までに入っていません"},
+        {"same pair twice", Outcome({3, 7, 12}, {{3, 7, 230}, {7, 3, 450}, {7, 12, 1020}}), "同じ組が二度"},
+        {"horse 0", Outcome({0, 7, 12}, {{0, 7, 230}, {0, 12, 450}, {7, 12, 1020}}), "0番"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string message = CheckOutcome(c.outcome, 12);
+        if (*c.expected == '\0')
+            EXPECT_EQ(message, "");
+        else
+            EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+    }
+}
+
+} // namespace
+} // namespace perumoa

@@ -1,0 +1,252 @@
+// The record: forecasts kept and replaced, results checked before they are stored, the races
+// judged by period and venue, schema migrations, and what happens to a damaged or busy database.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "record/RecordFigures.h"
+#include "tests/record/RecordFixture.h"
+
+namespace perumoa::test {
+namespace {
+
+class RecordStoreTest : public ::testing::Test, public RecordFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        store = std::make_unique<RecordStore>(Path());
+        const RecordStore::OpenReport report = store->Open();
+        ASSERT_TRUE(report.Ok);
+        ASSERT_EQ(report.Message, QString());
+    }
+    std::unique_ptr<RecordStore> store;
+};
+
+TEST_F(RecordStoreTest, AForecastIsKeptWithEverythingTheSheetShowed)
+{
+    RecordedRace race = ExampleRace();
+    ASSERT_EQ(store->Record(race), QString());
+    EXPECT_GT(race.Id, 0);
+    EXPECT_EQ(store->SchemaVersion(), 1);
+
+    const std::optional<RecordedRace> back = store->Load(race.Id);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Key.Date, QDate(2026, 12, 13));
+    EXPECT_EQ(back->Key.Venue, QStringLiteral("東京"));
+    EXPECT_EQ(back->Key.Race, 11);
+    EXPECT_EQ(back->Title, QStringLiteral("ジャパンカップ"));
+    EXPECT_EQ(back->RunnerCount, 8);
+    EXPECT_EQ(back->Cells[8].Figure3, "8");
+    EXPECT_EQ(back->Cells[3].OddsHigh, "2.0");
+    EXPECT_EQ(back->Picks.MarkedHorses, (std::array<std::int16_t, 5>{1, 4, 2, 6, 5}));
+    EXPECT_EQ(back->Picks.LongShots, (std::array<std::int16_t, 4>{0, 0, 0, 7}));   // as the sheet showed them
+    EXPECT_EQ(back->Pairs.size(), 13);
+    EXPECT_EQ(back->Pairs.first(), QStringLiteral("1 - 4"));
+    EXPECT_EQ(back->Pairs[9], QStringLiteral("1 - 7"));
+    EXPECT_EQ(back->Pairs[10], QStringLiteral("-"));
+    EXPECT_FALSE(back->Outcome);
+}
+
+TEST_F(RecordStoreTest, TheSameRaceForecastAgainReplacesTheForecastAndKeepsTheResult)
+{
+    RecordedRace first = ExampleRace();
+    ASSERT_EQ(store->Record(first), QString());
+    ASSERT_EQ(store->SetOutcome(first.Id, ExampleOutcome()), QString());
+
+    RecordedRace again = ExampleRace();
+    again.Title = QStringLiteral("ジャパンカップ（再）");
+    again.Picks.MarkedHorses = {4, 1, 2, 6, 5};
+    ASSERT_EQ(store->Record(again), QString());
+    EXPECT_EQ(again.Id, first.Id);
+
+    const std::vector<RecordSummary> list = store->List();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Title, QStringLiteral("ジャパンカップ（再）"));
+    EXPECT_EQ(list[0].Marks[0], 4);
+    EXPECT_TRUE(list[0].HasOutcome);
+}
+
+TEST_F(RecordStoreTest, RacesWithoutAHeadingAreNumberedWithinTheirDate)
+{
+    std::vector<int> sequences;
+    for (const char* date : {"2026-12-13", "2026-12-13", "2026-12-14", "2026-12-13"}) {
+        RecordedRace race = ExampleRace(QString::fromLatin1(date), QString(), 0);
+        ASSERT_EQ(store->Record(race), QString());
+        sequences.push_back(race.Key.Sequence);
+    }
+    EXPECT_EQ(sequences, (std::vector<int>{1, 2, 1, 3}));
+    EXPECT_EQ(store->List().size(), 4u);
+    EXPECT_TRUE(store->Find(RaceKey{QDate(2026, 12, 13), QString(), 0, 3}));
+}
+
+TEST_F(RecordStoreTest, ABadResultIsRefusedWithItsReasonAndNothingStored)
+{
+    RecordedRace race = ExampleRace();
+    ASSERT_EQ(store->Record(race), QString());
+    const RaceOutcome bad{{1, 4, 9}, {{1, 4, 230}, {1, 9, 450}, {4, 9, 1020}}};   // 8 runners
+    EXPECT_EQ(store->SetOutcome(race.Id, bad), QStringLiteral("着順の9番: 馬番は1から8までです。"));
+    EXPECT_FALSE(store->Load(race.Id)->Outcome);
+    EXPECT_FALSE(store->List()[0].HasOutcome);
+
+    ASSERT_EQ(store->SetOutcome(race.Id, ExampleOutcome()), QString());
+    const std::optional<RecordedRace> back = store->Load(race.Id);
+    ASSERT_TRUE(back->Outcome);
+    EXPECT_EQ(back->Outcome->Placed, (std::vector<std::int16_t>{4, 1, 7}));
+    EXPECT_EQ(WideText(back->Outcome->Wide), QStringLiteral("1-4:230,1-7:1450,4-7:2010"));
+}
+
+TEST_F(RecordStoreTest, JudgedRacesByPeriodAndVenueInDateOrder)
+{
+    const struct {
+        const char* date;
+        const char* venue;
+        bool result;
+    } races[] = {{"2026-12-13", "東京", true}, {"2026-12-06", "中山", true}, {"2026-12-20", "東京", true},
+                 {"2026-12-21", "東京", false}};
+    for (const auto& r : races) {
+        RecordedRace race = ExampleRace(QString::fromLatin1(r.date), QString::fromUtf8(r.venue));
+        ASSERT_EQ(store->Record(race), QString());
+        if (r.result) {
+            ASSERT_EQ(store->SetOutcome(race.Id, ExampleOutcome()), QString());
+        }
+    }
+    const std::vector<JudgedRow> all = store->Judged();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].Date, QDate(2026, 12, 6));
+    EXPECT_EQ(all[2].Date, QDate(2026, 12, 20));
+
+    RecordFilter tokyoFrom13;
+    tokyoFrom13.From = QDate(2026, 12, 13);
+    tokyoFrom13.Venue = QStringLiteral("東京");
+    EXPECT_EQ(store->Judged(tokyoFrom13).size(), 2u);
+    RecordFilter upTo13;
+    upTo13.To = QDate(2026, 12, 13);
+    EXPECT_EQ(store->Judged(upTo13).size(), 2u);
+
+    const RecordFigures figures = FiguresOf(all);
+    EXPECT_EQ(figures.Totals.Races, 3);
+    EXPECT_EQ(figures.Totals.Stake, 3000);
+    EXPECT_EQ(figures.Totals.Return, 3 * 1680);
+    EXPECT_EQ(figures.Balance, (std::vector<std::int64_t>{680, 1360, 2040}));
+    EXPECT_EQ(store->Venues(), (QStringList{QStringLiteral("中山"), QStringLiteral("東京")}));
+}
+
+TEST_F(RecordStoreTest, AnEarlierSchemaIsMigratedAndALaterOneKeptAside)
+{
+    store.reset();
+    // A database of no version (an empty file SQLite made) is brought to the current one.
+    QFile::remove(Path());
+    {
+        QFile empty(Path());
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    {
+        RecordStore migrated(Path());
+        ASSERT_TRUE(migrated.Open().Ok);
+        EXPECT_EQ(migrated.SchemaVersion(), 1);
+    }
+    // A record made by a later version of the program is not written over: it is kept aside.
+    {
+        QSqlDatabase later = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("later"));
+        later.setDatabaseName(Path());
+        ASSERT_TRUE(later.open());
+        QSqlQuery(later).exec(QStringLiteral("PRAGMA user_version=99"));
+        later.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("later"));
+    RecordStore reopened(Path());
+    const RecordStore::OpenReport report = reopened.Open();
+    EXPECT_TRUE(report.Ok);
+    EXPECT_FALSE(report.MovedAsideTo.isEmpty());
+    EXPECT_EQ(reopened.SchemaVersion(), 1);
+}
+
+TEST(RecordStoreDamage, AFileThatIsNoDatabaseIsKeptAsideAndAFreshRecordBegun)
+{
+    RecordFixture fixture;
+    const QByteArray junk = QByteArray("this is not a database, just text that someone saved here\n").repeated(200);
+    {
+        QFile file(fixture.Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(junk);
+    }
+    RecordStore store(fixture.Path());
+    const RecordStore::OpenReport report = store.Open();
+    ASSERT_TRUE(report.Ok);
+    EXPECT_TRUE(report.Message.contains(QStringLiteral("新しい記録を始めます"))) << report.Message.toStdString();
+    ASSERT_FALSE(report.MovedAsideTo.isEmpty());
+    EXPECT_TRUE(report.MovedAsideTo.startsWith(fixture.Path() + QStringLiteral(".damaged-")));
+    QFile aside(report.MovedAsideTo);
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), junk);   // kept as it was
+
+    RecordedRace race = ExampleRace();
+    EXPECT_EQ(store.Record(race), QString());
+    EXPECT_EQ(store.List().size(), 1u);
+}
+
+TEST(RecordStoreDamage, DamagedPagesAreFoundAtOpening)
+{
+    RecordFixture fixture;
+    {
+        RecordStore store(fixture.Path());
+        ASSERT_TRUE(store.Open().Ok);
+        std::vector<RecordedRace> races;
+        std::vector<std::optional<RaceOutcome>> outcomes;
+        for (int i = 0; i < 400; ++i) {
+            races.push_back(ExampleRace(QDate(2026, 1, 1).addDays(i).toString(Qt::ISODate)));
+            outcomes.push_back(ExampleOutcome());
+        }
+        ASSERT_EQ(store.RecordMany(races, outcomes), QString());
+    }
+    {
+        QFile file(fixture.Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 4096 * 8);
+        // Scribble over the second and third pages (the tables' roots).
+        file.seek(4096);
+        file.write(QByteArray(8192, '\x5a'));
+    }
+    RecordStore store(fixture.Path());
+    const RecordStore::OpenReport report = store.Open();
+    EXPECT_TRUE(report.Ok);
+    EXPECT_FALSE(report.MovedAsideTo.isEmpty()) << report.Message.toStdString();
+    EXPECT_TRUE(store.List().empty());
+}
+
+TEST(RecordStoreBusy, AWriteWaitsForAnotherHolderThenSaysSo)
+{
+    RecordFixture fixture;
+    RecordStore store(fixture.Path());
+    ASSERT_TRUE(store.Open().Ok);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(fixture.Path());
+        ASSERT_TRUE(other.open());
+        QSqlQuery hold(other);
+        ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        RecordedRace race = ExampleRace();
+        const QString message = store.Record(race);
+        EXPECT_TRUE(message.contains(QStringLiteral("使用中"))) << message.toStdString();
+
+        ASSERT_TRUE(hold.exec(QStringLiteral("ROLLBACK")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    RecordedRace race = ExampleRace();
+    EXPECT_EQ(store.Record(race), QString());   // free again
+}
+
+TEST(RecordStorePath, TheDefaultIsInTheUsersDataFolder)
+{
+    EXPECT_TRUE(RecordStore::DefaultPath().endsWith(QStringLiteral("/record.sqlite")));
+    EXPECT_TRUE(RecordStore::DefaultPath().contains(QStringLiteral("qttest")));   // test mode
+}
+
+} // namespace
+} // namespace perumoa::test

@@ -1,0 +1,314 @@
+// The record in the windows: every forecast kept as its sheet opens, results entered in 結果入力,
+// the figures and charts of 成績, a race's sheet with its hits marked, and the menu 記録.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "engine/Forecast.h"
+#include "record/RecordFigures.h"
+#include "record/RecordStore.h"
+#include "services/Clock.h"
+#include "tests/ui_main/MainWindowHarness.h"
+#include "tools/racegen/RaceGenerator.h"
+#include "ui/record/ForecastRecorder.h"
+#include "ui/record/RecordMenu.h"
+#include "ui/record/ResultEntryDialog.h"
+#include "ui/record/StatsDialog.h"
+#include "app/RecordSheetLink.h"
+
+namespace perumoa::test {
+namespace {
+
+class DateClock final : public Clock {
+public:
+    QDate today{2026, 12, 13};
+    std::chrono::milliseconds Elapsed() const override { return {}; }
+    void Sleep(std::chrono::milliseconds) override {}
+    QDate Today() const override { return today; }
+};
+
+class TempRecord {
+public:
+    TempRecord() : store(dir.filePath(QStringLiteral("record.sqlite"))) { EXPECT_TRUE(store.Open().Ok); }
+    QTemporaryDir dir;
+    RecordStore store;
+};
+
+// The worked example: marks 1 4 2 6 5, long shot 7.
+const char* const WorkedExample[8][5] = {
+    {"1", "2", "1", "1.1", "1.3"},   {"5", "3", "0", "1.5", "2.1"}, {"0", "0", "0", "3.0", "5.0"},
+    {"2", "2", "2", "1.4", "1.8"},   {"8", "10", "6", "2.0", "3.2"}, {"3", "4", "5", "1.8", "2.6"},
+    {"12", "9", "11", "5.5", "9.0"}, {"", "", "", "", ""},
+};
+
+struct RecordingTest : ::testing::Test, TempRecord {
+    MainWindowHarness h;
+    DateClock clock;
+    ForecastRecorder recorder{store, h.state, clock, h.boxes};
+
+    void SetUp() override
+    {
+        h.window->PrepareInitialGrid();
+        QObject::connect(h.window.get(), &MainWindow::SheetOpening, &recorder, &ForecastRecorder::Record);
+        for (int horse = 1; horse <= 8; ++horse)
+            for (int column = 1; column <= 5; ++column)
+                h.Type(column, horse, QString::fromUtf8(WorkedExample[horse - 1][column - 1]));
+    }
+    void Forecast() { h.Click(QStringLiteral("Command1")); }   // the forecast button
+};
+
+TEST_F(RecordingTest, TheForecastIsRecordedBeforeItsSheetIsSeenAndReplacedWhenForecastAgain)
+{
+    h.state.Heading = RaceHeading{"東京", 11, "ジャパンカップ"};
+    std::size_t recordedWhileOpen = 0;
+    h.dialogs.onRun = [&](QDialog&) { recordedWhileOpen = store.List().size(); };
+    Forecast();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(recordedWhileOpen, 1u);
+
+    const std::vector<RecordSummary> list = store.List();
+    ASSERT_EQ(list.size(), 1u);
+    const std::optional<RecordedRace> race = store.Load(list[0].Id);
+    EXPECT_EQ(race->Key.Date, QDate(2026, 12, 13));
+    EXPECT_EQ(race->Key.Venue, QStringLiteral("東京"));
+    EXPECT_EQ(race->Key.Race, 11);
+    EXPECT_EQ(race->Title, QStringLiteral("ジャパンカップ"));
+    EXPECT_EQ(race->RunnerCount, 8);
+    EXPECT_EQ(race->Cells[7].Figure3, "12");
+    EXPECT_EQ(race->Picks.MarkedHorses, (std::array<std::int16_t, 5>{1, 4, 2, 6, 5}));
+    EXPECT_EQ(race->Pairs[0], QStringLiteral("1 - 4"));
+    EXPECT_EQ(race->Pairs[9], QStringLiteral("1 - 7"));
+
+    h.Type(1, 1, QStringLiteral("3"));
+    Forecast();
+    EXPECT_EQ(store.List().size(), 1u);   // the same race, replaced
+
+    h.state.Heading = RaceHeading{};   // no race imported: kept by date and number
+    Forecast();
+    Forecast();
+    const std::vector<RecordSummary> all = store.List();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_TRUE(h.boxes.shown.empty());
+}
+
+TEST_F(RecordingTest, ARecordHeldByAnotherProgramStillLetsEverySheetOpenAndIsToldOnce)
+{
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    other.setDatabaseName(dir.filePath(QStringLiteral("record.sqlite")));
+    ASSERT_TRUE(other.open());
+    QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    Forecast();
+    Forecast();
+    EXPECT_EQ(h.dialogs.shown.size(), 2u);   // both sheets shown
+    QApplication::processEvents();
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_TRUE(h.boxes.shown[0].text.contains(QStringLiteral("使用中")));
+    QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    EXPECT_TRUE(store.List().empty());
+}
+
+struct ResultEntryTest : ::testing::Test, TempRecord {
+    FakeMessageBoxes boxes;
+    void SetUp() override
+    {
+        PredictionResult picks;
+        picks.MarkedHorses = {1, 4, 2, 6, 5};
+        picks.LongShots = {0, 0, 0, 7};
+        for (const auto& [date, race] : {std::pair{QDate(2026, 12, 6), 10}, std::pair{QDate(2026, 12, 13), 11}}) {
+            RecordedRace r = MakeRecordedRace(date, RaceHeading{"東京", static_cast<std::int16_t>(race), "ジャパンカップ"},
+                                              8, CardCells{}, picks);
+            ASSERT_EQ(store.Record(r), QString());
+        }
+    }
+};
+
+TEST_F(ResultEntryTest, NewestFirstAndAResultPastedFromAResultsPageIsStored)
+{
+    ResultEntryDialog dialog(store, boxes);
+    QTableWidget* list = dialog.RaceList();
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("2026/12/13"));
+    EXPECT_EQ(list->item(0, 2)->text(), QStringLiteral("11R"));
+    EXPECT_EQ(list->item(0, 4)->text(), QStringLiteral("◎1 ○4 ▲2 △6 △5"));
+    EXPECT_EQ(list->item(0, 5)->text(), QString());
+
+    list->selectRow(0);
+    dialog.WideEdit()->setPlainText(QStringLiteral("単勝 4 320円\n馬連 1-4 560円\nワイド 1-4 230円\n1-7 1,450円\n4-7 2,010円\n"
+                                                   "3連複 1-4-7 5,030円"));
+    ASSERT_TRUE(dialog.StoreResult());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(list->item(0, 5)->text(), QStringLiteral("済"));
+    const std::optional<RecordedRace> race = store.Load(list->item(0, 0)->data(Qt::UserRole).toLongLong());
+    ASSERT_TRUE(race->Outcome);
+    EXPECT_EQ(race->Outcome->Placed, (std::vector<std::int16_t>{1, 4, 7}));   // from the pairs
+    EXPECT_EQ(WideText(race->Outcome->Wide), QStringLiteral("1-4:230,1-7:1450,4-7:2010"));
+
+    // Opened again, the race shows what was stored.
+    ResultEntryDialog again(store, boxes);
+    again.RaceList()->selectRow(0);
+    EXPECT_EQ(again.PlacedEdit()->text(), QStringLiteral("1,4,7"));
+    EXPECT_TRUE(again.WideEdit()->toPlainText().contains(QStringLiteral("ワイド 1-7 1450円")));
+}
+
+TEST_F(ResultEntryTest, BadInputIsToldInJapaneseAndNothingStored)
+{
+    const struct {
+        const char* placed;
+        const char* wide;
+        const char* says;
+    } cases[] = {
+        {"1,4,9", "1-4 230\n1-9 450\n4-9 1020", "着順の9番: 馬番は1から8までです。"},
+        {"", "1-1 230\n1-7 450\n4-7 1020", "ワイド 1 - 1: 同じ馬の組はありません。"},
+        {"", "1-4 90\n1-7 450\n4-7 1020", "ワイド 1 - 4: 払戻金は100円以上です（90円）。"},
+        {"1,x,7", "1-4 230\n1-7 450\n4-7 1020", "着順の「x」は馬番ではありません。"},
+        {"", "ワイド 1-4\n1-7 450\n4-7 1020", "1行目「ワイド 1-4」: 組番と払戻金"},
+    };
+    ResultEntryDialog dialog(store, boxes);
+    dialog.RaceList()->selectRow(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        boxes.shown.clear();
+        dialog.PlacedEdit()->setText(QString::fromUtf8(c.placed));
+        dialog.WideEdit()->setPlainText(QString::fromUtf8(c.wide));
+        EXPECT_FALSE(dialog.StoreResult());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].text.startsWith(QString::fromUtf8(c.says))) << boxes.shown[0].text.toStdString();
+        EXPECT_EQ(boxes.shown[0].title, QStringLiteral("結果入力"));
+    }
+    for (const RecordSummary& row : store.List())
+        EXPECT_FALSE(row.HasOutcome);
+}
+
+// A generated season recorded with its results, forecast by the engine as the window would.
+void RecordSeason(RecordStore& store, int races)
+{
+    RaceGenerator generator(7);
+    std::vector<RecordedRace> recorded;
+    std::vector<std::optional<RaceOutcome>> outcomes;
+    for (int i = 0; i < races; ++i) {
+        const GeneratedRace race = generator.Next();
+        RaceCard card;
+        card.RunnerCount = static_cast<std::int16_t>(race.RunnerCount);
+        RunnerScore score;
+        PredictionResult result;
+        RunForecastCore(race.Cells, card, score, result);
+        recorded.push_back(MakeRecordedRace(QDate::fromString(QString::fromStdString(race.Date), Qt::ISODate),
+                                            race.Heading, race.RunnerCount, race.Cells, result));
+        outcomes.push_back(race.Outcome);
+    }
+    ASSERT_EQ(store.RecordMany(recorded, outcomes), QString());
+}
+
+struct StatsTest : ::testing::Test, TempRecord {
+    RecordingDialogRunner runner;
+    void SetUp() override { RecordSeason(store, 120); }
+};
+
+TEST_F(StatsTest, FiguresTableAndBothChartsShowTheRecord)
+{
+    StatsDialog dialog(store, RecordSheetOpener(runner));
+    const MethodFigures& totals = dialog.Figures().Totals;
+    EXPECT_EQ(totals.Races, 120);
+    EXPECT_EQ(totals.Stake, totals.Bets * 100);
+    for (int k = 0; k < PairKindCount; ++k) {
+        EXPECT_EQ(dialog.KindTable()->item(k, 0)->text(), QString::fromUtf8(PairKindNames[static_cast<std::size_t>(k)]));
+        EXPECT_EQ(dialog.KindTable()->item(k, 1)->text().toLongLong(), totals.Kinds[static_cast<std::size_t>(k)].Bets);
+        EXPECT_EQ(dialog.KindTable()->item(k, 2)->text().toLongLong(), totals.Kinds[static_cast<std::size_t>(k)].Hits);
+    }
+    // Running balance: from 0 through every race to the final balance.
+    const QList<QAbstractSeries*> lines = dialog.BalanceChart()->chart()->series();
+    ASSERT_EQ(lines.size(), 1);
+    const auto* line = qobject_cast<QLineSeries*>(lines[0]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->count(), 121);
+    EXPECT_EQ(line->at(120).y(), static_cast<double>(totals.Balance()));
+    // Hit rate of each pair kind.
+    const auto* bars = qobject_cast<QBarSeries*>(dialog.HitRateChart()->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->barSets().size(), 1);
+    const QBarSet* rates = bars->barSets()[0];
+    ASSERT_EQ(rates->count(), PairKindCount);
+    EXPECT_DOUBLE_EQ(rates->at(0), 100.0 * static_cast<double>(totals.Kinds[0].Hits) / static_cast<double>(totals.Kinds[0].Bets));
+    EXPECT_EQ(dialog.RaceTable()->model()->rowCount(), 120);
+
+    // One venue, one period.
+    dialog.VenueCombo()->setCurrentText(QStringLiteral("中山"));
+    dialog.Recount();
+    RecordFilter nakayama;
+    nakayama.Venue = QStringLiteral("中山");
+    const std::int64_t nakayamaRaces = static_cast<std::int64_t>(store.Judged(nakayama).size());
+    EXPECT_GT(nakayamaRaces, 0);
+    EXPECT_EQ(dialog.Figures().Totals.Races, nakayamaRaces);
+    dialog.VenueCombo()->setCurrentIndex(0);
+    dialog.PeriodCheck()->setChecked(true);
+    dialog.FromEdit()->setDate(QDate(2026, 1, 4));
+    dialog.ToEdit()->setDate(QDate(2026, 1, 4));
+    dialog.Recount();
+    EXPECT_EQ(dialog.Figures().Totals.Races, 36);   // the second race day: three venues, twelve races
+}
+
+TEST_F(StatsTest, ARaceOpensItsSheetWithTheHitsMarked)
+{
+    StatsDialog dialog(store, RecordSheetOpener(runner));
+    const std::vector<JudgedRow> rows = store.Judged();
+    int row = 0;
+    while (JudgeRace(BetsOfSheet(rows[static_cast<std::size_t>(row)].Picks), rows[static_cast<std::size_t>(row)].Outcome).Hits < 2)
+        ++row;
+    const RaceJudgement judged = JudgeRace(BetsOfSheet(rows[static_cast<std::size_t>(row)].Picks),
+                                           rows[static_cast<std::size_t>(row)].Outcome);
+    int marked = -1;
+    runner.onRun = [&marked](QDialog& sheet) {
+        marked = 0;
+        for (const QLabel* label : sheet.findChildren<QLabel*>())
+            marked += label->toolTip() == QStringLiteral("的中");
+    };
+    dialog.OpenRace(row);
+    ASSERT_EQ(runner.shown.size(), 1u);
+    EXPECT_EQ(runner.shown[0].title, QStringLiteral("大予想結果発表！！！"));
+    EXPECT_EQ(marked, judged.Hits);
+}
+
+TEST(RecordMenu, RecordMenuStandsBeforeHelpAndOpensItsWindows)
+{
+    MainWindowHarness h;
+    TempRecord record;
+    RecordMenu menu(*h.window, *h.window->menuBar(), record.store, h.boxes, h.dialogs, RecordSheetOpener(h.dialogs));
+    QStringList titles;
+    for (const QAction* action : h.window->menuBar()->actions())
+        titles << action->text();
+    ASSERT_GE(titles.size(), 2);
+    EXPECT_EQ(titles[titles.size() - 2], QStringLiteral("記録"));
+    EXPECT_EQ(titles.last(), QStringLiteral("ヘルプ"));
+    EXPECT_EQ(menu.ResultEntryAction()->text(), QStringLiteral("結果入力"));
+    EXPECT_EQ(menu.StatsAction()->text(), QStringLiteral("成績"));
+
+    menu.ResultEntryAction()->trigger();
+    menu.StatsAction()->trigger();
+    ASSERT_EQ(h.dialogs.shown.size(), 2u);
+    EXPECT_EQ(h.dialogs.shown[0].title, QStringLiteral("結果入力"));
+    EXPECT_EQ(h.dialogs.shown[1].title, QStringLiteral("成績"));
+}
+
+} // namespace
+} // namespace perumoa::test

@@ -1,0 +1,78 @@
+// Draws 成績 over a generated season, and a recorded race's sheet with its hits marked, into PNG
+// files (not a test; run it under a window manager to see the windows as a person does):
+//   ui_record_screenshots <folder>   writes <folder>/stats.png and sheet-hits.png
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "engine/Forecast.h"
+#include "record/RecordStore.h"
+#include "tools/racegen/RaceGenerator.h"
+#include "app/RecordSheetLink.h"
+#include "ui/common/DialogRunner.h"
+#include "ui/record/StatsDialog.h"
+
+namespace {
+
+using namespace perumoa;
+
+class GrabbingRunner final : public DialogRunner {
+public:
+    explicit GrabbingRunner(QString file) : m_file(std::move(file)) {}
+    int Run(QDialog& dialog) override
+    {
+        dialog.show();
+        (void)QTest::qWaitForWindowExposed(&dialog);
+        QTest::qWait(300);
+        dialog.grab().save(m_file);
+        return QDialog::Accepted;
+    }
+
+private:
+    QString m_file;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    QTemporaryDir dir;
+    RecordStore store(dir.filePath(QStringLiteral("record.sqlite")));
+    store.Open();
+    RaceGenerator generator(12);
+    std::vector<RecordedRace> races;
+    std::vector<std::optional<RaceOutcome>> outcomes;
+    for (int i = 0; i < 36 * 24; ++i) {   // twelve weekends
+        const GeneratedRace race = generator.Next();
+        RaceCard card;
+        card.RunnerCount = static_cast<std::int16_t>(race.RunnerCount);
+        RunnerScore score;
+        PredictionResult result;
+        RunForecastCore(race.Cells, card, score, result);
+        races.push_back(MakeRecordedRace(QDate::fromString(QString::fromStdString(race.Date), Qt::ISODate),
+                                         race.Heading, race.RunnerCount, race.Cells, result));
+        outcomes.push_back(race.Outcome);
+    }
+    store.RecordMany(races, outcomes);
+
+    GrabbingRunner sheet(out.filePath(QStringLiteral("sheet-hits.png")));
+    StatsDialog stats(store, RecordSheetOpener(sheet));
+    stats.show();
+    (void)QTest::qWaitForWindowExposed(&stats);
+    QTest::qWait(500);
+    stats.grab().save(out.filePath(QStringLiteral("stats.png")));
+    // A race where more than one pair hit.
+    const std::vector<JudgedRow> rows = store.Judged();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (JudgeRace(BetsOfSheet(rows[i].Picks), rows[i].Outcome).Hits >= 2) {
+            stats.OpenRace(static_cast<int>(i));
+            break;
+        }
+    if (argc > 2)   // hold the window for a look from outside
+        QTest::qWait(QString::fromLocal8Bit(argv[2]).toInt());
+    return 0;
+}

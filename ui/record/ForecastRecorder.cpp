@@ -1,0 +1,41 @@
+#include "ui/record/ForecastRecorder.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "patdata/SharedState.h"
+#include "record/RecordStore.h"
+#include "services/Clock.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/Texts.h"
+
+namespace perumoa {
+
+ForecastRecorder::ForecastRecorder(RecordStore& store, const SharedState& state, const Clock& clock,
+                                   MessageBoxes& boxes, QObject* parent)
+    : QObject(parent), m_store(store), m_state(state), m_clock(clock), m_boxes(boxes)
+{
+}
+
+void ForecastRecorder::Record(const CardCells& cells)
+{
+    if (!m_store.IsOpen())
+        return;   // told once at start
+    RecordedRace race =
+        MakeRecordedRace(m_clock.Today(), m_state.Heading, m_state.Card.RunnerCount, cells, m_state.Result);
+    const QString failed = m_store.Record(race);
+    if (failed.isEmpty()) {
+        emit Recorded(race.Id);
+        return;
+    }
+    if (m_failureTold)
+        return;
+    m_failureTold = true;
+    // Told once the sheet is up, so the forecast is never held up by it.
+    QTimer::singleShot(0, this, [this, failed] {
+        m_boxes.Warning(QApplication::activeModalWidget(), failed + QStringLiteral("\n（この知らせは一度だけ出ます）"),
+                        AppTitle());
+    });
+}
+
+} // namespace perumoa

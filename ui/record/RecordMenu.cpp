@@ -1,0 +1,50 @@
+#include "ui/record/RecordMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "record/RecordStore.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/Texts.h"
+#include "ui/common/DialogRunner.h"
+#include "ui/record/ResultEntryDialog.h"
+#include "ui/record/StatsDialog.h"
+
+namespace perumoa {
+
+RecordMenu::RecordMenu(QWidget& window, QMenuBar& bar, RecordStore& store, MessageBoxes& boxes,
+                       DialogRunner& runner, SheetOpener openSheet)
+    : QObject(&window), m_window(window), m_store(store), m_boxes(boxes), m_runner(runner),
+      m_openSheet(std::move(openSheet))
+{
+    auto* menu = new QMenu(QStringLiteral("記録"), &bar);
+    menu->setObjectName(QStringLiteral("recordMenu"));
+    m_resultEntry = menu->addAction(QStringLiteral("結果入力"));
+    m_resultEntry->setObjectName(QStringLiteral("resultEntry"));
+    m_stats = menu->addAction(QStringLiteral("成績"));
+    m_stats->setObjectName(QStringLiteral("stats"));
+    // Before ヘルプ, which stays at the end of the bar.
+    const QList<QAction*> items = bar.actions();
+    if (items.isEmpty())
+        bar.addMenu(menu);
+    else
+        bar.insertMenu(items.last(), menu);
+
+    auto open = [this](auto makeDialog) {
+        if (!m_store.IsOpen()) {
+            m_boxes.Warning(&m_window, QStringLiteral("記録のデータベースが開けないため、使えません。"), AppTitle());
+            return;
+        }
+        auto dialog = makeDialog();
+        m_runner.Run(*dialog);
+    };
+    connect(m_resultEntry, &QAction::triggered, this, [this, open] {
+        open([this] { return std::make_unique<ResultEntryDialog>(m_store, m_boxes, &m_window); });
+    });
+    connect(m_stats, &QAction::triggered, this, [this, open] {
+        open([this] { return std::make_unique<StatsDialog>(m_store, m_openSheet, &m_window); });
+    });
+}
+
+} // namespace perumoa

@@ -1,0 +1,36 @@
+#pragma once
+// The menu 記録 of the main window: 結果入力 and 成績, shown before ヘルプ.
+#include <QObject>
+
+#include "ui/record/StatsDialog.h"
+
+class QAction;
+class QMenuBar;
+class QWidget;
+
+namespace perumoa {
+
+class DialogRunner;
+class MessageBoxes;
+class RecordStore;
+
+class RecordMenu final : public QObject {
+    Q_OBJECT
+public:
+    RecordMenu(QWidget& window, QMenuBar& bar, RecordStore& store, MessageBoxes& boxes, DialogRunner& runner,
+               SheetOpener openSheet);
+
+    QAction* ResultEntryAction() const { return m_resultEntry; }
+    QAction* StatsAction() const { return m_stats; }
+
+private:
+    QWidget& m_window;
+    RecordStore& m_store;
+    MessageBoxes& m_boxes;
+    DialogRunner& m_runner;
+    SheetOpener m_openSheet;
+    QAction* m_resultEntry = nullptr;
+    QAction* m_stats = nullptr;
+};
+
+} // namespace perumoa

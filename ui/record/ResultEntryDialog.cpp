@@ -1,0 +1,170 @@
+#include "ui/record/ResultEntryDialog.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "record/RecordStore.h"
+#include "record/ResultText.h"
+#include "ui/common/AppIcon.h"
+#include "ui/common/MessageBoxes.h"
+
+namespace perumoa {
+namespace {
+
+QString Title() { return QStringLiteral("結果入力"); }
+
+enum Column { DateColumn, VenueColumn, RaceColumn, TitleColumn, MarksColumn, ResultColumn, ColumnCount };
+
+} // namespace
+
+QString MarksCaption(const std::array<std::int16_t, 5>& marks)
+{
+    QStringList parts;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        parts << QString::fromUtf8(MarkSymbols[i]) + (marks[i] ? QString::number(marks[i]) : QStringLiteral("-"));
+    return parts.join(u' ');
+}
+
+ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QWidget* parent)
+    : QDialog(parent), m_store(store), m_boxes(boxes)
+{
+    setObjectName(QStringLiteral("ResultEntry"));
+    setWindowTitle(Title());
+    setWindowIcon(AppIcon());
+    resize(820, 560);
+
+    m_list = new QTableWidget(0, ColumnCount, this);
+    m_list->setHorizontalHeaderLabels({QStringLiteral("日付"), QStringLiteral("開催地"), QStringLiteral("レース"),
+                                       QStringLiteral("レース名"), QStringLiteral("印"), QStringLiteral("結果")});
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setSectionResizeMode(TitleColumn, QHeaderView::Stretch);
+
+    m_selected = new QLabel(this);
+    m_placed = new QLineEdit(this);
+    m_placed->setPlaceholderText(QStringLiteral("例: 3,7,12（空ならワイドの組から）"));
+    m_wide = new QPlainTextEdit(this);
+    m_wide->setPlaceholderText(QStringLiteral("ワイド 3-7 230円\nワイド 3-12 450円\nワイド 7-12 1,020円\n"
+                                              "（結果のページから貼り付けても読めます）"));
+    m_wide->setTabChangesFocus(true);
+    m_storeButton = new QPushButton(QStringLiteral("登録"), this);
+    m_storeButton->setEnabled(false);
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("レース"), m_selected);
+    form->addRow(QStringLiteral("着順（1〜3着の馬番）"), m_placed);
+    form->addRow(QStringLiteral("ワイド（組番と払戻金）"), m_wide);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_storeButton);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 3);
+    layout->addLayout(form, 2);
+    layout->addLayout(buttons);
+
+    connect(m_list, &QTableWidget::itemSelectionChanged, this, &ResultEntryDialog::ShowSelected);
+    connect(m_storeButton, &QPushButton::clicked, this, &ResultEntryDialog::StoreResult);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    Reload();
+}
+
+void ResultEntryDialog::Reload()
+{
+    const qint64 selected = m_list->currentRow() >= 0
+                                ? m_list->item(m_list->currentRow(), DateColumn)->data(Qt::UserRole).toLongLong()
+                                : 0;
+    const std::vector<RecordSummary> rows = m_store.List();
+    m_list->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const RecordSummary& row = rows[static_cast<std::size_t>(r)];
+        const bool headingless = row.Key.Venue.isEmpty() && row.Key.Race == 0;
+        const QStringList texts{row.Key.Date.toString(QStringLiteral("yyyy/MM/dd")),
+                                headingless ? QStringLiteral("見出しなし") : row.Key.Venue,
+                                headingless ? QStringLiteral("(%1)").arg(row.Key.Sequence)
+                                            : QStringLiteral("%1R").arg(row.Key.Race),
+                                row.Title.trimmed(),
+                                MarksCaption(row.Marks),
+                                row.HasOutcome ? QStringLiteral("済") : QString()};
+        for (int c = 0; c < ColumnCount; ++c) {
+            auto* item = new QTableWidgetItem(texts[c]);
+            if (c == DateColumn)
+                item->setData(Qt::UserRole, row.Id);
+            m_list->setItem(r, c, item);
+        }
+        if (row.Id == selected)
+            m_list->selectRow(r);
+    }
+    m_list->resizeColumnsToContents();
+}
+
+void ResultEntryDialog::ShowSelected()
+{
+    const int row = m_list->currentRow();
+    m_storeButton->setEnabled(row >= 0);
+    if (row < 0) {
+        m_selected->clear();
+        return;
+    }
+    const std::optional<RecordedRace> race = m_store.Load(m_list->item(row, DateColumn)->data(Qt::UserRole).toLongLong());
+    if (!race)
+        return;
+    m_selected->setText(QStringLiteral("%1 %2 %3（%4頭）")
+                            .arg(race->Key.Date.toString(QStringLiteral("yyyy/MM/dd")), RaceName(race->Key),
+                                 race->Title.trimmed())
+                            .arg(race->RunnerCount));
+    if (race->Outcome) {
+        m_placed->setText(PlacedText(race->Outcome->Placed));
+        QStringList lines;
+        for (const WidePayout& pay : race->Outcome->Wide)
+            lines << QStringLiteral("ワイド %1-%2 %3円").arg(pay.A).arg(pay.B).arg(pay.Yen);
+        m_wide->setPlainText(lines.join(u'\n'));
+    } else {
+        m_placed->clear();
+        m_wide->clear();
+    }
+}
+
+bool ResultEntryDialog::StoreResult()
+{
+    const int row = m_list->currentRow();
+    if (row < 0) {
+        m_boxes.Warning(this, QStringLiteral("結果を入れるレースを一覧から選んでください。"), Title());
+        return false;
+    }
+    const ResultTextReading wide = ReadWideText(m_wide->toPlainText());
+    if (!wide.Error.isEmpty()) {
+        m_boxes.Warning(this, wide.Error, Title());
+        return false;
+    }
+    RaceOutcome outcome;
+    outcome.Wide = wide.Wide;
+    if (m_placed->text().trimmed().isEmpty()) {
+        outcome.Placed = HorsesOfPairs(outcome.Wide);
+    } else {
+        QString error;
+        if (!ReadPlacedText(m_placed->text(), outcome.Placed, error)) {
+            m_boxes.Warning(this, error, Title());
+            return false;
+        }
+    }
+    const QString refused = m_store.SetOutcome(m_list->item(row, DateColumn)->data(Qt::UserRole).toLongLong(), outcome);
+    if (!refused.isEmpty()) {
+        m_boxes.Warning(this, refused, Title());
+        return false;
+    }
+    m_list->item(row, ResultColumn)->setText(QStringLiteral("済"));
+    return true;
+}
+
+} // namespace perumoa

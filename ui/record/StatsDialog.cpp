@@ -1,0 +1,330 @@
+#include "ui/record/StatsDialog.h"
+
+#include <QAbstractTableModel>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "record/RecordStore.h"
+#include "ui/common/AppIcon.h"
+
+namespace perumoa {
+namespace {
+
+QString Percent(std::int64_t part, std::int64_t whole)
+{
+    return whole == 0 ? QStringLiteral("0.0%")
+                      : QString::number(100.0 * static_cast<double>(part) / static_cast<double>(whole), 'f', 1) +
+                            u'%';
+}
+
+QString Yen(std::int64_t yen) { return QLocale(QLocale::Japanese).toString(static_cast<qlonglong>(yen)) + u'円'; }
+
+} // namespace
+
+// The judged races as rows: date, race, bets, hits, return, balance after it.
+class JudgedRaceModel final : public QAbstractTableModel {
+public:
+    JudgedRaceModel(const std::vector<JudgedRow>& rows, const RecordFigures& figures, QObject* parent)
+        : QAbstractTableModel(parent), m_rows(rows), m_figures(figures)
+    {
+    }
+
+    void Reset(std::vector<RaceJudgement> judged)
+    {
+        beginResetModel();
+        m_judged = std::move(judged);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_judged.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 6; }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const char* const names[] = {"日付", "レース", "点数", "的中", "払戻", "収支累計"};
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 6)
+            return {};
+        return QString::fromUtf8(names[section]);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || static_cast<std::size_t>(index.row()) >= m_judged.size())
+            return {};
+        const auto r = static_cast<std::size_t>(index.row());
+        if (role == Qt::TextAlignmentRole && index.column() >= 2)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        const JudgedRow& row = m_rows[r];
+        const RaceJudgement& judged = m_judged[r];
+        switch (index.column()) {
+        case 0: return row.Date.toString(QStringLiteral("yyyy/MM/dd"));
+        case 1: return RaceName(RaceKey{row.Date, row.Venue, row.Race, row.Sequence});
+        case 2: return judged.Bets;
+        case 3: return judged.Hits;
+        case 4: return Yen(judged.Return);
+        case 5: return Yen(m_figures.Balance[r]);
+        default: return {};
+        }
+    }
+
+private:
+    const std::vector<JudgedRow>& m_rows;
+    const RecordFigures& m_figures;
+    std::vector<RaceJudgement> m_judged;
+};
+
+StatsDialog::StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* parent)
+    : QDialog(parent), m_store(store), m_openSheet(std::move(openSheet))
+{
+    setObjectName(QStringLiteral("Stats"));
+    setWindowTitle(QStringLiteral("成績"));
+    setWindowIcon(AppIcon());
+    resize(1100, 820);
+
+    m_period = new QCheckBox(QStringLiteral("期間"), this);
+    m_from = new QDateEdit(QDate::currentDate().addMonths(-3), this);
+    m_to = new QDateEdit(QDate::currentDate(), this);
+    for (QDateEdit* edit : {m_from, m_to}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+        edit->setEnabled(false);
+    }
+    m_venue = new QComboBox(this);
+    m_venue->addItem(QStringLiteral("すべての開催地"));
+    m_venue->addItems(store.Venues());
+    auto* count = new QPushButton(QStringLiteral("集計"), this);
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(m_period);
+    filter->addWidget(m_from);
+    filter->addWidget(new QLabel(QStringLiteral("〜"), this));
+    filter->addWidget(m_to);
+    filter->addSpacing(16);
+    filter->addWidget(new QLabel(QStringLiteral("開催地"), this));
+    filter->addWidget(m_venue);
+    filter->addWidget(count);
+    filter->addStretch();
+    filter->addWidget(close);
+
+    m_totals = new QLabel(this);
+    m_totals->setTextFormat(Qt::RichText);
+    m_kinds = new QTableWidget(PairKindCount, 5, this);
+    m_kinds->setHorizontalHeaderLabels({QStringLiteral("組"), QStringLiteral("点数"), QStringLiteral("的中"),
+                                        QStringLiteral("的中率"), QStringLiteral("払戻")});
+    m_kinds->verticalHeader()->hide();
+    m_kinds->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_kinds->setSelectionMode(QAbstractItemView::NoSelection);
+    for (int k = 0; k < PairKindCount; ++k)
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(c == 0 ? QString::fromUtf8(PairKindNames[static_cast<std::size_t>(k)])
+                                                     : QString());
+            item->setTextAlignment(c == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+            m_kinds->setItem(k, c, item);
+        }
+    m_kinds->resizeColumnsToContents();
+    m_kinds->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_kinds->verticalHeader()->setDefaultSectionSize(m_kinds->fontMetrics().height() + 8);
+    m_kinds->setFixedHeight(m_kinds->horizontalHeader()->sizeHint().height() +
+                            PairKindCount * m_kinds->verticalHeader()->defaultSectionSize() + 4);
+    m_kinds->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_balanceChart = new QChartView(new QChart, this);
+    m_hitRateChart = new QChartView(new QChart, this);
+    for (QChartView* view : {m_balanceChart, m_hitRateChart}) {
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumHeight(280);
+        view->chart()->legend()->hide();
+    }
+    m_balanceChart->chart()->setTitle(QStringLiteral("収支の推移（払戻 − 購入）"));
+    m_hitRateChart->chart()->setTitle(QStringLiteral("組ごとの的中率"));
+
+    m_model = new JudgedRaceModel(m_rows, m_figures, this);
+    m_races = new QTableView(this);
+    m_races->setModel(m_model);
+    m_races->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_races->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_races->verticalHeader()->hide();
+    m_races->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_races->setToolTip(QStringLiteral("ダブルクリックで予想結果を表示（的中の組を黄色で）"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_totals);
+    top->addWidget(m_kinds, 1);
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(m_balanceChart, 3);
+    charts->addWidget(m_hitRateChart, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filter);
+    layout->addLayout(top);
+    layout->addLayout(charts, 2);
+    layout->addWidget(m_races, 1);
+
+    connect(m_period, &QCheckBox::toggled, m_from, &QWidget::setEnabled);
+    connect(m_period, &QCheckBox::toggled, m_to, &QWidget::setEnabled);
+    connect(count, &QPushButton::clicked, this, &StatsDialog::Recount);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_races, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OpenRace(index.row()); });
+    Recount();
+}
+
+StatsDialog::~StatsDialog() = default;
+
+void StatsDialog::Recount()
+{
+    RecordFilter filter;
+    if (m_period->isChecked()) {
+        filter.From = m_from->date();
+        filter.To = m_to->date();
+    }
+    if (m_venue->currentIndex() > 0)
+        filter.Venue = m_venue->currentText();
+    m_rows = m_store.Judged(filter);
+    m_figures = FiguresOf(m_rows);
+    std::vector<RaceJudgement> judged;
+    judged.reserve(m_rows.size());
+    for (const JudgedRow& row : m_rows)
+        judged.push_back(JudgeRace(BetsOfSheet(row.Picks), row.Outcome));
+    m_model->Reset(std::move(judged));
+    ShowTotals();
+    ShowCharts();
+}
+
+void StatsDialog::ShowTotals()
+{
+    const MethodFigures& f = m_figures.Totals;
+    const QString rows =
+        QStringLiteral("<table cellspacing=4>"
+                       "<tr><td>レース数</td><td align=right>%1</td></tr>"
+                       "<tr><td>購入点数</td><td align=right>%2</td></tr>"
+                       "<tr><td>購入金額</td><td align=right>%3</td></tr>"
+                       "<tr><td>払戻金額</td><td align=right>%4</td></tr>"
+                       "<tr><td>回収率</td><td align=right><b>%5</b></td></tr>"
+                       "<tr><td>的中レース</td><td align=right>%6（%7）</td></tr>"
+                       "<tr><td>最長連続不的中</td><td align=right>%8レース</td></tr></table>")
+            .arg(f.Races)
+            .arg(f.Bets)
+            .arg(Yen(f.Stake), Yen(f.Return), Percent(f.Return, f.Stake))
+            .arg(f.HitRaces)
+            .arg(Percent(f.HitRaces, f.Races))
+            .arg(f.LongestMiss);
+    m_totals->setText(rows);
+    for (int k = 0; k < PairKindCount; ++k) {
+        const KindFigures& kind = f.Kinds[static_cast<std::size_t>(k)];
+        m_kinds->item(k, 1)->setText(QString::number(kind.Bets));
+        m_kinds->item(k, 2)->setText(QString::number(kind.Hits));
+        m_kinds->item(k, 3)->setText(Percent(kind.Hits, kind.Bets));
+        m_kinds->item(k, 4)->setText(Yen(kind.Return));
+    }
+}
+
+void StatsDialog::ShowCharts()
+{
+    // Running balance; a long record is thinned to about two thousand points for drawing.
+    QChart* balance = m_balanceChart->chart();
+    balance->removeAllSeries();
+    for (QAbstractAxis* axis : balance->axes())
+        balance->removeAxis(axis);
+    auto* line = new QLineSeries;
+    const std::size_t n = m_figures.Balance.size();
+    const std::size_t step = std::max<std::size_t>(1, n / 2000);
+    qint64 low = 0;
+    qint64 high = 0;
+    line->append(0, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        low = std::min<qint64>(low, m_figures.Balance[i]);
+        high = std::max<qint64>(high, m_figures.Balance[i]);
+        if ((i + 1) % step == 0 || i + 1 == n)
+            line->append(static_cast<double>(i + 1), static_cast<double>(m_figures.Balance[i]));
+    }
+    balance->addSeries(line);
+    auto* x = new QValueAxis;
+    x->setRange(0, std::max<double>(1, static_cast<double>(n)));
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setTitleText(QStringLiteral("レース（日付順）"));
+    auto* y = new QValueAxis;
+    y->setRange(static_cast<double>(low), static_cast<double>(std::max<qint64>(high, low + 100)));
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setTitleText(QStringLiteral("円"));
+    y->applyNiceNumbers();
+    balance->addAxis(x, Qt::AlignBottom);
+    balance->addAxis(y, Qt::AlignLeft);
+    line->attachAxis(x);
+    line->attachAxis(y);
+
+    // Hit rate of each pair kind, in percent.
+    QChart* rates = m_hitRateChart->chart();
+    rates->removeAllSeries();
+    for (QAbstractAxis* axis : rates->axes())
+        rates->removeAxis(axis);
+    auto* set = new QBarSet(QStringLiteral("的中率"));
+    QStringList kinds;
+    double top = 10;
+    for (std::size_t k = 0; k < PairKindNames.size(); ++k) {
+        const KindFigures& kind = m_figures.Totals.Kinds[k];
+        const double rate =
+            kind.Bets == 0 ? 0.0 : 100.0 * static_cast<double>(kind.Hits) / static_cast<double>(kind.Bets);
+        *set << rate;
+        top = std::max(top, rate);
+        kinds << QString::fromUtf8(PairKindNames[k]);
+    }
+    auto* bars = new QBarSeries;
+    bars->append(set);
+    bars->setLabelsVisible(true);
+    bars->setLabelsFormat(QStringLiteral("@value%"));
+    bars->setLabelsPrecision(3);
+    bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    set->setLabelColor(Qt::black);
+    rates->addSeries(bars);
+    auto* categories = new QBarCategoryAxis;
+    categories->append(kinds);
+    auto* percent = new QValueAxis;
+    percent->setRange(0, std::ceil(top * 1.15 / 10) * 10);   // room for the labels above the bars
+    percent->setTickCount(static_cast<int>(std::ceil(top * 1.15 / 10)) + 1);
+    percent->setLabelFormat(QStringLiteral("%d%%"));
+    rates->addAxis(categories, Qt::AlignBottom);
+    rates->addAxis(percent, Qt::AlignLeft);
+    bars->attachAxis(categories);
+    bars->attachAxis(percent);
+}
+
+void StatsDialog::OpenRace(int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
+        return;
+    const std::optional<RecordedRace> race = m_store.Load(m_rows[static_cast<std::size_t>(row)].Id);
+    if (!race)
+        return;
+    RaceHeading heading;
+    heading.Venue = race->Key.Venue.toStdString();
+    heading.RaceNumber = static_cast<std::int16_t>(race->Key.Race);
+    heading.Title = race->Title.toStdString();
+    std::array<bool, 13> hits{};
+    if (race->Outcome)
+        hits = JudgeRace(BetsOfSheet(race->Picks), *race->Outcome).RowHit;
+    if (m_openSheet)
+        m_openSheet(this, race->Picks, heading, hits);
+}
+
+} // namespace perumoa

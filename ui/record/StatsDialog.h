@@ -1,0 +1,73 @@
+#pragma once
+// 成績: the method judged on the recorded races with results, for all of them or a period and a
+// venue: totals, figures per pair kind, the running balance and the hit rate of each kind as
+// charts, and the races themselves; a race opens its result sheet with the hits marked.
+#include <array>
+#include <functional>
+
+#include <QDialog>
+
+#include "record/RecordFigures.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QTableView;
+class QTableWidget;
+class QChartView;
+
+namespace perumoa {
+
+class RecordStore;
+class JudgedRaceModel;
+struct RaceHeading;
+
+// Shows a recorded race's result sheet with the rows that hit marked (0 to 8 the nine pairs, 9 to
+// 12 the ◎× rows). The sheet is the main window's; app/ joins the two.
+using SheetOpener = std::function<void(QWidget* parent, const PredictionResult& picks, const RaceHeading& heading,
+                                       const std::array<bool, 13>& hitRows)>;
+
+class StatsDialog final : public QDialog {
+    Q_OBJECT
+public:
+    StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* parent = nullptr);
+    ~StatsDialog() override;
+
+    // Counts again for the period and venue chosen.
+    void Recount();
+    const RecordFigures& Figures() const { return m_figures; }
+
+    QCheckBox* PeriodCheck() const { return m_period; }
+    QDateEdit* FromEdit() const { return m_from; }
+    QDateEdit* ToEdit() const { return m_to; }
+    QComboBox* VenueCombo() const { return m_venue; }
+    QTableWidget* KindTable() const { return m_kinds; }
+    QTableView* RaceTable() const { return m_races; }
+    QChartView* BalanceChart() const { return m_balanceChart; }
+    QChartView* HitRateChart() const { return m_hitRateChart; }
+
+    // Opens the result sheet of the race in this row of the race table, hits marked.
+    void OpenRace(int row);
+
+private:
+    void ShowTotals();
+    void ShowCharts();
+
+    RecordStore& m_store;
+    SheetOpener m_openSheet;
+    RecordFigures m_figures;
+    std::vector<JudgedRow> m_rows;
+    QCheckBox* m_period = nullptr;
+    QDateEdit* m_from = nullptr;
+    QDateEdit* m_to = nullptr;
+    QComboBox* m_venue = nullptr;
+    QLabel* m_totals = nullptr;
+    QTableWidget* m_kinds = nullptr;
+    QTableView* m_races = nullptr;
+    JudgedRaceModel* m_model = nullptr;
+    QChartView* m_balanceChart = nullptr;
+    QChartView* m_hitRateChart = nullptr;
+};
+
+} // namespace perumoa
