@@ -1,5 +1,7 @@
 // Card files from the ファイル menu: a card saved from one window opens in another exactly as it
 // was; files that are no card are refused and change nothing; CSV cards open and save as JSON.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -204,6 +206,83 @@ TEST(CardFileWindow, DroppedOddsFileImportsAndDroppedCardOpens)
     Drop(*second.h.window, card);
     EXPECT_EQ(second.h.CardSnapshot(), w.h.CardSnapshot());
     EXPECT_EQ(second.StatusName(), QStringLiteral("card.json"));
+}
+
+} // namespace
+} // namespace perumoa::test
+
+namespace perumoa::test {
+namespace {
+
+// Another card replaces typed input only after OK to the question; Cancel keeps everything,
+// status name included. A card just opened or saved is replaced without a word.
+TEST(CardFileWindow, UnsavedInputIsReplacedOnlyAfterAsking)
+{
+    QTemporaryDir dir;
+    const QString other = dir.filePath(QStringLiteral("other.json"));
+    {
+        CardWindow maker;
+        maker.h.Type(1, 2, QStringLiteral("4"));
+        ASSERT_EQ(WriteCardFile(other, maker.h.window->CurrentCard()), std::nullopt);
+    }
+    const QString question = QStringLiteral("入力中のカードは保存されていません。破棄して開きますか？");
+    auto asked = [&question](const CardWindow& w) {
+        return w.h.boxes.shown.size() == 1 && w.h.boxes.shown[0].kind == FakeMessageBoxes::Kind::Question
+               && w.h.boxes.shown[0].text == question && w.h.boxes.shown[0].title == ConfirmTitle();
+    };
+
+    CardWindow w;
+    w.files.openPath = other;
+    w.Menu(&MainMenuActions::OpenCard);   // nothing typed since start: opens without asking
+    EXPECT_TRUE(w.h.boxes.shown.empty());
+    EXPECT_EQ(w.h.Text(1, 2), QStringLiteral("4"));
+    w.h.Type(2, 3, QStringLiteral("9"));  // opened card changed
+    const QString typed = w.h.CardSnapshot();
+
+    struct Way { const char* What; std::function<void()> Open; };
+    const Way ways[] = {
+        {"開く", [&w] { w.Menu(&MainMenuActions::OpenCard); }},
+        {"dropped", [&w, &other] { Drop(*w.h.window, other); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.What);
+        w.h.boxes.shown.clear();
+        w.h.Answer({Answer::Cancel});
+        way.Open();
+        EXPECT_TRUE(asked(w));
+        EXPECT_EQ(w.h.CardSnapshot(), typed) << "Cancel changes nothing";
+    }
+
+    // Saved: no question; then OK throws the typing away.
+    const QString saved = dir.filePath(QStringLiteral("saved.json"));
+    w.files.savePath = saved;
+    w.Menu(&MainMenuActions::SaveCardAs);
+    w.h.boxes.shown.clear();
+    Drop(*w.h.window, other);
+    EXPECT_TRUE(w.h.boxes.shown.empty());
+    EXPECT_EQ(w.h.Text(2, 3), QString());
+    EXPECT_EQ(w.StatusName(), QStringLiteral("other.json"));
+
+    w.h.Type(2, 3, QStringLiteral("9"));
+    w.h.Answer({Answer::Ok});
+    Drop(*w.h.window, saved);
+    EXPECT_TRUE(asked(w));
+    EXPECT_EQ(w.h.Text(2, 3), QStringLiteral("9"));
+    EXPECT_EQ(w.StatusName(), QStringLiteral("saved.json"));
+
+    // A new card with something typed asks as well; one whose typing was taken back does not.
+    CardWindow fresh;
+    fresh.h.Type(1, 1, QStringLiteral("7"));
+    fresh.h.Answer({Answer::Cancel});
+    Drop(*fresh.h.window, other);
+    EXPECT_TRUE(asked(fresh));
+    EXPECT_EQ(fresh.h.Text(1, 1), QStringLiteral("7"));
+    EXPECT_EQ(fresh.StatusName(), QString());
+    fresh.h.Cell(1, 1)->clear();
+    fresh.h.boxes.shown.clear();
+    Drop(*fresh.h.window, other);
+    EXPECT_TRUE(fresh.h.boxes.shown.empty());
+    EXPECT_EQ(fresh.StatusName(), QStringLiteral("other.json"));
 }
 
 } // namespace

@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "tests/ui_main/MainWindowHarness.h"
@@ -29,6 +33,25 @@ struct GridPasteTest : ::testing::Test {
         QLineEdit* cell = h.Cell(column, horse);
         cell->setFocus();
         QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+    }
+    // Right-clicks the cell and chooses the item of its menu ("&Paste", "&Undo" as Qt names them).
+    void MenuItem(int column, int horse, const char* item)
+    {
+        QLineEdit* cell = h.Cell(column, horse);
+        cell->setFocus();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), cell->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(cell, &click);
+        auto* menu = cell->findChild<QMenu*>();
+        ASSERT_NE(menu, nullptr);
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QLineEdit::tr(item)))
+                action = a;
+        ASSERT_NE(action, nullptr) << item;
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        menu->close();
+        delete menu;
     }
     QLineEdit* Focused() const { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
     QString LastWarning() const { return h.boxes.shown.empty() ? QString() : h.boxes.shown.back().text; }
@@ -98,6 +121,31 @@ TEST_F(GridPasteTest, ASingleValuePastesAsTheCellDoes)
     EXPECT_EQ(h.Text(1, 1), QStringLiteral("12"));
     QTest::keyClick(h.Cell(1, 1), Qt::Key_Z, Qt::ControlModifier);   // the cell's own undo
     EXPECT_EQ(h.Text(1, 1), QStringLiteral("1"));
+}
+
+// The cell's right-click 貼り付け pastes as Ctrl+V does, and 元に戻す takes the paste back whole.
+TEST_F(GridPasteTest, CellMenuPastesAndUndoesAsTheKeysDo)
+{
+    h.Type(1, 1, QStringLiteral("1"));
+    const QString before = h.CardSnapshot();
+    QGuiApplication::clipboard()->setText(QStringLiteral("5\t6\n7\t8\n"));
+    MenuItem(1, 1, "&Paste");
+    EXPECT_EQ(h.Text(1, 1), QStringLiteral("5"));
+    EXPECT_EQ(h.Text(2, 1), QStringLiteral("6"));
+    EXPECT_EQ(h.Text(1, 2), QStringLiteral("7"));
+    EXPECT_EQ(h.Text(2, 2), QStringLiteral("8"));
+    MenuItem(2, 2, "&Undo");
+    EXPECT_EQ(h.CardSnapshot(), before);
+
+    MenuItem(1, 2, "&Paste");
+    QTest::keyClick(h.Cell(1, 2), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(h.CardSnapshot(), before) << "Ctrl+Z takes a menu paste back whole too";
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("2"));
+    h.Cell(1, 1)->setCursorPosition(1);
+    MenuItem(1, 1, "&Paste");   // a single value: the cell's own paste
+    EXPECT_EQ(h.Text(1, 1), QStringLiteral("12"));
+    EXPECT_EQ(h.Text(2, 1), QString());
 }
 
 TEST_F(GridPasteTest, ArrowKeysMoveBetweenCells)

@@ -1,5 +1,7 @@
 #include "ui/main/CardCommands.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -38,9 +40,27 @@ bool CardCommands::OpenPath(const QString& path)
                         AppTitle());
         return false;
     }
+    if (Unsaved()
+        && m_boxes.Question(&m_window, QStringLiteral("入力中のカードは保存されていません。破棄して開きますか？"),
+                            ConfirmTitle())
+               != MessageBoxes::Answer::Ok)
+        return false;
     m_view.Show(card);
+    // As the window holds it, which is what a later look compares with.
+    m_kept = CardJson(m_view.Take());
     SetPath(QFileInfo(path).absoluteFilePath());
     return true;
+}
+
+bool CardCommands::Unsaved() const
+{
+    const CardDocument card = m_view.Take();
+    if (!m_kept.isEmpty())
+        return CardJson(card) != m_kept;
+    return std::any_of(card.Cells.begin(), card.Cells.end(), [](const RunnerCells& row) {
+        return !(row.Figure3.empty() && row.Figure2.empty() && row.Figure1.empty() && row.OddsLow.empty()
+                 && row.OddsHigh.empty());
+    });
 }
 
 bool CardCommands::Save()
@@ -72,10 +92,12 @@ bool CardCommands::SaveAs()
 
 bool CardCommands::SaveTo(const QString& path)
 {
-    if (const CardRefusal refused = WriteCardFile(path, m_view.Take())) {
+    const CardDocument card = m_view.Take();
+    if (const CardRefusal refused = WriteCardFile(path, card)) {
         m_boxes.Warning(&m_window, QStringLiteral("保存できませんでした。\n") + *refused, AppTitle());
         return false;
     }
+    m_kept = CardJson(card);
     SetPath(QFileInfo(path).absoluteFilePath());
     return true;
 }

@@ -3,6 +3,7 @@
 // file given on the command line or dropped on the window.
 #include <functional>
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -26,7 +27,8 @@ public:
 
     // Asks for a file and opens it.
     void Open();
-    // Opens a card file; when it is no card, says why and changes nothing. True when opened.
+    // Opens a card file; when it is no card, says why and changes nothing. Input not yet saved is
+    // replaced only after OK to "破棄して開きますか？"; Cancel changes nothing. True when opened.
     bool OpenPath(const QString& path);
     // Saves to the card's own file, or asks for one as SaveAs does when it has none.
     bool Save();
@@ -35,6 +37,9 @@ public:
 
     // The file the card was last opened from or saved to; empty for a new card.
     QString CurrentPath() const { return m_path; }
+    // The card differs from the file it was opened from or saved to; a new card, once a cell holds
+    // something.
+    bool Unsaved() const;
 
 signals:
     void PathChanged(const QString& path);
@@ -48,6 +53,7 @@ private:
     std::function<FileDialogs&()> m_dialogs;
     View m_view;
     QString m_path;
+    QByteArray m_kept;   // the card as last opened or saved, as its file holds it; empty for a new card
 };
 
 } // namespace perumoa

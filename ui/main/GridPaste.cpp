@@ -1,9 +1,12 @@
 #include "ui/main/GridPaste.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "engine/PasteText.h"
 #include "ui/common/MessageBoxes.h"
@@ -25,6 +28,16 @@ bool CellPlace(const QObject* cell, int& column, int& horse)
     horse = name.mid(underscore + 1).toInt(&okHorse);
     return okColumn && okHorse && column >= Figure3Column && column <= OddsHighColumn && horse >= 1
            && horse <= MaxRunners;
+}
+
+// An item of a line edit's standard menu: by its objectName where Qt gives one, else by its text,
+// translated as the menu translates it (the text ends in a tab and the shortcut where shown).
+QAction* StandardItem(const QMenu& menu, const QString& name, const QString& text)
+{
+    for (QAction* action : menu.actions())
+        if (action->objectName() == name || action->text() == text || action->text().startsWith(text + u'\t'))
+            return action;
+    return nullptr;
 }
 
 } // namespace
@@ -113,14 +126,39 @@ bool GridPaste::Move(int column, int horse, int dColumn, int dHorse)
     return true;   // at the edge the focus stays
 }
 
+void GridPaste::ShowCellMenu(QLineEdit& cell, int column, int horse, const QPoint& at)
+{
+    // The cell's own menu, with its paste and undo taken over as the keys are.
+    QMenu* menu = cell.createStandardContextMenu();
+    if (QAction* paste = StandardItem(*menu, QStringLiteral("edit-paste"), QLineEdit::tr("&Paste"))) {
+        paste->disconnect(&cell);
+        connect(paste, &QAction::triggered, &cell, [this, &cell, column, horse] {
+            if (!Paste(QGuiApplication::clipboard()->text(), column, horse))
+                cell.paste();
+        });
+    }
+    QAction* undo = StandardItem(*menu, QStringLiteral("edit-undo"), QLineEdit::tr("&Undo"));
+    if (undo && !m_lastPaste.empty()) {
+        undo->disconnect(&cell);
+        undo->setEnabled(true);
+        connect(undo, &QAction::triggered, this, &GridPaste::UndoPaste);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(at);
+}
+
 bool GridPaste::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ContextMenu)
         return QObject::eventFilter(watched, event);
     int column = 0, horse = 0;
     auto* cell = qobject_cast<QLineEdit*>(watched);
     if (!cell || !CellPlace(cell, column, horse))
         return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ContextMenu) {
+        ShowCellMenu(*cell, column, horse, static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
 
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Paste))

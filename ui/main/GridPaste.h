@@ -1,13 +1,15 @@
 #pragma once
 // The grid as a spreadsheet: Ctrl+V of several cells fills it from the focused cell rightwards and
 // downwards (odds-page lines fill each horse's odds wherever the focus is), Ctrl+Z takes a whole
-// paste back in one step, and the arrow keys move between cells.
+// paste back in one step, and the arrow keys move between cells. The 貼り付け and 元に戻す of a cell's
+// right-click menu do the same as Ctrl+V and Ctrl+Z.
 #include <vector>
 
 #include <QObject>
 #include <QString>
 
 class QLineEdit;
+class QPoint;
 class QWidget;
 
 namespace perumoa {
@@ -36,6 +38,7 @@ private:
         QString After;
     };
     void Put(int column, int horse, const QString& text, int& leftOut);
+    void ShowCellMenu(QLineEdit& cell, int column, int horse, const QPoint& at);
     bool Move(int column, int horse, int dColumn, int dHorse);
 
     RaceGrid& m_grid;
