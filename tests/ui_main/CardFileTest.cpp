@@ -68,14 +68,14 @@ TEST(CardFileWindow, SavedCardOpensExactlyInAnotherWindow)
     QTemporaryDir dir;
     CardWindow first;
     FillWindow(first, dir);
-    const QString path = dir.filePath(QStringLiteral("東京11R.json"));
+    const QString path = dir.filePath(QStringLiteral("東京11R.perumoa.json"));
 
     first.files.savePath = path;
     first.Menu(&MainMenuActions::SaveCard);   // a new card: asks where, suggesting a name after the race
     ASSERT_EQ(first.files.suggested.size(), 1);
-    EXPECT_TRUE(first.files.suggested[0].endsWith(QStringLiteral("東京11R.json")));
+    EXPECT_TRUE(first.files.suggested[0].endsWith(QStringLiteral("東京11R.perumoa.json")));
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(first.StatusName(), QStringLiteral("東京11R.json"));
+    EXPECT_EQ(first.StatusName(), QStringLiteral("東京11R.perumoa.json"));
     ASSERT_TRUE(first.h.boxes.shown.size() == 1) << "only the import's question";
 
     // Saving again writes to the same file without asking.
@@ -89,7 +89,7 @@ TEST(CardFileWindow, SavedCardOpensExactlyInAnotherWindow)
     EXPECT_EQ(second.h.CardSnapshot(), first.h.CardSnapshot());
     EXPECT_EQ(second.h.state.Card.Runners[4].OddsLow, 0.0);
     EXPECT_EQ(second.h.state.Card.Runners[5].OddsLow, 5.5);
-    EXPECT_EQ(second.StatusName(), QStringLiteral("東京11R.json"));
+    EXPECT_EQ(second.StatusName(), QStringLiteral("東京11R.perumoa.json"));
     EXPECT_TRUE(second.h.boxes.shown.empty());
 
     // The depth rule after opening works on the opened odds: horse 4 stays disabled.
@@ -156,12 +156,12 @@ TEST(CardFileWindow, CsvCardFromASpreadsheetOpensAndSavesAsJsonBesideIt)
     EXPECT_EQ(w.h.state.Card.RunnerCount, 10);
     EXPECT_EQ(w.StatusName(), QStringLiteral("阪神.csv"));
 
-    w.files.savePath = dir.filePath(QStringLiteral("阪神.json"));
+    w.files.savePath = dir.filePath(QStringLiteral("阪神.perumoa.json"));
     w.Menu(&MainMenuActions::SaveCard);   // never over the spreadsheet's file
     ASSERT_EQ(w.files.suggested.size(), 1);
-    EXPECT_EQ(w.files.suggested[0], dir.filePath(QStringLiteral("阪神.json")));
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("阪神.json"))));
-    EXPECT_EQ(w.StatusName(), QStringLiteral("阪神.json"));
+    EXPECT_EQ(w.files.suggested[0], dir.filePath(QStringLiteral("阪神.perumoa.json")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("阪神.perumoa.json"))));
+    EXPECT_EQ(w.StatusName(), QStringLiteral("阪神.perumoa.json"));
 }
 
 } // namespace

@@ -69,24 +69,26 @@ bool CardCommands::Save()
     return m_path.isEmpty() || CardFormatFor(m_path) == CardFormat::Csv ? SaveAs() : SaveTo(m_path);
 }
 
+// New cards are named *.perumoa.json: still JSON for perumoa-cli, and the desktop's file type for
+// the program, so a double click opens them here.
 bool CardCommands::SaveAs()
 {
     QString suggested = m_path;
     if (CardFormatFor(suggested) == CardFormat::Csv)
-        suggested = QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName() + QStringLiteral(".json"));
+        suggested = QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName() + QStringLiteral(".perumoa.json"));
     if (suggested.isEmpty()) {
         const CardDocument card = m_view.Take();
         QString name = QString::fromStdString(card.Heading.Venue);
         if (card.Heading.RaceNumber > 0)
             name += QStringLiteral("%1R").arg(card.Heading.RaceNumber);
         suggested = QDir::home().filePath((name.isEmpty() ? QStringLiteral("レースカード") : name)
-                                          + QStringLiteral(".json"));
+                                          + QStringLiteral(".perumoa.json"));
     }
     QString path = m_dialogs().SaveCardPath(&m_window, suggested);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".json");
+        path += QStringLiteral(".perumoa.json");
     return SaveTo(path);
 }
 
