@@ -180,7 +180,7 @@ MaybeRefusal ReadCardBytes(const QString& path, QByteArray& bytes)
 
     bytes.clear();
     for (;;) {
-        const QByteArray chunk = file.read(64 * 1024);
+        const QByteArray chunk = file.read(qint64{64} * 1024);
         if (chunk.isEmpty())
             break;
         bytes += chunk;

@@ -109,7 +109,7 @@ TEST_F(SettingsDialogTest, FailedWriteWarnsWithFileAndReasonAndTheChoiceStillHol
 {
     test::StartupWorld unwritable;
     SettingsFile settings(test::UnwritableFolder(unwritable.programFolder));
-    DialogContext context{world.state, settings, world.boxes};
+    DialogContext context{world.state, settings, world.boxes, world.dialogs};
     SettingsDialog dialog(context, world.window);
     dialog.show();
     QTest::mouseClick(Child<QRadioButton>(&dialog, "Option17"), Qt::LeftButton);
@@ -247,7 +247,7 @@ TEST_F(FolderChooserTest, FailedWriteWarnsButTheFolderHoldsForThisRun)
     const QString here = Make(QStringLiteral("current"));
     test::CurrentFolder current(here);
     SettingsFile settings(test::UnwritableFolder(world.programFolder));
-    DialogContext context{world.state, settings, world.boxes};
+    DialogContext context{world.state, settings, world.boxes, world.dialogs};
     FolderChooser chooser(context);
     chooser.show();
     QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);
