@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 
+#include "perumoa/BuildFacts.h"
 #include "patdata/SettingsFile.h"
+#include "patdata/SettingsLocation.h"
 #include "patdata/SharedState.h"
 #include "services/Clock.h"
 #include "services/KeychainCredentialStore.h"
@@ -19,6 +23,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/RecoveryKeeper.h"
 #include "ui/startup/DialogContext.h"
 #include "app/MainWindowLinkTo.h"
 #include "ui/startup/MenuHandlers.h"
@@ -30,7 +35,9 @@ int main(int argc, char** argv)
     using namespace perumoa;
 
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(AppTitle());
+    // Names the user's folders: ~/.config/perumoa (settings once installed), ~/.local/share/perumoa.
+    QApplication::setApplicationName(QStringLiteral("perumoa"));
+    // No application display name: the window system would append it to every caption.
     QApplication::setWindowIcon(AppIcon());
 
     // Qt's own texts (edit menus of the cells, standard buttons) in Japanese, like the rest.
@@ -41,7 +48,12 @@ int main(int argc, char** argv)
 
     // The program-wide variables and the services every window shares.
     SharedState state;
-    SettingsFile settings(QCoreApplication::applicationDirPath());
+    // dezezuv.ini beside the program (portable), or per user once installed where it cannot be written.
+    const SettingsLocation settingsLocation = ChooseSettingsLocation(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+        QString::fromUtf8(build::InstalledBinDir));
+    SettingsFile settings(settingsLocation.Folder);
     SystemClock clock;
     QtMessageBoxes boxes;
     NativeSystemInfoPlatform systemInfo;
@@ -61,8 +73,18 @@ int main(int argc, char** argv)
 
     ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, context, link, systemInfo);
 
+    // The card typed so far, kept against a crash; offered back once the main window is up.
+    RecoveryKeeper recovery(window, boxes);
+
     if (RunStartup(context, clock, link) == StartupResult::Quit)
         return 0;
     window.show();
+    // `perumoa FILE` opens a card, as desktop programs do.
+    const QStringList files = QCoreApplication::arguments().mid(1);
+    QTimer::singleShot(0, &window, [&window, &recovery, files] {
+        recovery.OfferAndStart();
+        for (const QString& file : files)
+            window.OpenFile(file);
+    });
     return app.exec();
 }

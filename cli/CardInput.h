@@ -1,20 +1,16 @@
 #pragma once
-// A race card as the command line takes it: the grid's cell texts, the runner count, the heading.
+// A race card as the command line takes it, and how a command stops.
 #include <functional>
 #include <optional>
 
 #include <QString>
 
-#include "engine/RaceCard.h"
-#include "engine/ResultSheet.h"
+#include "patdata/CardFile.h"
 
 namespace perumoa::cli {
 
-struct CardInput {
-    int RunnerCount = 8;
-    CardCells Cells{};
-    RaceHeading Heading{};
-};
+// The card file's document: the window's cards and the command line's are one format.
+using CardInput = CardDocument;
 
 // Exit statuses of perumoa-cli.
 inline constexpr int ExitOk = 0;

@@ -6,11 +6,13 @@ namespace {
 const char* const ForecastForms[] = {"forecast [--json] [--csv] [--runners N] [--odds FILE] CARD"};
 const char* const ScanForms[] = {"scan FOLDER"};
 const char* const ImportForms[] = {"import FOLDER VENUE RACE", "import FILE"};
+const char* const DayForms[] = {"day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"};
 
 const Command Table[] = {
     {"forecast", ForecastForms, "CARD is a JSON (or CSV) file, or - for standard input.", RunForecastCommand},
     {"scan", ScanForms, nullptr, RunScanCommand},
     {"import", ImportForms, nullptr, RunImportCommand},
+    {"day", DayForms, "day forecasts every card (*.json, *.csv) in FOLDER in race order.", RunDayCommand},
 };
 
 } // namespace

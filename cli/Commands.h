@@ -12,6 +12,7 @@ namespace perumoa::cli {
 int RunForecastCommand(const QStringList& args);
 int RunScanCommand(const QStringList& args);
 int RunImportCommand(const QStringList& args);
+int RunDayCommand(const QStringList& args);
 
 struct Command {
     const char* Name;                          // the first argument, e.g. "forecast"

@@ -80,6 +80,8 @@ int RunScanCommand(const QStringList& args)
 {
     if (args.size() != 1)
         return Refused(QStringLiteral("scan にはデータフォルダを一つ指定してください: perumoa-cli scan FOLDER"));
+    if (!QFileInfo(args.first()).isDir())
+        return Refused(QStringLiteral("%1: フォルダがありません").arg(args.first()));
     const QString folder = AsDataFolder(args.first());
     AvailabilityTable table;
     ScanDataFolder(folder, table);

@@ -126,7 +126,7 @@ MaybeRefusal ParseArguments(const QStringList& args, ForecastRequest& request)
 MaybeRefusal CheckRunnerCount(const CardInput& card)
 {
     if (card.RunnerCount < MinImportedRunners || card.RunnerCount > MaxRunners)
-        return Refuse(QStringLiteral("RunnerCount: must be %1 to %2, not %3 (--runners N sets it)")
+        return Refuse(QStringLiteral("RunnerCount: %1～%2 で指定して下さい（%3 は範囲外です。--runners N で指定できます）")
                           .arg(MinImportedRunners)
                           .arg(MaxRunners)
                           .arg(card.RunnerCount));

@@ -6,42 +6,10 @@
 #include <limits>
 #include <string>
 
+#include "engine/CodePoints.h"
+
 namespace perumoa {
 namespace {
-
-// Decodes one UTF-8 code point at text[i], advancing i; malformed bytes give U+FFFD.
-char32_t NextCodePoint(std::string_view text, std::size_t& i)
-{
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80)
-        return lead;
-    int extra = 0;
-    char32_t cp = 0;
-    char32_t least = 0;   // smallest code point that needs this many bytes
-    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; least = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; least = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; least = 0x10000; }
-    else return 0xFFFD;
-    for (int k = 0; k < extra; ++k) {
-        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            return 0xFFFD;
-        cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
-    }
-    // An overlong form must not pass for an ASCII digit, sign or point.
-    return cp < least ? char32_t{0xFFFD} : cp;
-}
-
-// Full-width digits, sign and point (as an input method types them) count as ASCII.
-char32_t Narrow(char32_t cp)
-{
-    if (cp >= 0xFF10 && cp <= 0xFF19) return U'0' + (cp - 0xFF10);
-    switch (cp) {
-    case 0xFF0E: return U'.';
-    case 0xFF0D: case 0x2212: return U'-';
-    case 0xFF0B: return U'+';
-    default: return cp;
-    }
-}
 
 bool IsDropped(char32_t cp)
 {
@@ -103,13 +71,18 @@ double TextToNumber(std::string_view utf8)
 namespace {
 
 // Nearest integer, a half going to the even neighbour, whatever the floating-point
-// environment's rounding mode is.
+// environment's rounding mode is. Built from trunc and exact differences, not std::round:
+// mingw-w64's round() adds 0.5 first and so takes 0.49999999999999994 up to 1.
 double RoundHalfEven(double x)
 {
-    const double away = std::round(x);   // a half away from zero
-    if (std::fabs(x - std::trunc(x)) != 0.5)
+    const double whole = std::trunc(x);
+    const double fraction = std::fabs(x - whole);   // exact
+    const double away = whole + (x < 0 ? -1.0 : 1.0);
+    if (fraction < 0.5)
+        return whole;
+    if (fraction > 0.5)
         return away;
-    return 2.0 * std::round(x / 2.0);
+    return std::fmod(whole, 2.0) == 0.0 ? whole : away;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "patdata/Cp932.h"
+#include "patdata/IniText.h"
 #include "patdata/SettingsFile.h"
 
 namespace {
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString expected = perumoa::cp932::Decode(perumoa::cp932::CutAtCharBoundary(*encoded, 1023));
     Check(settings.ReadSetting(section, key) == expected);
     const auto same = [](const QString& a, const QString& b) {
-        return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+        return perumoa::ini::TrimBlanks(a).compare(perumoa::ini::TrimBlanks(b), Qt::CaseInsensitive) == 0;
     };
     for (std::size_t i = 0; i < others.size(); ++i)
         if (!(same(others[i].Section, section) && same(others[i].Key, key)))

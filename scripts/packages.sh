@@ -3,11 +3,13 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config git
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libqt6printsupport6
   qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14 clang-tidy-14
-  xvfb xauth fonts-noto-cjk
+  dpkg-dev file lintian desktop-file-utils appstream x11-utils
+  g++-mingw-w64-x86-64-posix wine wine64 googletest
+  xvfb xauth fonts-noto-cjk libxcb1-dev
   dbus gnome-keyring libsecret-1-0
 )
 missing=()

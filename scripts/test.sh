@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once normally, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Windows run headless.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Windows run headless. Also the engine's tests
+# under Wine and the Debian package (built, installed, used and removed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/packages.sh
@@ -10,6 +11,17 @@ jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+
+# The engine on Windows' C runtime (mingw-w64 and Wine).
+bash scripts/windows-engine-tests.sh
+
+# The Debian package: built and checked, then installed, used and removed (as root only).
+bash scripts/package.sh
+if [[ $(id -u) -eq 0 ]]; then
+  bash scripts/install-check.sh
+else
+  echo "Not root: the package is not installed and removed here."
+fi
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"

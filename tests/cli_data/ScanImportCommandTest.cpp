@@ -93,13 +93,13 @@ TEST_F(DataFolder, ScanListsVenuesAndRacesInTableOrder)
     }
 }
 
-TEST_F(DataFolder, ScanOfAMissingFolderFindsNothing)
+TEST_F(DataFolder, ScanOfAMissingFolderIsRefused)
 {
     const CliRun run = Cli({"scan", dir.filePath("missing")});
-    ASSERT_EQ(run.Status, 0);
-    for (const QJsonValue& flag : run.Json()["VenuePresent"].toArray())
-        EXPECT_EQ(flag.toInt(), 0);
-    EXPECT_TRUE(run.Json()["Found"].toArray().isEmpty());
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(run.Out.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(run.Err).contains(QStringLiteral("missing: フォルダがありません")))
+        << run.Err.toStdString();
 }
 
 TEST_F(DataFolder, ImportByVenueAndRaceAndByFile)

@@ -13,6 +13,10 @@ TEST(Cp932, MapsTheWindowsFormsOfWaveDashAndBackslash)
     EXPECT_EQ(Decode("C:\\PAT\\"), QStringLiteral("C:\\PAT\\"));
     EXPECT_EQ(Encode(QStringLiteral("東京\\")), QByteArray("\x93\x8c\x8b\x9e\\"));
     EXPECT_EQ(Encode(QString(QChar(0xFF5E))), QByteArray("\x81\x60"));
+    // Every byte below 0x80 is its own character, the control bytes 0x1A, 0x1C and 0x7F too.
+    const QString controls = QStringLiteral("a\x1A\x1C\x7F" "b\u6771\x1A");
+    EXPECT_EQ(Decode("a\x1A\x1C\x7F" "b\x93\x8C\x1A"), controls);
+    EXPECT_EQ(Encode(controls), QByteArray("a\x1A\x1C\x7F" "b\x93\x8C\x1A"));
 }
 
 TEST(Cp932, RefusesCharactersWithoutACp932Form)

@@ -55,6 +55,74 @@ TEST_F(SettingsFileTest, NamesWithoutRegardToCaseAndBlanksAroundNamesAndValuesIg
     EXPECT_EQ(settings.ReadSetting("USER", "; PSWD"), QString());
 }
 
+// Files as the Windows profile reader sees them, one small file per rule.
+TEST_F(SettingsFileTest, ReadsAsTheWindowsProfileReaderDoes)
+{
+    const struct { const char* What; QByteArray File; const char* Section; const char* Key; QString Value; } cases[] = {
+        {"single quotes", "[A]\r\nk='x y'\r\n", "A", "k", "x y"},
+        {"single quotes, blanks inside", "[A]\r\nk=' x '\r\n", "A", "k", " x "},
+        {"unbalanced quote", "[A]\r\nk='x\r\n", "A", "k", "'x"},
+        {"mixed quotes", "[A]\r\nk='x\"\r\n", "A", "k", "'x\""},
+        {"one quote", "[A]\r\nk='\r\n", "A", "k", "'"},
+        {"two pairs", "[A]\r\nk=''x''\r\n", "A", "k", "'x'"},
+        {"key in the first section", "[A]\r\nk=1\r\n[B]\r\nj=0\r\n[a]\r\nk=2\r\nj=3\r\n", "A", "k", "1"},
+        {"key only in a later section", "[A]\r\nk=1\r\n[B]\r\nj=0\r\n[a]\r\nk=2\r\nj=3\r\n", "A", "j", ""},
+        {"control bytes", "[A]\r\nk=a\x1A\x1C\x7F" "b\r\n", "A", "k", QStringLiteral("a\x1A\x1C\x7F" "b")},
+        {"vertical tab, form feed, 0x1A", "\v[\fA\x1A]\f\r\n\x1A\vk\f=\x1A\t v w\v\f\r\n", "A", "k", "v w"},
+        {"bare name", "[A]\r\nk\r\nj=1\r\n", "A", "j", "1"},
+        {"lines ending in CR", "[A]\rk=1\rj=2\r[B]\rj=3\r", "A", "j", "2"},
+        {"CR alone within a line", "[A]\r\nk=a\rb\r\n", "A", "k", "a"},
+        {"'[' without ']'", "[A]\r\n[T\r\nk=1\r\n", "A", "k", "1"},
+        {"'[' without ']' is no section", "[A]\r\n[T\r\nk=1\r\n", "T", "k", ""},
+        {"name to the last ']'", "[a]b] c\r\nk=1\r\n", "a]b", "k", "1"},
+        {"name to the last ']', not the first", "[a]b] c\r\nk=1\r\n", "a", "k", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        SetBytes(c.File);
+        EXPECT_EQ(settings.ReadSetting(c.Section, c.Key), c.Value);
+    }
+}
+
+// Writes and removals change one line of the file as the Windows profile writer would.
+TEST_F(SettingsFileTest, WritesAndRemovalsChangeTheLineTheWindowsReaderWouldRead)
+{
+    const QString remove = QStringLiteral("(remove)");
+    const struct { const char* What; QByteArray Before; const char* Section; const char* Key; QString Value; QByteArray After; } cases[] = {
+        {"duplicate section: key of the first", "[A]\r\nk=1\r\n[A]\r\nk=2\r\n", "A", "k", "3",
+         "[A]\r\nk=3\r\n[A]\r\nk=2\r\n"},
+        {"duplicate section: new key in the first", "[A]\r\nk=1\r\n[B]\r\n[A]\r\nj=2\r\n", "A", "j", "3",
+         "[A]\r\nk=1\r\nj=3\r\n[B]\r\n[A]\r\nj=2\r\n"},
+        {"duplicate section: removal from the first", "[A]\r\nk=1\r\n[A]\r\nk=2\r\nj=2\r\n", "A", "k", remove,
+         "[A]\r\n[A]\r\nk=2\r\nj=2\r\n"},
+        {"duplicate section: nothing to remove in the first", "[A]\r\nk=1\r\n[A]\r\nj=2\r\n", "A", "j", remove,
+         "[A]\r\nk=1\r\n[A]\r\nj=2\r\n"},
+        {"bare name gets its value", "[A]\r\n k \r\nj=1\r\n", "A", "K", "v", "[A]\r\n k=v\r\nj=1\r\n"},
+        {"bare name removed", "[A]\r\nk\r\nj=1\r\n", "A", "k", remove, "[A]\r\nj=1\r\n"},
+        {"CR line ends: a key", "[A]\rk=1\rj=2\r", "A", "k", "3", "[A]\rk=3\rj=2\r"},
+        {"CR line ends: a new key", "[A]\rk=1\r[B]\rj=2\r", "A", "m", "4", "[A]\rk=1\rm=4\r[B]\rj=2\r"},
+        {"CR line ends: a new section", "[A]\rk=1\r", "B", "m", "4", "[A]\rk=1\r[B]\rm=4\r"},
+        {"CR line ends: removal", "[A]\rk=1\rj=2\r", "A", "k", remove, "[A]\rj=2\r"},
+        {"CR alone within a line", "[A]\r\nk=a\rb\r\n", "A", "k", "c", "[A]\r\nk=c\rb\r\n"},
+        {"'[' without ']'", "[A]\r\n[T\r\nk=0\r\n", "T", "k", "1", "[A]\r\n[T\r\nk=0\r\n[T]\r\nk=1\r\n"},
+        {"control bytes", "", "A", "k", QStringLiteral("\x1C" "a\x1A" "b\x7F"), "[A]\r\nk=\x1C" "a\x1A" "b\x7F\r\n"},
+        {"single quotes kept", "[A]\r\nk=1\r\n", "A", "k", "'x'", "[A]\r\nk=\"'x'\"\r\n"},
+        {"vertical tab at the start", "[A]\r\nk=1\r\n", "A", "k", "\vx", "[A]\r\nk=\"\vx\"\r\n"},
+        {"0x1A at the end", "[A]\r\nk=1\r\n", "A", "k", QStringLiteral("x\x1A"), "[A]\r\nk=\"x\x1A\"\r\n"},
+        {"names with blanks Windows trims", "[A]\r\nk=1\r\n", "\fA\v", "\x1A" "k\f", "2", "[A]\r\nk=2\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        SetBytes(c.Before);
+        const bool removal = c.Value == remove;
+        ASSERT_TRUE(removal ? settings.RemoveSetting(c.Section, c.Key) : settings.WriteSetting(c.Section, c.Key, c.Value));
+        EXPECT_EQ(Bytes(), c.After);
+        if (!removal) {
+            EXPECT_EQ(settings.ReadSetting(c.Section, c.Key), c.Value);
+        }
+    }
+}
+
 TEST_F(SettingsFileTest, WriteChangesOnlyThatKeysLineAndKeepsEveryOtherByte)
 {
     const QByteArray before =
@@ -139,7 +207,9 @@ TEST_F(SettingsFileTest, ValueReadsBackCutTo1023BytesAtACharacterBoundary)
 TEST_F(SettingsFileTest, ValuesWithBlanksOrQuotesAtTheEndsReadBackUnchanged)
 {
     for (const QString& value : {QStringLiteral(" pass word "), QStringLiteral("\"quoted\""), QStringLiteral("\""),
-                                 QStringLiteral(""), QStringLiteral("\t")}) {
+                                 QStringLiteral(""), QStringLiteral("\t"), QStringLiteral("'quoted'"),
+                                 QStringLiteral("'"), QStringLiteral("'a\""), QStringLiteral("\va\f"),
+                                 QStringLiteral("\x1A" "a"), QStringLiteral("a\x1A")}) {
         SCOPED_TRACE(value.toStdString());
         ASSERT_TRUE(settings.WriteSetting("USER", "PSWD", value));
         EXPECT_EQ(settings.ReadSetting("USER", "PSWD"), value);

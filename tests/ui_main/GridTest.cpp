@@ -1,4 +1,6 @@
 // The race card grid: cells, race depth, runner count, clear commands and captions.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -46,6 +48,16 @@ TEST_F(GridTest, StartsWithEightRunnersEveryCellEnabledAndEmpty)
         EXPECT_FALSE(LineShown(line)) << line;
 }
 
+// The colour a cell shows inside its frame, as drawn.
+QColor DrawnGround(QLineEdit* cell)
+{
+    return cell->grab().toImage().pixelColor(cell->width() / 4, cell->height() / 2);
+}
+
+// Every cell shows the system's window background (the palette's base) until an import paints it,
+// disabled or not.
+QColor WindowBackground() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
+
 TEST(GridDesignState, FigureCellsDisabledUntilStartUpPreparesTheGrid)
 {
     MainWindowHarness h;
@@ -53,6 +65,23 @@ TEST(GridDesignState, FigureCellsDisabledUntilStartUpPreparesTheGrid)
     EXPECT_FALSE(h.Cell(Figure3Column, 1)->isEnabled());
     EXPECT_FALSE(h.Cell(Figure1Column, 18)->isEnabled());
     EXPECT_TRUE(h.Cell(OddsLowColumn, 18)->isEnabled());
+    for (const auto& [column, horse] : {std::pair{Figure3Column, 1}, std::pair{Figure1Column, 18},
+                                        std::pair{OddsLowColumn, 18}})
+        EXPECT_EQ(DrawnGround(h.Cell(column, horse)), WindowBackground()) << column << ',' << horse;
+}
+
+TEST_F(GridTest, CellsDisabledByTheDepthKeepTheWindowBackground)
+{
+    h.Type(Figure3Column, 2, "5");
+    h.Click("Option15");
+    ASSERT_FALSE(h.Cell(Figure3Column, 2)->isEnabled());
+    ASSERT_NE(QApplication::palette().color(QPalette::Disabled, QPalette::Base), WindowBackground())
+        << "the style's disabled colour differs, so the test can tell them apart";
+    for (int horse : {1, 2, 18}) {
+        EXPECT_EQ(DrawnGround(h.Cell(Figure3Column, horse)), WindowBackground()) << horse;
+        EXPECT_EQ(DrawnGround(h.Cell(Figure2Column, horse)), WindowBackground()) << horse;
+        EXPECT_EQ(DrawnGround(h.Cell(Figure1Column, horse)), WindowBackground()) << horse;
+    }
 }
 
 TEST_F(GridTest, CellsLimitLengthAlignRightAndCarryTheirTips)

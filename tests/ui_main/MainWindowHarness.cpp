@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -53,6 +54,26 @@ void MainWindowHarness::Type(int column, int horse, const QString& text)
     ASSERT_TRUE(cell->isEnabled());
     cell->setFocus();
     QTest::keyClicks(cell, text);
+}
+
+QString MainWindowHarness::CardSnapshot() const
+{
+    QStringList s;
+    for (int horse = 1; horse <= MaxRunners; ++horse)
+        for (int column = 1; column <= 5; ++column) {
+            const QLineEdit* cell = Cell(column, horse);
+            s << cell->text() << QString::number(cell->isEnabled())
+              << cell->palette().color(QPalette::Disabled, QPalette::Base).name()
+              << cell->palette().color(QPalette::Active, QPalette::Base).name();
+        }
+    for (const char* label : {"Label1", "Label8", "Label7", "Label12", "Label17", "Label18", "Label22"})
+        s << LabelText(QString::fromLatin1(label));
+    s << QString::number(Find<QComboBox>(QStringLiteral("Combo1"))->currentIndex());
+    for (const char* depth : {"Option13", "Option14", "Option15"})
+        s << QString::number(Find<QAbstractButton>(QString::fromLatin1(depth))->isChecked());
+    s << QString::number(state.Card.RunnerCount) << QString::fromStdString(state.Heading.Venue)
+      << QString::number(state.Heading.RaceNumber) << QString::fromStdString(state.Heading.Title);
+    return s.join(QLatin1Char('|'));
 }
 
 void MainWindowHarness::Answer(std::initializer_list<MessageBoxes::Answer> answers)

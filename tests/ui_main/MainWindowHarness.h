@@ -53,6 +53,11 @@ public:
     void Click(const QString& buttonName);
     // Types into the cell through the keyboard (the cell must be enabled).
     void Type(int column, int horse, const QString& text);
+    // What a card file keeps, as seen on the window: every cell's text, enabled state and colour,
+    // the heading strip, the file-time labels, the figure heading, Combo1, the depth buttons, the
+    // runner count and the race heading.
+    QString CardSnapshot() const;
+
     // Answers the next questions in order.
     void Answer(std::initializer_list<MessageBoxes::Answer> answers);
 };

@@ -1,9 +1,14 @@
 // Form1 as a whole: frame, controls, menu bar, closing and the end of the program.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +22,7 @@
 #include "tests/ui_main/MainWindowHarness.h"
 #include "tests/ui_main/SystemClose.h"
 #include "ui/common/MainMenu.h"
+#include "ui/common/Widgets.h"
 
 namespace perumoa::test {
 namespace {
@@ -73,6 +79,56 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
     EXPECT_EQ(h.Find<QStatusBar>("StatusBar1"), w.statusBar());
 }
 
+// The forecast button keeps its designed rectangle, and its picture and whole caption lie inside
+// it with the CJK font the program is installed with (scripts/packages.sh: fonts-noto-cjk).
+TEST(ForecastButton, PictureAndWholeCaptionFitInsideTheButton)
+{
+    MainWindowHarness h;
+    auto* button = dynamic_cast<PictureButton*>(h.Find<QPushButton>(QStringLiteral("Command1")));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), TwRect(4560, 5820, 4080, 1440));
+    EXPECT_EQ(button->text(), "ペルモア！！！       CLICK！！！");
+    const QFontInfo font(button->font());
+    EXPECT_TRUE(font.family().contains(QStringLiteral("CJK"))) << font.family().toStdString();
+    EXPECT_TRUE(font.bold() && font.italic());
+
+    const QFontMetrics metrics(button->font());
+    const QRect caption = button->CaptionRect();
+    const QRect picture = button->PictureRect();
+    EXPECT_LE(metrics.horizontalAdvance(button->text()), caption.width());
+    EXPECT_LE(metrics.boundingRect(button->text()).width(), caption.width());   // italic overhang
+    EXPECT_GE(caption.height(), metrics.height());
+    EXPECT_TRUE(button->rect().contains(caption)) << caption.x() << ',' << caption.y();
+    EXPECT_TRUE(button->rect().contains(picture));
+    EXPECT_FALSE(caption.intersects(picture));
+    EXPECT_EQ(picture.size(), QSize(48, 48));
+}
+
+// The help menu's separator is drawn as a plain line: every pixel column across its row, from
+// near its left end to its middle, is the same (a glyph at its left would differ).
+TEST(MainWindowMenu, HelpSeparatorIsAPlainLine)
+{
+    MainWindowHarness h;
+    auto* menu = h.Find<QMenu>(QStringLiteral("hlpMenu"));
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QRect row = menu->actionGeometry(h.window->Menu().HelpSeparator);
+    ASSERT_FALSE(row.isEmpty());
+    const QImage image = menu->grab().toImage();
+    auto column = [&](int x) {
+        std::vector<QRgb> pixels;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            pixels.push_back(image.pixel(x, y));
+        return pixels;
+    };
+    const std::vector<QRgb> middle = column(row.center().x());
+    int differing = -1;
+    for (int x = row.left() + 8; x < row.center().x() && differing < 0; ++x)
+        if (column(x) != middle)
+            differing = x;
+    EXPECT_EQ(differing, -1) << "the column at x = " << differing << " differs from the middle";
+}
+
 TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
 {
     MainWindowHarness h;
@@ -85,6 +141,10 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
         bool enabled;
     } items[] = {
         {&M::FileMenu, "file", "ファイル", "", true},
+        {&M::OpenCard, "cardopen", "開く", "fileMenu", true},
+        {&M::SaveCard, "cardsave", "上書き保存", "fileMenu", true},
+        {&M::SaveCardAs, "cardsaveas", "名前を付けて保存", "fileMenu", true},
+        {&M::FileSeparator, "line01", "-", "fileMenu", true},
         {&M::End, "fin", "終了", "fileMenu", true},
         {&M::ImportOdds, "loadho", "複勝ｵｯｽﾞ読込", "", false},
         {&M::Settings, "settei", "設定", "", true},
@@ -95,7 +155,7 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
         {&M::MemberRegistration, "dlkaiin", "ダウンロード会員登録", "downloadMenu", true},
         {&M::HomePage, "lnfhome", "lunarfoldホームページへ", "hlpMenu", true},
         {&M::MailInquiry, "mailinquiry", "問合せ", "hlpMenu", true},
-        {&M::HelpSeparator, "line00", "-", "hlpMenu", true},
+        {&M::HelpSeparator, "line00", "", "hlpMenu", true},   // a plain separator line
         {&M::About, "ver", "バージョン情報", "hlpMenu", true},
     };
     const MainMenuActions& menu = h.window->Menu();
@@ -119,6 +179,10 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
     EXPECT_EQ(menu.All(), everyItem);
     EXPECT_TRUE(menu.HelpSeparator->isSeparator());
     EXPECT_EQ(menu.End->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    EXPECT_TRUE(menu.FileSeparator->isSeparator());
+    EXPECT_EQ(menu.OpenCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(menu.SaveCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(menu.SaveCardAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
 
     // Items that other windows serve are left unconnected here: triggering them shows nothing.
     for (QAction* action : {menu.Settings, menu.MemberLogon, menu.Update, menu.MemberRegistration,
@@ -188,7 +252,8 @@ TEST(MainWindowEnd, OkEndsTheEventLoopWithEveryWindowGone)
     window.show();
     other.show();
     QTimer::singleShot(0, &window, [&] { window.Menu().End->trigger(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });   // a safety net only
+    // A safety net only, gone with the window so that it cannot end a later test's event loops.
+    QTimer::singleShot(5000, &window, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(other.isVisible());

@@ -194,6 +194,36 @@ TEST_F(FolderChooserTest, StoresTheOpenedFolderNotAMerelyHighlightedOne)
     EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), FolderChooser::StoredForm(sub));
 }
 
+// PAT98 run under Wine keeps its data folder below ~/.wine: hidden folders are listed and can be
+// opened and stored.
+TEST_F(FolderChooserTest, HiddenFoldersAreListedAndCanBeChosen)
+{
+    const QString here = Make(QStringLiteral("current"));
+    const QString data = Make(QStringLiteral("current/.wine/drive_c/PAT98"));
+    Make(QStringLiteral("current/visible"));
+    test::CurrentFolder current(here);
+    FolderChooser chooser(world.Context());
+    chooser.show();
+    auto* tree = Child<QTreeView>(&chooser, "Dir1");
+
+    auto listed = [&] {
+        const QModelIndex opened = chooser.IndexOf(here);   // fresh: the listing re-sorts
+        QStringList names;
+        for (int row = 0; row < tree->model()->rowCount(opened); ++row)
+            names << tree->model()->index(row, 0, opened).data().toString();
+        names.sort();
+        return names;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed().size() == 2; }));
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral(".wine"), QStringLiteral("visible")}));
+
+    tree->setCurrentIndex(chooser.IndexOf(data));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(chooser.OpenedFolder(), data);
+    QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), FolderChooser::StoredForm(data));
+}
+
 TEST_F(FolderChooserTest, RootOfADriveEndsInTwoSeparators)
 {
     test::CurrentFolder current(world.programFolder.path());

@@ -50,13 +50,21 @@ void ExpectHeld(const FakeClock& clock, std::chrono::milliseconds start)
     }
 }
 
-TEST(Splash, ShowsTitleAndVersionAndSetsTheApplicationTitle)
+// Qt's application display name, once set, is appended by the window system to every caption
+// that does not end with it (" — タルト君のペルモア！！！" after "設定"). The splash and the about
+// box show the application title but leave the display name unset: it stays the program name.
+void ExpectNoDisplayName()
 {
-    QApplication::setApplicationDisplayName(QString());
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_NE(QGuiApplication::applicationDisplayName(), QStringLiteral("タルト君のペルモア！！！"));
+}
+
+TEST(Splash, ShowsTitleAndVersionAndLeavesTheDisplayNameUnset)
+{
     FakeClock clock;
     SplashWindow splash(clock);
     EXPECT_EQ(splash.objectName(), QStringLiteral("frmSplash"));
-    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("タルト君のペルモア！！！"));
+    ExpectNoDisplayName();
     EXPECT_EQ(LabelText(&splash, "lblProductName"), QStringLiteral("タルト君のペルモア！！！"));
     EXPECT_EQ(LabelText(&splash, "lblVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 2.2.1"));
     EXPECT_EQ(LabelText(&splash, "lblCompanyProduct"), QStringLiteral("lunarfold　予想解析ソフト第3弾！"));
@@ -112,9 +120,10 @@ TEST(AboutBox, ShowsTitleVersionAndDescription)
 {
     FakeSysInfo platform;
     test::FakeMessageBoxes boxes;
-    AboutBox about(platform, boxes);
+    AboutBox about(platform, boxes, QStringLiteral("/home/user/.config/perumoa/dezezuv.ini"));
     EXPECT_EQ(about.objectName(), QStringLiteral("frmAbout"));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("タルト君のペルモア！！！のﾊﾞｰｼﾞｮﾝ情報"));
+    ExpectNoDisplayName();
     EXPECT_EQ(LabelText(&about, "lblTitle"), QStringLiteral("タルト君のペルモア！！！"));
     EXPECT_EQ(LabelText(&about, "lblVersion"), QStringLiteral("Version 2.2.1"));
     const QStringList lines = LabelText(&about, "lblDescription").split(QLatin1Char('\n'));
@@ -127,11 +136,32 @@ TEST(AboutBox, ShowsTitleVersionAndDescription)
     EXPECT_EQ(sysInfo->text(), QStringLiteral("ｼｽﾃﾑ情報(&S)..."));
 }
 
+TEST(AboutBox, NamesTheSettingsFileInUse)
+{
+    FakeSysInfo platform;
+    test::FakeMessageBoxes boxes;
+    const QString shortPath = QStringLiteral("/opt/perumoa/dezezuv.ini");
+    const QString longPath = QStringLiteral("/home/") + QString(120, u'x') + QStringLiteral("/dezezuv.ini");
+    for (const QString& path : {shortPath, longPath}) {
+        AboutBox about(platform, boxes, path);
+        auto* label = about.findChild<QLabel*>(QStringLiteral("lblSettings"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->toolTip(), QStringLiteral("設定ファイル：") + path);
+        // Whole where it fits; a long path keeps its file name and loses its middle.
+        if (path == shortPath)
+            EXPECT_EQ(label->text(), label->toolTip());
+        else
+            EXPECT_TRUE(label->text().contains(QChar(0x2026)) && label->text().endsWith(QStringLiteral("dezezuv.ini")))
+                << label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    }
+}
+
 TEST(AboutBox, SystemInformationThatCannotStartIsReportedAndTheBoxStaysOpen)
 {
     FakeSysInfo platform;
     test::FakeMessageBoxes boxes;
-    AboutBox about(platform, boxes);
+    AboutBox about(platform, boxes, QStringLiteral("/home/user/.config/perumoa/dezezuv.ini"));
     about.show();
     QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -151,7 +181,7 @@ TEST(AboutBox, EnterAndEscapeCloseIt)
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         FakeSysInfo platform;
         test::FakeMessageBoxes boxes;
-        AboutBox about(platform, boxes);
+        AboutBox about(platform, boxes, QStringLiteral("/home/user/.config/perumoa/dezezuv.ini"));
         about.show();
         QTest::keyClick(&about, key);
         EXPECT_FALSE(about.isVisible()) << key;

@@ -2,6 +2,7 @@
 // Fakes and helpers for the start-up window tests.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QDate>
@@ -11,6 +12,7 @@
 #include "patdata/SettingsFile.h"
 #include "patdata/SharedState.h"
 #include "services/Clock.h"
+#include "services/SystemInfo.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/ModalDialog.h"
 #include "ui/common/DialogRunner.h"
@@ -35,6 +37,15 @@ public:
         now += duration;
     }
     QDate Today() const override { return today; }
+};
+
+// A system without a system-information program.
+class NoSystemInfo final : public SystemInfoPlatform {
+public:
+    std::optional<QString> MachineString(const QString&, const QString&) override { return std::nullopt; }
+    bool FileExists(const QString&) override { return false; }
+    QString ProgramOnPath() override { return {}; }
+    bool StartProgram(const QString&) override { return false; }
 };
 
 // Records what the start-up and the settings dialog ask of the main window.

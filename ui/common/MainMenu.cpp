@@ -27,7 +27,8 @@ QAction* Item(QWidget& owner, const char* name, const QString& caption)
 
 QList<QAction*> MainMenuActions::All() const
 {
-    return {FileMenu, End,         ImportOdds, Settings,    HelpMenu,      DownloadMenu, MemberLogon,
+    return {FileMenu, OpenCard,    SaveCard,   SaveCardAs,  FileSeparator, End,
+            ImportOdds, Settings,    HelpMenu,      DownloadMenu, MemberLogon,
             Update,   MemberRegistration, HomePage, MailInquiry, HelpSeparator, About};
 }
 
@@ -37,6 +38,14 @@ MainMenuActions BuildMainMenu(QMenuBar& bar)
 
     QMenu* file = Submenu(bar, "file", QStringLiteral("ファイル"));
     items.FileMenu = bar.addMenu(file);
+    items.OpenCard = Item(*file, "cardopen", QStringLiteral("開く"));
+    items.OpenCard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    items.SaveCard = Item(*file, "cardsave", QStringLiteral("上書き保存"));
+    items.SaveCard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    items.SaveCardAs = Item(*file, "cardsaveas", QStringLiteral("名前を付けて保存"));
+    items.SaveCardAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    items.FileSeparator = Item(*file, "line01", QStringLiteral("-"));
+    items.FileSeparator->setSeparator(true);
     items.End = Item(*file, "fin", QStringLiteral("終了"));
     items.End->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
@@ -53,7 +62,8 @@ MainMenuActions BuildMainMenu(QMenuBar& bar)
     items.MemberRegistration = Item(*download, "dlkaiin", QStringLiteral("ダウンロード会員登録"));
     items.HomePage = Item(*help, "lnfhome", QStringLiteral("lunarfoldホームページへ"));
     items.MailInquiry = Item(*help, "mailinquiry", QStringLiteral("問合せ"));
-    items.HelpSeparator = Item(*help, "line00", QStringLiteral("-"));
+    // A separator without text: the style would draw a text beside the line.
+    items.HelpSeparator = Item(*help, "line00", QString());
     items.HelpSeparator->setSeparator(true);
     items.About = Item(*help, "ver", QStringLiteral("バージョン情報"));
     return items;

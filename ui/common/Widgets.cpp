@@ -1,10 +1,13 @@
 #include "ui/common/Widgets.h"
 
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "ui/common/Look.h"
 
@@ -83,6 +86,63 @@ void SetCellGround(QLineEdit* cell, const QColor& colour)
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         pal.setColor(group, QPalette::Base, colour);
     cell->setPalette(pal);
+}
+
+namespace {
+constexpr int PictureGap = 2;   // between the picture and the caption
+}
+
+PictureButton::PictureButton(QWidget* parent, const QString& name, const QString& caption,
+                             const QRect& geometry, const QFont& font, const QPixmap& picture)
+    : QPushButton(caption, parent), m_pictureSize(picture.deviceIndependentSize().toSize())
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setFont(font);
+    setAutoDefault(false);
+    setIcon(QIcon(picture));
+    setIconSize(m_pictureSize);
+}
+
+int PictureButton::ContentTop() const
+{
+    const int contentHeight = m_pictureSize.height() + PictureGap + fontMetrics().height();
+    return (height() - contentHeight) / 2;
+}
+
+QRect PictureButton::PictureRect() const
+{
+    return {QPoint((width() - m_pictureSize.width()) / 2, ContentTop()), m_pictureSize};
+}
+
+QRect PictureButton::CaptionRect() const
+{
+    // The frame's width on both sides, as the style draws it.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    return {contents.left(), PictureRect().bottom() + 1 + PictureGap, contents.width(),
+            fontMetrics().height()};
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The bevel and the focus frame as for any button; picture and caption placed here.
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    QPoint shift;
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        shift = {style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                 style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this)};
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    painter.drawPixmap(PictureRect().topLeft() + shift, icon().pixmap(m_pictureSize, mode));
+    painter.drawItemText(CaptionRect().translated(shift), Qt::AlignCenter | Qt::TextSingleLine,
+                         palette(), isEnabled(), text(), QPalette::ButtonText);
 }
 
 DottedLine::DottedLine(QWidget* parent, const QString& name, const QColor& colour, const QRect& geometry)

@@ -1,6 +1,7 @@
 #pragma once
 // Small builders for the windows: controls placed at positions given in twips.
 #include <QColor>
+#include <QPushButton>
 #include <QFont>
 #include <QRect>
 #include <QSize>
@@ -12,7 +13,6 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace perumoa {
 
@@ -41,6 +41,25 @@ QPushButton* MakeOptionButton(QWidget* parent, const QString& name, const QStrin
 
 // Background of a text box, also while it is disabled.
 void SetCellGround(QLineEdit* cell, const QColor& colour);
+
+// A push button with a picture, drawn as a graphical button: the picture centred in its upper
+// part, the caption on one line centred below it, both inside the button's rectangle (beside
+// each other the two are wider than the designed button).
+class PictureButton final : public QPushButton {
+public:
+    PictureButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
+                  const QFont& font, const QPixmap& picture);
+
+    QRect PictureRect() const;
+    QRect CaptionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int ContentTop() const;
+    QSize m_pictureSize;
+};
 
 // A one-pixel dotted line, vertical or horizontal along the longer side of its geometry.
 class DottedLine final : public QWidget {

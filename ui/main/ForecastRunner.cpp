@@ -6,11 +6,12 @@
 #include "patdata/SharedState.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/main/ResultSheet.h"
+#include "ui/main/SheetExport.h"
 
 namespace perumoa {
 
 void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, DialogRunner& runner,
-                 QWidget* parent)
+                 QWidget* parent, const SheetOutputs* outputs)
 {
     // The bar takes every position in turn; setValue repaints at once whenever the drawn bar moves.
     // No events are processed meanwhile, so the window takes no input until the sheet is closed.
@@ -22,6 +23,8 @@ void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, 
     bar.setValue(0);
 
     ResultSheet sheet(state.Result, state.Heading, parent);
+    if (outputs)
+        AttachSheetExport(sheet, BuildSheetCaptions(state.Result, state.Heading), *outputs);
     runner.Run(sheet);
 }
 

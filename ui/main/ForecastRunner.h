@@ -14,7 +14,10 @@ class DialogRunner;
 // The bar's range; the animation steps through every position of it.
 inline constexpr int ProgressSteps = 7230;
 
+struct SheetOutputs;
+
+// With `outputs`, the sheet can be copied, saved and printed (SheetExport.h).
 void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, DialogRunner& runner,
-                 QWidget* parent);
+                 QWidget* parent, const SheetOutputs* outputs = nullptr);
 
 } // namespace perumoa

@@ -1,5 +1,7 @@
 #include "ui/main/ImportCommand.h"
 
+#include <QFileInfo>
+
 #include "engine/ResultSheet.h"
 #include "patdata/PlaceOddsReader.h"
 #include "patdata/SharedState.h"
@@ -36,7 +38,37 @@ void ImportCommand::Run()
         return;
     }
     // With one of the two missing there is no file to find; the reader says so.
-    const PlaceOddsResult read = ReadPlaceOdds(m_state.DataFolder, VenueCode(venue), RaceCode(race));
+    Apply(ReadPlaceOdds(m_state.DataFolder, VenueCode(venue), RaceCode(race)), venue, race);
+}
+
+bool ImportCommand::IsOddsFileName(const QString& fileName)
+{
+    return fileName.size() == 10 && fileName.startsWith(QLatin1StringView("ZO-"), Qt::CaseInsensitive)
+           && fileName.endsWith(QLatin1StringView(".JRA"), Qt::CaseInsensitive);
+}
+
+void ImportCommand::RunFile(const QString& path)
+{
+    if (m_boxes.Question(&m_window, QStringLiteral("ｵｯｽﾞを読み込みますか？"), ConfirmTitle())
+        != MessageBoxes::Answer::Ok)
+        return;
+    // "ZO-", venue code, any one character, race code, ".JRA"
+    const QString name = QFileInfo(path).fileName().toUpper();
+    const int venue = VenueIndexForCode(name.at(3));
+    int race = 0;
+    for (int r = 1; r <= 12; ++r)
+        if (RaceCode(r) == name.at(5))
+            race = r;
+    if (venue == 0 || race == 0) {
+        m_boxes.Warning(&m_window, QStringLiteral("読込データがありませんでした。"),
+                        QStringLiteral("読込みデータ確認"));
+        return;
+    }
+    Apply(ReadPlaceOddsFile(path), venue, race);
+}
+
+void ImportCommand::Apply(const PlaceOddsResult& read, int venue, int race)
+{
     if (!read || !read.Data) {
         m_boxes.Warning(&m_window,
                         read.Message.isEmpty() ? QStringLiteral("オッズファイルを読み込めませんでした。")

@@ -3,10 +3,13 @@
 // its PAT98 file in the data folder and put into the grid and the race card.
 #include <functional>
 
+#include <QString>
+
 class QWidget;
 
 namespace perumoa {
 
+struct PlaceOddsResult;
 struct SharedState;
 class MessageBoxes;
 class DialogRunner;
@@ -23,7 +26,14 @@ public:
     // warning and changes nothing.
     void Run();
 
+    // The same for a file dropped on the window or given on the command line, the venue and race
+    // taken from its name "ZO-" venue ? race ".JRA".
+    void RunFile(const QString& path);
+    static bool IsOddsFileName(const QString& fileName);
+
 private:
+    void Apply(const PlaceOddsResult& read, int venue, int race);
+
     QWidget& m_window;
     SharedState& m_state;
     MessageBoxes& m_boxes;

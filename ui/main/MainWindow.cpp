@@ -5,7 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -21,10 +28,15 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/common/DialogRunner.h"
+#include "ui/main/CardCommands.h"
+#include "ui/main/CardView.h"
+#include "ui/main/FileDialogs.h"
 #include "ui/main/ForecastRunner.h"
+#include "ui/main/GridPaste.h"
 #include "ui/main/ImportCommand.h"
 #include "ui/main/RaceGrid.h"
 #include "ui/main/RunnerControls.h"
+#include "ui/main/SheetExport.h"
 #include "ui/main/VenueRaceSelector.h"
 #include "ui/common/Widgets.h"
 
@@ -63,6 +75,12 @@ struct MainWindow::Private {
     ModalDialogRunner modalRunner;
     DialogRunner* runner = &modalRunner;
     std::function<void()> programEnd = EndProgram;
+    QtFileDialogs qtFileDialogs;
+    FileDialogs* fileDialogs = &qtFileDialogs;
+    QtPrintDialogs qtPrintDialogs;
+    PrintDialogs* printDialogs = &qtPrintDialogs;
+    CardCommands* cards = nullptr;
+    FigureKind kind = FigureKind::PopularityRank;
     MainMenuActions menu;
     RaceGrid* grid = nullptr;
     RunnerControls* runners = nullptr;
@@ -129,10 +147,9 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     picture->setPixmap(UiPicture(QStringLiteral("picture1.png")));
     picture->setScaledContents(true);
 
-    QPushButton* forecast = MakeButton(form, QStringLiteral("Command1"), QStringLiteral("ペルモア！！！       CLICK！！！"),
-                                       TwRect(4560, 5820, 4080, 1440), PGothic(12, true, true));
-    forecast->setIcon(QIcon(UiPicture(QStringLiteral("forecast.png"))));
-    forecast->setIconSize(QSize(48, 48));
+    auto* forecast = new PictureButton(form, QStringLiteral("Command1"), QStringLiteral("ペルモア！！！       CLICK！！！"),
+                                       TwRect(4560, 5820, 4080, 1440), PGothic(12, true, true),
+                                       UiPicture(QStringLiteral("forecast.png")));
     forecast->setToolTip(QStringLiteral("予想開始！！！"));
 
     MakeLabel(form, QStringLiteral("Label4"), QStringLiteral("Good Luck!!!"), TwRect(4560, 7410, 3360, 660),
@@ -151,6 +168,9 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     auto* maker = new QLabel(QStringLiteral("lunarfold"), status);
     maker->setObjectName(QStringLiteral("StatusText"));
     status->addWidget(maker, 1);
+    auto* cardName = new QLabel(status);
+    cardName->setObjectName(QStringLiteral("CardName"));
+    status->addPermanentWidget(cardName);
     setStatusBar(status);
 
     d->import = std::make_unique<ImportCommand>(*this, state, boxes, *d->selector, *d->runners, *d->grid,
@@ -173,7 +193,35 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
             [clearColumns] { clearColumns(Figure3Column, Figure1Column); });
     connect(clearOdds, &QPushButton::clicked, this, [clearColumns] { clearColumns(OddsLowColumn, OddsHighColumn); });
     connect(forecast, &QPushButton::clicked, this,
-            [this] { RunForecast(d->state, d->grid->Texts(), *d->progress, *d->runner, this); });
+            [this] {
+                const SheetOutputs outputs{*d->fileDialogs, *d->printDialogs, d->boxes};
+                RunForecast(d->state, d->grid->Texts(), *d->progress, *d->runner, this, &outputs);
+            });
+
+    // Card files: open, save, save as; the status bar names the card's file.
+    d->cards = new CardCommands(*this, boxes, [this]() -> FileDialogs& { return *d->fileDialogs; },
+                                {[this] { return CurrentCard(); }, [this](const CardDocument& c) { ShowCard(c); }});
+    connect(d->menu.OpenCard, &QAction::triggered, d->cards, &CardCommands::Open);
+    connect(d->menu.SaveCard, &QAction::triggered, d->cards, &CardCommands::Save);
+    connect(d->menu.SaveCardAs, &QAction::triggered, d->cards, &CardCommands::SaveAs);
+    connect(d->cards, &CardCommands::PathChanged, cardName,
+            [cardName](const QString& path) { cardName->setText(QFileInfo(path).fileName()); });
+
+    // Paste like a spreadsheet, undo a paste in one step, arrow keys between cells.
+    new GridPaste(*d->grid, boxes, *this);
+
+    // Every change of the card, for whoever keeps a copy of it.
+    for (int column = Figure3Column; column <= OddsHighColumn; ++column)
+        for (int h = 1; h <= MaxRunners; ++h)
+            connect(d->grid->Cell(column, h), &QLineEdit::textChanged, this, &MainWindow::CardEdited);
+    connect(d->runners->Combo(), &QComboBox::currentIndexChanged, this, &MainWindow::CardEdited);
+    for (const char* name : {"Option13", "Option14", "Option15"})
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+            connect(button, &QPushButton::clicked, this, &MainWindow::CardEdited);
+    connect(d->menu.ImportOdds, &QAction::triggered, this, &MainWindow::CardEdited);
+
+    // A card file or a PAT98 odds file dropped on the window.
+    setAcceptDrops(true);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -195,6 +243,7 @@ void MainWindow::ScanDataFolder()
 
 void MainWindow::ApplyFigureKindCaptions(FigureKind kind)
 {
+    d->kind = kind;
     d->grid->SetFigureHeading(FigureHeading(kind));
     d->clearFigures->setText(FigureClearCaption(kind));
 }
@@ -204,6 +253,46 @@ const MainMenuActions& MainWindow::Menu() const { return d->menu; }
 void MainWindow::SetDialogRunner(DialogRunner& runner) { d->runner = &runner; }
 
 void MainWindow::SetProgramEnd(std::function<void()> end) { d->programEnd = std::move(end); }
+
+void MainWindow::SetFileDialogs(FileDialogs& dialogs) { d->fileDialogs = &dialogs; }
+
+void MainWindow::SetPrintDialogs(PrintDialogs& dialogs) { d->printDialogs = &dialogs; }
+
+bool MainWindow::OpenFile(const QString& path)
+{
+    if (ImportCommand::IsOddsFileName(QFileInfo(path).fileName())) {
+        d->import->RunFile(path);
+        emit CardEdited();
+        return true;
+    }
+    return d->cards->OpenPath(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    OpenFile(urls.front().toLocalFile());
+}
+
+CardDocument MainWindow::CurrentCard() const { return TakeCard(d->state, *d->grid, *d->runners, d->kind); }
+
+void MainWindow::ShowCard(const CardDocument& card)
+{
+    perumoa::ShowCard(card, d->state, *d->grid, *d->runners);
+    if (card.Kind)
+        ApplyFigureKindCaptions(*card.Kind);
+    emit CardEdited();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include "engine/RaceCard.h"
+#include "patdata/CardFile.h"
 
 namespace perumoa {
 
@@ -13,6 +14,8 @@ struct MainMenuActions;
 struct SharedState;
 class MessageBoxes;
 class DialogRunner;
+class FileDialogs;
+class PrintDialogs;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -41,8 +44,29 @@ public:
     // application's event loop ends.
     void SetProgramEnd(std::function<void()> end);
 
+    // How the card-file items ask for file names; by default with QFileDialog. Tests pass their own.
+    // The dialogs must outlive the window.
+    void SetFileDialogs(FileDialogs& dialogs);
+    // How the result sheet asks for a printer; by default with QPrintDialog.
+    void SetPrintDialogs(PrintDialogs& dialogs);
+
+    // A file given on the command line or dropped on the window: a PAT98 file "ZO-*.JRA" imports its
+    // odds as 複勝ｵｯｽﾞ読込 does (venue and race from its name); a card file opens (refused with a
+    // message, nothing changed, when it is no card). True when it was taken.
+    bool OpenFile(const QString& path);
+
+    // The card as the window holds it, and the window set as a card says (see CardView.h).
+    CardDocument CurrentCard() const;
+    void ShowCard(const CardDocument& card);
+
+signals:
+    // Something of the card changed: a cell's text, the runner count, the depth, an import, an open.
+    void CardEdited();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct Private;

@@ -117,6 +117,9 @@ void RaceGrid::BuildBlock(QWidget& form, int block)
             cell->setMaxLength(figure ? 2 : 5);
             cell->setToolTip(figure ? FigureTip : OddsTip);
             cell->setEnabled(!figure);
+            // Until the import paints a row, a disabled cell keeps the window background too,
+            // not the style's disabled grey.
+            SetCellGround(cell, cell->palette().color(QPalette::Active, QPalette::Base));
             cell->installEventFilter(this);
             m_cells[column][horse] = cell;
             if (column == OddsLowColumn) {
@@ -175,12 +178,33 @@ void RaceGrid::ClearColumns(int first, int last)
 
 void RaceGrid::ShowFigureCellsForOdds(int horse, bool hasOdds, int depth)
 {
+    SetFigureCells(horse, FigureCellState{{hasOdds && depth >= 3, hasOdds && depth >= 2, hasOdds},
+                                          hasOdds ? CellGround::White : CellGround::Red});
+}
+
+FigureCellState RaceGrid::FigureCells(int horse) const
+{
+    FigureCellState state;
+    for (int column = Figure3Column; column <= Figure1Column; ++column)
+        state.Enabled[column - Figure3Column] = m_cells[column][horse]->isEnabled();
+    state.Ground = m_grounds[horse];
+    return state;
+}
+
+void RaceGrid::SetFigureCells(int horse, const FigureCellState& state)
+{
+    m_grounds[horse] = state.Ground;
     for (int column = Figure3Column; column <= Figure1Column; ++column) {
         QLineEdit* cell = m_cells[column][horse];
-        cell->setEnabled(hasOdds && column > 3 - depth);
-        SetCellGround(cell, hasOdds ? Colors::White : Colors::Red);
+        cell->setEnabled(state.Enabled[column - Figure3Column]);
+        if (state.Ground == CellGround::Window)
+            cell->setPalette(m_cells[OddsLowColumn][horse]->palette());   // odds cells keep the window colour
+        else
+            SetCellGround(cell, state.Ground == CellGround::White ? Colors::White : Colors::Red);
     }
 }
+
+QString RaceGrid::FileTime() const { return m_fileTimes[0]->text(); }
 
 void RaceGrid::SetText(int column, int horse, const QString& text) { m_cells[column][horse]->setText(text); }
 

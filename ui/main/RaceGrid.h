@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "engine/RaceCard.h"
+#include "patdata/CardFile.h"
 
 class QLabel;
 class QLineEdit;
@@ -48,7 +49,12 @@ public:
     // all three disabled and red when it has none.
     void ShowFigureCellsForOdds(int horse, bool hasOdds, int depth);
 
+    // The enabled state and colour of a row's figure cells, as a card file keeps them.
+    FigureCellState FigureCells(int horse) const;
+    void SetFigureCells(int horse, const FigureCellState& state);
+
     void SetText(int column, int horse, const QString& text);
+    QString FileTime() const;
     void SetFigureHeading(const QString& text);   // Label7 and Label12
     void SetFileTime(const QString& text);        // Label1 and Label8
     void SetRaceHeading(const QString& venue, const QString& race, const QString& title);
@@ -64,6 +70,7 @@ private:
     void BuildBlock(QWidget& form, int block);
 
     std::array<std::array<QLineEdit*, MaxRunners + 1>, 6> m_cells{};   // [column 1..5][horse 1..18]
+    std::array<CellGround, MaxRunners + 1> m_grounds{};                // figure cells of each row
     QList<QKeySequence> m_windowShortcuts;
     std::array<QLabel*, 2> m_figureHeadings{};
     std::array<QLabel*, 2> m_fileTimes{};

@@ -60,4 +60,10 @@ int RunnerControls::RaceDepth() const
     return id > 0 ? id : 3;
 }
 
+void RunnerControls::ShowRaceDepth(int depth)
+{
+    if (QAbstractButton* b = m_depths->button(depth))
+        b->setChecked(true);
+}
+
 } // namespace perumoa

@@ -23,6 +23,8 @@ public:
 
     // The depth of the button that is down: 3, 2 or 1.
     int RaceDepth() const;
+    // Puts the button of `depth` down without running its click (the cells are set by the caller).
+    void ShowRaceDepth(int depth);
 
     QComboBox* Combo() const { return m_combo; }
 

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -50,14 +51,15 @@ QString AboutBox::DescriptionText()
          + InquiryAddress();
 }
 
-AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, QWidget* parent)
+AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, const QString& settingsPath,
+                   QWidget* parent)
     : QDialog(parent), m_platform(platform), m_boxes(boxes)
 {
     setObjectName(QStringLiteral("frmAbout"));
     SetGround(this, Colors::DarkGreen);
 
-    // Load: the application title, the caption and the version.
-    QApplication::setApplicationDisplayName(AppTitle());
+    // Load: the caption and the version. The application title is AppTitle(); it is not made
+    // Qt's application display name, which the window system would append to every caption.
     SetFixedDialogFrame(this, AppTitle() + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
     setFixedSize(Tw(5730), Tw(4560));
 
@@ -75,6 +77,16 @@ AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, QWidget* p
                                     PGothic(9.75, true), Colors::Yellow, {1050, 1125, 4440, 2340}, this);
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The settings file in use, shortened in the middle where it is long; whole in the tooltip.
+    const QString settingsText = QStringLiteral("設定ファイル：") + QDir::toNativeSeparators(settingsPath);
+    QLabel* settings = MakeLabel(QStringLiteral("lblSettings"), settingsText, PGothic(8), Colors::White,
+                                 {1050, 3375, 4440, 240}, this);
+    settings->setText(settings->fontMetrics().elidedText(settingsText, Qt::ElideMiddle,
+                                                         settings->width()));
+    settings->setToolTip(settingsText);
+    settings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    settings->raise();
 
     // Line1: an etched separator, white over grey.
     for (const auto& [name, colour, top] : {std::tuple{"Line1_0", Colors::Grey, 3660},

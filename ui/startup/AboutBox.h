@@ -1,5 +1,6 @@
 #pragma once
-// The about box frmAbout: title, version, a few words and the system-information button.
+// The about box frmAbout: title, version, a few words, the settings file in use and the
+// system-information button.
 #include <QDialog>
 
 namespace perumoa {
@@ -10,7 +11,9 @@ class SystemInfoPlatform;
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, QWidget* parent = nullptr);
+    // settingsPath: the settings file in use (beside the program or in the user's folder).
+    AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, const QString& settingsPath,
+             QWidget* parent = nullptr);
 
     // The five lines of lblDescription; the last is the inquiry address.
     static QString DescriptionText();

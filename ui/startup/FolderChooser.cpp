@@ -120,7 +120,8 @@ FolderChooser::FolderChooser(DialogContext context, QWidget* parent)
     m_drives->setFixedWidth(Tw(4200));
 
     m_files = new QFileSystemModel(this);
-    m_files->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+    // Hidden folders too: PAT98 run under Wine keeps its data below ~/.wine.
+    m_files->setFilter(QDir::AllDirs | QDir::Drives | QDir::Hidden | QDir::NoDotAndDotDot);
     m_files->setReadOnly(true);
     m_tree = new DriveFolderModel(m_files, this);
 

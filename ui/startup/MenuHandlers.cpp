@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "patdata/SettingsFile.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/startup/AboutBox.h"
 #include "ui/startup/MainWindowLink.h"
@@ -17,7 +18,7 @@ void ConnectSettingsAndAbout(QAction* settings, QAction* about, DialogContext co
         context.Dialogs.Run(dialog);
     });
     QObject::connect(about, &QAction::triggered, about, [context, &window, &platform] {
-        AboutBox box(platform, context.Boxes, window.Window());
+        AboutBox box(platform, context.Boxes, context.Settings.Path(), window.Window());
         context.Dialogs.Run(box);
     });
 }

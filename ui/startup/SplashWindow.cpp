@@ -46,10 +46,9 @@ SplashWindow::SplashWindow(Clock& clock, QWidget* parent)
     logo->setPixmap(AppIcon().pixmap(Tw(1800), Tw(1800)));
     logo->setGeometry(Tw(480), Tw(1380), Tw(1800), Tw(1800));
 
-    // Load: the version, the application title and the product name from it.
-    QApplication::setApplicationDisplayName(AppTitle());
-
-    auto* product = new QLabel(QApplication::applicationDisplayName(), m_frame);
+    // Load: the version and the product name, the application title. The title is not made Qt's
+    // application display name, which the window system would append to every other caption.
+    auto* product = new QLabel(AppTitle(), m_frame);
     product->setObjectName(QStringLiteral("lblProductName"));
     product->setFont(Gothic(15.75, true));
     SetTextColour(product, Colors::White);

@@ -5,15 +5,15 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/CardInput.h"
+#include <optional>
 
-namespace perumoa::cli {
+namespace perumoa {
 
 // Splits text into records of cells. Records end at CR LF, LF or a lone CR; a cell in double
 // quotes may hold commas, line ends and doubled quotes. An empty line is a record of one empty
 // cell, except at the end of the text, where empty lines are no records. A quote inside an
-// unquoted cell, text after a closing quote and an unterminated quote are refused, naming the
-// row (and cell), counted from 1.
-MaybeRefusal SplitCsv(const QString& text, std::vector<QStringList>& records);
+// unquoted cell, text after a closing quote and an unterminated quote are refused with a Japanese
+// message naming the row (and cell), counted from 1.
+std::optional<QString> SplitCsv(const QString& text, std::vector<QStringList>& records);
 
-} // namespace perumoa::cli
+} // namespace perumoa

@@ -1,16 +1,16 @@
-#include "cli/CsvRecords.h"
+#include "patdata/CsvRecords.h"
 
-namespace perumoa::cli {
+namespace perumoa {
 namespace {
 
 QString Where(std::size_t row, qsizetype cell)
 {
-    return QStringLiteral("row %1, cell %2").arg(row).arg(cell);
+    return QStringLiteral("%1行目 %2列目").arg(row).arg(cell);
 }
 
 } // namespace
 
-MaybeRefusal SplitCsv(const QString& text, std::vector<QStringList>& records)
+std::optional<QString> SplitCsv(const QString& text, std::vector<QStringList>& records)
 {
     records.clear();
     QStringList record;
@@ -52,19 +52,19 @@ MaybeRefusal SplitCsv(const QString& text, std::vector<QStringList>& records)
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
         } else if (closed) {
-            return Refuse(Where(records.size() + 1, record.size() + 1) +
-                          QStringLiteral(": text after a closing quote"));
+            return Where(records.size() + 1, record.size() + 1) +
+                   QStringLiteral(": 閉じた引用符の後に文字があります");
         } else if (c == u'"') {
             if (!cell.isEmpty())
-                return Refuse(Where(records.size() + 1, record.size() + 1) +
-                              QStringLiteral(": quote inside an unquoted cell"));
+                return Where(records.size() + 1, record.size() + 1) +
+                       QStringLiteral(": 引用符で始まらないセルの中に引用符があります");
             inQuotes = quotedCell = true;
         } else {
             cell += c;
         }
     }
     if (inQuotes)
-        return Refuse(QStringLiteral("row %1: unterminated quote").arg(records.size() + 1));
+        return QStringLiteral("%1行目: 引用符が閉じていません").arg(records.size() + 1);
     if (!cell.isEmpty() || !record.isEmpty() || quotedCell)
         endRecord();
 
@@ -74,4 +74,4 @@ MaybeRefusal SplitCsv(const QString& text, std::vector<QStringList>& records)
     return std::nullopt;
 }
 
-} // namespace perumoa::cli
+} // namespace perumoa

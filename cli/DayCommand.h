@@ -1,0 +1,26 @@
+#pragma once
+// perumoa-cli day: every card of a folder forecast, in the order of the race day.
+#include <vector>
+
+#include <QString>
+
+#include "cli/CardInput.h"
+
+namespace perumoa::cli {
+
+// One card of the day, loaded and (with --odds) given its race's odds.
+struct DayRace {
+    QString File;        // the card's file name
+    CardInput Card;
+    QString Date;        // yyyy-MM-dd of the odds file when its odds were taken, else of the card file
+};
+
+// The cards (*.json, *.csv) of `folder` in venue code order, then race number, then file name;
+// cards without a venue last. Each refused card is reported in `warnings` and left out.
+std::vector<DayRace> LoadDay(const QString& folder, QStringList& warnings);
+
+// Each card's odds from its PAT98 file in `oddsFolder` (venue and race from its heading). A card
+// without a file, or whose race has no wide betting, keeps its own odds; a warning says so.
+void ApplyDayOdds(const QString& oddsFolder, std::vector<DayRace>& races, QStringList& warnings);
+
+} // namespace perumoa::cli

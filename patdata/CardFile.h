@@ -1,0 +1,83 @@
+#pragma once
+// Race card files: the JSON card that perumoa-cli forecasts and the main window opens and saves,
+// and the CSV card that people keep in a spreadsheet. One reader and one writer for both.
+#include <array>
+#include <optional>
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include "engine/RaceCard.h"
+#include "engine/ResultSheet.h"
+
+namespace perumoa {
+
+// Background of a row's figure cells: the system's window colour until an import paints them.
+enum class CellGround { Window, White, Red };
+
+// The enabled state and colour of the three figure cells of one row (the odds cells are always
+// enabled and keep the window colour).
+struct FigureCellState {
+    std::array<bool, 3> Enabled{true, true, true};   // 前3走, 前2走, 前1走
+    CellGround Ground = CellGround::Window;
+    bool operator==(const FigureCellState&) const = default;
+};
+
+// Everything a card file holds. A card written by hand may leave out all but RunnerCount (and
+// even that: it then is the number of rows given).
+struct CardDocument {
+    int RunnerCount = 8;
+    CardCells Cells{};                   // texts exactly as typed, index = horse number
+    RaceHeading Heading{};
+    int RaceDepth = 3;                   // 3, 2 or 1
+    std::optional<FigureKind> Kind;      // the figure wording the card was entered under
+    QString OddsFileTime;                // the file-time line of an import ("…    現在"), or empty
+    // The figure cells of rows 1..18 as the window left them; absent in cards made elsewhere.
+    std::optional<std::array<FigureCellState, MaxRunners + 1>> FigureCells;
+};
+
+enum class CardFormat { Json, Csv };
+
+// CSV when asked for, or when the file name ends in .csv; JSON otherwise.
+CardFormat CardFormatFor(const QString& path, bool csvAsked = false);
+
+// A race card is a few hundred bytes; anything past this is refused unread.
+inline constexpr qsizetype MaxCardBytes = 1 << 20;
+
+// Refusals are one line of Japanese naming the field, rows and horses counted from 1, such as
+// "Cells 4行目（4番）の前2走: 2文字までです"; nothing is returned on success. On a refusal the
+// card passed in is left as it was.
+using CardRefusal = std::optional<QString>;
+
+// {"RunnerCount": 12, "Cells": [["1","2","1","1.1","1.3"], ...],
+//  "RaceHeading": {"Venue": "東京", "Race": 11, "Title": "..."},
+//  "RaceDepth": 3, "FigureKind": "人気順位", "OddsFileTime": "...",
+//  "FigureCells": [{"Enabled": [true, true, true], "Ground": "white"}, ...]}
+// Numbers are taken where texts are (2 as "2", 1.5 as "1.5"). Unknown fields, wrong types, more
+// than 18 rows, more than 5 cells in a row and texts longer than the grid's cells are refused.
+CardRefusal ParseJsonCard(QByteArrayView bytes, CardDocument& card);
+
+// One row per horse: five cell texts (fewer are empty texts), or a horse number 1..18 and five
+// texts. A first row of headings is skipped. UTF-8, or Shift_JIS (CP932) as spreadsheets save it.
+// RunnerCount is the number of rows (the highest horse number with a horse-number column).
+CardRefusal ParseCsvCard(QByteArrayView bytes, CardDocument& card);
+
+CardRefusal ParseCard(QByteArrayView bytes, CardFormat format, CardDocument& card);
+
+// The file's bytes; refused when it cannot be read or is larger than a card can be.
+CardRefusal ReadCardBytes(const QString& path, QByteArray& bytes);
+
+// Reads and parses the file in the format its name says.
+CardRefusal ReadCardFile(const QString& path, CardDocument& card);
+
+// The JSON card, every field written; ParseJsonCard reads it back to the same document.
+QByteArray CardJson(const CardDocument& card);
+
+// Writes the JSON card atomically (all or nothing); refused with the reason when it cannot.
+CardRefusal WriteCardFile(const QString& path, const CardDocument& card);
+
+// The wording that stands for a figure kind in a card ("人気順位", "着順位").
+QString FigureKindWord(FigureKind kind);
+
+} // namespace perumoa

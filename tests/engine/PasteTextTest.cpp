@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/PasteText.h"
+
+namespace perumoa {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+struct TableCase {
+    const char* What;
+    const char* Text;
+    int ColumnsFromFocus;
+    Rows Expected;
+    std::vector<int> Horses;   // empty: no horse column
+};
+
+TEST(PasteText, TablesFromSpreadsheetsAndTypedText)
+{
+    const TableCase cases[] = {
+        {"tabs, empty cells kept, trailing line break", "1\t2\t\t1.1\t1.3\r\n5\t\t3\t1.5\t2.1\r\n", 5,
+         {{"1", "2", "", "1.1", "1.3"}, {"5", "", "3", "1.5", "2.1"}}, {}},
+        {"commas with blanks around", " 1 , 2,3\n4,5 ,6\n", 3, {{"1", "2", "3"}, {"4", "5", "6"}}, {}},
+        {"runs of blanks, ideographic space too", "1  2\u30003\n  4 5   6  ", 5, {{"1", "2", "3"}, {"4", "5", "6"}}, {}},
+        {"a lone CR ends a line", "1\r2\r3", 1, {{"1"}, {"2"}, {"3"}}, {}},
+        {"an empty line in the middle stays a row", "1\t2\n\n3\t4", 2, {{"1", "2"}, {""}, {"3", "4"}}, {}},
+        {"horse numbers placing rows", "3\t1\t2\t1\t1.1\t1.3\n12\t5\t\t3\t1.5\t2.1\n", 5,
+         {{"1", "2", "1", "1.1", "1.3"}, {"5", "", "3", "1.5", "2.1"}}, {3, 12}},
+        {"horse numbers before two odds cells", "１\t1.1\t1.3\n2\t1.5\t2.1", 2, {{"1.1", "1.3"}, {"1.5", "2.1"}}, {1, 2}},
+        {"numbers one wider but repeated: no horse column", "3\t1.1\t1.3\n3\t1.5\t2.1", 2,
+         {{"3", "1.1", "1.3"}, {"3", "1.5", "2.1"}}, {}},
+        {"19 is no horse", "19\t1\t2", 2, {{"19", "1", "2"}}, {}},
+        {"as wide as the grid: figures, not horses", "3\t1\t2\t1\t1.1\n", 5, {{"3", "1", "2", "1", "1.1"}}, {}},
+        {"malformed UTF-8 stands as U+FFFD", "\xFF\t2", 2, {{"\xEF\xBF\xBD", "2"}}, {}},
+    };
+    for (const TableCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const PastedText pasted = ParsePastedText(c.Text, c.ColumnsFromFocus);
+        EXPECT_TRUE(pasted.OddsRanges.empty());
+        EXPECT_EQ(pasted.Table.Rows, c.Expected);
+        EXPECT_EQ(pasted.Table.ByHorse, !c.Horses.empty());
+        if (!c.Horses.empty()) {
+            EXPECT_EQ(pasted.Table.Horses, c.Horses);
+        }
+    }
+}
+
+TEST(PasteText, OddsPageLinesGiveEachHorsesRange)
+{
+    const char* text = "1 ディープ 1.2-1.5\n"
+                       "2\tサクラ\t2.0～3.4\n"
+                       "１０　ハルウララ　１２．５ － ２０．１\n"
+                       "\n"
+                       " 7 Horse 3 (5) 1.1 ~ 1.9\n";
+    const PastedText pasted = ParsePastedText(text, 5);
+    ASSERT_EQ(pasted.OddsRanges.size(), 4u);
+    const struct { int Horse; const char* Low; const char* High; } expected[] = {
+        {1, "1.2", "1.5"}, {2, "2.0", "3.4"}, {10, "12.5", "20.1"}, {7, "1.1", "1.9"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(pasted.OddsRanges[i].Horse, expected[i].Horse) << i;
+        EXPECT_EQ(pasted.OddsRanges[i].Low, expected[i].Low) << i;
+        EXPECT_EQ(pasted.OddsRanges[i].High, expected[i].High) << i;
+    }
+    EXPECT_TRUE(pasted.Table.Rows.empty());
+
+    // One line that is no odds line makes the whole text a table.
+    const PastedText mixed = ParsePastedText("1 1.2-1.5\n2 1.3 1.6\n", 5);
+    EXPECT_TRUE(mixed.OddsRanges.empty());
+    EXPECT_EQ(mixed.Table.Rows.size(), 2u);
+    // A range without a horse number before it is none.
+    EXPECT_TRUE(ParsePastedText("1.2-1.5", 5).OddsRanges.empty());
+    EXPECT_TRUE(ParsePastedText("25 1.2-1.5", 5).OddsRanges.empty());
+}
+
+} // namespace
+} // namespace perumoa

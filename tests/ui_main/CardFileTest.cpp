@@ -1,0 +1,160 @@
+// Card files from the ファイル menu: a card saved from one window opens in another exactly as it
+// was; files that are no card are refused and change nothing; CSV cards open and save as JSON.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "patdata/Cp932.h"
+#include "tests/common/OddsFileFixture.h"
+#include "tests/ui_main/FakeFileDialogs.h"
+#include "tests/ui_main/MainWindowHarness.h"
+#include "ui/common/MainMenu.h"
+#include "ui/common/Texts.h"
+
+namespace perumoa::test {
+namespace {
+
+using Answer = MessageBoxes::Answer;
+
+struct CardWindow {
+    MainWindowHarness h;
+    FakeFileDialogs files;
+
+    CardWindow()
+    {
+        h.window->PrepareInitialGrid();
+        h.window->SetFileDialogs(files);
+    }
+    void Menu(QAction* MainMenuActions::*item) { (h.window->Menu().*item)->trigger(); }
+    QString StatusName() const { return h.LabelText(QStringLiteral("CardName")); }
+};
+
+// A 12-runner race imported from 東京 11R, horse 4 without low odds; figures typed, depth 前2走,
+// finishing positions, a figure left in a cell above the runner count.
+void FillWindow(CardWindow& w, const QTemporaryDir& dir)
+{
+    OddsFixture race = StandardFixture(12, QStringLiteral("ジャパンカップ"));
+    race.Odds[3].first = QStringLiteral("  0.0");
+    ASSERT_TRUE(WriteOddsFile(dir.filePath(QStringLiteral("ZO-5XB.JRA")), MakeOddsFile(race)));
+    w.h.state.DataFolder = dir.path() + u'/';
+    w.h.window->ScanDataFolder();
+    w.h.Click(QStringLiteral("Option25"));
+    w.h.Click(QStringLiteral("Option11"));
+    w.h.Answer({Answer::Ok});
+    w.Menu(&MainMenuActions::ImportOdds);
+    w.h.Click(QStringLiteral("Option14"));
+    w.h.Type(2, 1, QStringLiteral("3"));
+    w.h.Cell(3, 1)->setText(QStringLiteral("１２"));   // as an input method leaves it
+    w.h.Type(3, 2, QStringLiteral(" 7"));
+    w.h.Type(5, 3, QStringLiteral("9.9"));
+    w.h.Cell(1, 18)->setText(QStringLiteral("5"));
+    w.h.window->ApplyFigureKindCaptions(FigureKind::FinishingPosition);
+}
+
+TEST(CardFileWindow, SavedCardOpensExactlyInAnotherWindow)
+{
+    QTemporaryDir dir;
+    CardWindow first;
+    FillWindow(first, dir);
+    const QString path = dir.filePath(QStringLiteral("東京11R.json"));
+
+    first.files.savePath = path;
+    first.Menu(&MainMenuActions::SaveCard);   // a new card: asks where, suggesting a name after the race
+    ASSERT_EQ(first.files.suggested.size(), 1);
+    EXPECT_TRUE(first.files.suggested[0].endsWith(QStringLiteral("東京11R.json")));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(first.StatusName(), QStringLiteral("東京11R.json"));
+    ASSERT_TRUE(first.h.boxes.shown.size() == 1) << "only the import's question";
+
+    // Saving again writes to the same file without asking.
+    first.h.Type(2, 5, QStringLiteral("4"));
+    first.Menu(&MainMenuActions::SaveCard);
+    EXPECT_EQ(first.files.asked, 1);
+
+    CardWindow second;
+    second.files.openPath = path;
+    second.Menu(&MainMenuActions::OpenCard);
+    EXPECT_EQ(second.h.CardSnapshot(), first.h.CardSnapshot());
+    EXPECT_EQ(second.h.state.Card.Runners[4].OddsLow, 0.0);
+    EXPECT_EQ(second.h.state.Card.Runners[5].OddsLow, 5.5);
+    EXPECT_EQ(second.StatusName(), QStringLiteral("東京11R.json"));
+    EXPECT_TRUE(second.h.boxes.shown.empty());
+
+    // The depth rule after opening works on the opened odds: horse 4 stays disabled.
+    second.h.Click(QStringLiteral("Option13"));
+    EXPECT_FALSE(second.h.Cell(1, 4)->isEnabled());
+    EXPECT_TRUE(second.h.Cell(1, 5)->isEnabled());
+}
+
+TEST(CardFileWindow, FilesThatAreNoCardAreRefusedAndChangeNothing)
+{
+    QTemporaryDir dir;
+    struct Case { const char* What; QByteArray Bytes; const char* Said; };
+    const Case cases[] = {
+        {"text", "hello", "JSON として読めません"},
+        {"a JSON list", "[1, 2]", "JSON のオブジェクト"},
+        {"a figure too long", R"({"RunnerCount": 9, "Cells": [["123"]]})", "1番の前3走）: 2文字までです"},
+        {"six runners", R"({"RunnerCount": 6})", "6 は範囲外です"},
+        {"an odds file", QByteArray(300, ' '), "JSON として読めません"},
+    };
+    CardWindow w;
+    w.h.Type(1, 1, QStringLiteral("7"));
+    const QString before = w.h.CardSnapshot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString path = dir.filePath(QStringLiteral("card.json"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.Bytes);
+        file.close();
+        w.h.boxes.shown.clear();
+        w.files.openPath = path;
+        w.Menu(&MainMenuActions::OpenCard);
+        ASSERT_EQ(w.h.boxes.shown.size(), 1u);
+        EXPECT_EQ(w.h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
+        EXPECT_EQ(w.h.boxes.shown[0].title, AppTitle());
+        EXPECT_TRUE(w.h.boxes.shown[0].text.startsWith(QStringLiteral("レースカードとして開けませんでした。\n")));
+        EXPECT_TRUE(w.h.boxes.shown[0].text.contains(QString::fromUtf8(c.Said))) << w.h.boxes.shown[0].text.toStdString();
+        EXPECT_EQ(w.h.CardSnapshot(), before);
+        EXPECT_EQ(w.StatusName(), QString());
+    }
+    w.files.openPath.clear();   // cancelled: nothing at all
+    w.h.boxes.shown.clear();
+    w.Menu(&MainMenuActions::OpenCard);
+    EXPECT_TRUE(w.h.boxes.shown.empty());
+}
+
+TEST(CardFileWindow, CsvCardFromASpreadsheetOpensAndSavesAsJsonBesideIt)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("阪神.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*cp932::Encode(QStringLiteral("馬番,前3走,前2走,前1走,複勝下,複勝上\r\n"
+                                             "2,1,２,3,1.1,1.3\r\n10,,,5,2.5,4\r\n")));
+    file.close();
+
+    CardWindow w;
+    w.files.openPath = csv;
+    w.Menu(&MainMenuActions::OpenCard);
+    ASSERT_TRUE(w.h.boxes.shown.empty()) << w.h.boxes.shown[0].text.toStdString();
+    EXPECT_EQ(w.h.Text(2, 2), QStringLiteral("２"));
+    EXPECT_EQ(w.h.Text(5, 10), QStringLiteral("4"));
+    EXPECT_EQ(w.h.Text(1, 1), QString());
+    EXPECT_EQ(w.h.state.Card.RunnerCount, 10);
+    EXPECT_EQ(w.StatusName(), QStringLiteral("阪神.csv"));
+
+    w.files.savePath = dir.filePath(QStringLiteral("阪神.json"));
+    w.Menu(&MainMenuActions::SaveCard);   // never over the spreadsheet's file
+    ASSERT_EQ(w.files.suggested.size(), 1);
+    EXPECT_EQ(w.files.suggested[0], dir.filePath(QStringLiteral("阪神.json")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("阪神.json"))));
+    EXPECT_EQ(w.StatusName(), QStringLiteral("阪神.json"));
+}
+
+} // namespace
+} // namespace perumoa::test

@@ -1,0 +1,29 @@
+#pragma once
+// Answers the file dialogs with paths set beforehand and records what each was offered.
+#include <QStringList>
+
+#include "ui/main/FileDialogs.h"
+
+namespace perumoa::test {
+
+class FakeFileDialogs final : public FileDialogs {
+public:
+    QString openPath;          // the answer of the next open dialog ("" = cancelled)
+    QString savePath;          // of the next save dialog
+    QStringList suggested;     // what each save dialog suggested
+    int asked = 0;
+
+    QString OpenCardPath(QWidget*) override { ++asked; return openPath; }
+    QString SaveCardPath(QWidget*, const QString& s) override { return Save(s); }
+    QString SaveImagePath(QWidget*, const QString& s) override { return Save(s); }
+
+private:
+    QString Save(const QString& s)
+    {
+        ++asked;
+        suggested << s;
+        return savePath;
+    }
+};
+
+} // namespace perumoa::test

@@ -1,0 +1,131 @@
+// Paste like a spreadsheet: Ctrl+V of rows and cells, a horse-number column, odds-page lines;
+// disabled cells and what does not fit left out and counted; Ctrl+Z takes a paste back whole;
+// the arrow keys move between cells.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "tests/ui_main/MainWindowHarness.h"
+
+namespace perumoa::test {
+namespace {
+
+struct GridPasteTest : ::testing::Test {
+    MainWindowHarness h;
+    void SetUp() override
+    {
+        h.window->PrepareInitialGrid();
+        h.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(h.window.get()));
+    }
+
+    void PasteInto(int column, int horse, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QLineEdit* cell = h.Cell(column, horse);
+        cell->setFocus();
+        QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+    }
+    QLineEdit* Focused() const { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+    QString LastWarning() const { return h.boxes.shown.empty() ? QString() : h.boxes.shown.back().text; }
+};
+
+TEST_F(GridPasteTest, SpreadsheetRowsFillRightAndDownAndOneUndoTakesThemBack)
+{
+    h.Click(QStringLiteral("Option14"));   // 前3走 disabled everywhere; rows 1..8 (no odds yet) wholly
+    h.Type(4, 18, QStringLiteral("9.9"));
+    const QString before = h.CardSnapshot();
+
+    PasteInto(2, 17, QStringLiteral("1\t2\t1.1\t1.3\t9\t8\r\n3\t4\t1.5\t\r\n5\t6\t7\t8\r\n"));
+    EXPECT_EQ(h.Text(2, 17), QStringLiteral("1"));
+    EXPECT_EQ(h.Text(3, 17), QStringLiteral("2"));
+    EXPECT_EQ(h.Text(4, 17), QStringLiteral("1.1"));
+    EXPECT_EQ(h.Text(5, 17), QStringLiteral("1.3"));
+    EXPECT_EQ(h.Text(4, 18), QStringLiteral("1.5"));
+    EXPECT_EQ(h.Text(5, 18), QString()) << "an empty spreadsheet cell empties the grid's cell";
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_TRUE(LastWarning().startsWith(QStringLiteral("貼り付けられなかった値が6個あります。")))
+        << LastWarning().toStdString();
+
+    QTest::keyClick(h.Cell(2, 17), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(h.CardSnapshot(), before);
+    QTest::keyClick(h.Cell(2, 17), Qt::Key_Z, Qt::ControlModifier);   // nothing more to take back
+    EXPECT_EQ(h.CardSnapshot(), before);
+}
+
+TEST_F(GridPasteTest, HorseNumberColumnPlacesRowsAndDisabledCellsAreSkipped)
+{
+    h.Click(QStringLiteral("Option14"));
+    PasteInto(2, 10, QStringLiteral("3,1,2,1.1,1.3\n12,5,6,2.0,2.5\n"));
+    EXPECT_EQ(h.Text(2, 3), QString()) << "disabled: left out";
+    EXPECT_EQ(h.Text(4, 3), QStringLiteral("1.1"));
+    EXPECT_EQ(h.Text(5, 3), QStringLiteral("1.3"));
+    EXPECT_EQ(h.Text(2, 12), QStringLiteral("5"));
+    EXPECT_EQ(h.Text(3, 12), QStringLiteral("6"));
+    EXPECT_EQ(h.Text(5, 12), QStringLiteral("2.5"));
+    EXPECT_EQ(h.Text(2, 10), QString());
+    EXPECT_TRUE(LastWarning().startsWith(QStringLiteral("貼り付けられなかった値が2個あります。")));
+
+    // A value longer than its cell takes is left out too, never cut short.
+    h.boxes.shown.clear();
+    PasteInto(1, 11, QStringLiteral("5 123 4"));
+    EXPECT_EQ(h.Text(2, 11), QString());
+    EXPECT_EQ(h.Text(3, 11), QStringLiteral("4"));
+    EXPECT_TRUE(LastWarning().startsWith(QStringLiteral("貼り付けられなかった値が2個あります。")))
+        << "前3走 is disabled and 123 is too long";
+}
+
+TEST_F(GridPasteTest, OddsPageLinesFillEachHorsesOddsWhereverTheFocusIs)
+{
+    PasteInto(1, 5, QStringLiteral("1 ディープ 1.2-1.5\n１０　ハルウララ　１２．５～２０．１\n3 サクラ 2.0 - 3.5\n"));
+    EXPECT_EQ(h.Text(4, 1), QStringLiteral("1.2"));
+    EXPECT_EQ(h.Text(5, 1), QStringLiteral("1.5"));
+    EXPECT_EQ(h.Text(4, 10), QStringLiteral("12.5"));
+    EXPECT_EQ(h.Text(5, 10), QStringLiteral("20.1"));
+    EXPECT_EQ(h.Text(4, 3), QStringLiteral("2.0"));
+    EXPECT_EQ(h.Text(1, 5), QString());
+    EXPECT_TRUE(h.boxes.shown.empty());
+}
+
+TEST_F(GridPasteTest, ASingleValuePastesAsTheCellDoes)
+{
+    h.Type(1, 1, QStringLiteral("1"));
+    PasteInto(1, 1, QStringLiteral("2"));
+    EXPECT_EQ(h.Text(1, 1), QStringLiteral("12"));
+    QTest::keyClick(h.Cell(1, 1), Qt::Key_Z, Qt::ControlModifier);   // the cell's own undo
+    EXPECT_EQ(h.Text(1, 1), QStringLiteral("1"));
+}
+
+TEST_F(GridPasteTest, ArrowKeysMoveBetweenCells)
+{
+    h.Type(1, 5, QStringLiteral("12"));
+    QTest::keyClick(h.Cell(1, 5), Qt::Key_Down);
+    EXPECT_EQ(Focused(), h.Cell(1, 6));
+    QTest::keyClick(Focused(), Qt::Key_Up);
+    QTest::keyClick(Focused(), Qt::Key_Up);
+    EXPECT_EQ(Focused(), h.Cell(1, 4));
+    QTest::keyClick(Focused(), Qt::Key_Down);   // into "12", cursor at its end
+    h.Cell(1, 5)->setCursorPosition(2);
+    QTest::keyClick(Focused(), Qt::Key_Left);   // inside the text: the cursor moves
+    EXPECT_EQ(Focused(), h.Cell(1, 5));
+    EXPECT_EQ(h.Cell(1, 5)->cursorPosition(), 1);
+    QTest::keyClick(Focused(), Qt::Key_Left);
+    QTest::keyClick(Focused(), Qt::Key_Left);   // at the start: the cell to the left... none
+    EXPECT_EQ(Focused(), h.Cell(1, 5));
+    QTest::keyClick(Focused(), Qt::Key_End);
+    QTest::keyClick(Focused(), Qt::Key_Right);
+    EXPECT_EQ(Focused(), h.Cell(2, 5));
+    QTest::keyClick(Focused(), Qt::Key_Left);
+    EXPECT_EQ(Focused(), h.Cell(1, 5));
+    h.Click(QStringLiteral("Option15"));         // 前3走 and 前2走 disabled above the runner count
+    h.Cell(3, 12)->setFocus();
+    QTest::keyClick(Focused(), Qt::Key_Left);
+    EXPECT_EQ(Focused(), h.Cell(3, 12)) << "no enabled cell to the left";
+}
+
+} // namespace
+} // namespace perumoa::test

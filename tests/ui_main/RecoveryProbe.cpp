@@ -1,0 +1,45 @@
+// A main window with its recovery keeper, driven as a person would, for the recovery test to kill
+// with SIGKILL. It types a card, prints "SNAPSHOT " and the window's card on one line, and waits.
+// With the argument "end" it then ends the program through 終了 (Ctrl+E) and OK.
+#include <cstdio>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+
+#include "tests/ui_main/MainWindowHarness.h"
+#include "ui/common/MainMenu.h"
+#include "ui/main/RecoveryKeeper.h"
+
+int main(int argc, char** argv)
+{
+    using namespace perumoa;
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("perumoa"));   // the program's data folder
+    const bool end = QCoreApplication::arguments().contains(QStringLiteral("end"));
+
+    test::MainWindowHarness h;
+    h.window->SetProgramEnd([] { QCoreApplication::exit(0); });
+    h.window->PrepareInitialGrid();
+    RecoveryKeeper keeper(*h.window, h.boxes);
+    keeper.OfferAndStart();
+
+    h.Type(1, 1, QStringLiteral("12"));
+    h.Type(2, 1, QStringLiteral("3"));
+    h.Type(3, 2, QStringLiteral("7"));
+    h.Type(4, 1, QStringLiteral("1.5"));
+    h.Type(5, 1, QStringLiteral("2.5"));
+    h.Type(4, 10, QStringLiteral("0"));
+    h.Find<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(4);
+    h.Click(QStringLiteral("Option14"));
+    std::printf("SNAPSHOT %s\n", h.CardSnapshot().toUtf8().constData());
+    std::fflush(stdout);
+
+    if (end)
+        QTimer::singleShot(2500, [&h] {
+            h.Answer({MessageBoxes::Answer::Ok});
+            h.window->Menu().End->trigger();
+        });
+    return app.exec();
+}

@@ -1,0 +1,89 @@
+#include "ui/main/CardCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/Texts.h"
+#include "ui/main/FileDialogs.h"
+
+namespace perumoa {
+
+CardCommands::CardCommands(QWidget& window, MessageBoxes& boxes, std::function<FileDialogs&()> dialogs, View view)
+    : QObject(&window), m_window(window), m_boxes(boxes), m_dialogs(std::move(dialogs)), m_view(std::move(view))
+{
+}
+
+void CardCommands::Open()
+{
+    const QString path = m_dialogs().OpenCardPath(&m_window);
+    if (!path.isEmpty())
+        OpenPath(path);
+}
+
+bool CardCommands::OpenPath(const QString& path)
+{
+    CardDocument card;
+    if (const CardRefusal refused = ReadCardFile(path, card)) {
+        m_boxes.Warning(&m_window, QStringLiteral("レースカードとして開けませんでした。\n") + *refused, AppTitle());
+        return false;
+    }
+    if (card.RunnerCount < MinImportedRunners || card.RunnerCount > MaxRunners) {
+        m_boxes.Warning(&m_window,
+                        QStringLiteral("レースカードとして開けませんでした。\nRunnerCount: %1～%2 で指定して下さい（%3 は範囲外です）")
+                            .arg(MinImportedRunners)
+                            .arg(MaxRunners)
+                            .arg(card.RunnerCount),
+                        AppTitle());
+        return false;
+    }
+    m_view.Show(card);
+    SetPath(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+bool CardCommands::Save()
+{
+    // A CSV card is saved as a JSON card beside it, never over the spreadsheet's file.
+    return m_path.isEmpty() || CardFormatFor(m_path) == CardFormat::Csv ? SaveAs() : SaveTo(m_path);
+}
+
+bool CardCommands::SaveAs()
+{
+    QString suggested = m_path;
+    if (CardFormatFor(suggested) == CardFormat::Csv)
+        suggested = QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName() + QStringLiteral(".json"));
+    if (suggested.isEmpty()) {
+        const CardDocument card = m_view.Take();
+        QString name = QString::fromStdString(card.Heading.Venue);
+        if (card.Heading.RaceNumber > 0)
+            name += QStringLiteral("%1R").arg(card.Heading.RaceNumber);
+        suggested = QDir::home().filePath((name.isEmpty() ? QStringLiteral("レースカード") : name)
+                                          + QStringLiteral(".json"));
+    }
+    QString path = m_dialogs().SaveCardPath(&m_window, suggested);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".json");
+    return SaveTo(path);
+}
+
+bool CardCommands::SaveTo(const QString& path)
+{
+    if (const CardRefusal refused = WriteCardFile(path, m_view.Take())) {
+        m_boxes.Warning(&m_window, QStringLiteral("保存できませんでした。\n") + *refused, AppTitle());
+        return false;
+    }
+    SetPath(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+void CardCommands::SetPath(const QString& path)
+{
+    m_path = path;
+    emit PathChanged(path);
+}
+
+} // namespace perumoa

@@ -1,0 +1,53 @@
+#pragma once
+// The card-file items of the ファイル menu: 開く, 上書き保存 and 名前を付けて保存, and the opening of a
+// file given on the command line or dropped on the window.
+#include <functional>
+
+#include <QObject>
+#include <QString>
+
+#include "patdata/CardFile.h"
+
+class QWidget;
+
+namespace perumoa {
+
+class FileDialogs;
+class MessageBoxes;
+
+class CardCommands final : public QObject {
+    Q_OBJECT
+public:
+    struct View {
+        std::function<CardDocument()> Take;                 // the card as the window holds it
+        std::function<void(const CardDocument&)> Show;       // the window as the card says
+    };
+    CardCommands(QWidget& window, MessageBoxes& boxes, std::function<FileDialogs&()> dialogs, View view);
+
+    // Asks for a file and opens it.
+    void Open();
+    // Opens a card file; when it is no card, says why and changes nothing. True when opened.
+    bool OpenPath(const QString& path);
+    // Saves to the card's own file, or asks for one as SaveAs does when it has none.
+    bool Save();
+    // Asks for a file (the card's own, or one named after the race) and saves there.
+    bool SaveAs();
+
+    // The file the card was last opened from or saved to; empty for a new card.
+    QString CurrentPath() const { return m_path; }
+
+signals:
+    void PathChanged(const QString& path);
+
+private:
+    bool SaveTo(const QString& path);
+    void SetPath(const QString& path);
+
+    QWidget& m_window;
+    MessageBoxes& m_boxes;
+    std::function<FileDialogs&()> m_dialogs;
+    View m_view;
+    QString m_path;
+};
+
+} // namespace perumoa

@@ -1,0 +1,24 @@
+#pragma once
+// The race card as the main window holds it, taken out as a card document and put back.
+#include <optional>
+
+#include "patdata/CardFile.h"
+
+namespace perumoa {
+
+struct SharedState;
+class RaceGrid;
+class RunnerControls;
+
+// The texts of every row, the runner count, the heading, the depth, the file-time line and the
+// figure cells' enabled states and colours.
+CardDocument TakeCard(const SharedState& state, const RaceGrid& grid, const RunnerControls& runners,
+                      std::optional<FigureKind> kind);
+
+// The grid exactly as the card says. The runner count goes through Combo1 (seven runners select no
+// entry); the odds of horses 1..RunnerCount are stored as an import stores them; the heading becomes
+// RaceHeading and the heading strip. A card made elsewhere, without figure-cell states, gets the
+// figure cells its depth enables, in the window colour. The figure kind is the caller's.
+void ShowCard(const CardDocument& card, SharedState& state, RaceGrid& grid, RunnerControls& runners);
+
+} // namespace perumoa

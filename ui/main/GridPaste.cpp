@@ -1,0 +1,147 @@
+#include "ui/main/GridPaste.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "engine/PasteText.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/Texts.h"
+#include "ui/main/RaceGrid.h"
+
+namespace perumoa {
+namespace {
+
+// The column and horse of a grid cell from its objectName "Text<column>_<horse>".
+bool CellPlace(const QObject* cell, int& column, int& horse)
+{
+    const QString name = cell->objectName();
+    if (!name.startsWith(QLatin1StringView("Text")))
+        return false;
+    const qsizetype underscore = name.indexOf(u'_');
+    bool okColumn = false, okHorse = false;
+    column = name.mid(4, underscore - 4).toInt(&okColumn);
+    horse = name.mid(underscore + 1).toInt(&okHorse);
+    return okColumn && okHorse && column >= Figure3Column && column <= OddsHighColumn && horse >= 1
+           && horse <= MaxRunners;
+}
+
+} // namespace
+
+GridPaste::GridPaste(RaceGrid& grid, MessageBoxes& boxes, QWidget& window)
+    : QObject(&window), m_grid(grid), m_boxes(boxes), m_window(window)
+{
+    for (int column = Figure3Column; column <= OddsHighColumn; ++column)
+        for (int h = 1; h <= MaxRunners; ++h) {
+            QLineEdit* cell = grid.Cell(column, h);
+            cell->installEventFilter(this);
+            // A cell edited by hand makes the last paste no longer the thing to take back.
+            connect(cell, &QLineEdit::textEdited, this, [this] { m_lastPaste.clear(); });
+        }
+}
+
+void GridPaste::Put(int column, int horse, const QString& text, int& leftOut)
+{
+    if (column > OddsHighColumn || horse < 1 || horse > MaxRunners) {
+        leftOut += text.isEmpty() ? 0 : 1;
+        return;
+    }
+    QLineEdit* cell = m_grid.Cell(column, horse);
+    // The rules of typing: an enabled cell, no more characters than the cell holds.
+    if (!cell->isEnabled() || text.size() > cell->maxLength()) {
+        leftOut += text.isEmpty() ? 0 : 1;
+        return;
+    }
+    if (cell->text() == text)
+        return;
+    m_lastPaste.push_back({cell, cell->text(), text});
+    cell->setText(text);
+}
+
+bool GridPaste::Paste(const QString& text, int column, int horse)
+{
+    const PastedText pasted = ParsePastedText(text.toStdString(), OddsHighColumn - column + 1);
+    if (pasted.OddsRanges.empty() && pasted.Table.Rows.size() <= 1 && pasted.CellCount() <= 1)
+        return false;
+
+    m_lastPaste.clear();
+    int leftOut = 0;
+    for (const OddsRangeLine& line : pasted.OddsRanges) {
+        Put(OddsLowColumn, line.Horse, QString::fromStdString(line.Low), leftOut);
+        Put(OddsHighColumn, line.Horse, QString::fromStdString(line.High), leftOut);
+    }
+    const PasteTable& table = pasted.Table;
+    for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+        if (table.ByHorse && table.Horses[r] == 0)
+            continue;
+        const int rowHorse = table.ByHorse ? table.Horses[r] : horse + static_cast<int>(r);
+        for (std::size_t c = 0; c < table.Rows[r].size(); ++c)
+            Put(column + static_cast<int>(c), rowHorse, QString::fromStdString(table.Rows[r][c]), leftOut);
+    }
+    if (leftOut > 0)
+        m_boxes.Warning(&m_window,
+                        QStringLiteral("貼り付けられなかった値が%1個あります。\n"
+                                       "（入力できないセル、グリッドの外、または文字数の多すぎる値）")
+                            .arg(leftOut),
+                        AppTitle());
+    return true;
+}
+
+bool GridPaste::UndoPaste()
+{
+    if (m_lastPaste.empty())
+        return false;
+    for (auto it = m_lastPaste.rbegin(); it != m_lastPaste.rend(); ++it)
+        it->Cell->setText(it->Before);
+    m_lastPaste.clear();
+    return true;
+}
+
+bool GridPaste::Move(int column, int horse, int dColumn, int dHorse)
+{
+    for (int c = column + dColumn, h = horse + dHorse;
+         c >= Figure3Column && c <= OddsHighColumn && h >= 1 && h <= MaxRunners; c += dColumn, h += dHorse) {
+        QLineEdit* next = m_grid.Cell(c, h);
+        if (next->isEnabled()) {
+            next->setFocus(Qt::OtherFocusReason);
+            if (dColumn != 0)
+                next->setCursorPosition(dColumn > 0 ? 0 : int(next->text().size()));
+            return true;
+        }
+    }
+    return true;   // at the edge the focus stays
+}
+
+bool GridPaste::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    int column = 0, horse = 0;
+    auto* cell = qobject_cast<QLineEdit*>(watched);
+    if (!cell || !CellPlace(cell, column, horse))
+        return QObject::eventFilter(watched, event);
+
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste))
+        return Paste(QGuiApplication::clipboard()->text(), column, horse);
+    if (key->matches(QKeySequence::Undo))
+        return UndoPaste();
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return QObject::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Up:
+        return Move(column, horse, 0, -1);
+    case Qt::Key_Down:
+        return Move(column, horse, 0, 1);
+    case Qt::Key_Left:
+        return cell->cursorPosition() == 0 && !cell->hasSelectedText() && Move(column, horse, -1, 0);
+    case Qt::Key_Right:
+        return cell->cursorPosition() == cell->text().size() && !cell->hasSelectedText()
+               && Move(column, horse, 1, 0);
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+} // namespace perumoa

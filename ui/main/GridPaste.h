@@ -1,0 +1,47 @@
+#pragma once
+// The grid as a spreadsheet: Ctrl+V of several cells fills it from the focused cell rightwards and
+// downwards (odds-page lines fill each horse's odds wherever the focus is), Ctrl+Z takes a whole
+// paste back in one step, and the arrow keys move between cells.
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace perumoa {
+
+class MessageBoxes;
+class RaceGrid;
+
+class GridPaste final : public QObject {
+public:
+    GridPaste(RaceGrid& grid, MessageBoxes& boxes, QWidget& window);
+
+    // Pastes `text` with the focus in the cell at column, horse as Ctrl+V does. False when the text
+    // is a single value, which the cell takes as its own paste.
+    bool Paste(const QString& text, int column, int horse);
+
+    // Takes the last paste back, when no cell has been edited since. False when there is none.
+    bool UndoPaste();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Change {
+        QLineEdit* Cell;
+        QString Before;
+        QString After;
+    };
+    void Put(int column, int horse, const QString& text, int& leftOut);
+    bool Move(int column, int horse, int dColumn, int dHorse);
+
+    RaceGrid& m_grid;
+    MessageBoxes& m_boxes;
+    QWidget& m_window;
+    std::vector<Change> m_lastPaste;
+};
+
+} // namespace perumoa
