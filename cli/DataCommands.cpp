@@ -58,7 +58,7 @@ QJsonObject OddsJson(const PlaceOddsData& data)
             highText.append(data.OddsHighText[h]);
         }
     }
-    const NameCodes codes = CodesOfFileName(QFileInfo(data.FilePath).fileName());
+    const OddsFileName::Codes codes = OddsFileName::Parse(QFileInfo(data.FilePath).fileName());
     return QJsonObject{
         {"File", data.FilePath},
         {"FileTime", data.FileTime},

@@ -6,22 +6,11 @@
 
 namespace perumoa::cli {
 
-NameCodes CodesOfFileName(const QString& fileName)
-{
-    NameCodes codes;
-    if (fileName.size() != 10 || !fileName.startsWith(QStringLiteral("ZO-"), Qt::CaseInsensitive)
-        || !fileName.endsWith(QStringLiteral(".JRA"), Qt::CaseInsensitive))
-        return codes;
-    codes.Venue = VenueIndexForCode(fileName[3].toUpper());
-    codes.Race = RaceNumberForCode(fileName[5].toUpper());
-    return codes;
-}
-
 void ApplyPlaceOdds(const PlaceOddsData& data, CardInput& card)
 {
     card.RunnerCount = data.RunnerCount;
     card.Heading.Title = data.RaceTitle.toStdString();
-    const NameCodes codes = CodesOfFileName(QFileInfo(data.FilePath).fileName());
+    const OddsFileName::Codes codes = OddsFileName::Parse(QFileInfo(data.FilePath).fileName());
     if (codes.Race != 0)
         card.Heading.RaceNumber = static_cast<std::int16_t>(codes.Race);
     if (!data.HasOdds)
@@ -45,7 +34,7 @@ MaybeRefusal ApplyOddsFile(const QString& path, CardInput& card)
         return Refuse(QStringLiteral("--odds: ") + result.Message);
     ApplyPlaceOdds(*result.Data, card);
     if (!result.Data->HasOdds)
-        return Refuse(QString::fromUtf8(NoWideMessage), ExitNoWide);
+        return Refuse(QString::fromUtf8(NoWideSaleText), ExitNoWide);
     return std::nullopt;
 }
 

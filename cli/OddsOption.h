@@ -7,13 +7,6 @@
 
 namespace perumoa::cli {
 
-inline constexpr const char* NoWideMessage = "ワイド発売はありません！";
-
-// The venue index and race number that a file name "ZO-" venue ? race ".JRA" carries (letters
-// without regard to case); 0 for each that the name does not carry.
-struct NameCodes { int Venue = 0; int Race = 0; };
-NameCodes CodesOfFileName(const QString& fileName);
-
 // What the import writes into the card: the runner count and the title; for nine runners or
 // more the odds texts of horses 1 to n (the odds cells of every horse emptied first) and the
 // heading's venue name and race number from the file name's codes. Figures stay as they are.

@@ -26,6 +26,8 @@ struct SheetCaptions {
 
 // The marks ◎ ○ ▲ △ △ in the order of PredictionResult::MarkedHorses.
 inline constexpr std::array<const char*, 5> MarkSymbols{"◎", "○", "▲", "△", "△"};
+// The mark of a long shot.
+inline constexpr const char* LongShotSymbol = "×";
 
 // The nine pairs of marks in the order of SheetCaptions::Pairs, as indices into MarkedHorses:
 // ◎○ ◎▲ ○▲ ◎△ ◎△ ○△ ○△ ▲△ ▲△.

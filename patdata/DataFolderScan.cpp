@@ -17,11 +17,10 @@
 namespace perumoa {
 namespace {
 
-const QString PrefixName = QStringLiteral("ZO-");
-const QString VenueSuffix = QStringLiteral("??.JRA");
-constexpr QByteArrayView Extension = ".JRA";
+const QString PrefixName = QLatin1String(OddsFileName::Prefix);
+constexpr QByteArrayView Extension = OddsFileName::Extension;
 // "ZO-" is followed by venue code, any character, race code and ".JRA".
-constexpr qsizetype CharsAfterPrefix = 7;
+constexpr qsizetype CharsAfterPrefix = OddsFileName::Length - 3;
 
 // One entry of a folder listing: its name in the file system's bytes, and whether it is an
 // ordinary file (asked only when the name is of interest, as it may cost a stat()).
@@ -81,12 +80,12 @@ void ListFolder(const QString& folder, Visit visit)
 
 QString VenuePatternOf(const QString& dataFolder, int venue)
 {
-    return dataFolder + PrefixName + VenueCode(venue) + VenueSuffix;
+    return dataFolder + OddsFileName::VenuePattern(VenueCode(venue));
 }
 
 QString RacePatternOf(const QString& dataFolder, int venue, int race)
 {
-    return dataFolder + PrefixName + VenueCode(venue) + u'?' + RaceCode(race) + QStringLiteral(".JRA");
+    return dataFolder + OddsFileName::RacePattern(VenueCode(venue), RaceCode(race));
 }
 
 char32_t Fold(char32_t c)

@@ -23,7 +23,6 @@ constexpr std::size_t LowOddsPosition = 151;
 constexpr std::size_t HighOddsPosition = 156;
 constexpr std::size_t HorseStride = 18;
 constexpr std::size_t OddsChars = 5;
-constexpr int MinRunnersWithOdds = 9;
 
 // Every field lies within the first 160 + 18 * 17 bytes plus a few double-byte characters; the
 // reader never needs more than this of a file, whatever its size.
@@ -117,7 +116,7 @@ QString FindPlaceOddsFile(const QString& dataFolder, QChar venueCode, QChar race
 
 QString OddsFileSearchName(QChar venueCode, QChar raceCode)
 {
-    return QStringLiteral("ZO-") + venueCode + u'?' + raceCode + QStringLiteral(".JRA");
+    return OddsFileName::RacePattern(venueCode, raceCode);
 }
 
 PlaceOddsResult ReadPlaceOddsFile(const QString& path, const QLocale& locale)

@@ -20,13 +20,18 @@ enum class OddsReadError {
     FileTooShort,           // the file ends before a field that is needed
 };
 
+// A race needs nine runners or more for the wide bet: with fewer the import reads no odds and
+// the window and the command line say this.
+inline constexpr int MinRunnersWithOdds = 9;
+inline constexpr const char* NoWideSaleText = "ワイド発売はありません！";
+
 struct PlaceOddsData {
     QString FilePath;
     QDateTime Modified;
     QString FileTime;        // general date-and-time format + "    現在"
     QString RaceTitle;       // the title line: up to its first CR or LF, trailing blanks cut
     std::int16_t RunnerCount = 0;
-    bool HasOdds = false;    // the odds are read only for nine runners or more
+    bool HasOdds = false;    // the odds are read only for nine runners or more: no wide bet below
     std::array<double, MaxRunners + 1> OddsLow{};       // horses 1..RunnerCount
     std::array<double, MaxRunners + 1> OddsHigh{};
     std::array<QString, MaxRunners + 1> OddsLowText;    // as the cell shows it: "2", "1.5"

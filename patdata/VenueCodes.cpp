@@ -61,4 +61,25 @@ int RaceNumberForCode(QChar code)
     return 0;
 }
 
+QString OddsFileName::RacePattern(QChar venueCode, QChar raceCode)
+{
+    return QLatin1String(Prefix) + venueCode + u'?' + raceCode + QLatin1String(Extension);
+}
+
+QString OddsFileName::VenuePattern(QChar venueCode)
+{
+    return QLatin1String(Prefix) + venueCode + QStringLiteral("??") + QLatin1String(Extension);
+}
+
+OddsFileName::Codes OddsFileName::Parse(const QString& fileName)
+{
+    Codes codes;
+    if (fileName.size() != Length || !fileName.startsWith(QLatin1String(Prefix), Qt::CaseInsensitive)
+        || !fileName.endsWith(QLatin1String(Extension), Qt::CaseInsensitive))
+        return codes;
+    codes.Venue = VenueIndexForCode(fileName[3].toUpper());
+    codes.Race = RaceNumberForCode(fileName[5].toUpper());
+    return codes;
+}
+
 } // namespace perumoa

@@ -7,7 +7,7 @@ packages=(
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libsimdjson-dev libsqlite3-dev
   qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14 clang-tidy-14
   dpkg-dev file lintian desktop-file-utils appstream x11-utils
   g++-mingw-w64-x86-64-posix wine wine64 googletest
   xvfb xauth fonts-noto-cjk libxcb1-dev

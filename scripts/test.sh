@@ -26,3 +26,8 @@ fi
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+# Style and faults held by tools: the layout of .clang-format and the checks of .clang-tidy
+# (on the default build's compile commands).
+bash scripts/format.sh --check
+bash scripts/tidy.sh build

@@ -41,7 +41,7 @@ QString MemberAccount::ReadId()
 
 QString MemberAccount::MigrateClearTextPassword()
 {
-    const QString clear = ProgramSettings(m_settings).ClearTextPassword();
+    QString clear = ProgramSettings(m_settings).ClearTextPassword();
     if (clear.isEmpty())
         return {};
     // The file's value was written after the last move (a move removes it), so it is the newer one.
@@ -53,7 +53,7 @@ QString MemberAccount::MigrateClearTextPassword()
 
 QString MemberAccount::ReadPassword()
 {
-    if (const QString clear = MigrateClearTextPassword(); !clear.isEmpty())
+    if (QString clear = MigrateClearTextPassword(); !clear.isEmpty())
         return clear;
     const CredentialStore::Result stored = m_store.Read(L1(StoreKey));
     switch (stored.status) {

@@ -71,7 +71,7 @@ QString NativeSystemInfoPlatform::ProgramOnPath()
         QStringLiteral("gnome-system-monitor"), QStringLiteral("mate-system-monitor"),
         QStringLiteral("xfce4-taskmanager"), QStringLiteral("lxtask")};
     for (const QString& name : candidates) {
-        const QString path = QStandardPaths::findExecutable(name);
+        QString path = QStandardPaths::findExecutable(name);
         if (!path.isEmpty())
             return path;
     }

@@ -41,7 +41,7 @@ protected:
         QDir().mkpath(folder);
         QFile file(QDir(folder).filePath(QStringLiteral("ZO-5X3.JRA")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        world.Write(QStringLiteral("DBDRV"), FolderChooser::StoredForm(folder));
+        test::StoreDataFolder(world, folder);
     }
 
     std::vector<bool> VenuesEnabled() const
@@ -54,11 +54,9 @@ protected:
         return enabled;
     }
 
-    StartupResult Start(const char* button)
+    StartupResult StartPressing(test::StartupButton button)
     {
-        OnModal(QStringLiteral("Form3"), [button](QWidget* form) {
-            form->findChild<QPushButton*>(QString::fromLatin1(button))->click();
-        });
+        test::PressOnStartup(button);
         return RunStartup(world.Context(), world.clock, link);
     }
 };
@@ -69,7 +67,7 @@ const std::vector<bool> TokyoOnly{false, false, false, false, true, false, false
 TEST_F(MainWindowStartupTest, WithPatDataTheVenuesThatHaveFilesAreEnabled)
 {
     StoreDataFolderWithTokyoRace3();
-    ASSERT_EQ(Start("Command1"), StartupResult::Continue);
+    ASSERT_EQ(StartPressing(test::StartupButton::UseData), StartupResult::Continue);
     EXPECT_EQ(VenuesEnabled(), TokyoOnly);
     EXPECT_EQ(world.state.Card.RunnerCount, 8);
 }
@@ -77,7 +75,7 @@ TEST_F(MainWindowStartupTest, WithPatDataTheVenuesThatHaveFilesAreEnabled)
 TEST_F(MainWindowStartupTest, SettingsOkAfterNoDataEnablesTheVenuesThatHaveFiles)
 {
     StoreDataFolderWithTokyoRace3();
-    ASSERT_EQ(Start("Command2"), StartupResult::Continue);
+    ASSERT_EQ(StartPressing(test::StartupButton::NoData), StartupResult::Continue);
     EXPECT_EQ(VenuesEnabled(), None);
 
     OnModal(QStringLiteral("Form4"), [](QWidget* dialog) {

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "cli/OddsOption.h"
+#include "patdata/VenueCodes.h"
 #include "tests/common/OddsFileFixture.h"
 
 namespace perumoa::cli {
@@ -29,7 +30,7 @@ TEST(OddsOption, CodesFromTheFileName)
         {"odds.jra", 0, 0}, {"ZO-5XBB.JRA", 0, 0},
     };
     for (const auto& c : cases) {
-        const NameCodes codes = CodesOfFileName(QString::fromLatin1(c.name));
+        const OddsFileName::Codes codes = OddsFileName::Parse(QString::fromLatin1(c.name));
         EXPECT_EQ(codes.Venue, c.venue) << c.name;
         EXPECT_EQ(codes.Race, c.race) << c.name;
     }

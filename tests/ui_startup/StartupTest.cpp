@@ -35,19 +35,13 @@ protected:
 
     StartupResult Run() { return RunStartup(world.Context(), world.clock, world.window); }
 
-    void PressOnForm3(const char* button)
-    {
-        OnModal(QStringLiteral("Form3"), [button](QWidget* form) { Button(form, button)->click(); });
-    }
-
     // A data folder holding one odds file, stored as the program would store it.
     QString StoreDataFolder(const QString& name)
     {
         const QString folder = world.programFolder.filePath(name);
         QDir().mkpath(folder);
-        const QString stored = FolderChooser::StoredForm(folder);
-        world.Write(QStringLiteral("DBDRV"), stored);
-        return stored;
+        test::StoreDataFolder(world, folder);
+        return FolderChooser::StoredForm(folder);
     }
 };
 
@@ -58,7 +52,7 @@ TEST_F(StartupSequenceTest, CancelEndsBeforeTheMainWindowWritingNothing)
         QFile file(world.settings.Path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    PressOnForm3("Command3");
+    test::PressOnStartup(test::StartupButton::Cancel);
     EXPECT_EQ(Run(), StartupResult::Quit);
     EXPECT_EQ(world.window.scans, 0);
     EXPECT_EQ(world.window.prepares, 0);

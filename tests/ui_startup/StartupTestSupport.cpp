@@ -4,9 +4,44 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <QPushButton>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include "patdata/ProgramSettings.h"
+#include "ui/startup/FolderChooser.h"
+
 namespace perumoa::test {
+
+QString ControlName(StartupButton button)
+{
+    switch (button) {
+    case StartupButton::UseData:
+        return QStringLiteral("Command1");
+    case StartupButton::NoData:
+        return QStringLiteral("Command2");
+    case StartupButton::Cancel:
+        return QStringLiteral("Command3");
+    case StartupButton::ChangeFolder:
+        return QStringLiteral("Command4");
+    }
+    return {};
+}
+
+void PressOnStartup(StartupButton button)
+{
+    OnModal(QStringLiteral("Form3"), [button](QWidget* form) {
+        auto* pressed = form->findChild<QPushButton*>(ControlName(button));
+        ASSERT_NE(pressed, nullptr) << qPrintable(ControlName(button));
+        pressed->click();
+    });
+}
+
+void StoreDataFolder(StartupWorld& world, const QString& folder)
+{
+    ProgramSettings(world.settings).SetDataFolder(FolderChooser::StoredForm(folder));
+}
 
 CurrentFolder::CurrentFolder(const QString& folder) : m_previous(QDir::currentPath())
 {

@@ -84,6 +84,18 @@ struct StartupWorld {
     void Write(const QString& key, const QString& value) { settings.WriteSetting(key, key, value); }
 };
 
+// The start-up dialog's buttons: PATデータ　有, PATデータ　無, キャンセル, 変更.
+enum class StartupButton { UseData, NoData, Cancel, ChangeFolder };
+
+// The control name of a start-up button ("Command1" ... "Command4").
+QString ControlName(StartupButton button);
+
+// Presses `button` on the start-up dialog once it is up.
+void PressOnStartup(StartupButton button);
+
+// The same with the data folder stored in the settings as the program stores it.
+void StoreDataFolder(StartupWorld& world, const QString& folder);
+
 // Makes `folder` the process's current folder for the lifetime of the object.
 class CurrentFolder {
 public:

@@ -85,8 +85,8 @@ void ImportCommand::Apply(const PlaceOddsResult& read, int venue, int race)
     m_state.Card.RunnerCount = data.RunnerCount;
     m_runners.SelectRunnerEntry(n - MinListedRunners);   // seven runners: no entry
 
-    if (n < 9) {
-        NoticeDialog notice(QStringLiteral("ワイド発売はありません！"), &m_window);
+    if (!data.HasOdds) {
+        NoticeDialog notice(QString::fromUtf8(NoWideSaleText), &m_window);
         m_dialogs().Run(notice);
         m_selector.ClearRaceSelection();
         return;

@@ -59,11 +59,10 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
     // Frame1: the marks and the long shots as single horse numbers.
     QGroupBox* marks = MakeFrame(this, QStringLiteral("Frame1"), QStringLiteral("予想結果！！！"),
                                  Colors::BrightGreen, TwRect(120, 600, 1935, 4140));
-    static const char* markTexts[9] = {"◎", "○", "▲", "△", "△", "×", "×", "×", "×"};
     static const char* markNames[9] = {"Label11", "Label12", "Label13", "Label27", "Label28",
                                        "Label1",  "Label3",  "Label5",  "Label7"};
     for (int row = 0; row < 9; ++row) {
-        Mark(marks, QString::fromUtf8(markTexts[row]), row, 420);
+        Mark(marks, QString::fromUtf8(row < 5 ? MarkSymbols[row] : LongShotSymbol), row, 420);
         const std::string& text = row < 5 ? sheet.Marks[row] : sheet.LongShotRows[row - 5];
         MakeLabel(marks, QString::fromLatin1(markNames[row]), Utf8(text),
                   TwRect(600, FirstRow + 45 + RowPitch * row, 1215, 300), PGothic(9.75, true),
@@ -73,11 +72,11 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
     // Frame3: the nine pairs of the marked horses.
     QGroupBox* pairs = MakeFrame(this, QStringLiteral("Frame3"), QStringLiteral("大予想！！！"), Colors::Cyan,
                                  TwRect(2115, 600, 2415, 4140));
-    static const char* pairTexts[9] = {"◎○", "◎▲", "○▲", "◎△", "◎△", "○△", "○△", "▲△", "▲△"};
     static const char* pairNames[9] = {"Label20", "Label21", "Label29", "Label30", "Label31",
                                        "Label32", "Label33", "Label34", "Label35"};
     for (int row = 0; row < 9; ++row) {
-        Mark(pairs, QString::fromUtf8(pairTexts[row]), row, 840);
+        const auto [first, second] = MarkedPairs[row];
+        Mark(pairs, QString::fromUtf8(MarkSymbols[first]) + QString::fromUtf8(MarkSymbols[second]), row, 840);
         m_pairLabels[static_cast<std::size_t>(row)] =
             PairValue(pairs, QString::fromLatin1(pairNames[row]), sheet.Pairs[row], row, 1275);
     }
@@ -89,7 +88,7 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
                                      TwRect(4590, 600, 2310, 2100));
     static const char* longNames[4] = {"Label14", "Label15", "Label16", "Label25"};
     for (int row = 0; row < 4; ++row) {
-        Mark(longShots, QStringLiteral("◎×"), row, 840);
+        Mark(longShots, QString::fromUtf8(MarkSymbols[0]) + QString::fromUtf8(LongShotSymbol), row, 840);
         m_pairLabels[static_cast<std::size_t>(9 + row)] =
             PairValue(longShots, QString::fromLatin1(longNames[row]), sheet.HonmeiPairs[row], row, 1170);
     }

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs clang-tidy-14 (checks in .clang-tidy) over the project's own sources, with the compile
+# commands of a configured build folder (default: build). Fails on any finding.
+#   scripts/tidy.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+tidy=${CLANG_TIDY:-clang-tidy-14}
+if [[ ! -f $build/compile_commands.json ]]; then
+  echo "no $build/compile_commands.json: configure first (cmake --preset default)" >&2
+  exit 2
+fi
+# The sources the build compiles (generated moc and resource files left out), fuzz targets aside:
+# they are built by clang with flags the default build does not know.
+mapfile -t files < <(git ls-files '*.cpp' | grep -v '^fuzz/')
+# Generated headers (moc, ui, the build facts) must exist before clang-tidy reads the sources.
+jobs=${TIDY_JOBS:-$(nproc)}
+printf '%s\n' "${files[@]}" |
+  xargs -P "$jobs" -n 4 "$tidy" -p "$build" --quiet --warnings-as-errors='*' 2> >(grep -v '^[0-9]* warnings\? generated' >&2)
