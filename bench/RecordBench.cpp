@@ -39,6 +39,7 @@ void BM_RecordOneForecast(benchmark::State& state)
     store.Open();
     RaceGenerator generator(1);
     std::vector<RecordedRace> races;
+    races.reserve(5000);
     for (int i = 0; i < 5000; ++i)
         races.push_back(Forecast(generator.Next()));
     std::size_t next = 0;
@@ -101,6 +102,7 @@ void BM_Backtest100kRaces(benchmark::State& state)
 {
     RaceGenerator generator(7);
     std::vector<std::string> lines;
+    lines.reserve(SeasonRaces);
     for (int i = 0; i < SeasonRaces; ++i)
         lines.push_back(BacktestLine(generator.Next()));
     simdjson::dom::parser parser;

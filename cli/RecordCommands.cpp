@@ -186,8 +186,8 @@ int Export(RecordStore& store, const Arguments& a)
         return Fail(QStringLiteral("export: --csv needed (the only format)"));
     QByteArray out = "Date,Venue,Race,Sequence,Title,RunnerCount,Marks,LongShots,Pairs,Placed,Wide\r\n";
     const std::vector<RecordSummary> rows = store.List();
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        const std::optional<RecordedRace> race = store.Load(it->Id);
+    for (std::size_t i = rows.size(); i-- > 0;) {   // oldest first
+        const std::optional<RecordedRace> race = store.Load(rows[i].Id);
         if (!race)
             continue;
         QStringList marks, longShots;

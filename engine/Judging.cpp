@@ -66,7 +66,7 @@ std::string CheckOutcome(const RaceOutcome& outcome, int runnerCount)
         const std::string pair = "ワイド " + Number(std::min(pay.A, pay.B)) + " - " + Number(std::max(pay.A, pay.B));
         for (const int horse : {pay.A, pay.B})
             if (horse < 1 || horse > runnerCount)
-                return pair + ": " + range + "。";
+                return std::string(pair).append(": ").append(range).append("。");
         if (pay.A == pay.B)
             return pair + ": 同じ馬の組はありません。";
         if (pay.Yen < MinWideYen)

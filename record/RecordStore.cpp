@@ -471,7 +471,7 @@ int RecordStore::SchemaVersion() const { return d->version; }
 QString RecordStore::Record(RecordedRace& race)
 {
     std::vector<RecordedRace> one{race};
-    const QString message = RecordMany(one, {std::nullopt});
+    QString message = RecordMany(one, {std::nullopt});
     if (message.isEmpty())
         race = one.front();
     return message;

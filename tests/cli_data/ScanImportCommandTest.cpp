@@ -39,7 +39,7 @@ protected:
     QString Add(const QString& name, int runners, const QString& title = QStringLiteral("テストステークス"),
                 const QString& nextLine = {})
     {
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         perumoa::test::OddsFixture fixture = StandardFixture(runners, title);
         fixture.NextLine = nextLine;
         EXPECT_TRUE(WriteOddsFile(path, MakeOddsFile(fixture)));
@@ -179,7 +179,7 @@ class ForecastWithOdds : public DataFolder {
 protected:
     QString Card()
     {
-        const QString path = dir.filePath("card.json");
+        QString path = dir.filePath("card.json");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(R"({"RunnerCount": 8,

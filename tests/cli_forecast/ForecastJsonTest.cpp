@@ -30,7 +30,7 @@ std::set<QString> KeysOf(const QJsonObject& object)
 std::vector<int> IntsOf(const QJsonValue& value)
 {
     std::vector<int> ints;
-    for (const QJsonValue& v : value.toArray()) {
+    for (const QJsonValue v : value.toArray()) {
         EXPECT_TRUE(v.isDouble());
         ints.push_back(v.toInt(-999));
     }
@@ -40,7 +40,7 @@ std::vector<int> IntsOf(const QJsonValue& value)
 std::vector<QString> TextsOf(const QJsonValue& value)
 {
     std::vector<QString> texts;
-    for (const QJsonValue& v : value.toArray())
+    for (const QJsonValue v : value.toArray())
         texts.push_back(v.toString(QStringLiteral("<not a text>")));
     return texts;
 }

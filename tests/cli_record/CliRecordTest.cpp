@@ -152,7 +152,7 @@ protected:
         ASSERT_EQ(store.Record(race), QString());
     }
     QString Db() const { return dir.filePath(QStringLiteral("record.sqlite")); }
-    CliResult Record(QStringList args) { return RunCli(QStringList{QStringLiteral("record"), QStringLiteral("--db"), Db()} + args); }
+    CliResult Record(const QStringList& args) { return RunCli(QStringList{QStringLiteral("record"), QStringLiteral("--db"), Db()} + args); }
 };
 
 TEST_F(CliRecordStoreTest, AResultEnteredCountsInTheStatsAsInTheBacktest)

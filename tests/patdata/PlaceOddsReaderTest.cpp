@@ -22,7 +22,7 @@ protected:
 
     QString Write(const QByteArray& bytes, const QString& name = QStringLiteral("ZO-51B.JRA"))
     {
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         EXPECT_TRUE(WriteOddsFile(path, bytes));
         return path;
     }

@@ -20,7 +20,7 @@ using namespace perumoa;
 
 class GrabbingRunner final : public DialogRunner {
 public:
-    explicit GrabbingRunner(QDir folder) : m_folder(std::move(folder)) {}
+    explicit GrabbingRunner(const QDir& folder) : m_folder(folder) {}
     int Run(QDialog& dialog) override
     {
         dialog.show();

@@ -58,7 +58,7 @@ std::uint32_t RaceGenerator::Below(std::uint32_t n)
 GeneratedRace RaceGenerator::Next()
 {
     GeneratedRace race;
-    const long perDay = VenuesPerDay * RacesPerVenue;
+    const long perDay = static_cast<long>(VenuesPerDay) * RacesPerVenue;
     const long day = m_index / perDay;
     const int venueOfDay = static_cast<int>(m_index % perDay) / RacesPerVenue;
     race.Date = DateOfDay(day);

@@ -105,8 +105,8 @@ bool GridPaste::UndoPaste()
 {
     if (m_lastPaste.empty())
         return false;
-    for (auto it = m_lastPaste.rbegin(); it != m_lastPaste.rend(); ++it)
-        it->Cell->setText(it->Before);
+    for (std::size_t i = m_lastPaste.size(); i-- > 0;)   // last change first
+        m_lastPaste[i].Cell->setText(m_lastPaste[i].Before);
     m_lastPaste.clear();
     return true;
 }

@@ -89,7 +89,7 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
     static const char* longNames[4] = {"Label14", "Label15", "Label16", "Label25"};
     for (int row = 0; row < 4; ++row) {
         Mark(longShots, QString::fromUtf8(MarkSymbols[0]) + QString::fromUtf8(LongShotSymbol), row, 840);
-        m_pairLabels[static_cast<std::size_t>(9 + row)] =
+        m_pairLabels[9 + static_cast<std::size_t>(row)] =
             PairValue(longShots, QString::fromLatin1(longNames[row]), sheet.HonmeiPairs[row], row, 1170);
     }
 

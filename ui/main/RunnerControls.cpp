@@ -11,7 +11,7 @@
 
 namespace perumoa {
 
-RunnerControls::RunnerControls(QWidget& form, RaceCard& card, std::function<void(int depth)> depthChosen)
+RunnerControls::RunnerControls(QWidget& form, RaceCard& card, const std::function<void(int depth)>& depthChosen)
     : QObject(&form), m_card(card)
 {
     QGroupBox* count = MakeFrame(&form, QStringLiteral("FrameRunners"), QStringLiteral("出走馬数"), Colors::Red,

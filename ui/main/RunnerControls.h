@@ -15,7 +15,7 @@ struct RaceCard;
 class RunnerControls final : public QObject {
 public:
     // `depthChosen` runs on every click of a depth button, also of the one already down.
-    RunnerControls(QWidget& form, RaceCard& card, std::function<void(int depth)> depthChosen);
+    RunnerControls(QWidget& form, RaceCard& card, const std::function<void(int depth)>& depthChosen);
 
     // Selects Combo1's entry at `index` as the user would, which sets RunnerCount to index + 8;
     // an index outside the list leaves no entry selected and RunnerCount as it is.

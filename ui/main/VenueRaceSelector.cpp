@@ -45,7 +45,7 @@ QButtonGroup* AddButtonRows(QGroupBox* frame, QObject* owner, const ButtonRows& 
 } // namespace
 
 VenueRaceSelector::VenueRaceSelector(QWidget& form, const AvailabilityTable& table,
-                                     std::function<void()> raceClicked)
+                                     const std::function<void()>& raceClicked)
     : QObject(&form), m_table(table)
 {
     QGroupBox* venues = MakeFrame(&form, QStringLiteral("FrameVenue"), QStringLiteral("開催地"), Colors::Yellow,

@@ -15,7 +15,7 @@ struct AvailabilityTable;
 class VenueRaceSelector final : public QObject {
 public:
     // `raceClicked` runs on every click of a race button.
-    VenueRaceSelector(QWidget& form, const AvailabilityTable& table, std::function<void()> raceClicked);
+    VenueRaceSelector(QWidget& form, const AvailabilityTable& table, const std::function<void()>& raceClicked);
 
     // A venue button is enabled when the table found a file for it, disabled otherwise.
     void EnableVenues();
