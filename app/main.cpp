@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "perumoa/BuildFacts.h"
+#include "app/MainWindowLinkTo.h"
+#include "app/RecordSheetLink.h"
 #include "patdata/SettingsFile.h"
-#include "record/RecordStore.h"
 #include "patdata/SettingsLocation.h"
 #include "patdata/SharedState.h"
+#include "perumoa/BuildFacts.h"
+#include "record/RecordStore.h"
 #include "services/Clock.h"
 #include "services/KeychainCredentialStore.h"
 #include "services/MailtoSession.h"
@@ -25,12 +27,10 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/RecoveryKeeper.h"
 #include "ui/record/ForecastRecorder.h"
 #include "ui/record/RecordMenu.h"
-#include "ui/main/RecoveryKeeper.h"
 #include "ui/startup/DialogContext.h"
-#include "app/MainWindowLinkTo.h"
-#include "app/RecordSheetLink.h"
 #include "ui/startup/MenuHandlers.h"
 #include "ui/startup/StartupSequence.h"
 #include "ui/support/SupportMenu.h"
@@ -40,8 +40,8 @@ int main(int argc, char** argv)
     using namespace perumoa;
 
     QApplication app(argc, argv);
-    // Names the user's folders: ~/.config/perumoa (settings once installed), ~/.local/share/perumoa (the record,
-    // shared with perumoa-cli).
+    // Names the user's folders: ~/.config/perumoa (settings once installed), ~/.local/share/perumoa (the
+    // record, shared with perumoa-cli).
     QApplication::setApplicationName(QStringLiteral("perumoa"));
     // No application display name: the window system would append it to every caption.
     QApplication::setWindowIcon(AppIcon());

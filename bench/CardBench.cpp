@@ -69,7 +69,8 @@ void BM_DayOf36Cards(benchmark::State& state)
     QTemporaryDir cards, odds;
     for (int venue : {5, 6, 9})
         for (int race = 1; race <= 12; ++race) {
-            (void)WriteCardFile(cards.filePath(QStringLiteral("%1-%2.json").arg(venue).arg(race)), FullCard(venue, race));
+            (void)WriteCardFile(cards.filePath(QStringLiteral("%1-%2.json").arg(venue).arg(race)),
+                                FullCard(venue, race));
             QFile file(odds.filePath(QStringLiteral("ZO-%1X%2.JRA").arg(VenueCode(venue)).arg(RaceCode(race))));
             if (file.open(QIODevice::WriteOnly))
                 file.write(OddsFile());

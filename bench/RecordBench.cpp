@@ -44,7 +44,7 @@ void BM_RecordOneForecast(benchmark::State& state)
         races.push_back(Forecast(generator.Next()));
     std::size_t next = 0;
     for (auto _ : state) {
-        RecordedRace& race = races[next++ % races.size()];   // new races, then the same ones replaced
+        RecordedRace& race = races[next++ % races.size()]; // new races, then the same ones replaced
         if (!store.Record(race).isEmpty())
             state.SkipWithError("recording failed");
     }
@@ -130,7 +130,7 @@ BENCHMARK(BM_Backtest100kRaces)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);   // the SQL driver is a plugin
+    QCoreApplication app(argc, argv); // the SQL driver is a plugin
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

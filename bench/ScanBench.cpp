@@ -33,17 +33,22 @@ const QTemporaryDir& Folder(int count, Mix mix)
         return *dir;
     dir = std::make_unique<QTemporaryDir>();
     const QString days = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    const struct { char venue; int races; } running[] = {{'4', 12}, {'5', 12}, {'8', 12}, {'A', 9}};
+    const struct {
+        char venue;
+        int races;
+    } running[] = {{'4', 12}, {'5', 12}, {'8', 12}, {'A', 9}};
     QStringList names;
     for (const QChar day : days) {
         if (mix == Season) {
             for (const auto& venue : running)
                 for (int race = 1; race <= venue.races; ++race)
-                    names << QStringLiteral("ZO-") + QLatin1Char(venue.venue) + day + perumoa::RaceCode(race) + QStringLiteral(".JRA");
+                    names << QStringLiteral("ZO-") + QLatin1Char(venue.venue) + day + perumoa::RaceCode(race)
+                                 + QStringLiteral(".JRA");
         } else {
             for (int venue = 1; venue <= perumoa::VenueCount; ++venue)
                 names << QStringLiteral("ZO-") + perumoa::VenueCode(venue) + day
-                             + (day == u'0' ? QStringLiteral("1") : QStringLiteral("D")) + QStringLiteral(".JRA");
+                             + (day == u'0' ? QStringLiteral("1") : QStringLiteral("D"))
+                             + QStringLiteral(".JRA");
         }
     }
     names = names.mid(0, count / 4);

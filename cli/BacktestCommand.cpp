@@ -50,8 +50,9 @@ int RunBacktestCommand(const QStringList& args)
         return Fail(QStringLiteral("no FILE given (perumoa-cli backtest --help)"));
 
     QFile file;
-    const bool opened = path == QLatin1StringView("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                     : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    const bool opened = path == QLatin1StringView("-")
+                            ? file.open(stdin, QIODevice::ReadOnly)
+                            : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened)
         return Fail(QStringLiteral("%1: cannot open: %2").arg(path, file.errorString()));
 
@@ -64,11 +65,12 @@ int RunBacktestCommand(const QStringList& args)
     for (long number = 1; !file.atEnd(); ++number) {
         const QByteArray line = file.readLine().trimmed();
         if (line.isEmpty())
-            continue;   // blank lines separate nothing and are no race
-        const std::string refused =
-            ReadBacktestLine(parser, std::string_view(line.constData(), static_cast<std::size_t>(line.size())), race);
+            continue; // blank lines separate nothing and are no race
+        const std::string refused = ReadBacktestLine(
+            parser, std::string_view(line.constData(), static_cast<std::size_t>(line.size())), race);
         if (!refused.empty())
-            return Fail(QStringLiteral("%1: line %2: %3").arg(path).arg(number).arg(QString::fromStdString(refused)));
+            return Fail(
+                QStringLiteral("%1: line %2: %3").arg(path).arg(number).arg(QString::fromStdString(refused)));
         card = RaceCard{};
         card.RunnerCount = static_cast<std::int16_t>(race.RunnerCount);
         RunForecastCore(race.Cells, card, score, result);
@@ -78,9 +80,9 @@ int RunBacktestCommand(const QStringList& args)
         return Fail(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));
 
     const QByteArray out = json ? FiguresJson(figures) : FiguresText(figures);
-    if (std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout) !=
-            static_cast<std::size_t>(out.size()) ||
-        std::fflush(stdout) != 0)
+    if (std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout)
+            != static_cast<std::size_t>(out.size())
+        || std::fflush(stdout) != 0)
         return Fail(QStringLiteral("cannot write the result"), ExitWriteFailed);
     return ExitOk;
 }

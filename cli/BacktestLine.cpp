@@ -28,7 +28,7 @@ bool WholeNumber(const element& value, long long& out)
         out = value.get_int64().value_unsafe();
         return out >= -1'000'000'000 && out <= 1'000'000'000;
     case element_type::UINT64:
-        return false;   // beyond any count
+        return false; // beyond any count
     case element_type::DOUBLE: {
         const double d = value.get_double().value_unsafe();
         if (d != std::trunc(d) || std::fabs(d) > 1e9)
@@ -56,7 +56,7 @@ bool HasControlCharacters(std::string_view text)
         if (c < 0x20 || c == 0x7F)
             return true;
         if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F)
-            return true;   // U+0080..U+009F
+            return true; // U+0080..U+009F
     }
     return false;
 }
@@ -72,8 +72,8 @@ std::string Shown(std::string_view key)
 
 // Every member must be one of `known`; each found is handed to `take`.
 template <class Take>
-std::string Members(const object& members, const std::string& prefix, std::initializer_list<std::string_view> known,
-                    Take take)
+std::string Members(const object& members, const std::string& prefix,
+                    std::initializer_list<std::string_view> known, Take take)
 {
     for (const auto field : members) {
         bool found = false;
@@ -112,7 +112,8 @@ std::string ReadCells(const element& value, BacktestRace& race)
                 return rowName + "[" + std::to_string(c) + "]: must be a text";
             const std::size_t limit = c < 3 ? FigureCellLength : OddsCellLength;
             if (CodePoints(text) > limit)
-                return rowName + "[" + std::to_string(c) + "]: at most " + std::to_string(limit) + " characters";
+                return rowName + "[" + std::to_string(c) + "]: at most " + std::to_string(limit)
+                       + " characters";
             columns[c]->assign(text);
             ++c;
         }
@@ -193,22 +194,24 @@ std::string ReadWide(const element& value, RaceOutcome& outcome)
         WidePayout payout;
         bool havePair = false;
         bool haveYen = false;
-        std::string refused = Members(pay, field + ".", {"Pair", "Yen"}, [&](std::string_view key, const element& v) -> std::string {
-            if (key == "Yen") {
-                long long yen = 0;
-                if (!WholeNumber(v, yen))
-                    return field + ".Yen: must be a whole number of yen";
-                payout.Yen = static_cast<int>(yen);
-                haveYen = true;
-                return {};
-            }
-            simdjson::dom::array pair;
-            if (v.get_array().get(pair) || pair.size() != 2 || !HorseNumber(pair.at(0).value_unsafe(), payout.A) ||
-                !HorseNumber(pair.at(1).value_unsafe(), payout.B))
-                return field + ".Pair: must be two horse numbers";
-            havePair = true;
-            return {};
-        });
+        std::string refused = Members(pay, field + ".", {"Pair", "Yen"},
+                                      [&](std::string_view key, const element& v) -> std::string {
+                                          if (key == "Yen") {
+                                              long long yen = 0;
+                                              if (!WholeNumber(v, yen))
+                                                  return field + ".Yen: must be a whole number of yen";
+                                              payout.Yen = static_cast<int>(yen);
+                                              haveYen = true;
+                                              return {};
+                                          }
+                                          simdjson::dom::array pair;
+                                          if (v.get_array().get(pair) || pair.size() != 2
+                                              || !HorseNumber(pair.at(0).value_unsafe(), payout.A)
+                                              || !HorseNumber(pair.at(1).value_unsafe(), payout.B))
+                                              return field + ".Pair: must be two horse numbers";
+                                          havePair = true;
+                                          return {};
+                                      });
         if (!refused.empty())
             return refused;
         if (!havePair || !haveYen)
@@ -225,24 +228,24 @@ std::string ReadResult(const element& value, RaceOutcome& outcome)
         return "Result: must be an object";
     bool havePlaced = false;
     bool haveWide = false;
-    std::string refused =
-        Members(result, "Result.", {"Placed", "Wide"}, [&](std::string_view key, const element& v) -> std::string {
-            if (key == "Wide") {
-                haveWide = true;
-                return ReadWide(v, outcome);
-            }
-            simdjson::dom::array placed;
-            if (v.get_array().get(placed))
-                return "Result.Placed: must be a list of horse numbers";
-            for (const element horse : placed) {
-                std::int16_t n = 0;
-                if (!HorseNumber(horse, n))
-                    return "Result.Placed: must be a list of horse numbers";
-                outcome.Placed.push_back(n);
-            }
-            havePlaced = true;
-            return {};
-        });
+    std::string refused = Members(result, "Result.", {"Placed", "Wide"},
+                                  [&](std::string_view key, const element& v) -> std::string {
+                                      if (key == "Wide") {
+                                          haveWide = true;
+                                          return ReadWide(v, outcome);
+                                      }
+                                      simdjson::dom::array placed;
+                                      if (v.get_array().get(placed))
+                                          return "Result.Placed: must be a list of horse numbers";
+                                      for (const element horse : placed) {
+                                          std::int16_t n = 0;
+                                          if (!HorseNumber(horse, n))
+                                              return "Result.Placed: must be a list of horse numbers";
+                                          outcome.Placed.push_back(n);
+                                      }
+                                      havePlaced = true;
+                                      return {};
+                                  });
     if (refused.empty() && (!havePlaced || !haveWide))
         refused = havePlaced ? "Result.Wide: missing" : "Result.Placed: missing";
     return refused;
@@ -256,7 +259,7 @@ bool IsDate(std::string_view text)
     int parts[3] = {0, 0, 0};
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (i == 4 || i == 7)
-            continue;   // the two dashes, checked above
+            continue; // the two dashes, checked above
         const char c = text[i];
         if (c < '0' || c > '9')
             return false;
@@ -264,7 +267,9 @@ bool IsDate(std::string_view text)
         part = part * 10 + (c - '0');
     }
     using namespace std::chrono;
-    return year_month_day{year{parts[0]}, month{static_cast<unsigned>(parts[1])}, day{static_cast<unsigned>(parts[2])}}.ok();
+    return year_month_day{year{parts[0]}, month{static_cast<unsigned>(parts[1])},
+                          day{static_cast<unsigned>(parts[2])}}
+        .ok();
 }
 
 } // namespace
@@ -279,22 +284,22 @@ std::string ReadBacktestLine(simdjson::dom::parser& parser, std::string_view lin
     if (document.get_object().get(top))
         return "must be a JSON object";
     bool have[3] = {false, false, false};
-    std::string refused =
-        Members(top, "", {"Date", "Card", "Result"}, [&](std::string_view key, const element& v) -> std::string {
-            if (key == "Date") {
-                have[0] = true;
-                std::string_view date;
-                if (v.get_string().get(date) || !IsDate(date))
-                    return "Date: must be a date like \"2026-12-13\"";
-                return {};
-            }
-            if (key == "Card") {
-                have[1] = true;
-                return ReadCard(v, race);
-            }
-            have[2] = true;
-            return ReadResult(v, race.Outcome);
-        });
+    std::string refused = Members(top, "", {"Date", "Card", "Result"},
+                                  [&](std::string_view key, const element& v) -> std::string {
+                                      if (key == "Date") {
+                                          have[0] = true;
+                                          std::string_view date;
+                                          if (v.get_string().get(date) || !IsDate(date))
+                                              return "Date: must be a date like \"2026-12-13\"";
+                                          return {};
+                                      }
+                                      if (key == "Card") {
+                                          have[1] = true;
+                                          return ReadCard(v, race);
+                                      }
+                                      have[2] = true;
+                                      return ReadResult(v, race.Outcome);
+                                  });
     if (!refused.empty())
         return refused;
     const char* const names[3] = {"Date", "Card", "Result"};

@@ -14,9 +14,9 @@ using CardInput = CardDocument;
 
 // Exit statuses of perumoa-cli.
 inline constexpr int ExitOk = 0;
-inline constexpr int ExitWriteFailed = 1;   // the result could not be written out
-inline constexpr int ExitUsage = 2;      // refused input: bad card, bad arguments, unreadable file
-inline constexpr int ExitNoWide = 3;     // the imported race has fewer than nine runners
+inline constexpr int ExitWriteFailed = 1; // the result could not be written out
+inline constexpr int ExitUsage = 2;       // refused input: bad card, bad arguments, unreadable file
+inline constexpr int ExitNoWide = 3;      // the imported race has fewer than nine runners
 
 // Why a command stops: its exit status and a one-line message that names what was refused,
 // without the program's name (the command prefixes "perumoa-cli: ").
@@ -26,10 +26,7 @@ struct Refusal {
 };
 using MaybeRefusal = std::optional<Refusal>;
 
-inline Refusal Refuse(const QString& message, int status = ExitUsage)
-{
-    return Refusal{status, message};
-}
+inline Refusal Refuse(const QString& message, int status = ExitUsage) { return Refusal{status, message}; }
 
 // A change made to the loaded card before the forecast, such as odds taken from a file.
 using CardTransform = std::function<MaybeRefusal(CardInput&)>;

@@ -24,7 +24,8 @@ CardRefusal ReadStandardInput(QByteArray& bytes)
 MaybeRefusal LoadCard(const QString& path, CardFormat format, CardInput& card)
 {
     QByteArray bytes;
-    CardRefusal refused = path == QLatin1StringView("-") ? ReadStandardInput(bytes) : ReadCardBytes(path, bytes);
+    CardRefusal refused = path == QLatin1StringView("-") ? ReadStandardInput(bytes)
+                                                         : ReadCardBytes(path, bytes);
     if (!refused)
         refused = ParseCard(bytes, format, card);
     if (refused)

@@ -17,9 +17,9 @@ int RunRecordCommand(const QStringList& args);
 int RunDayCommand(const QStringList& args);
 
 struct Command {
-    const char* Name;                          // the first argument, e.g. "forecast"
-    std::span<const char* const> Forms;        // its usage lines, after "perumoa-cli "
-    const char* Note;                          // a line after the usage lines, or nullptr
+    const char* Name;                   // the first argument, e.g. "forecast"
+    std::span<const char* const> Forms; // its usage lines, after "perumoa-cli "
+    const char* Note;                   // a line after the usage lines, or nullptr
     int (*Run)(const QStringList& args);
 };
 

@@ -79,7 +79,8 @@ QJsonObject OddsJson(const PlaceOddsData& data)
 int RunScanCommand(const QStringList& args)
 {
     if (args.size() != 1)
-        return Refused(QStringLiteral("scan にはデータフォルダを一つ指定してください: perumoa-cli scan FOLDER"));
+        return Refused(
+            QStringLiteral("scan にはデータフォルダを一つ指定してください: perumoa-cli scan FOLDER"));
     if (!QFileInfo(args.first()).isDir())
         return Refused(QStringLiteral("%1: フォルダがありません").arg(args.first()));
     const QString folder = AsDataFolder(args.first());
@@ -98,13 +99,11 @@ int RunScanCommand(const QStringList& args)
         }
         racePresent.append(row);
         if (table.VenuePresent[v])
-            found.append(QJsonObject{{"Venue", VenueName(v)}, {"VenueIndex", v},
-                                     {"File", table.VenueMatch[v]}, {"Races", races}});
+            found.append(QJsonObject{
+                {"Venue", VenueName(v)}, {"VenueIndex", v}, {"File", table.VenueMatch[v]}, {"Races", races}});
     }
-    Print(QJsonObject{{"DataFolder", folder},
-                      {"VenuePresent", venuePresent},
-                      {"RacePresent", racePresent},
-                      {"Found", found}});
+    Print(QJsonObject{
+        {"DataFolder", folder}, {"VenuePresent", venuePresent}, {"RacePresent", racePresent}, {"Found", found}});
     return ExitOk;
 }
 
@@ -115,12 +114,14 @@ int RunImportCommand(const QStringList& args)
         const int venue = Number(args[1], VenueCount);
         const int race = Number(args[2], RaceCount);
         if (venue == 0 || race == 0)
-            return Refused(QStringLiteral("開催場は1から10、レースは1から12で指定してください: perumoa-cli import FOLDER VENUE RACE"));
+            return Refused(QStringLiteral(
+                "開催場は1から10、レースは1から12で指定してください: perumoa-cli import FOLDER VENUE RACE"));
         result = ReadPlaceOdds(AsDataFolder(args[0]), VenueCode(venue), RaceCode(race));
     } else if (args.size() == 1) {
         result = ReadPlaceOddsFile(args[0]);
     } else {
-        return Refused(QStringLiteral("使い方: perumoa-cli import FOLDER VENUE RACE または perumoa-cli import FILE"));
+        return Refused(
+            QStringLiteral("使い方: perumoa-cli import FOLDER VENUE RACE または perumoa-cli import FILE"));
     }
     if (!result)
         return Refused(result.Message);

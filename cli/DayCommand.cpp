@@ -50,7 +50,8 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QByteArray CsvLines(const std::vector<DayRace>& races, const std::vector<ForecastReport>& reports)
 {
-    QStringList header{QStringLiteral("date"), QStringLiteral("venue"), QStringLiteral("race"), QStringLiteral("title")};
+    QStringList header{QStringLiteral("date"), QStringLiteral("venue"), QStringLiteral("race"),
+                       QStringLiteral("title")};
     for (const char* mark : {"◎", "○", "▲", "△1", "△2"})
         header << QString::fromUtf8(mark);
     for (int i = 1; i <= 4; ++i)
@@ -65,7 +66,8 @@ QByteArray CsvLines(const std::vector<DayRace>& races, const std::vector<Forecas
         const CardInput& card = races[i].Card;
         const ForecastReport& report = reports[i];
         QStringList fields{races[i].Date, CsvField(Text(card.Heading.Venue)),
-                           QString::number(card.Heading.RaceNumber), CsvField(Text(card.Heading.Title).trimmed())};
+                           QString::number(card.Heading.RaceNumber),
+                           CsvField(Text(card.Heading.Title).trimmed())};
         for (const std::int16_t horse : report.Result.MarkedHorses)
             fields << QString::number(horse);
         const auto longShots = ClearLongShots(report.Result);
@@ -157,12 +159,14 @@ int RunDayCommand(const QStringList& args)
         else if (arg.startsWith(QLatin1StringView("--odds=")))
             oddsFolder = arg.mid(7);
         else if (arg.startsWith(u'-') || !folder.isEmpty())
-            return Refused(QStringLiteral("day: 使い方が違います: perumoa-cli day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"));
+            return Refused(QStringLiteral(
+                "day: 使い方が違います: perumoa-cli day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"));
         else
             folder = arg;
     }
     if (folder.isEmpty() || (json && csv))
-        return Refused(QStringLiteral("day: 使い方が違います: perumoa-cli day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"));
+        return Refused(QStringLiteral(
+            "day: 使い方が違います: perumoa-cli day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"));
     if (!QFileInfo(folder).isDir())
         return Refused(QStringLiteral("%1: フォルダがありません").arg(folder));
     if (!oddsFolder.isEmpty() && !QFileInfo(oddsFolder).isDir())

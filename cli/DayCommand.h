@@ -10,9 +10,9 @@ namespace perumoa::cli {
 
 // One card of the day, loaded and (with --odds) given its race's odds.
 struct DayRace {
-    QString File;        // the card's file name
+    QString File; // the card's file name
     CardInput Card;
-    QString Date;        // yyyy-MM-dd of the odds file when its odds were taken, else of the card file
+    QString Date; // yyyy-MM-dd of the odds file when its odds were taken, else of the card file
 };
 
 // The cards (*.json, *.csv) of `folder` in venue code order, then race number, then file name;

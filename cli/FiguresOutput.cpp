@@ -19,14 +19,14 @@ QByteArray Real(double value)
 
 QByteArray FiguresJson(const MethodFigures& f)
 {
-    QByteArray out = "{\"Races\": " + Int(f.Races) + ", \"Bets\": " + Int(f.Bets) + ", \"Stake\": " + Int(f.Stake) +
-                     ", \"Return\": " + Int(f.Return) + ", \"ReturnRate\": " + Real(f.ReturnRate()) +
-                     ", \"HitRaces\": " + Int(f.HitRaces) + ", \"LongestMiss\": " + Int(f.LongestMiss) +
-                     ", \"Kinds\": {";
+    QByteArray out = "{\"Races\": " + Int(f.Races) + ", \"Bets\": " + Int(f.Bets)
+                     + ", \"Stake\": " + Int(f.Stake) + ", \"Return\": " + Int(f.Return)
+                     + ", \"ReturnRate\": " + Real(f.ReturnRate()) + ", \"HitRaces\": " + Int(f.HitRaces)
+                     + ", \"LongestMiss\": " + Int(f.LongestMiss) + ", \"Kinds\": {";
     for (std::size_t k = 0; k < f.Kinds.size(); ++k) {
         const KindFigures& kind = f.Kinds[k];
-        out += (k ? ", \"" : "\"") + QByteArray(PairKindNames[k]) + "\": {\"Bets\": " + Int(kind.Bets) +
-               ", \"Hits\": " + Int(kind.Hits) + ", \"Return\": " + Int(kind.Return) + "}";
+        out += (k ? ", \"" : "\"") + QByteArray(PairKindNames[k]) + "\": {\"Bets\": " + Int(kind.Bets)
+               + ", \"Hits\": " + Int(kind.Hits) + ", \"Return\": " + Int(kind.Return) + "}";
     }
     out += "}}\n";
     return out;
@@ -52,9 +52,9 @@ QByteArray FiguresText(const MethodFigures& f)
     out += "組      点数   的中   的中率   払戻\n";
     for (std::size_t k = 0; k < f.Kinds.size(); ++k) {
         const KindFigures& kind = f.Kinds[k];
-        out += QByteArray(PairKindNames[k]) + "  " + Int(kind.Bets).rightJustified(8) + " " +
-               Int(kind.Hits).rightJustified(6) + " " + Percent(kind.Hits, kind.Bets).rightJustified(8) + " " +
-               Int(kind.Return).rightJustified(9) + "円\n";
+        out += QByteArray(PairKindNames[k]) + "  " + Int(kind.Bets).rightJustified(8) + " "
+               + Int(kind.Hits).rightJustified(6) + " " + Percent(kind.Hits, kind.Bets).rightJustified(8)
+               + " " + Int(kind.Return).rightJustified(9) + "円\n";
     }
     return out;
 }

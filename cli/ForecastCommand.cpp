@@ -27,7 +27,7 @@ struct ForecastRequest {
     bool CsvCard = false;
     bool JsonOutput = false;
     bool Help = false;
-    std::vector<CardTransform> Transforms;   // applied to the loaded card in the order given
+    std::vector<CardTransform> Transforms; // applied to the loaded card in the order given
 };
 
 // One command-line option. An option that changes the card adds a transformation to the request.
@@ -57,20 +57,24 @@ MaybeRefusal SetRunnerCount(ForecastRequest& request, const QString& value)
 // the order their options were given, after the card is loaded and before the runner count is
 // checked and the forecast runs.
 const ForecastOption Options[] = {
-    {"--json", false, [](ForecastRequest& r, const QString&) -> MaybeRefusal {
+    {"--json", false,
+     [](ForecastRequest& r, const QString&) -> MaybeRefusal {
          r.JsonOutput = true;
          return std::nullopt;
      }},
-    {"--csv", false, [](ForecastRequest& r, const QString&) -> MaybeRefusal {
+    {"--csv", false,
+     [](ForecastRequest& r, const QString&) -> MaybeRefusal {
          r.CsvCard = true;
          return std::nullopt;
      }},
     {"--runners", true, SetRunnerCount},
-    {"--odds", true, [](ForecastRequest& r, const QString& path) -> MaybeRefusal {
+    {"--odds", true,
+     [](ForecastRequest& r, const QString& path) -> MaybeRefusal {
          r.Transforms.push_back([path](CardInput& card) { return ApplyOddsFile(path, card); });
          return std::nullopt;
      }},
-    {"--help", false, [](ForecastRequest& r, const QString&) -> MaybeRefusal {
+    {"--help", false,
+     [](ForecastRequest& r, const QString&) -> MaybeRefusal {
          r.Help = true;
          return std::nullopt;
      }},
@@ -126,10 +130,12 @@ MaybeRefusal ParseArguments(const QStringList& args, ForecastRequest& request)
 MaybeRefusal CheckRunnerCount(const CardInput& card)
 {
     if (card.RunnerCount < MinImportedRunners || card.RunnerCount > MaxRunners)
-        return Refuse(QStringLiteral("RunnerCount: %1～%2 で指定して下さい（%3 は範囲外です。--runners N で指定できます）")
-                          .arg(MinImportedRunners)
-                          .arg(MaxRunners)
-                          .arg(card.RunnerCount));
+        return Refuse(
+            QStringLiteral(
+                "RunnerCount: %1～%2 で指定して下さい（%3 は範囲外です。--runners N で指定できます）")
+                .arg(MinImportedRunners)
+                .arg(MaxRunners)
+                .arg(card.RunnerCount));
     return std::nullopt;
 }
 
@@ -141,9 +147,9 @@ int Report(const Refusal& refusal)
 
 int Write(const QByteArray& bytes)
 {
-    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
-            static_cast<std::size_t>(bytes.size()) ||
-        std::fflush(stdout) != 0)
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout)
+            != static_cast<std::size_t>(bytes.size())
+        || std::fflush(stdout) != 0)
         return Report(Refuse(QStringLiteral("cannot write the result"), ExitWriteFailed));
     return ExitOk;
 }
@@ -163,8 +169,7 @@ int RunForecastCommand(const QStringList& args)
     }
 
     CardInput card;
-    if (auto refused = LoadCard(request.CardPath, CardFormatFor(request.CardPath, request.CsvCard),
-                                card))
+    if (auto refused = LoadCard(request.CardPath, CardFormatFor(request.CardPath, request.CsvCard), card))
         return Report(*refused);
     for (const CardTransform& transform : request.Transforms)
         if (auto refused = transform(card))

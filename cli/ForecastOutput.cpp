@@ -11,10 +11,7 @@
 namespace perumoa::cli {
 namespace {
 
-QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 template <std::size_t N>
 QJsonArray IntArray(const std::array<std::int16_t, N>& values, std::size_t from = 0)
@@ -70,10 +67,7 @@ ForecastReport RunCardForecast(const CardInput& input)
     return report;
 }
 
-QByteArray ForecastText(const ForecastReport& report)
-{
-    return SheetText(report.Sheet).toUtf8();
-}
+QByteArray ForecastText(const ForecastReport& report) { return SheetText(report.Sheet).toUtf8(); }
 
 QByteArray ForecastJson(const ForecastReport& report)
 {

@@ -12,7 +12,7 @@ namespace perumoa::cli {
 struct ForecastReport {
     RaceCard Card;
     RunnerScore Score;
-    PredictionResult Result;   // as the pick selection leaves it, before the sheet drops any
+    PredictionResult Result; // as the pick selection leaves it, before the sheet drops any
     PickOutcome Picks;
     SheetCaptions Sheet;
 };

@@ -19,7 +19,8 @@ namespace {
 
 const char* const RecordUsage =
     "usage: perumoa-cli record [--db FILE] list [--json]\n"
-    "       perumoa-cli record [--db FILE] result DATE VENUE RACE [--placed 3,7,12] --wide 3-7:230,3-12:450,7-12:1020\n"
+    "       perumoa-cli record [--db FILE] result DATE VENUE RACE [--placed 3,7,12] --wide "
+    "3-7:230,3-12:450,7-12:1020\n"
     "       perumoa-cli record [--db FILE] stats [--from DATE] [--to DATE] [--venue NAME] [--json]\n"
     "       perumoa-cli record [--db FILE] export --csv\n"
     "DATE is like 2026-12-13. A race recorded without a heading is VENUE - and RACE its number\n"
@@ -33,9 +34,9 @@ int Fail(const QString& message, int status = ExitUsage)
 
 int Write(const QByteArray& bytes)
 {
-    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
-            static_cast<std::size_t>(bytes.size()) ||
-        std::fflush(stdout) != 0)
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout)
+            != static_cast<std::size_t>(bytes.size())
+        || std::fflush(stdout) != 0)
         return Fail(QStringLiteral("cannot write the result"), ExitWriteFailed);
     return ExitOk;
 }
@@ -83,7 +84,8 @@ QString MarksText(const std::array<std::int16_t, 5>& marks)
 {
     QString text;
     for (std::size_t i = 0; i < marks.size(); ++i)
-        text += (i ? QStringLiteral(" ") : QString()) + QString::fromUtf8(MarkSymbols[i]) + QString::number(marks[i]);
+        text += (i ? QStringLiteral(" ") : QString()) + QString::fromUtf8(MarkSymbols[i])
+                + QString::number(marks[i]);
     return text;
 }
 
@@ -109,9 +111,9 @@ int List(RecordStore& store, const Arguments& a)
     }
     QByteArray out;
     for (const RecordSummary& row : rows)
-        out += (row.Key.Date.toString(Qt::ISODate) + u' ' + RaceName(row.Key) + u' ' + row.Title.trimmed() +
-                QStringLiteral("  ") + MarksText(row.Marks) +
-                (row.HasOutcome ? QStringLiteral("  結果あり") : QStringLiteral("  結果なし")) + u'\n')
+        out += (row.Key.Date.toString(Qt::ISODate) + u' ' + RaceName(row.Key) + u' ' + row.Title.trimmed()
+                + QStringLiteral("  ") + MarksText(row.Marks)
+                + (row.HasOutcome ? QStringLiteral("  結果あり") : QStringLiteral("  結果なし")) + u'\n')
                    .toUtf8();
     return Write(out);
 }
@@ -151,7 +153,8 @@ int Result(RecordStore& store, const Arguments& a)
     }
     const std::optional<qint64> id = store.Find(key);
     if (!id)
-        return Fail(QStringLiteral("%1 %2 は記録にありません。").arg(key.Date.toString(Qt::ISODate), RaceName(key)));
+        return Fail(
+            QStringLiteral("%1 %2 は記録にありません。").arg(key.Date.toString(Qt::ISODate), RaceName(key)));
     const QString refused = store.SetOutcome(*id, outcome);
     if (!refused.isEmpty())
         return Fail(refused);
@@ -161,14 +164,16 @@ int Result(RecordStore& store, const Arguments& a)
 int Stats(RecordStore& store, const Arguments& a)
 {
     RecordFilter filter;
-    if (a.Values.contains(QStringLiteral("--from")) && !ReadDate(a.Values.value(QStringLiteral("--from")), filter.From))
+    if (a.Values.contains(QStringLiteral("--from"))
+        && !ReadDate(a.Values.value(QStringLiteral("--from")), filter.From))
         return Fail(QStringLiteral("--from: a date like 2026-12-13"));
-    if (a.Values.contains(QStringLiteral("--to")) && !ReadDate(a.Values.value(QStringLiteral("--to")), filter.To))
+    if (a.Values.contains(QStringLiteral("--to"))
+        && !ReadDate(a.Values.value(QStringLiteral("--to")), filter.To))
         return Fail(QStringLiteral("--to: a date like 2026-12-13"));
     filter.Venue = a.Values.value(QStringLiteral("--venue"));
     const RecordFigures figures = FiguresOf(store.Judged(filter));
     return Write(a.Flags.contains(QStringLiteral("--json")) ? FiguresJson(figures.Totals)
-                                                           : FiguresText(figures.Totals));
+                                                            : FiguresText(figures.Totals));
 }
 
 QString CsvCell(QString text)
@@ -186,7 +191,7 @@ int Export(RecordStore& store, const Arguments& a)
         return Fail(QStringLiteral("export: --csv needed (the only format)"));
     QByteArray out = "Date,Venue,Race,Sequence,Title,RunnerCount,Marks,LongShots,Pairs,Placed,Wide\r\n";
     const std::vector<RecordSummary> rows = store.List();
-    for (std::size_t i = rows.size(); i-- > 0;) {   // oldest first
+    for (std::size_t i = rows.size(); i-- > 0;) { // oldest first
         const std::optional<RecordedRace> race = store.Load(rows[i].Id);
         if (!race)
             continue;
@@ -204,7 +209,8 @@ int Export(RecordStore& store, const Arguments& a)
                                 marks.join(u' '),
                                 longShots.join(u' '),
                                 race->Pairs.join(u' '),
-                                race->Outcome ? PlacedText(race->Outcome->Placed).replace(u',', u' ') : QString(),
+                                race->Outcome ? PlacedText(race->Outcome->Placed).replace(u',', u' ')
+                                              : QString(),
                                 race->Outcome ? WideText(race->Outcome->Wide).replace(u',', u' ') : QString()};
         QStringList quoted;
         for (const QString& cell : cells)
@@ -246,8 +252,10 @@ int RunRecordCommand(const QStringList& given)
     const Sub subs[] = {
         {"list", {}, {QStringLiteral("--json")}, List},
         {"result", {QStringLiteral("--placed"), QStringLiteral("--wide")}, {}, Result},
-        {"stats", {QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--venue")},
-         {QStringLiteral("--json")}, Stats},
+        {"stats",
+         {QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--venue")},
+         {QStringLiteral("--json")},
+         Stats},
         {"export", {}, {QStringLiteral("--csv")}, Export},
     };
     for (const Sub& sub : subs) {

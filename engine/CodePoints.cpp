@@ -10,11 +10,21 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i)
         return lead;
     int extra = 0;
     char32_t cp = 0;
-    char32_t least = 0;   // smallest code point that needs this many bytes
-    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; least = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; least = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; least = 0x10000; }
-    else return 0xFFFD;
+    char32_t least = 0; // smallest code point that needs this many bytes
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+        least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+        least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+        least = 0x10000;
+    } else
+        return 0xFFFD;
     for (int k = 0; k < extra; ++k) {
         if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
             return 0xFFFD;
@@ -27,12 +37,18 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i)
 // Full-width digits, sign and point (as an input method types them) count as ASCII.
 char32_t Narrow(char32_t cp)
 {
-    if (cp >= 0xFF10 && cp <= 0xFF19) return U'0' + (cp - 0xFF10);
+    if (cp >= 0xFF10 && cp <= 0xFF19)
+        return U'0' + (cp - 0xFF10);
     switch (cp) {
-    case 0xFF0E: return U'.';
-    case 0xFF0D: case 0x2212: return U'-';
-    case 0xFF0B: return U'+';
-    default: return cp;
+    case 0xFF0E:
+        return U'.';
+    case 0xFF0D:
+    case 0x2212:
+        return U'-';
+    case 0xFF0B:
+        return U'+';
+    default:
+        return cp;
     }
 }
 

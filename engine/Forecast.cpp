@@ -2,8 +2,7 @@
 
 namespace perumoa {
 
-PickOutcome RunForecastCore(const CardCells& cells, RaceCard& card, RunnerScore& score,
-                            PredictionResult& result)
+PickOutcome RunForecastCore(const CardCells& cells, RaceCard& card, RunnerScore& score, PredictionResult& result)
 {
     ResetPredictionResult(result);
     ReadRaceCard(cells, card);

@@ -12,8 +12,8 @@ void AddBet(SheetBets& bets, int kind, int a, int b, int row)
 {
     if (a <= 0 || b <= 0 || a == b)
         return;
-    bets.Items[static_cast<std::size_t>(bets.Count++)] =
-        Bet{kind, static_cast<std::int16_t>(std::min(a, b)), static_cast<std::int16_t>(std::max(a, b)), row};
+    bets.Items[static_cast<std::size_t>(bets.Count++)] = Bet{kind, static_cast<std::int16_t>(std::min(a, b)),
+                                                             static_cast<std::int16_t>(std::max(a, b)), row};
 }
 
 std::string Number(int n) { return std::to_string(n); }
@@ -30,7 +30,7 @@ SheetBets BetsOfSheet(const PredictionResult& result)
     int row = 9;
     for (const std::int16_t slot : ClearLongShots(result)) {
         if (slot == 0)
-            continue;   // the sheet moves later long shots up
+            continue; // the sheet moves later long shots up
         AddBet(bets, HonmeiLongShotKind, m[0], slot, row);
         ++row;
     }
@@ -63,7 +63,8 @@ std::string CheckOutcome(const RaceOutcome& outcome, int runnerCount)
         return "ワイドの払戻金を3組入れてください（同着があればその組も）。";
     for (std::size_t i = 0; i < outcome.Wide.size(); ++i) {
         const WidePayout& pay = outcome.Wide[i];
-        const std::string pair = "ワイド " + Number(std::min(pay.A, pay.B)) + " - " + Number(std::max(pay.A, pay.B));
+        const std::string pair = "ワイド " + Number(std::min(pay.A, pay.B)) + " - "
+                                 + Number(std::max(pay.A, pay.B));
         for (const int horse : {pay.A, pay.B})
             if (horse < 1 || horse > runnerCount)
                 return std::string(pair).append(": ").append(range).append("。");
@@ -78,8 +79,8 @@ std::string CheckOutcome(const RaceOutcome& outcome, int runnerCount)
                 return pair + ": " + Number(horse) + "番は3着までに入っていません。";
         for (std::size_t j = 0; j < i; ++j) {
             const WidePayout& other = outcome.Wide[j];
-            if (std::min(other.A, other.B) == std::min(pay.A, pay.B) &&
-                std::max(other.A, other.B) == std::max(pay.A, pay.B))
+            if (std::min(other.A, other.B) == std::min(pay.A, pay.B)
+                && std::max(other.A, other.B) == std::max(pay.A, pay.B))
                 return pair + ": 同じ組が二度あります。";
         }
     }

@@ -15,7 +15,7 @@ namespace perumoa {
 inline constexpr int PairKindCount = 7;
 inline constexpr std::array<const char*, PairKindCount> PairKindNames{"◎○", "◎▲", "○▲", "◎△",
                                                                       "○△", "▲△", "◎×"};
-inline constexpr int HonmeiLongShotKind = 6;   // ◎×
+inline constexpr int HonmeiLongShotKind = 6; // ◎×
 
 // The kind of each of the nine marked pairs, in the order of MarkedPairs.
 inline constexpr std::array<int, 9> MarkedPairKinds{0, 1, 2, 3, 3, 4, 4, 5, 5};
@@ -24,10 +24,10 @@ inline constexpr std::array<int, 9> MarkedPairKinds{0, 1, 2, 3, 3, 4, 4, 5, 5};
 inline constexpr int StakePerBet = 100;
 
 struct Bet {
-    int Kind = 0;           // index into PairKindNames
-    std::int16_t A = 0;     // the smaller horse number
+    int Kind = 0;       // index into PairKindNames
+    std::int16_t A = 0; // the smaller horse number
     std::int16_t B = 0;
-    int Row = 0;            // 0..8 the nine pairs, 9..12 the ◎× rows
+    int Row = 0; // 0..8 the nine pairs, 9..12 the ◎× rows
 };
 
 // The bets of one sheet: at most nine marked pairs and four ◎× pairs. A pair with an empty side
@@ -42,9 +42,9 @@ struct SheetBets {
 SheetBets BetsOfSheet(const PredictionResult& result);
 
 struct WidePayout {
-    std::int16_t A = 0;   // smaller horse number first
+    std::int16_t A = 0; // smaller horse number first
     std::int16_t B = 0;
-    int Yen = 0;          // per 100 yen
+    int Yen = 0; // per 100 yen
 };
 
 // A race's result: the horses placed first to third (more with dead heats) and the wide payouts.
@@ -54,7 +54,7 @@ struct RaceOutcome {
 };
 
 inline constexpr int MinWideYen = 100;
-inline constexpr int MaxWideYen = 9'999'990;   // no payout reaches ten million yen per 100
+inline constexpr int MaxWideYen = 9'999'990; // no payout reaches ten million yen per 100
 
 // Puts each wide pair smaller horse first. Nothing else changes.
 void NormaliseOutcome(RaceOutcome& outcome);
@@ -71,8 +71,8 @@ struct KindFigures {
 
 // One race judged: which bets hit and what they return.
 struct RaceJudgement {
-    std::array<bool, 13> Hit{};          // per bet, in the order of SheetBets::Items
-    std::array<bool, 13> RowHit{};       // per sheet row (0..8 pairs, 9..12 ◎× rows)
+    std::array<bool, 13> Hit{};    // per bet, in the order of SheetBets::Items
+    std::array<bool, 13> RowHit{}; // per sheet row (0..8 pairs, 9..12 ◎× rows)
     int Bets = 0;
     int Hits = 0;
     std::int64_t Stake = 0;
@@ -89,7 +89,7 @@ struct MethodFigures {
     std::int64_t Stake = 0;
     std::int64_t Return = 0;
     std::int64_t HitRaces = 0;
-    std::int64_t LongestMiss = 0;     // longest run of consecutive races without a hit
+    std::int64_t LongestMiss = 0; // longest run of consecutive races without a hit
     std::int64_t CurrentMiss = 0;
     std::array<KindFigures, PairKindCount> Kinds{};
 

@@ -50,7 +50,7 @@ Line Trimmed(const Line& text)
 std::vector<std::string> SplitCells(const Line& line, char32_t separator)
 {
     std::vector<std::string> cells;
-    if (separator == U' ') {   // runs of blanks; none at either end counts
+    if (separator == U' ') { // runs of blanks; none at either end counts
         Line cell;
         for (const char32_t c : line + U' ') {
             if (!IsBlank(c)) {
@@ -119,7 +119,7 @@ std::optional<std::string> NumberAt(const Line& text, std::size_t& i)
             out += static_cast<char>(text[i++]);
     }
     if (i < text.size() && (IsDigit(text[i]) || text[i] == U'.'))
-        return std::nullopt;   // longer than any odds
+        return std::nullopt; // longer than any odds
     return out;
 }
 

@@ -25,8 +25,8 @@ struct OddsRangeLine {
 
 struct PastedText {
     PasteTable Table;
-    std::vector<OddsRangeLine> OddsRanges;   // set, and the table empty, when every line is one
-    std::size_t CellCount() const;           // values in the table, empty ones included
+    std::vector<OddsRangeLine> OddsRanges; // set, and the table empty, when every line is one
+    std::size_t CellCount() const;         // values in the table, empty ones included
 };
 
 // `columnsFromFocus` is how many grid columns stand from the focused cell rightwards (1 to 5): a

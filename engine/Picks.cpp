@@ -18,7 +18,7 @@ PickOutcome SelectPicks(const RaceCard& card, const RunnerScore& score, Predicti
     for (int h = 1; h <= n; ++h) {
         const int k = score.FinalRank[h];
         if (k >= 1 && k <= MaxRunners)
-            out.Placing[k] = static_cast<std::int16_t>(h);   // a later horse overwrites
+            out.Placing[k] = static_cast<std::int16_t>(h); // a later horse overwrites
     }
     for (int k = 1; k <= 5; ++k)
         result.MarkedHorses[k - 1] = out.Placing[k];

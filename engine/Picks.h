@@ -8,12 +8,12 @@
 namespace perumoa {
 
 struct PredictionResult {
-    std::array<std::int16_t, 5> MarkedHorses{};   // ◎ ○ ▲ △ △; 0 = nobody holds the mark
-    std::array<std::int16_t, 4> LongShots{};      // × slots 1..4; 0 = empty slot
+    std::array<std::int16_t, 5> MarkedHorses{}; // ◎ ○ ▲ △ △; 0 = nobody holds the mark
+    std::array<std::int16_t, 4> LongShots{};    // × slots 1..4; 0 = empty slot
 };
 
 struct PickOutcome {
-    std::array<std::int16_t, MaxRunners + 1> Placing{};   // place k (1..18) holds a horse or 0
+    std::array<std::int16_t, MaxRunners + 1> Placing{}; // place k (1..18) holds a horse or 0
     std::int16_t RunLength = 0;
 };
 

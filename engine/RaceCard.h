@@ -7,30 +7,30 @@
 namespace perumoa {
 
 inline constexpr int MaxRunners = 18;
-inline constexpr int MinImportedRunners = 7;   // only an imported race may have seven runners
-inline constexpr int MinListedRunners = 8;     // the runner-count list starts at 8
+inline constexpr int MinImportedRunners = 7; // only an imported race may have seven runners
+inline constexpr int MinListedRunners = 8;   // the runner-count list starts at 8
 
 // Whether the figures are popularity ranks or finishing positions: it changes captions only.
 enum class FigureKind { PopularityRank, FinishingPosition };
 
 struct RunnerEntry {
-    std::int16_t Figure3 = 0;   // three races back, 0 = no figure
-    std::int16_t Figure2 = 0;   // two races back
-    std::int16_t Figure1 = 0;   // last race
-    double OddsLow = 0.0;       // 0 = no odds
+    std::int16_t Figure3 = 0; // three races back, 0 = no figure
+    std::int16_t Figure2 = 0; // two races back
+    std::int16_t Figure1 = 0; // last race
+    double OddsLow = 0.0;     // 0 = no odds
     double OddsHigh = 0.0;
 };
 
 struct RaceCard {
     std::int16_t RunnerCount = 0;
-    std::array<RunnerEntry, MaxRunners + 1> Runners{};   // index = horse number 1..18; [0] unused
+    std::array<RunnerEntry, MaxRunners + 1> Runners{}; // index = horse number 1..18; [0] unused
 };
 
 // The five texts of one grid row, as typed (UTF-8).
 struct RunnerCells {
     std::string Figure3, Figure2, Figure1, OddsLow, OddsHigh;
 };
-using CardCells = std::array<RunnerCells, MaxRunners + 1>;   // index = horse number; [0] unused
+using CardCells = std::array<RunnerCells, MaxRunners + 1>; // index = horse number; [0] unused
 
 // Stores the five numbers of horses 1 to RunnerCount from the cell texts; rows above are untouched.
 void ReadRaceCard(const CardCells& cells, RaceCard& card);

@@ -11,8 +11,8 @@ using HorseValues = std::array<double, MaxRunners + 1>;
 using HorseInts = std::array<std::int16_t, MaxRunners + 1>;
 
 struct RankResult {
-    HorseInts Rank{};       // a permutation of 1..N; among equal values the lower horse ranks first
-    HorseInts TieCount{};   // the tie count taken while the rank was adjusted
+    HorseInts Rank{};     // a permutation of 1..N; among equal values the lower horse ranks first
+    HorseInts TieCount{}; // the tie count taken while the rank was adjusted
 };
 
 // Ranks v(1..n) ascending, 1 = smallest, values compared exactly.

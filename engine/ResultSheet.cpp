@@ -4,25 +4,19 @@
 
 namespace perumoa {
 
-std::string SingleCaption(int horse)
-{
-    return std::to_string(horse) + "\u3000番";
-}
+std::string SingleCaption(int horse) { return std::to_string(horse) + "\u3000番"; }
 
 std::string PairCaption(int a, int b)
 {
     return std::to_string(std::min(a, b)) + " - " + std::to_string(std::max(a, b));
 }
 
-std::string RaceNumberCaption(int race)
-{
-    return "第" + std::to_string(race) + "レース";
-}
+std::string RaceNumberCaption(int race) { return "第" + std::to_string(race) + "レース"; }
 
 std::array<std::int16_t, 4> ClearLongShots(const PredictionResult& result)
 {
     std::array<std::int16_t, 4> slots = result.LongShots;
-    for (int mark = 1; mark < 5; ++mark)   // ○ ▲ △ △; ◎ takes no part
+    for (int mark = 1; mark < 5; ++mark) // ○ ▲ △ △; ◎ takes no part
         for (auto& slot : slots)
             if (slot == result.MarkedHorses[mark])
                 slot = 0;

@@ -9,19 +9,19 @@
 namespace perumoa {
 
 struct RaceHeading {
-    std::string Venue;          // e.g. "東京"; empty until a race is imported
+    std::string Venue; // e.g. "東京"; empty until a race is imported
     std::int16_t RaceNumber = 0;
-    std::string Title;          // 50 characters as read, blanks included
+    std::string Title; // 50 characters as read, blanks included
 };
 
 struct SheetCaptions {
-    std::array<std::string, 5> Marks;          // Label11, Label12, Label13, Label27, Label28
-    std::array<std::string, 9> Pairs;          // Label20, Label21, Label29, Label30..Label35
-    std::array<std::string, 4> LongShotRows;   // Label1, Label3, Label5, Label7
-    std::array<std::string, 4> HonmeiPairs;    // Label14, Label15, Label16, Label25
-    std::string Venue;                         // Label22
-    std::string RaceNumber;                    // Label18
-    std::string RaceTitle;                     // Label19
+    std::array<std::string, 5> Marks;        // Label11, Label12, Label13, Label27, Label28
+    std::array<std::string, 9> Pairs;        // Label20, Label21, Label29, Label30..Label35
+    std::array<std::string, 4> LongShotRows; // Label1, Label3, Label5, Label7
+    std::array<std::string, 4> HonmeiPairs;  // Label14, Label15, Label16, Label25
+    std::string Venue;                       // Label22
+    std::string RaceNumber;                  // Label18
+    std::string RaceTitle;                   // Label19
 };
 
 // The marks ◎ ○ ▲ △ △ in the order of PredictionResult::MarkedHorses.
@@ -34,9 +34,9 @@ inline constexpr const char* LongShotSymbol = "×";
 inline constexpr std::array<std::array<int, 2>, 9> MarkedPairs{
     {{0, 1}, {0, 2}, {1, 2}, {0, 3}, {0, 4}, {1, 3}, {1, 4}, {2, 3}, {2, 4}}};
 
-std::string SingleCaption(int horse);          // "7　番"
-std::string PairCaption(int a, int b);          // smaller first: "3 - 12"
-std::string RaceNumberCaption(int race);        // "第11レース"
+std::string SingleCaption(int horse);    // "7　番"
+std::string PairCaption(int a, int b);   // smaller first: "3 - 12"
+std::string RaceNumberCaption(int race); // "第11レース"
 inline constexpr const char* DashCaption = "-";
 
 // Long-shot slots that equal ○, ▲ or either △ become 0 (◎ takes no part).

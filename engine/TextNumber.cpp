@@ -11,16 +11,13 @@
 namespace perumoa {
 namespace {
 
-bool IsDropped(char32_t cp)
-{
-    return cp == U' ' || cp == U'\t' || cp == U'\n' || cp == 0x3000;
-}
+bool IsDropped(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == U'\n' || cp == 0x3000; }
 
 } // namespace
 
 double TextToNumber(std::string_view utf8)
 {
-    std::string number;   // digits and at most one point, without the sign
+    std::string number; // digits and at most one point, without the sign
     bool negative = false;
     bool signSeen = false;
     bool pointSeen = false;
@@ -64,7 +61,7 @@ double TextToNumber(std::string_view utf8)
     if (ec == std::errc::result_out_of_range)
         value = integerNonZero ? DBL_MAX : 0.0;
     if (value == 0.0)
-        return 0.0;   // no negative zero
+        return 0.0; // no negative zero
     return negative ? -value : value;
 }
 
@@ -76,7 +73,7 @@ namespace {
 double RoundHalfEven(double x)
 {
     const double whole = std::trunc(x);
-    const double fraction = std::fabs(x - whole);   // exact
+    const double fraction = std::fabs(x - whole); // exact
     const double away = whole + (x < 0 ? -1.0 : 1.0);
     if (fraction < 0.5)
         return whole;
@@ -92,8 +89,10 @@ std::int16_t TextToFigure(std::string_view utf8)
     const double rounded = RoundHalfEven(TextToNumber(utf8));
     constexpr double lo = std::numeric_limits<std::int16_t>::min();
     constexpr double hi = std::numeric_limits<std::int16_t>::max();
-    if (rounded <= lo) return std::numeric_limits<std::int16_t>::min();
-    if (rounded >= hi) return std::numeric_limits<std::int16_t>::max();
+    if (rounded <= lo)
+        return std::numeric_limits<std::int16_t>::min();
+    if (rounded >= hi)
+        return std::numeric_limits<std::int16_t>::max();
     return static_cast<std::int16_t>(rounded);
 }
 

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(perumoa::ParseWideText(perumoa::WideText(reading.Wide), back) || reading.Wide.empty());
     Check(back.size() == reading.Wide.size());
     for (std::size_t i = 0; i < back.size(); ++i)
-        Check(back[i].A == reading.Wide[i].A && back[i].B == reading.Wide[i].B && back[i].Yen == reading.Wide[i].Yen);
+        Check(back[i].A == reading.Wide[i].A && back[i].B == reading.Wide[i].B
+              && back[i].Yen == reading.Wide[i].Yen);
 
     perumoa::RaceOutcome outcome;
     QString error;

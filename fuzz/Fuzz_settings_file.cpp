@@ -26,7 +26,9 @@ QByteArray FileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct Name { QString Section, Key; };
+struct Name {
+    QString Section, Key;
+};
 
 } // namespace
 
@@ -35,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QTemporaryDir dir;
     perumoa::SettingsFile settings(dir.path());
 
-    const QList<QByteArray> parts = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\0');
+    const QList<QByteArray> parts =
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\0');
     const QByteArray text = parts.value(0);
     const QString section = parts.size() > 1 ? perumoa::cp932::Decode(parts[1]) : QStringLiteral("USER");
     const QString key = parts.size() > 2 ? perumoa::cp932::Decode(parts[2]) : QStringLiteral("IDNM");
@@ -48,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Keys the program uses, and the written key's name in the other sections.
-    std::vector<Name> others{{"DBDRV", "DBDRV"}, {"IPCHAKU", "IPCHAKU"}, {"USER", "IDNM"}, {"USER", "PSWD"},
-                             {"DBDRV", key}, {"USER", key}, {section, "IDNM"}, {section, "DBDRV"}};
+    std::vector<Name> others{{"DBDRV", "DBDRV"}, {"IPCHAKU", "IPCHAKU"}, {"USER", "IDNM"},
+                             {"USER", "PSWD"},   {"DBDRV", key},         {"USER", key},
+                             {section, "IDNM"},  {section, "DBDRV"}};
     std::vector<QString> before;
     for (const Name& name : others)
         before.push_back(settings.ReadSetting(name.Section, name.Key));

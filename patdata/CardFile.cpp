@@ -19,15 +19,15 @@ namespace perumoa {
 namespace {
 
 constexpr int CellsPerRow = 5;
-constexpr int LastFigureColumn = 2;   // columns 0 to 2 hold figures, 3 and 4 odds
+constexpr int LastFigureColumn = 2; // columns 0 to 2 hold figures, 3 and 4 odds
 constexpr int FigureCellLength = 2;
 constexpr int OddsCellLength = 5;
 constexpr int MaxRaceNumber = 12;
-constexpr qsizetype MaxLineLength = 100;   // heading texts and the file-time line
+constexpr qsizetype MaxLineLength = 100; // heading texts and the file-time line
 
-std::string RunnerCells::* const Columns[CellsPerRow] = {
-    &RunnerCells::Figure3, &RunnerCells::Figure2, &RunnerCells::Figure1,
-    &RunnerCells::OddsLow, &RunnerCells::OddsHigh};
+std::string RunnerCells::*const Columns[CellsPerRow] = {&RunnerCells::Figure3, &RunnerCells::Figure2,
+                                                        &RunnerCells::Figure1, &RunnerCells::OddsLow,
+                                                        &RunnerCells::OddsHigh};
 
 const char* const ColumnNames[CellsPerRow] = {"前3走", "前2走", "前1走", "複勝オッズ下限", "複勝オッズ上限"};
 
@@ -59,7 +59,8 @@ QString CellName(std::size_t horse, int column)
 }
 
 // Stores one cell text, refusing what the grid's cell could not hold.
-CardRefusal StoreCell(CardDocument& card, std::size_t horse, int column, const QString& text, const QString& field)
+CardRefusal StoreCell(CardDocument& card, std::size_t horse, int column, const QString& text,
+                      const QString& field)
 {
     const int limit = column <= LastFigureColumn ? FigureCellLength : OddsCellLength;
     if (text.toUcs4().size() > limit)
@@ -205,7 +206,8 @@ CardRefusal ParseFigureCells(const QJsonValue& value, CardDocument& card)
             const QString ground = row[Key("Ground")].toString();
             const auto* found = std::find(std::begin(GroundWords), std::end(GroundWords), ground);
             if (found == std::end(GroundWords))
-                return rowName + QStringLiteral(".Ground: \"window\"、\"white\"、\"red\" のどれかで書いて下さい");
+                return rowName
+                       + QStringLiteral(".Ground: \"window\"、\"white\"、\"red\" のどれかで書いて下さい");
             state.Ground = static_cast<CellGround>(found - std::begin(GroundWords));
         }
     }
@@ -231,7 +233,8 @@ CardRefusal ParseWindowFields(const QJsonObject& top, CardDocument& card)
             return QStringLiteral("FigureKind: \"人気順位\" か \"着順位\" で書いて下さい");
     }
     if (top.contains(Key("OddsFileTime")))
-        if (auto refused = ParseLine(top[Key("OddsFileTime")], QStringLiteral("OddsFileTime"), card.OddsFileTime))
+        if (auto refused = ParseLine(top[Key("OddsFileTime")], QStringLiteral("OddsFileTime"),
+                                     card.OddsFileTime))
             return refused;
     if (top.contains(Key("FigureCells")))
         return ParseFigureCells(top[Key("FigureCells")], card);
@@ -246,7 +249,7 @@ bool LooksNumeric(const QString& cell)
             continue;
         return c.isDigit() || QStringView(u"+-.＋－．").contains(c);
     }
-    return true;   // empty cells say nothing
+    return true; // empty cells say nothing
 }
 
 // A row of headings: some cell that does not open like a number.
@@ -349,7 +352,7 @@ CardRefusal ParseCsvCard(QByteArrayView raw, CardDocument& out)
     if (auto refused = SplitCsv(text, records))
         return refused;
 
-    std::size_t first = 0;   // the first row of horses; rows are named by their line, from 1
+    std::size_t first = 0; // the first row of horses; rows are named by their line, from 1
     bool horseColumn = false;
     if (!records.empty() && IsHeadingRow(records.front())) {
         horseColumn = records.front().front().contains(QStringLiteral("馬番"));
@@ -434,10 +437,9 @@ QByteArray CardJson(const CardDocument& card)
     QJsonObject top{
         {Key("RunnerCount"), card.RunnerCount},
         {Key("Cells"), rows},
-        {Key("RaceHeading"),
-         QJsonObject{{Key("Venue"), QString::fromStdString(card.Heading.Venue)},
-                     {Key("Race"), card.Heading.RaceNumber},
-                     {Key("Title"), QString::fromStdString(card.Heading.Title)}}},
+        {Key("RaceHeading"), QJsonObject{{Key("Venue"), QString::fromStdString(card.Heading.Venue)},
+                                         {Key("Race"), card.Heading.RaceNumber},
+                                         {Key("Title"), QString::fromStdString(card.Heading.Title)}}},
         {Key("RaceDepth"), card.RaceDepth},
         {Key("OddsFileTime"), card.OddsFileTime},
     };

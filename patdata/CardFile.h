@@ -19,7 +19,7 @@ enum class CellGround { Window, White, Red };
 // The enabled state and colour of the three figure cells of one row (the odds cells are always
 // enabled and keep the window colour).
 struct FigureCellState {
-    std::array<bool, 3> Enabled{true, true, true};   // 前3走, 前2走, 前1走
+    std::array<bool, 3> Enabled{true, true, true}; // 前3走, 前2走, 前1走
     CellGround Ground = CellGround::Window;
     bool operator==(const FigureCellState&) const = default;
 };
@@ -28,11 +28,11 @@ struct FigureCellState {
 // even that: it then is the number of rows given).
 struct CardDocument {
     int RunnerCount = 8;
-    CardCells Cells{};                   // texts exactly as typed, index = horse number
+    CardCells Cells{}; // texts exactly as typed, index = horse number
     RaceHeading Heading{};
-    int RaceDepth = 3;                   // 3, 2 or 1
-    std::optional<FigureKind> Kind;      // the figure wording the card was entered under
-    QString OddsFileTime;                // the file-time line of an import ("…    現在"), or empty
+    int RaceDepth = 3;              // 3, 2 or 1
+    std::optional<FigureKind> Kind; // the figure wording the card was entered under
+    QString OddsFileTime;           // the file-time line of an import ("…    現在"), or empty
     // The figure cells of rows 1..18 as the window left them; absent in cards made elsewhere.
     std::optional<std::array<FigureCellState, MaxRunners + 1>> FigureCells;
 };

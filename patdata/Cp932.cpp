@@ -12,10 +12,7 @@ constexpr const char* CodecName = "Shift_JIS";
 
 // 0x1A, 0x1C and 0x7F are never the second byte of a character, so the text is converted in
 // pieces between them and they are put in as they are.
-bool IsSelfMapped(char16_t c)
-{
-    return c == 0x1A || c == 0x1C || c == 0x7F;
-}
+bool IsSelfMapped(char16_t c) { return c == 0x1A || c == 0x1C || c == 0x7F; }
 
 } // namespace
 
@@ -82,7 +79,8 @@ QByteArrayView CutAtCharBoundary(QByteArrayView bytes, std::size_t maxBytes)
         return bytes;
     std::size_t at = 0;
     while (at < maxBytes) {
-        const std::size_t step = IsLeadByte(static_cast<unsigned char>(bytes[static_cast<qsizetype>(at)])) ? 2 : 1;
+        const std::size_t step = IsLeadByte(static_cast<unsigned char>(bytes[static_cast<qsizetype>(at)])) ? 2
+                                                                                                           : 1;
         if (at + step > maxBytes)
             break;
         at += step;

@@ -3,10 +3,7 @@
 namespace perumoa {
 namespace {
 
-QString Where(std::size_t row, qsizetype cell)
-{
-    return QStringLiteral("%1行目 %2列目").arg(row).arg(cell);
-}
+QString Where(std::size_t row, qsizetype cell) { return QStringLiteral("%1行目 %2列目").arg(row).arg(cell); }
 
 } // namespace
 
@@ -15,9 +12,9 @@ std::optional<QString> SplitCsv(const QString& text, std::vector<QStringList>& r
     records.clear();
     QStringList record;
     QString cell;
-    bool quotedCell = false;   // the cell began with a quote
+    bool quotedCell = false; // the cell began with a quote
     bool inQuotes = false;
-    bool closed = false;       // the cell's closing quote has been read
+    bool closed = false; // the cell's closing quote has been read
 
     auto endCell = [&] {
         record.append(cell);
@@ -52,12 +49,12 @@ std::optional<QString> SplitCsv(const QString& text, std::vector<QStringList>& r
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
         } else if (closed) {
-            return Where(records.size() + 1, record.size() + 1) +
-                   QStringLiteral(": 閉じた引用符の後に文字があります");
+            return Where(records.size() + 1, record.size() + 1)
+                   + QStringLiteral(": 閉じた引用符の後に文字があります");
         } else if (c == u'"') {
             if (!cell.isEmpty())
-                return Where(records.size() + 1, record.size() + 1) +
-                       QStringLiteral(": 引用符で始まらないセルの中に引用符があります");
+                return Where(records.size() + 1, record.size() + 1)
+                       + QStringLiteral(": 引用符で始まらないセルの中に引用符があります");
             inQuotes = quotedCell = true;
         } else {
             cell += c;

@@ -43,7 +43,10 @@ private:
     int m_dirFd;
     const dirent& m_entry;
 #else
-    explicit FolderEntry(const QDirIterator& it) : m_name(QFile::encodeName(it.fileName())), m_info(it.fileInfo()) {}
+    explicit FolderEntry(const QDirIterator& it)
+        : m_name(QFile::encodeName(it.fileName())), m_info(it.fileInfo())
+    {
+    }
     QByteArrayView Name() const { return m_name; }
     bool IsOrdinaryFile() const { return m_info.isFile() && !m_info.isHidden(); }
 
@@ -88,10 +91,7 @@ QString RacePatternOf(const QString& dataFolder, int venue, int race)
     return dataFolder + OddsFileName::RacePattern(VenueCode(venue), RaceCode(race));
 }
 
-char32_t Fold(char32_t c)
-{
-    return QChar::toCaseFolded(c);
-}
+char32_t Fold(char32_t c) { return QChar::toCaseFolded(c); }
 
 bool SameChar(char32_t nameChar, char32_t patternChar)
 {
@@ -104,7 +104,8 @@ bool EndsWithExtension(QByteArrayView name)
         return false;
     const QByteArrayView tail = name.last(Extension.size());
     for (qsizetype i = 0; i < Extension.size(); ++i)
-        if (QChar::toUpper(static_cast<char32_t>(static_cast<unsigned char>(tail[i]))) != static_cast<char32_t>(Extension[i]))
+        if (QChar::toUpper(static_cast<char32_t>(static_cast<unsigned char>(tail[i])))
+            != static_cast<char32_t>(Extension[i]))
             return false;
     return true;
 }
@@ -136,7 +137,9 @@ public:
     std::pair<int, int> operator()(QByteArrayView name) const
     {
         const qsizetype length = m_prefix.size() + CharsAfterPrefix;
-        if (m_asciiPrefix && std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        if (m_asciiPrefix && std::all_of(name.begin(), name.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x80;
+            })) {
             if (name.size() != length)
                 return {0, 0};
             for (qsizetype i = 0; i < m_prefix.size(); ++i)

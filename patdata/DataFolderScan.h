@@ -27,7 +27,10 @@ QString FindFirstFile(const QString& folder, const QString& namePattern);
 
 // Splits DataFolder & "ZO-..." the way the scan joins them: everything up to the last separator
 // ('\\' or '/') is the folder, the rest the name prefix. "C:\\PAT\\" + "ZO-" -> ("C:\\PAT\\", "ZO-").
-struct PatternParts { QString Folder; QString Name; };
+struct PatternParts {
+    QString Folder;
+    QString Name;
+};
 PatternParts SplitPattern(const QString& pattern);
 
 // The folder part as the file system takes it: '\\' becomes '/', an empty folder is ".".

@@ -10,23 +10,20 @@ namespace {
 enum class LineKind { Other, Section, Key };
 
 struct Line {
-    qsizetype Begin = 0;        // first byte of the line
-    qsizetype ContentEnd = 0;   // end of the text before the line break
-    qsizetype End = 0;          // after the line break
+    qsizetype Begin = 0;      // first byte of the line
+    qsizetype ContentEnd = 0; // end of the text before the line break
+    qsizetype End = 0;        // after the line break
     LineKind Kind = LineKind::Other;
-    QString Name;               // section or key name, trimmed
-    qsizetype NameEnd = 0;      // end of the trimmed key name
-    bool HasValue = false;      // the key's line holds "=" (a bare name is a key without value)
-    qsizetype ValueBegin = 0;   // trimmed value (keys only)
+    QString Name;             // section or key name, trimmed
+    qsizetype NameEnd = 0;    // end of the trimmed key name
+    bool HasValue = false;    // the key's line holds "=" (a bare name is a key without value)
+    qsizetype ValueBegin = 0; // trimmed value (keys only)
     qsizetype ValueEnd = 0;
 };
 
 // What the Windows profile functions trim around names and values: blank, tab, vertical tab,
 // form feed and the end-of-file mark 0x1A. None of them is the second byte of a character.
-bool IsBlank(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == 0x1A;
-}
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == 0x1A; }
 
 bool IsBlankByte(char c) { return IsBlank(static_cast<unsigned char>(c)); }
 
@@ -110,17 +107,14 @@ std::vector<Line> Parse(QByteArrayView text)
     return lines;
 }
 
-bool SameName(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Only the first section of a name counts, as for the Windows reader: a key that appears only in
 // a later section of the same name is not found, and a new key goes to the first.
 struct Location {
-    int FirstSection = -1;         // header line of the first matching section
-    int LastLineOfFirst = -1;      // its last key line, or the header when it has no keys
-    int KeyLine = -1;              // the key's line within it
+    int FirstSection = -1;    // header line of the first matching section
+    int LastLineOfFirst = -1; // its last key line, or the header when it has no keys
+    int KeyLine = -1;         // the key's line within it
 };
 
 Location Locate(const std::vector<Line>& lines, const QString& section, const QString& key)

@@ -47,10 +47,7 @@ std::optional<QString> Field(QByteArrayView bytes, std::size_t position, std::si
     return cp932::Decode(bytes.sliced(static_cast<qsizetype>(offset), static_cast<qsizetype>(*span)));
 }
 
-double FieldNumber(const QString& text)
-{
-    return TextToNumber(text.toStdString());
-}
+double FieldNumber(const QString& text) { return TextToNumber(text.toStdString()); }
 
 QString TooShort(const QString& path)
 {
@@ -96,7 +93,7 @@ QString FileTimeText(const QDateTime& modified, const QLocale& locale)
             timeFormat.insert(minutes + 2, QStringLiteral(":ss"));
     }
     return locale.toString(modified.date(), QLocale::ShortFormat) + u' '
-         + locale.toString(modified.time(), timeFormat) + QStringLiteral("    現在");
+           + locale.toString(modified.time(), timeFormat) + QStringLiteral("    現在");
 }
 
 QString FindPlaceOddsFile(const QString& dataFolder, QChar venueCode, QChar raceCode)

@@ -14,10 +14,10 @@ namespace perumoa {
 
 enum class OddsReadError {
     None,
-    NoFile,                 // no file matches the venue and race
-    Unreadable,             // the file could not be opened or read
-    RunnerCountOutOfRange,  // not 7..18 (a field without digits gives 0)
-    FileTooShort,           // the file ends before a field that is needed
+    NoFile,                // no file matches the venue and race
+    Unreadable,            // the file could not be opened or read
+    RunnerCountOutOfRange, // not 7..18 (a field without digits gives 0)
+    FileTooShort,          // the file ends before a field that is needed
 };
 
 // A race needs nine runners or more for the wide bet: with fewer the import reads no odds and
@@ -28,19 +28,19 @@ inline constexpr const char* NoWideSaleText = "ワイド発売はありません
 struct PlaceOddsData {
     QString FilePath;
     QDateTime Modified;
-    QString FileTime;        // general date-and-time format + "    現在"
-    QString RaceTitle;       // the title line: up to its first CR or LF, trailing blanks cut
+    QString FileTime;  // general date-and-time format + "    現在"
+    QString RaceTitle; // the title line: up to its first CR or LF, trailing blanks cut
     std::int16_t RunnerCount = 0;
-    bool HasOdds = false;    // the odds are read only for nine runners or more: no wide bet below
-    std::array<double, MaxRunners + 1> OddsLow{};       // horses 1..RunnerCount
+    bool HasOdds = false; // the odds are read only for nine runners or more: no wide bet below
+    std::array<double, MaxRunners + 1> OddsLow{}; // horses 1..RunnerCount
     std::array<double, MaxRunners + 1> OddsHigh{};
-    std::array<QString, MaxRunners + 1> OddsLowText;    // as the cell shows it: "2", "1.5"
+    std::array<QString, MaxRunners + 1> OddsLowText; // as the cell shows it: "2", "1.5"
     std::array<QString, MaxRunners + 1> OddsHighText;
 };
 
 struct PlaceOddsResult {
     OddsReadError Error = OddsReadError::None;
-    QString Message;                  // Japanese, for the warning box; empty on success
+    QString Message; // Japanese, for the warning box; empty on success
     std::optional<PlaceOddsData> Data;
     explicit operator bool() const { return Error == OddsReadError::None; }
 };

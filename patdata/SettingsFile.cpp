@@ -13,10 +13,7 @@
 namespace perumoa {
 namespace {
 
-SettingsWriteResult Failure(const QString& reason)
-{
-    return SettingsWriteResult{false, reason};
-}
+SettingsWriteResult Failure(const QString& reason) { return SettingsWriteResult{false, reason}; }
 
 bool HasLineBreakOrNul(const QString& text)
 {
@@ -58,11 +55,14 @@ QString SaveProblem(const QSaveFile& file, bool opened)
 {
     QString reason;
     if (!opened)
-        reason = QStringLiteral("設定ファイル %1 を作成できません（フォルダーが無いか、書き込みが許可されていません）。");
+        reason = QStringLiteral(
+            "設定ファイル %1 を作成できません（フォルダーが無いか、書き込みが許可されていません）。");
     else if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError)
-        reason = QStringLiteral("設定ファイル %1 に書き込めません（ディスクの空きが足りない可能性があります）。");
+        reason = QStringLiteral(
+            "設定ファイル %1 に書き込めません（ディスクの空きが足りない可能性があります）。");
     else
-        reason = QStringLiteral("設定ファイル %1 を置き換えられません（書き込みが許可されていない可能性があります）。");
+        reason = QStringLiteral(
+            "設定ファイル %1 を置き換えられません（書き込みが許可されていない可能性があります）。");
     return reason.arg(file.fileName());
 }
 
@@ -70,10 +70,7 @@ QString SaveProblem(const QSaveFile& file, bool opened)
 
 SettingsFile::SettingsFile(QString folder) : m_folder(std::move(folder)) {}
 
-QString SettingsFile::Path() const
-{
-    return QDir(m_folder).filePath(QString::fromLatin1(FileName));
-}
+QString SettingsFile::Path() const { return QDir(m_folder).filePath(QString::fromLatin1(FileName)); }
 
 QString SettingsFile::ReadSetting(const QString& section, const QString& key) const
 {

@@ -8,14 +8,14 @@ namespace perumoa {
 
 struct SettingsWriteResult {
     bool Ok = true;
-    QString Error;   // the reason, in Japanese, when !Ok
+    QString Error; // the reason, in Japanese, when !Ok
     explicit operator bool() const { return Ok; }
 };
 
 class SettingsFile {
 public:
     static constexpr const char* FileName = "dezezuv.ini";
-    static constexpr int MaxValueBytes = 1023;   // a longer value reads back cut to this
+    static constexpr int MaxValueBytes = 1023; // a longer value reads back cut to this
 
     // folder: the program's folder (tests pass a temporary one).
     explicit SettingsFile(QString folder);

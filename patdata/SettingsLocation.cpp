@@ -15,7 +15,8 @@ SettingsLocation ChooseSettingsLocation(const QString& programFolder, const QStr
         return {programFolder, true};
     // access(2) semantics: a read-only mount counts as not writable even for root.
     const bool systemOwned = !systemFolder.isEmpty()
-        && QFileInfo(programFolder).canonicalFilePath() == QFileInfo(systemFolder).canonicalFilePath();
+                             && QFileInfo(programFolder).canonicalFilePath()
+                                    == QFileInfo(systemFolder).canonicalFilePath();
     if (!systemOwned && QFileInfo(programFolder).isWritable())
         return {programFolder, true};
     QDir().mkpath(userFolder);

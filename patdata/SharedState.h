@@ -18,9 +18,9 @@ struct SharedState {
     PredictionResult Result;
     RaceHeading Heading;
     QString DataFolder;
-    std::int16_t PatDataMode = 0;   // 1 = PAT98 data is used (decides the start-up scan only)
+    std::int16_t PatDataMode = 0; // 1 = PAT98 data is used (decides the start-up scan only)
     AvailabilityTable Availability;
-    QString MemberId;               // download-corner ID and password as last read
+    QString MemberId; // download-corner ID and password as last read
     QString MemberPassword;
 };
 

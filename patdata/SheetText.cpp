@@ -32,8 +32,8 @@ void AddRow(QStringList& lines, const QString& mark, const std::string& value, i
 
 QString SheetText(const SheetCaptions& sheet)
 {
-    constexpr int SingleWidth = 6;   // "18　番"
-    constexpr int PairWidth = 7;     // "12 - 18"
+    constexpr int SingleWidth = 6; // "18　番"
+    constexpr int PairWidth = 7;   // "12 - 18"
 
     QStringList heading;
     if (!sheet.Venue.empty())
@@ -56,8 +56,8 @@ QString SheetText(const SheetCaptions& sheet)
     for (std::size_t i = 0; i < sheet.Pairs.size(); ++i) {
         if (i == 3)
             lines << QStringLiteral("  ┈┈┈┈┈┈┈┈┈┈┈┈");
-        const QString marks = QString::fromUtf8(MarkSymbols[MarkedPairs[i][0]]) +
-                              QString::fromUtf8(MarkSymbols[MarkedPairs[i][1]]);
+        const QString marks = QString::fromUtf8(MarkSymbols[MarkedPairs[i][0]])
+                              + QString::fromUtf8(MarkSymbols[MarkedPairs[i][1]]);
         AddRow(lines, marks, sheet.Pairs[i], PairWidth);
     }
     lines << QString();

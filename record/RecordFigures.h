@@ -9,7 +9,7 @@ namespace perumoa {
 
 struct RecordFigures {
     MethodFigures Totals;
-    std::vector<std::int64_t> Balance;   // return − stake after each race, in date order
+    std::vector<std::int64_t> Balance; // return − stake after each race, in date order
 };
 
 RecordFigures FiguresOf(const std::vector<JudgedRow>& rows);

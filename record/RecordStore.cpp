@@ -9,11 +9,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
-#include <QSqlDriver>
 
 #include <sqlite3.h>
 
@@ -30,22 +30,22 @@ const std::vector<std::vector<const char*>>& Migrations()
         {
             "CREATE TABLE races ("
             " id INTEGER PRIMARY KEY,"
-            " date TEXT NOT NULL,"        // yyyy-MM-dd
-            " venue TEXT NOT NULL,"       // '' for a race without a heading
-            " race INTEGER NOT NULL,"     // 0 for a race without a heading
-            " seq INTEGER NOT NULL,"      // 0 with a heading; 1, 2, ... within the date without
-            " marks TEXT NOT NULL,"       // ◎,○,▲,△,△ horse numbers, 0 = none
-            " longshots TEXT NOT NULL,"   // × slots as the sheet shows them, 0 = empty
+            " date TEXT NOT NULL,"      // yyyy-MM-dd
+            " venue TEXT NOT NULL,"     // '' for a race without a heading
+            " race INTEGER NOT NULL,"   // 0 for a race without a heading
+            " seq INTEGER NOT NULL,"    // 0 with a heading; 1, 2, ... within the date without
+            " marks TEXT NOT NULL,"     // ◎,○,▲,△,△ horse numbers, 0 = none
+            " longshots TEXT NOT NULL," // × slots as the sheet shows them, 0 = empty
             " title TEXT NOT NULL,"
             " runners INTEGER NOT NULL,"
             " recorded TEXT NOT NULL,"
-            " pairs TEXT NOT NULL,"       // the thirteen pair captions, tab-separated
-            " cells TEXT NOT NULL,"       // JSON: per horse the five cell texts; last, being long
+            " pairs TEXT NOT NULL," // the thirteen pair captions, tab-separated
+            " cells TEXT NOT NULL," // JSON: per horse the five cell texts; last, being long
             " UNIQUE (date, venue, race, seq))",
             "CREATE TABLE results ("
             " race_id INTEGER PRIMARY KEY REFERENCES races(id) ON DELETE CASCADE,"
-            " placed TEXT NOT NULL,"      // 3,7,12
-            " wide TEXT NOT NULL,"        // 3-7:230,3-12:450,7-12:1020
+            " placed TEXT NOT NULL," // 3,7,12
+            " wide TEXT NOT NULL,"   // 3-7:230,3-12:450,7-12:1020
             " entered TEXT NOT NULL)",
         },
     };
@@ -62,12 +62,13 @@ int SqliteCode(const QSqlError& error)
 bool IsBusy(const QSqlError& error)
 {
     const int code = SqliteCode(error);
-    return code == 5 || code == 6;   // SQLITE_BUSY, SQLITE_LOCKED
+    return code == 5 || code == 6; // SQLITE_BUSY, SQLITE_LOCKED
 }
 
 QString BusyMessage()
 {
-    return QStringLiteral("記録のデータベースを他のペルモアが使用中です。しばらくしてからもう一度お試しください。");
+    return QStringLiteral(
+        "記録のデータベースを他のペルモアが使用中です。しばらくしてからもう一度お試しください。");
 }
 
 QString NumbersText(const std::int16_t* values, std::size_t count)
@@ -119,8 +120,8 @@ bool ReadWidePairs(std::string_view text, std::vector<WidePayout>& wide)
         } else if ((c == '-' && part == 0) || (c == ':' && part == 1)) {
             ++part;
         } else if (c == ',' && part == 2) {
-            wide.push_back(
-                WidePayout{static_cast<std::int16_t>(values[0]), static_cast<std::int16_t>(values[1]), values[2]});
+            wide.push_back(WidePayout{static_cast<std::int16_t>(values[0]),
+                                      static_cast<std::int16_t>(values[1]), values[2]});
             values[0] = values[1] = values[2] = 0;
             part = 0;
         } else {
@@ -129,7 +130,8 @@ bool ReadWidePairs(std::string_view text, std::vector<WidePayout>& wide)
     }
     if (part != 2)
         return false;
-    wide.push_back(WidePayout{static_cast<std::int16_t>(values[0]), static_cast<std::int16_t>(values[1]), values[2]});
+    wide.push_back(
+        WidePayout{static_cast<std::int16_t>(values[0]), static_cast<std::int16_t>(values[1]), values[2]});
     return true;
 }
 
@@ -278,8 +280,8 @@ struct RecordStore::Private {
         QSqlQuery q(db);
         QSqlError error;
         // Reading the header finds a file that is no database; quick_check finds damaged pages.
-        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.exec(QStringLiteral("PRAGMA quick_check")) ||
-            !q.next()) {
+        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+            || !q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
             error = q.lastError();
             detail = error.text();
             return IsBusy(error) ? OpenState::Busy : OpenState::Damaged;
@@ -319,12 +321,13 @@ struct RecordStore::Private {
         if (version == latest)
             return true;
         if (version > latest) {
-            error = QSqlError(QStringLiteral("新しい版のペルモアが作った記録です"), {}, QSqlError::UnknownError);
+            error = QSqlError(QStringLiteral("新しい版のペルモアが作った記録です"), {},
+                              QSqlError::UnknownError);
             return false;
         }
         if (!Begin(error))
             return false;
-        if (!ReadVersion(error)) {   // another program may have migrated meanwhile
+        if (!ReadVersion(error)) { // another program may have migrated meanwhile
             Rollback();
             return false;
         }
@@ -355,10 +358,11 @@ struct RecordStore::Private {
         const QString date = race.Key.Date.toString(QLatin1StringView(DateFormat));
         const bool headingless = race.Key.Venue.isEmpty() && race.Key.Race == 0;
         if (headingless) {
-            if (!Exec(q, QStringLiteral("SELECT COALESCE(MAX(seq), 0) + 1 FROM races "
-                                        "WHERE date = ? AND venue = '' AND race = 0"),
-                      {date}) ||
-                !q.next()) {
+            if (!Exec(q,
+                      QStringLiteral("SELECT COALESCE(MAX(seq), 0) + 1 FROM races "
+                                     "WHERE date = ? AND venue = '' AND race = 0"),
+                      {date})
+                || !q.next()) {
                 error = q.lastError();
                 return false;
             }
@@ -377,15 +381,16 @@ struct RecordStore::Private {
                                   NumbersText(race.Picks.LongShots.data(), 4),
                                   race.Pairs.join(u'\t'),
                                   QDateTime::currentDateTime().toString(Qt::ISODate)};
-        if (!Exec(q,
-                  QStringLiteral("INSERT INTO races (date, venue, race, seq, title, runners, cells, marks, "
-                                 "longshots, pairs, recorded) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                                 "ON CONFLICT (date, venue, race, seq) DO UPDATE SET title = excluded.title, "
-                                 "runners = excluded.runners, cells = excluded.cells, marks = excluded.marks, "
-                                 "longshots = excluded.longshots, pairs = excluded.pairs, "
-                                 "recorded = excluded.recorded RETURNING id"),
-                  values) ||
-            !q.next()) {
+        if (!Exec(
+                q,
+                QStringLiteral("INSERT INTO races (date, venue, race, seq, title, runners, cells, marks, "
+                               "longshots, pairs, recorded) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                               "ON CONFLICT (date, venue, race, seq) DO UPDATE SET title = excluded.title, "
+                               "runners = excluded.runners, cells = excluded.cells, marks = excluded.marks, "
+                               "longshots = excluded.longshots, pairs = excluded.pairs, "
+                               "recorded = excluded.recorded RETURNING id"),
+                values)
+            || !q.next()) {
             error = q.lastError();
             return false;
         }
@@ -409,10 +414,7 @@ struct RecordStore::Private {
     }
 };
 
-RecordStore::RecordStore(QString path) : d(std::make_unique<Private>())
-{
-    d->path = std::move(path);
-}
+RecordStore::RecordStore(QString path) : d(std::make_unique<Private>()) { d->path = std::move(path); }
 
 RecordStore::~RecordStore() { d->Close(); }
 
@@ -442,7 +444,8 @@ RecordStore::OpenReport RecordStore::Open()
     if (QFileInfo::exists(d->path)) {
         const QString aside = FreeName(d->path);
         if (!QFile::rename(d->path, aside)) {
-            report.Message = QStringLiteral("記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
+            report.Message = QStringLiteral(
+                                 "記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
                                  .arg(QDir::toNativeSeparators(d->path), detail);
             return report;
         }
@@ -454,12 +457,14 @@ RecordStore::OpenReport RecordStore::Open()
     QString again;
     if (d->TryOpen(d->path, again) != OpenState::Ok) {
         d->Close();
-        report.Message = QStringLiteral("記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
+        report.Message = QStringLiteral(
+                             "記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
                              .arg(QDir::toNativeSeparators(d->path), again.isEmpty() ? detail : again);
         return report;
     }
     report.Ok = true;
-    report.Message = QStringLiteral("記録のデータベースが読めないため（%1）、「%2」として残し、新しい記録を始めます。")
+    report.Message = QStringLiteral(
+                         "記録のデータベースが読めないため（%1）、「%2」として残し、新しい記録を始めます。")
                          .arg(detail, QDir::toNativeSeparators(report.MovedAsideTo));
     return report;
 }
@@ -486,8 +491,8 @@ QString RecordStore::RecordMany(std::vector<RecordedRace>& races,
     if (!d->Begin(error))
         return d->WriteFailed(error);
     for (std::size_t i = 0; i < races.size(); ++i) {
-        if (!d->Write(races[i], error) ||
-            (i < outcomes.size() && outcomes[i] && !d->WriteOutcome(races[i].Id, *outcomes[i], error))) {
+        if (!d->Write(races[i], error)
+            || (i < outcomes.size() && outcomes[i] && !d->WriteOutcome(races[i].Id, *outcomes[i], error))) {
             d->Rollback();
             return d->WriteFailed(error);
         }
@@ -529,10 +534,11 @@ std::vector<RecordSummary> RecordStore::List(const RecordFilter& filter) const
     QVariantList values;
     QSqlQuery q(d->Db());
     q.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.title, r.runners, r.marks, "
-                                       "o.race_id IS NOT NULL FROM races r LEFT JOIN results o ON o.race_id = r.id") +
-                        FilterClause(filter, values) +
-                        QStringLiteral(" ORDER BY r.date DESC, r.race DESC, r.venue, r.seq DESC");
+    const QString sql = QStringLiteral(
+                            "SELECT r.id, r.date, r.venue, r.race, r.seq, r.title, r.runners, r.marks, "
+                            "o.race_id IS NOT NULL FROM races r LEFT JOIN results o ON o.race_id = r.id")
+                        + FilterClause(filter, values)
+                        + QStringLiteral(" ORDER BY r.date DESC, r.race DESC, r.venue, r.seq DESC");
     if (!d->Exec(q, sql, values))
         return rows;
     while (q.next()) {
@@ -557,12 +563,13 @@ std::optional<RecordedRace> RecordStore::Load(qint64 raceId) const
     if (!d->open)
         return std::nullopt;
     QSqlQuery q(d->Db());
-    if (!d->Exec(q,
-                 QStringLiteral("SELECT r.date, r.venue, r.race, r.seq, r.title, r.runners, r.cells, r.marks, "
-                                "r.longshots, r.pairs, o.placed, o.wide FROM races r "
-                                "LEFT JOIN results o ON o.race_id = r.id WHERE r.id = ?"),
-                 {raceId}) ||
-        !q.next())
+    if (!d->Exec(
+            q,
+            QStringLiteral("SELECT r.date, r.venue, r.race, r.seq, r.title, r.runners, r.cells, r.marks, "
+                           "r.longshots, r.pairs, o.placed, o.wide FROM races r "
+                           "LEFT JOIN results o ON o.race_id = r.id WHERE r.id = ?"),
+            {raceId})
+        || !q.next())
         return std::nullopt;
     RecordedRace race;
     race.Id = raceId;
@@ -578,8 +585,8 @@ std::optional<RecordedRace> RecordStore::Load(qint64 raceId) const
     race.Pairs = q.value(9).toString().split(u'\t');
     if (!q.value(10).isNull()) {
         RaceOutcome outcome;
-        if (ParsePlacedText(q.value(10).toString(), outcome.Placed) &&
-            ParseWideText(q.value(11).toString(), outcome.Wide))
+        if (ParsePlacedText(q.value(10).toString(), outcome.Placed)
+            && ParseWideText(q.value(11).toString(), outcome.Wide))
             race.Outcome = std::move(outcome);
     }
     return race;
@@ -591,8 +598,8 @@ std::optional<qint64> RecordStore::Find(const RaceKey& key) const
         return std::nullopt;
     QSqlQuery q(d->Db());
     if (!d->Exec(q, QStringLiteral("SELECT id FROM races WHERE date = ? AND venue = ? AND race = ? AND seq = ?"),
-                 {key.Date.toString(QLatin1StringView(DateFormat)), NotNull(key.Venue), key.Race, key.Sequence}) ||
-        !q.next())
+                 {key.Date.toString(QLatin1StringView(DateFormat)), NotNull(key.Venue), key.Race, key.Sequence})
+        || !q.next())
         return std::nullopt;
     return q.value(0).toLongLong();
 }
@@ -609,10 +616,11 @@ std::vector<JudgedRow> RecordStore::Judged(const RecordFilter& filter) const
         return rows;
     sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
     QVariantList values;
-    const QByteArray sql = (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.marks, r.longshots, o.wide "
-                                           "FROM races r JOIN results o ON o.race_id = r.id") +
-                            FilterClause(filter, values) + QStringLiteral(" ORDER BY r.date, r.venue, r.race, r.seq"))
-                               .toUtf8();
+    const QByteArray sql =
+        (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.marks, r.longshots, o.wide "
+                        "FROM races r JOIN results o ON o.race_id = r.id")
+         + FilterClause(filter, values) + QStringLiteral(" ORDER BY r.date, r.venue, r.race, r.seq"))
+            .toUtf8();
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
         return rows;
@@ -630,7 +638,7 @@ std::vector<JudgedRow> RecordStore::Judged(const RecordFilter& filter) const
         JudgedRow row;
         row.Id = sqlite3_column_int64(statement, 0);
         const std::string_view dateText = ColumnText(statement, 1);
-        if (dateText != lastDate) {   // races of a day share one date
+        if (dateText != lastDate) { // races of a day share one date
             lastDate = dateText;
             date = QDate::fromString(QLatin1StringView(dateText.data(), static_cast<qsizetype>(dateText.size())),
                                      QLatin1StringView(DateFormat));
@@ -641,7 +649,7 @@ std::vector<JudgedRow> RecordStore::Judged(const RecordFilter& filter) const
             lastVenue = venueText;
             venue = QString::fromUtf8(venueText.data(), static_cast<qsizetype>(venueText.size()));
         }
-        row.Venue = venue;   // shared with the rows before it
+        row.Venue = venue; // shared with the rows before it
         row.Race = sqlite3_column_int(statement, 3);
         row.Sequence = sqlite3_column_int(statement, 4);
         ReadNumbers(ColumnText(statement, 5), row.Picks.MarkedHorses.data(), 5);

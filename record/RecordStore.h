@@ -41,7 +41,7 @@ struct JudgedRow {
     int Race = 0;
     int Sequence = 0;
     PredictionResult Picks;
-    RaceOutcome Outcome;   // the wide payouts (the placed horses play no part in judging)
+    RaceOutcome Outcome; // the wide payouts (the placed horses play no part in judging)
 };
 
 class RecordStore {
@@ -51,8 +51,8 @@ public:
 
     struct OpenReport {
         bool Ok = false;
-        QString Message;        // for the user: what happened to an unreadable file, or why no record
-        QString MovedAsideTo;   // where a damaged file was kept
+        QString Message;      // for the user: what happened to an unreadable file, or why no record
+        QString MovedAsideTo; // where a damaged file was kept
     };
 
     explicit RecordStore(QString path);

@@ -86,10 +86,11 @@ bool ParseWideText(const QString& text, std::vector<WidePayout>& wide)
         int b = 0;
         bool ok = false;
         const qlonglong yen = part.sliced(colon + 1).trimmed().toLongLong(&ok);
-        if (!SmallNumber(part.first(dash), a) || !SmallNumber(part.sliced(dash + 1, colon - dash - 1), b) || !ok ||
-            yen < 0 || yen > std::numeric_limits<int>::max())
+        if (!SmallNumber(part.first(dash), a) || !SmallNumber(part.sliced(dash + 1, colon - dash - 1), b)
+            || !ok || yen < 0 || yen > std::numeric_limits<int>::max())
             return false;
-        out.push_back(WidePayout{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), static_cast<int>(yen)});
+        out.push_back(
+            WidePayout{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), static_cast<int>(yen)});
     }
     wide = std::move(out);
     return true;

@@ -28,8 +28,8 @@ struct RecordedRace {
     QString Title;
     int RunnerCount = 0;
     CardCells Cells{};
-    PredictionResult Picks;     // the marks and the long shots as the sheet shows them
-    QStringList Pairs;          // the nine pairs and the four ◎× rows as shown ("3 - 12", "-")
+    PredictionResult Picks; // the marks and the long shots as the sheet shows them
+    QStringList Pairs;      // the nine pairs and the four ◎× rows as shown ("3 - 12", "-")
     std::optional<RaceOutcome> Outcome;
 };
 

@@ -19,10 +19,10 @@ QString Plain(const QString& line)
 
 const QStringList& OtherBets()
 {
-    static const QStringList names{QStringLiteral("単勝"),   QStringLiteral("複勝"),   QStringLiteral("枠連"),
-                                   QStringLiteral("枠単"),   QStringLiteral("馬連"),   QStringLiteral("馬単"),
-                                   QStringLiteral("3連複"), QStringLiteral("3連単"), QStringLiteral("三連複"),
-                                   QStringLiteral("三連単"), QStringLiteral("WIN5")};
+    static const QStringList names{
+        QStringLiteral("単勝"),   QStringLiteral("複勝"),   QStringLiteral("枠連"),  QStringLiteral("枠単"),
+        QStringLiteral("馬連"),   QStringLiteral("馬単"),   QStringLiteral("3連複"), QStringLiteral("3連単"),
+        QStringLiteral("三連複"), QStringLiteral("三連単"), QStringLiteral("WIN5")};
     return names;
 }
 
@@ -31,9 +31,10 @@ const QStringList& OtherBets()
 ResultTextReading ReadWideText(const QString& text)
 {
     // A pair of horse numbers not part of a longer chain (3-7-12 is a trio), then the payout.
-    static const QRegularExpression pairRe(
-        QStringLiteral(R"((?<![\d-])(\d{1,2})\s*-\s*(\d{1,2})(?!\s*-\s*\d)(?:\s+|\s*:\s*)(\d{1,3}(?:,\d{3})+|\d+)(?!\d)\s*円?)"));
-    static const QRegularExpression barePairRe(QStringLiteral(R"((?<![\d-])\d{1,2}\s*-\s*\d{1,2}(?!\s*-\s*\d))"));
+    static const QRegularExpression pairRe(QStringLiteral(
+        R"((?<![\d-])(\d{1,2})\s*-\s*(\d{1,2})(?!\s*-\s*\d)(?:\s+|\s*:\s*)(\d{1,3}(?:,\d{3})+|\d+)(?!\d)\s*円?)"));
+    static const QRegularExpression barePairRe(
+        QStringLiteral(R"((?<![\d-])\d{1,2}\s*-\s*\d{1,2}(?!\s*-\s*\d))"));
 
     ResultTextReading reading;
     bool inOtherBet = false;

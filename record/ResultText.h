@@ -14,7 +14,7 @@ namespace perumoa {
 
 struct ResultTextReading {
     std::vector<WidePayout> Wide;
-    QString Error;   // empty when the text was read; otherwise a Japanese sentence naming the line
+    QString Error; // empty when the text was read; otherwise a Japanese sentence naming the line
 };
 
 ResultTextReading ReadWideText(const QString& text);

@@ -4,19 +4,10 @@
 
 namespace perumoa {
 
-QString WebHost()
-{
-    return QString::fromUtf8(build::WebHost);
-}
+QString WebHost() { return QString::fromUtf8(build::WebHost); }
 
-QString WebScheme()
-{
-    return QString::fromUtf8(build::WebScheme);
-}
+QString WebScheme() { return QString::fromUtf8(build::WebScheme); }
 
-QString InquiryAddress()
-{
-    return QString::fromUtf8(build::InquiryAddress);
-}
+QString InquiryAddress() { return QString::fromUtf8(build::InquiryAddress); }
 
 } // namespace perumoa

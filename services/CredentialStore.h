@@ -8,9 +8,9 @@ namespace perumoa {
 class CredentialStore {
 public:
     enum class Status {
-        Ok,            // done; for Read, `value` holds the secret
-        NotFound,      // Read or Remove of a key that holds nothing
-        Unavailable,   // no store, access refused, or no answer in time
+        Ok,          // done; for Read, `value` holds the secret
+        NotFound,    // Read or Remove of a key that holds nothing
+        Unavailable, // no store, access refused, or no answer in time
     };
     struct Result {
         Status status = Status::Ok;

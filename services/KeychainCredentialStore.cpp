@@ -26,8 +26,7 @@ Status StatusOf(QKeychain::Error error)
 // Runs one job to its end or to the time limit. `collect` reads the job's outcome while it
 // still exists. A job that overruns is left to delete itself whenever it ends.
 template <typename Job, typename Collect>
-CredentialStore::Result Run(Job* job, const QString& key, std::chrono::milliseconds limit,
-                            Collect collect)
+CredentialStore::Result Run(Job* job, const QString& key, std::chrono::milliseconds limit, Collect collect)
 {
     job->setAutoDelete(false);
     job->setInsecureFallback(false);
@@ -55,9 +54,7 @@ KeychainCredentialStore::KeychainCredentialStore(QString service, std::chrono::m
 CredentialStore::Result KeychainCredentialStore::Read(const QString& key)
 {
     return Run(new QKeychain::ReadPasswordJob(m_service), key, m_limit,
-               [](const QKeychain::ReadPasswordJob& job, Result& result) {
-                   result.value = job.textData();
-               });
+               [](const QKeychain::ReadPasswordJob& job, Result& result) { result.value = job.textData(); });
 }
 
 CredentialStore::Result KeychainCredentialStore::Write(const QString& key, const QString& value)

@@ -2,10 +2,7 @@
 
 namespace perumoa {
 
-QString InquirySubject()
-{
-    return QStringLiteral("御問合せ");
-}
+QString InquirySubject() { return QStringLiteral("御問合せ"); }
 
 QString MailErrorText(const MailError& error)
 {

@@ -13,10 +13,7 @@ MailError NotSignedOn()
     return {NotSignedOnNumber, QStringLiteral("メールサービスにサインオンしていません。")};
 }
 
-MailError NoMessage()
-{
-    return {NoMessageNumber, QStringLiteral("作成中のメッセージがありません。")};
-}
+MailError NoMessage() { return {NoMessageNumber, QStringLiteral("作成中のメッセージがありません。")}; }
 
 } // namespace
 

@@ -16,9 +16,10 @@ using Status = CredentialStore::Status;
 
 QString NoCredentialStoreMessage()
 {
-    return QStringLiteral("パスワードを安全に保管する場所（資格情報ストア）が利用できません。\n"
-                          "パスワードはファイルには保存せず、このプログラムを終了するまでの間だけ記憶します。\n"
-                          "次回起動した後は、もう一度入力して下さい。");
+    return QStringLiteral(
+        "パスワードを安全に保管する場所（資格情報ストア）が利用できません。\n"
+        "パスワードはファイルには保存せず、このプログラムを終了するまでの間だけ記憶します。\n"
+        "次回起動した後は、もう一度入力して下さい。");
 }
 
 QString StoredPasswordNotRemovedMessage()
@@ -64,7 +65,7 @@ QString MemberAccount::ReadPassword()
         m_state.MemberPassword.clear();
         break;
     case Status::Unavailable:
-        break;   // this run's password, if one was entered
+        break; // this run's password, if one was entered
     }
     return m_state.MemberPassword;
 }

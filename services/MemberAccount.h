@@ -20,12 +20,12 @@ public:
 
     struct SaveOutcome {
         enum class Kind {
-            Saved,         // ID in the file, password in the credential store
-            ThisRunOnly,   // ID in the file, password kept until the program ends; `message` says so
-            NotSaved,      // the ID could not be written; nothing changed; `message` says why
+            Saved,       // ID in the file, password in the credential store
+            ThisRunOnly, // ID in the file, password kept until the program ends; `message` says so
+            NotSaved,    // the ID could not be written; nothing changed; `message` says why
         };
         Kind kind = Kind::Saved;
-        QString message;   // Japanese, for the user
+        QString message; // Japanese, for the user
     };
 
     MemberAccount(SettingsFile& settings, CredentialStore& store, SharedState& state);

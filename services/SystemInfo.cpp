@@ -29,24 +29,23 @@ bool StartSysInfo(SystemInfoPlatform& platform)
     return !onPath.isEmpty() && platform.StartProgram(onPath);
 }
 
-std::optional<QString> NativeSystemInfoPlatform::MachineString(const QString& keyName,
-                                                               const QString& valueName)
+std::optional<QString> NativeSystemInfoPlatform::MachineString(const QString& keyName, const QString& valueName)
 {
 #ifdef Q_OS_WIN
     // Read access is all a look-up needs; asking for more fails for ordinary users.
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, reinterpret_cast<LPCWSTR>(keyName.utf16()), 0, KEY_READ,
-                      &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, reinterpret_cast<LPCWSTR>(keyName.utf16()), 0, KEY_READ, &key)
+        != ERROR_SUCCESS)
         return std::nullopt;
     wchar_t buffer[1024] = {};
-    DWORD size = sizeof(buffer) - sizeof(wchar_t);   // keeps a terminating NUL
+    DWORD size = sizeof(buffer) - sizeof(wchar_t); // keeps a terminating NUL
     DWORD type = 0;
-    const LONG status = RegQueryValueExW(key, reinterpret_cast<LPCWSTR>(valueName.utf16()), nullptr,
-                                         &type, reinterpret_cast<LPBYTE>(buffer), &size);
+    const LONG status = RegQueryValueExW(key, reinterpret_cast<LPCWSTR>(valueName.utf16()), nullptr, &type,
+                                         reinterpret_cast<LPBYTE>(buffer), &size);
     RegCloseKey(key);
     if (status != ERROR_SUCCESS || type != REG_SZ)
         return std::nullopt;
-    return QString::fromWCharArray(buffer);   // up to the first NUL
+    return QString::fromWCharArray(buffer); // up to the first NUL
 #else
     Q_UNUSED(keyName);
     Q_UNUSED(valueName);
@@ -63,13 +62,15 @@ bool NativeSystemInfoPlatform::FileExists(const QString& path)
 QString NativeSystemInfoPlatform::ProgramOnPath()
 {
 #ifdef Q_OS_WIN
-    return QString();   // Windows names its program in the registry
+    return QString(); // Windows names its program in the registry
 #else
     // The system-information and system-monitor programs of the common desktops, best first.
-    static const QStringList candidates{
-        QStringLiteral("hardinfo"),          QStringLiteral("kinfocenter"),
-        QStringLiteral("gnome-system-monitor"), QStringLiteral("mate-system-monitor"),
-        QStringLiteral("xfce4-taskmanager"), QStringLiteral("lxtask")};
+    static const QStringList candidates{QStringLiteral("hardinfo"),
+                                        QStringLiteral("kinfocenter"),
+                                        QStringLiteral("gnome-system-monitor"),
+                                        QStringLiteral("mate-system-monitor"),
+                                        QStringLiteral("xfce4-taskmanager"),
+                                        QStringLiteral("lxtask")};
     for (const QString& name : candidates) {
         QString path = QStandardPaths::findExecutable(name);
         if (!path.isEmpty())

@@ -4,9 +4,6 @@
 
 namespace perumoa {
 
-bool DesktopUrlOpener::Open(const QUrl& url)
-{
-    return QDesktopServices::openUrl(url);
-}
+bool DesktopUrlOpener::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 } // namespace perumoa

@@ -13,15 +13,9 @@ QUrl PageLink(const char* path)
     return url;
 }
 
-QUrl HomePageLink()
-{
-    return PageLink(PagePaths::Home);
-}
+QUrl HomePageLink() { return PageLink(PagePaths::Home); }
 
-QUrl MemberRegistrationLink()
-{
-    return PageLink(PagePaths::MemberRegistration);
-}
+QUrl MemberRegistrationLink() { return PageLink(PagePaths::MemberRegistration); }
 
 QUrl DownloadCornerLink(const QString& id, const QString& password)
 {

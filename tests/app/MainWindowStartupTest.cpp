@@ -30,8 +30,7 @@ protected:
 
     void SetUp() override
     {
-        ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, world.Context(), link,
-                                systemInfo);
+        ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, world.Context(), link, systemInfo);
     }
 
     // A data folder with the odds file of race 3 at 東京 only, stored in DBDRV.
@@ -78,9 +77,8 @@ TEST_F(MainWindowStartupTest, SettingsOkAfterNoDataEnablesTheVenuesThatHaveFiles
     ASSERT_EQ(StartPressing(test::StartupButton::NoData), StartupResult::Continue);
     EXPECT_EQ(VenuesEnabled(), None);
 
-    OnModal(QStringLiteral("Form4"), [](QWidget* dialog) {
-        dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    });
+    OnModal(QStringLiteral("Form4"),
+            [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); });
     window.Menu().Settings->trigger();
     EXPECT_EQ(VenuesEnabled(), TokyoOnly);
     EXPECT_EQ(world.Read(QStringLiteral("IPCHAKU")), QStringLiteral("1"));

@@ -2,12 +2,12 @@
 // a missing file warned about, the three outputs.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDate>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,7 +29,8 @@ DayRun Day(const QStringList& args)
     QProcess process;
     process.start(QStringLiteral(PERUMOA_CLI_PATH), QStringList{QStringLiteral("day")} + args);
     EXPECT_TRUE(process.waitForFinished(20000));
-    return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), process.readAllStandardOutput(),
+            QString::fromUtf8(process.readAllStandardError())};
 }
 
 CardDocument Card(const char* venue, int race)
@@ -54,7 +55,8 @@ struct DayTest : ::testing::Test {
         ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
         csv.write(QByteArray("1,1,1,1.5,2.5\n").repeated(9));
         csv.close();
-        ASSERT_TRUE(test::WriteOddsFile(odds.filePath("ZO-9XA.JRA"), test::MakeOddsFile(test::StandardFixture(12))));
+        ASSERT_TRUE(
+            test::WriteOddsFile(odds.filePath("ZO-9XA.JRA"), test::MakeOddsFile(test::StandardFixture(12))));
     }
 };
 
@@ -67,9 +69,11 @@ TEST_F(DayTest, CsvLinesInRaceOrderWithTheOddsOfThePat98Files)
     EXPECT_TRUE(lines[0].startsWith("date,venue,race,title,◎,○,▲,△1,△2,×1,×2,×3,×4,◎○,"));
     EXPECT_EQ(lines[0].count(','), 4 + 5 + 4 + 9 + 4 - 1);
     EXPECT_TRUE(lines[1].contains(",阪神,2,")) << lines[1].constData();
-    EXPECT_TRUE(lines[2].contains(",阪神,10,テストステークス,")) << "the odds file's title came with its odds";
+    EXPECT_TRUE(lines[2].contains(",阪神,10,テストステークス,"))
+        << "the odds file's title came with its odds";
     EXPECT_TRUE(lines[3].contains(",小倉,1,"));
-    EXPECT_TRUE(lines[4].startsWith(QDate::currentDate().toString(Qt::ISODate).toUtf8() + ",,0,")) << "no venue: last";
+    EXPECT_TRUE(lines[4].startsWith(QDate::currentDate().toString(Qt::ISODate).toUtf8() + ",,0,"))
+        << "no venue: last";
     for (const QByteArray& line : lines)
         EXPECT_EQ(line.count(','), lines[0].count(',')) << line.constData();
     // Three cards have no PAT98 file: their own odds, and a warning each.

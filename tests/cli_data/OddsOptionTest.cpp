@@ -25,9 +25,13 @@ CardInput CardWithFigures()
 
 TEST(OddsOption, CodesFromTheFileName)
 {
-    const struct { const char* name; int venue; int race; } cases[] = {
-        {"ZO-5XB.JRA", 5, 11}, {"zo-a1a.jra", 10, 10}, {"ZO-50D.JRA", 5, 0}, {"ZO-B1A.JRA", 0, 10},
-        {"odds.jra", 0, 0}, {"ZO-5XBB.JRA", 0, 0},
+    const struct {
+        const char* name;
+        int venue;
+        int race;
+    } cases[] = {
+        {"ZO-5XB.JRA", 5, 11}, {"zo-a1a.jra", 10, 10}, {"ZO-50D.JRA", 5, 0},
+        {"ZO-B1A.JRA", 0, 10}, {"odds.jra", 0, 0},     {"ZO-5XBB.JRA", 0, 0},
     };
     for (const auto& c : cases) {
         const OddsFileName::Codes codes = OddsFileName::Parse(QString::fromLatin1(c.name));
@@ -46,12 +50,12 @@ TEST(OddsOption, NineOrMoreRunnersFillTheOddsAndTheHeading)
     EXPECT_EQ(card.RunnerCount, 10);
     EXPECT_EQ(card.Heading.Venue, "東京");
     EXPECT_EQ(card.Heading.RaceNumber, 11);
-    EXPECT_EQ(card.Heading.Title, QStringLiteral("ジャパンカップ").toStdString());   // blanks cut
+    EXPECT_EQ(card.Heading.Title, QStringLiteral("ジャパンカップ").toStdString()); // blanks cut
     EXPECT_EQ(card.Cells[1].OddsLow, "1.1");
     EXPECT_EQ(card.Cells[10].OddsHigh, "11.1");
-    EXPECT_EQ(card.Cells[11].OddsLow, "");      // emptied above the runner count
+    EXPECT_EQ(card.Cells[11].OddsLow, ""); // emptied above the runner count
     EXPECT_EQ(card.Cells[18].OddsHigh, "");
-    EXPECT_EQ(card.Cells[11].Figure3, "1");     // figures untouched
+    EXPECT_EQ(card.Cells[11].Figure3, "1"); // figures untouched
     EXPECT_EQ(card.Cells[1].Figure1, "3");
 }
 
@@ -67,7 +71,7 @@ TEST(OddsOption, FewerThanNineRunnersSetCountAndTitleOnly)
     EXPECT_EQ(refused->Message, QStringLiteral("ワイド発売はありません！"));
     EXPECT_EQ(card.RunnerCount, 8);
     EXPECT_EQ(card.Heading.RaceNumber, 11);
-    EXPECT_EQ(card.Heading.Venue, "中山");      // as before, like the window
+    EXPECT_EQ(card.Heading.Venue, "中山"); // as before, like the window
     EXPECT_EQ(card.Cells[1].OddsLow, "9.9");
 }
 

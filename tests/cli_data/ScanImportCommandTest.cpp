@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -73,9 +73,15 @@ TEST_F(DataFolder, ScanListsVenuesAndRacesInTableOrder)
         const QJsonArray found = json["Found"].toArray();
         ASSERT_EQ(found.size(), 2);
         // Venues and races as numbered on the command line: 東京 is venue 5, ZO-5X3 its race 3.
-        const struct { const char* Venue; int Index; const char* File; int Race; const char* RaceFile; } expected[] = {
+        const struct {
+            const char* Venue;
+            int Index;
+            const char* File;
+            int Race;
+            const char* RaceFile;
+        } expected[] = {
             {"東京", 5, "ZO-5X3.JRA", 3, "ZO-5X3.JRA"},
-            {"小倉", 10, nullptr, 10, "zo-a1a.jra"},   // the venue's file: whichever is listed first
+            {"小倉", 10, nullptr, 10, "zo-a1a.jra"}, // the venue's file: whichever is listed first
         };
         for (int i = 0; i < 2; ++i) {
             const QJsonObject venue = found[i].toObject();
@@ -105,7 +111,8 @@ TEST_F(DataFolder, ScanOfAMissingFolderIsRefused)
 TEST_F(DataFolder, ImportByVenueAndRaceAndByFile)
 {
     // The title's line is followed by another, which a read of 50 characters reaches.
-    const QString path = Add("ZO-5XB.JRA", 10, QStringLiteral("ジャパンカップ　"), QStringLiteral("発走１５：４０"));
+    const QString path = Add("ZO-5XB.JRA", 10, QStringLiteral("ジャパンカップ　"),
+                             QStringLiteral("発走１５：４０"));
     for (const QStringList& args : {QStringList{"import", dir.path(), "5", "11"}, QStringList{"import", path}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
         const CliRun run = Cli(args);
@@ -143,15 +150,18 @@ TEST_F(DataFolder, RefusedCommandLinesEndWithStatusTwoAndNothingOnStandardOutput
     // Refused input gives one line on standard error; a command line without a known command
     // gives the usage there.
     enum Says { OneLine, TheUsage };
-    const struct { QStringList Args; Says Err; } cases[] = {
-        {{"import", dir.path(), "5", "11"}, OneLine},               // no file
-        {{"import", dir.path(), "11", "1"}, OneLine},               // venue out of range
-        {{"import", dir.path(), "1", "0"}, OneLine},                // race out of range
+    const struct {
+        QStringList Args;
+        Says Err;
+    } cases[] = {
+        {{"import", dir.path(), "5", "11"}, OneLine}, // no file
+        {{"import", dir.path(), "11", "1"}, OneLine}, // venue out of range
+        {{"import", dir.path(), "1", "0"}, OneLine},  // race out of range
         {{"import", dir.path(), "x", "1"}, OneLine},
-        {{"import", dir.filePath("ZO-21C.JRA")}, OneLine},          // 19 runners
-        {{"import", dir.filePath("ZO-31C.JRA")}, OneLine},          // cut short
+        {{"import", dir.filePath("ZO-21C.JRA")}, OneLine}, // 19 runners
+        {{"import", dir.filePath("ZO-31C.JRA")}, OneLine}, // cut short
         {{"import", dir.filePath("nothing.JRA")}, OneLine},
-        {{"import", dir.path()}, OneLine},                          // a folder
+        {{"import", dir.path()}, OneLine}, // a folder
         {{"import"}, OneLine},
         {{"scan"}, OneLine},
         {{}, TheUsage},
@@ -191,11 +201,13 @@ protected:
 
 TEST_F(ForecastWithOdds, OddsRunnerCountAndHeadingComeFromTheFile)
 {
-    const QString odds = Add("ZO-5XB.JRA", 12, QStringLiteral("ジャパンカップ（ＧⅠ）"), QStringLiteral("発走１５：４０"));
+    const QString odds = Add("ZO-5XB.JRA", 12, QStringLiteral("ジャパンカップ（ＧⅠ）"),
+                             QStringLiteral("発走１５：４０"));
     const CliRun text = Cli({"forecast", "--odds", odds, Card()});
     ASSERT_EQ(text.Status, 0) << text.Err.toStdString();
     const QString printed = QString::fromUtf8(text.Out);
-    EXPECT_TRUE(printed.contains(QStringLiteral("\n東京  第11レース  ジャパンカップ（ＧⅠ）\n"))) << text.Out.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("\n東京  第11レース  ジャパンカップ（ＧⅠ）\n")))
+        << text.Out.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("発走"))) << text.Out.toStdString();
 
     const CliRun run = Cli({"forecast", "--json", "--odds", odds, Card()});
@@ -206,7 +218,7 @@ TEST_F(ForecastWithOdds, OddsRunnerCountAndHeadingComeFromTheFile)
     ASSERT_EQ(runners.size(), 12);
     EXPECT_EQ(runners[0].toObject()["OddsLow"].toDouble(), 1.1);
     EXPECT_EQ(runners[11].toObject()["OddsHigh"].toDouble(), 13.12);
-    EXPECT_EQ(runners[0].toObject()["Figure1"].toInt(), 1);   // figures from the card
+    EXPECT_EQ(runners[0].toObject()["Figure1"].toInt(), 1); // figures from the card
     const QJsonObject sheet = json["Sheet"].toObject();
     EXPECT_EQ(sheet["Venue"].toString(), QStringLiteral("東京"));
     EXPECT_EQ(sheet["RaceNumber"].toString(), QStringLiteral("第11レース"));

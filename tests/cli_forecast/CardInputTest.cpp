@@ -37,15 +37,14 @@ TEST(CardInput, StandardInputReadsLikeAFile)
     EXPECT_EQ(fromStdin.Out, fromFile.Out);
 }
 
-const QByteArray ExampleCsv =
-    "1,2,1,1.1,1.3\n"
-    "5,3,,1.5,2.1\n"
-    ",,,3.0,5.0\n"
-    "2,2,2,1.4,1.8\n"
-    "8,10,6,2.0,3.2\n"
-    "3,4,5,1.8,2.6\n"
-    "12,9,11,5.5,9.0\n"
-    ",,,,\n";
+const QByteArray ExampleCsv = "1,2,1,1.1,1.3\n"
+                              "5,3,,1.5,2.1\n"
+                              ",,,3.0,5.0\n"
+                              "2,2,2,1.4,1.8\n"
+                              "8,10,6,2.0,3.2\n"
+                              "3,4,5,1.8,2.6\n"
+                              "12,9,11,5.5,9.0\n"
+                              ",,,,\n";
 
 // The same card written as CSV in several ways forecasts as the JSON card does.
 TEST(CardInput, CsvCardsForecastLikeTheJsonCard)
@@ -58,13 +57,13 @@ TEST(CardInput, CsvCardsForecastLikeTheJsonCard)
     crlf.replace("\n", "\r\n");
     QByteArray quoted = ExampleCsv;
     quoted.replace("1,2,1,1.1,1.3", "\"1\",\" 2\",\"1\",\"1.1\",\"1.3\"");
-    quoted.replace("8,10,6", "\"8\"\"\",10,6");   // 8" reads as 8
+    quoted.replace("8,10,6", "\"8\"\"\",10,6"); // 8" reads as 8
     QByteArray withoutEmptyRow = ExampleCsv;
     withoutEmptyRow.chop(5);
 
     struct Case {
         const char* What;
-        QString FileName;   // empty: standard input
+        QString FileName; // empty: standard input
         QStringList Args;
         QByteArray Card;
     };
@@ -80,7 +79,9 @@ TEST(CardInput, CsvCardsForecastLikeTheJsonCard)
         {"empty lines at the end", "blank.csv", {"--runners", "8"}, withoutEmptyRow + "\n\n"},
         {"seven rows and --runners", "seven.csv", {"--runners", "8"}, withoutEmptyRow},
         {"short rows", "short.csv", {"--runners=8"}, withoutEmptyRow + ",\n"},
-        {"full-width digits", "wide.csv", {},
+        {"full-width digits",
+         "wide.csv",
+         {},
          QStringLiteral("１,２,１,１．１,１．３\n").toUtf8() + ExampleCsv.mid(14)},
     };
     for (const Case& c : cases) {
@@ -114,8 +115,7 @@ TEST(CardInput, JsonCardsWithMissingRowsCellsAndABom)
     for (const QByteArray& card : cards) {
         const CliResult run = RunForecast({QStringLiteral("--json"), QStringLiteral("-")}, card);
         ASSERT_EQ(run.Status, 0) << run.Err.constData();
-        EXPECT_EQ(QJsonDocument::fromJson(run.Out), QJsonDocument::fromJson(expected.Out))
-            << card.constData();
+        EXPECT_EQ(QJsonDocument::fromJson(run.Out), QJsonDocument::fromJson(expected.Out)) << card.constData();
     }
 }
 

@@ -22,10 +22,7 @@ CliResult RunForecast(const QStringList& args, const QByteArray& input)
     return result;
 }
 
-QString ExampleCardPath()
-{
-    return QStringLiteral(PERUMOA_EXAMPLES_DIR "/example-race.json");
-}
+QString ExampleCardPath() { return QStringLiteral(PERUMOA_EXAMPLES_DIR "/example-race.json"); }
 
 QString CardFiles::Write(const QString& name, const QByteArray& bytes)
 {

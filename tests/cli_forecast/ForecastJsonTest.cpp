@@ -61,7 +61,7 @@ TEST(ForecastJson, WorkedExampleGivesEveryValueOfTheScoringTable)
     const QJsonObject root = ForecastJsonOf({ExampleCardPath()});
 
     EXPECT_EQ(KeysOf(root), (std::set<QString>{"RunnerCount", "Runners", "Placing", "RunLength",
-                                                "MarkedHorses", "LongShots", "Sheet"}));
+                                               "MarkedHorses", "LongShots", "Sheet"}));
     EXPECT_EQ(root["RunnerCount"].toInt(), 8);
 
     const RunnerRow table[] = {
@@ -80,11 +80,10 @@ TEST(ForecastJson, WorkedExampleGivesEveryValueOfTheScoringTable)
         const QJsonObject r = runners[h - 1].toObject();
         const RunnerRow& e = table[h - 1];
         SCOPED_TRACE(testing::Message() << "horse " << h);
-        EXPECT_EQ(KeysOf(r),
-                  (std::set<QString>{"Horse", "Figure3", "Figure2", "Figure1", "OddsLow",
-                                     "OddsHigh", "MissingCount", "RaceCount", "AverageFigure",
-                                     "FigureRank", "FigureTieCount", "MidOdds", "OddsRank",
-                                     "OddsTieCount", "Agreement", "PlacingKey", "FinalRank"}));
+        EXPECT_EQ(KeysOf(r), (std::set<QString>{"Horse", "Figure3", "Figure2", "Figure1", "OddsLow",
+                                                "OddsHigh", "MissingCount", "RaceCount", "AverageFigure",
+                                                "FigureRank", "FigureTieCount", "MidOdds", "OddsRank",
+                                                "OddsTieCount", "Agreement", "PlacingKey", "FinalRank"}));
         EXPECT_EQ(r["Horse"].toInt(), h);
         EXPECT_EQ(r["Figure3"].toInt(), e.Figure3);
         EXPECT_EQ(r["Figure2"].toInt(), e.Figure2);
@@ -112,13 +111,11 @@ TEST(ForecastJson, WorkedExampleGivesEveryValueOfTheScoringTable)
     EXPECT_EQ(IntsOf(root["LongShots"]), (std::vector<int>{2, 6, 5, 7}));
 
     const QJsonObject sheet = root["Sheet"].toObject();
-    EXPECT_EQ(KeysOf(sheet), (std::set<QString>{"Marks", "Pairs", "LongShotRows", "HonmeiPairs",
-                                                 "Venue", "RaceNumber", "RaceTitle"}));
-    EXPECT_EQ(TextsOf(sheet["Marks"]),
-              (std::vector<QString>{"1　番", "4　番", "2　番", "6　番", "5　番"}));
-    EXPECT_EQ(TextsOf(sheet["Pairs"]),
-              (std::vector<QString>{"1 - 4", "1 - 2", "2 - 4", "1 - 6", "1 - 5", "4 - 6", "4 - 5",
-                                    "2 - 6", "2 - 5"}));
+    EXPECT_EQ(KeysOf(sheet), (std::set<QString>{"Marks", "Pairs", "LongShotRows", "HonmeiPairs", "Venue",
+                                                "RaceNumber", "RaceTitle"}));
+    EXPECT_EQ(TextsOf(sheet["Marks"]), (std::vector<QString>{"1　番", "4　番", "2　番", "6　番", "5　番"}));
+    EXPECT_EQ(TextsOf(sheet["Pairs"]), (std::vector<QString>{"1 - 4", "1 - 2", "2 - 4", "1 - 6", "1 - 5",
+                                                             "4 - 6", "4 - 5", "2 - 6", "2 - 5"}));
     EXPECT_EQ(TextsOf(sheet["LongShotRows"]), (std::vector<QString>{"7　番", "-", "-", "-"}));
     EXPECT_EQ(TextsOf(sheet["HonmeiPairs"]), (std::vector<QString>{"1 - 7", "-", "-", "-"}));
     EXPECT_EQ(sheet["Venue"].toString(), "東京");
@@ -140,14 +137,13 @@ TEST(ForecastJson, OnlyHorsesUpToTheRunnerCountTakePart)
     QByteArray rows;
     for (int h = 1; h <= 18; ++h) {
         const QByteArray n = QByteArray::number(h);
-        rows += (h > 1 ? "," : "") + QByteArray("[\"") + n + "\",\"" + n + "\",\"" + n + "\",\"" +
-                n + ".0\",\"" + n + ".5\"]";
+        rows += (h > 1 ? "," : "") + QByteArray("[\"") + n + "\",\"" + n + "\",\"" + n + "\",\"" + n
+                + ".0\",\"" + n + ".5\"]";
     }
     const QString path = files.Write(QStringLiteral("full.json"),
                                      "{\"RunnerCount\": 12, \"Cells\": [" + rows + "]}");
-    for (const auto& [args, runnersExpected] :
-         std::vector<std::pair<QStringList, int>>{{{path}, 12},
-                                                  {{QStringLiteral("--runners"), "9", path}, 9}}) {
+    for (const auto& [args, runnersExpected] : std::vector<std::pair<QStringList, int>>{
+             {{path}, 12}, {{QStringLiteral("--runners"), "9", path}, 9}}) {
         const QJsonObject root = ForecastJsonOf(args);
         EXPECT_EQ(root["RunnerCount"].toInt(), runnersExpected);
         EXPECT_EQ(root["Runners"].toArray().size(), runnersExpected);

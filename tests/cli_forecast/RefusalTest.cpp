@@ -13,8 +13,7 @@ void ExpectRefused(const CliResult& run, const QString& named, const char* what)
     EXPECT_EQ(run.Status, 2) << what;
     EXPECT_TRUE(run.Out.isEmpty()) << what << ": " << run.Out.constData();
     const QString err = QString::fromUtf8(run.Err);
-    EXPECT_TRUE(err.startsWith(QStringLiteral("perumoa-cli: ")) && err.endsWith(u'\n') &&
-                err.count(u'\n') == 1)
+    EXPECT_TRUE(err.startsWith(QStringLiteral("perumoa-cli: ")) && err.endsWith(u'\n') && err.count(u'\n') == 1)
         << what << ": " << run.Err.constData();
     EXPECT_TRUE(err.contains(named)) << what << ": " << run.Err.constData();
 }
@@ -55,8 +54,10 @@ TEST(Refusal, JsonCardsThatTheGridCouldNotHold)
          "Cells 3行目（3番の前3走）: 文字列か数で書いて下さい"},
         {"cell as a number too long", R"({"RunnerCount": 8, "Cells": [[123]]})",
          "Cells 1行目（1番の前3走）: 2文字までです"},
-        {"cell as null", R"({"RunnerCount": 8, "Cells": [[null]]})", "Cells 1行目（1番の前3走）: 文字列か数で書いて下さい"},
-        {"row as text", R"({"RunnerCount": 8, "Cells": [[], "1,2,3"]})", "Cells 2行目（2番）: セルの文字列のリストで書いて下さい"},
+        {"cell as null", R"({"RunnerCount": 8, "Cells": [[null]]})",
+         "Cells 1行目（1番の前3走）: 文字列か数で書いて下さい"},
+        {"row as text", R"({"RunnerCount": 8, "Cells": [[], "1,2,3"]})",
+         "Cells 2行目（2番）: セルの文字列のリストで書いて下さい"},
         {"cells as object", R"({"RunnerCount": 8, "Cells": {}})", "Cells: 行のリストで書いて下さい"},
         {"19 rows", "{\"RunnerCount\": 18, \"Cells\": " + Rows(19) + "}", "Cells: 行は18行（18頭）までです"},
         {"6 cells in a row", R"({"RunnerCount": 8, "Cells": [["1","1","1","1","1","1"]]})",
@@ -71,8 +72,7 @@ TEST(Refusal, JsonCardsThatTheGridCouldNotHold)
         {"race as text", R"({"RunnerCount": 8, "RaceHeading": {"Race": "11"}})", "RaceHeading.Race"},
         {"venue as number", R"({"RunnerCount": 8, "RaceHeading": {"Venue": 5}})",
          "RaceHeading.Venue: 文字列で書いて下さい"},
-        {"title with an escape sequence",
-         R"({"RunnerCount": 8, "RaceHeading": {"Title": "\u001b[2Jx"}})",
+        {"title with an escape sequence", R"({"RunnerCount": 8, "RaceHeading": {"Title": "\u001b[2Jx"}})",
          "RaceHeading.Title: 制御文字は使えません"},
         {"unknown heading field", R"({"RunnerCount": 8, "RaceHeading": {"Date": "1"}})",
          "RaceHeading.Date: 知らない項目です"},
@@ -103,13 +103,14 @@ TEST(Refusal, CsvCardsThatTheGridCouldNotHold)
          "2行目 2列目: 閉じた引用符の後に文字があります"},
         {"five rows", row.repeated(5), "RunnerCount: 7～18 で指定して下さい（5 は範囲外です"},
         {"nothing", "", "（0 は範囲外です"},
-        {"neither UTF-8 nor Shift_JIS", row.repeated(7) + "\x82\xA0,\x85\x40,,,\n", "UTF-8 でも Shift_JIS でもない"},
-        {"horse number 19", "馬番,前3走,前2走,前1走,低,高\n19,1,1,1,1.5,2.5\n", "2行目 1列目: 馬番は1～18で書いて下さい"},
+        {"neither UTF-8 nor Shift_JIS", row.repeated(7) + "\x82\xA0,\x85\x40,,,\n",
+         "UTF-8 でも Shift_JIS でもない"},
+        {"horse number 19", "馬番,前3走,前2走,前1走,低,高\n19,1,1,1,1.5,2.5\n",
+         "2行目 1列目: 馬番は1～18で書いて下さい"},
         {"horse number twice", "3,1,1,1,1.5,2.5\n3,1,1,1,1.5,2.5\n", "2行目: 馬番3が二度あります"},
     };
     for (const RefusedCard& c : cases)
-        ExpectRefused(RunForecast({QStringLiteral("--csv"), QStringLiteral("-")}, c.Card), c.Named,
-                      c.What);
+        ExpectRefused(RunForecast({QStringLiteral("--csv"), QStringLiteral("-")}, c.Card), c.Named, c.What);
 }
 
 TEST(Refusal, BadArgumentsAndUnreadableFiles)

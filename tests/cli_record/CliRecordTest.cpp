@@ -26,8 +26,8 @@ CliResult RunCli(const QStringList& args)
     process.start(QStringLiteral(PERUMOA_CLI_PATH), args);
     process.closeWriteChannel();
     process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 // The worked example's card: marks 1 4 2 6 5 and one long shot, 7.
@@ -61,32 +61,37 @@ protected:
 
 TEST_F(CliRecordTest, BacktestJsonHasExactlyTheKeysInOrder)
 {
-    const QString file = Write(QStringLiteral("season.jsonl"), Line(MissResult) + Line(MissResult) + "\n" + Line(HitResult));
+    const QString file = Write(QStringLiteral("season.jsonl"),
+                               Line(MissResult) + Line(MissResult) + "\n" + Line(HitResult));
     const CliResult result = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"), file});
     ASSERT_EQ(result.Status, 0) << result.Err.toStdString();
-    EXPECT_EQ(result.Out,
-              QByteArray("{\"Races\": 3, \"Bets\": 30, \"Stake\": 3000, \"Return\": 1680, \"ReturnRate\": 0.56, "
-                         "\"HitRaces\": 1, \"LongestMiss\": 2, \"Kinds\": {"
-                         "\"◎○\": {\"Bets\": 3, \"Hits\": 1, \"Return\": 230}, "
-                         "\"◎▲\": {\"Bets\": 3, \"Hits\": 0, \"Return\": 0}, "
-                         "\"○▲\": {\"Bets\": 3, \"Hits\": 0, \"Return\": 0}, "
-                         "\"◎△\": {\"Bets\": 6, \"Hits\": 0, \"Return\": 0}, "
-                         "\"○△\": {\"Bets\": 6, \"Hits\": 0, \"Return\": 0}, "
-                         "\"▲△\": {\"Bets\": 6, \"Hits\": 0, \"Return\": 0}, "
-                         "\"◎×\": {\"Bets\": 3, \"Hits\": 1, \"Return\": 1450}}}\n"));
+    EXPECT_EQ(
+        result.Out,
+        QByteArray("{\"Races\": 3, \"Bets\": 30, \"Stake\": 3000, \"Return\": 1680, \"ReturnRate\": 0.56, "
+                   "\"HitRaces\": 1, \"LongestMiss\": 2, \"Kinds\": {"
+                   "\"◎○\": {\"Bets\": 3, \"Hits\": 1, \"Return\": 230}, "
+                   "\"◎▲\": {\"Bets\": 3, \"Hits\": 0, \"Return\": 0}, "
+                   "\"○▲\": {\"Bets\": 3, \"Hits\": 0, \"Return\": 0}, "
+                   "\"◎△\": {\"Bets\": 6, \"Hits\": 0, \"Return\": 0}, "
+                   "\"○△\": {\"Bets\": 6, \"Hits\": 0, \"Return\": 0}, "
+                   "\"▲△\": {\"Bets\": 6, \"Hits\": 0, \"Return\": 0}, "
+                   "\"◎×\": {\"Bets\": 3, \"Hits\": 1, \"Return\": 1450}}}\n"));
 }
 
 TEST_F(CliRecordTest, BacktestLongestMissFollowsTheFileOrderAndNothingStakedRatesZero)
 {
-    const QString split = Write(QStringLiteral("split.jsonl"), Line(MissResult) + Line(HitResult) + Line(MissResult));
-    const QJsonObject figures =
-        QJsonDocument::fromJson(RunCli({QStringLiteral("backtest"), QStringLiteral("--json"), split}).Out).object();
+    const QString split = Write(QStringLiteral("split.jsonl"),
+                                Line(MissResult) + Line(HitResult) + Line(MissResult));
+    const QJsonObject figures = QJsonDocument::fromJson(
+                                    RunCli({QStringLiteral("backtest"), QStringLiteral("--json"), split}).Out)
+                                    .object();
     EXPECT_EQ(figures[QStringLiteral("LongestMiss")].toInt(), 1);
 
     const QString empty = Write(QStringLiteral("empty.jsonl"), "");
     const CliResult none = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"), empty});
     ASSERT_EQ(none.Status, 0);
-    EXPECT_TRUE(none.Out.startsWith("{\"Races\": 0, \"Bets\": 0, \"Stake\": 0, \"Return\": 0, \"ReturnRate\": 0, "));
+    EXPECT_TRUE(
+        none.Out.startsWith("{\"Races\": 0, \"Bets\": 0, \"Stake\": 0, \"Return\": 0, \"ReturnRate\": 0, "));
 }
 
 TEST_F(CliRecordTest, BacktestRefusesABadLineWithItsNumber)
@@ -100,8 +105,8 @@ TEST_F(CliRecordTest, BacktestRefusesABadLineWithItsNumber)
         {"no result", QByteArray("{\"Date\": \"2026-12-13\", \"Card\": ") + Card + "}", "Result: missing"},
         {"bad date", Line(HitResult, "2026-13-40").trimmed(), "Date:"},
         {"horse beyond the runners",
-         QByteArray("{\"Date\": \"2026-12-13\", \"Card\": ") + Card +
-             R"(, "Result": {"Placed": [1, 4, 9], "Wide": [{"Pair": [1, 4], "Yen": 230}, {"Pair": [1, 9], "Yen": 300}, {"Pair": [4, 9], "Yen": 400}]}})",
+         QByteArray("{\"Date\": \"2026-12-13\", \"Card\": ") + Card
+             + R"(, "Result": {"Placed": [1, 4, 9], "Wide": [{"Pair": [1, 4], "Yen": 230}, {"Pair": [1, 9], "Yen": 300}, {"Pair": [4, 9], "Yen": 400}]}})",
          "9番: 馬番は1から8まで"},
         {"payout below 100", QByteArray(Line(HitResult)).replace("230", "90").trimmed(), "100円以上"},
         {"bad card", QByteArray(Line(HitResult)).replace("\"RunnerCount\": 8", "\"RunnerCount\": 30").trimmed(),
@@ -109,7 +114,8 @@ TEST_F(CliRecordTest, BacktestRefusesABadLineWithItsNumber)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString file = Write(QStringLiteral("bad.jsonl"), Line(HitResult) + c.line + "\n" + Line(HitResult));
+        const QString file = Write(QStringLiteral("bad.jsonl"),
+                                   Line(HitResult) + c.line + "\n" + Line(HitResult));
         const CliResult result = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"), file});
         EXPECT_EQ(result.Status, 2);
         EXPECT_TRUE(result.Out.isEmpty());
@@ -124,7 +130,8 @@ TEST_F(CliRecordTest, BacktestOfAGeneratedSeason)
     QByteArray season;
     for (int i = 0; i < 500; ++i)
         season += BacktestLine(generator.Next()) + "\n";
-    const CliResult result = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"), Write(QStringLiteral("gen.jsonl"), season)});
+    const CliResult result = RunCli(
+        {QStringLiteral("backtest"), QStringLiteral("--json"), Write(QStringLiteral("gen.jsonl"), season)});
     ASSERT_EQ(result.Status, 0) << result.Err.toStdString();
     const QJsonObject f = QJsonDocument::fromJson(result.Out).object();
     EXPECT_EQ(f[QStringLiteral("Races")].toInt(), 500);
@@ -147,44 +154,57 @@ protected:
         PredictionResult picks;
         picks.MarkedHorses = {1, 4, 2, 6, 5};
         picks.LongShots = {2, 6, 5, 7};
-        RecordedRace race = MakeRecordedRace(QDate(2026, 12, 13), RaceHeading{"東京", 11, "ジャパンカップ"}, 8,
-                                             CardCells{}, picks);
+        RecordedRace race = MakeRecordedRace(QDate(2026, 12, 13), RaceHeading{"東京", 11, "ジャパンカップ"},
+                                             8, CardCells{}, picks);
         ASSERT_EQ(store.Record(race), QString());
     }
     QString Db() const { return dir.filePath(QStringLiteral("record.sqlite")); }
-    CliResult Record(const QStringList& args) { return RunCli(QStringList{QStringLiteral("record"), QStringLiteral("--db"), Db()} + args); }
+    CliResult Record(const QStringList& args)
+    {
+        return RunCli(QStringList{QStringLiteral("record"), QStringLiteral("--db"), Db()} + args);
+    }
 };
 
 TEST_F(CliRecordStoreTest, AResultEnteredCountsInTheStatsAsInTheBacktest)
 {
-    const CliResult entered = Record({QStringLiteral("result"), QStringLiteral("2026-12-13"), QStringLiteral("東京"),
-                                      QStringLiteral("11"), QStringLiteral("--placed"), QStringLiteral("4,1,7"),
+    const CliResult entered = Record({QStringLiteral("result"), QStringLiteral("2026-12-13"),
+                                      QStringLiteral("東京"), QStringLiteral("11"),
+                                      QStringLiteral("--placed"), QStringLiteral("4,1,7"),
                                       QStringLiteral("--wide"), QStringLiteral("1-4:230,1-7:1450,4-7:2010")});
     ASSERT_EQ(entered.Status, 0) << entered.Err.toStdString();
 
     const CliResult stats = Record({QStringLiteral("stats"), QStringLiteral("--json")});
-    const CliResult backtest =
-        RunCli({QStringLiteral("backtest"), QStringLiteral("--json"), Write(QStringLiteral("one.jsonl"), Line(HitResult))});
+    const CliResult backtest = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"),
+                                       Write(QStringLiteral("one.jsonl"), Line(HitResult))});
     ASSERT_EQ(stats.Status, 0) << stats.Err.toStdString();
     EXPECT_EQ(stats.Out, backtest.Out);
 
-    const QJsonDocument list = QJsonDocument::fromJson(Record({QStringLiteral("list"), QStringLiteral("--json")}).Out);
+    const QJsonDocument list = QJsonDocument::fromJson(
+        Record({QStringLiteral("list"), QStringLiteral("--json")}).Out);
     ASSERT_EQ(list.array().size(), 1);
     EXPECT_TRUE(list.array()[0].toObject()[QStringLiteral("Result")].toBool());
     EXPECT_EQ(list.array()[0].toObject()[QStringLiteral("Venue")].toString(), QStringLiteral("東京"));
 
     const QJsonObject nakayama = QJsonDocument::fromJson(
-        Record({QStringLiteral("stats"), QStringLiteral("--venue"), QStringLiteral("中山"), QStringLiteral("--json")}).Out).object();
+                                     Record({QStringLiteral("stats"), QStringLiteral("--venue"),
+                                             QStringLiteral("中山"), QStringLiteral("--json")})
+                                         .Out)
+                                     .object();
     EXPECT_EQ(nakayama[QStringLiteral("Races")].toInt(), 0);
     const QJsonObject later = QJsonDocument::fromJson(
-        Record({QStringLiteral("stats"), QStringLiteral("--from"), QStringLiteral("2026-12-14"), QStringLiteral("--json")}).Out).object();
+                                  Record({QStringLiteral("stats"), QStringLiteral("--from"),
+                                          QStringLiteral("2026-12-14"), QStringLiteral("--json")})
+                                      .Out)
+                                  .object();
     EXPECT_EQ(later[QStringLiteral("Races")].toInt(), 0);
 
     const CliResult csv = Record({QStringLiteral("export"), QStringLiteral("--csv")});
     ASSERT_EQ(csv.Status, 0);
     const QList<QByteArray> rows = csv.Out.split('\n');
-    EXPECT_TRUE(rows[0].startsWith("Date,Venue,Race,Sequence,Title,RunnerCount,Marks,LongShots,Pairs,Placed,Wide"));
-    EXPECT_TRUE(rows[1].startsWith("2026-12-13,東京,11,0,ジャパンカップ,8,1 4 2 6 5,0 0 0 7,")) << rows[1].toStdString();
+    EXPECT_TRUE(
+        rows[0].startsWith("Date,Venue,Race,Sequence,Title,RunnerCount,Marks,LongShots,Pairs,Placed,Wide"));
+    EXPECT_TRUE(rows[1].startsWith("2026-12-13,東京,11,0,ジャパンカップ,8,1 4 2 6 5,0 0 0 7,"))
+        << rows[1].toStdString();
     EXPECT_TRUE(rows[1].contains(",4 1 7,1-4:230 1-7:1450 4-7:2010"));
 }
 
@@ -196,30 +216,35 @@ TEST_F(CliRecordStoreTest, BadResultsAreRefusedAndNothingStored)
     } cases[] = {
         {{QStringLiteral("--wide"), QStringLiteral("1-1:230,1-7:1450,4-7:2010")}, "同じ馬の組"},
         {{QStringLiteral("--wide"), QStringLiteral("1-4:90,1-7:1450,4-7:2010")}, "100円以上"},
-        {{QStringLiteral("--placed"), QStringLiteral("4,1,9"), QStringLiteral("--wide"), QStringLiteral("1-4:230,1-9:1450,4-9:2010")},
+        {{QStringLiteral("--placed"), QStringLiteral("4,1,9"), QStringLiteral("--wide"),
+          QStringLiteral("1-4:230,1-9:1450,4-9:2010")},
          "馬番は1から8まで"},
         {{QStringLiteral("--wide"), QStringLiteral("1-4")}, "払戻金"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
         const CliResult result = Record(QStringList{QStringLiteral("result"), QStringLiteral("2026-12-13"),
-                                                    QStringLiteral("東京"), QStringLiteral("11")} + c.args);
+                                                    QStringLiteral("東京"), QStringLiteral("11")}
+                                        + c.args);
         EXPECT_EQ(result.Status, 2);
         EXPECT_TRUE(result.Err.contains(c.says)) << result.Err.toStdString();
     }
-    const CliResult unknown = Record({QStringLiteral("result"), QStringLiteral("2026-12-13"), QStringLiteral("中山"),
-                                      QStringLiteral("11"), QStringLiteral("--wide"), QStringLiteral("1-4:230,1-7:1450,4-7:2010")});
+    const CliResult unknown = Record({QStringLiteral("result"), QStringLiteral("2026-12-13"),
+                                      QStringLiteral("中山"), QStringLiteral("11"), QStringLiteral("--wide"),
+                                      QStringLiteral("1-4:230,1-7:1450,4-7:2010")});
     EXPECT_EQ(unknown.Status, 2);
     EXPECT_TRUE(unknown.Err.contains("記録にありません"));
 
-    const QJsonDocument list = QJsonDocument::fromJson(Record({QStringLiteral("list"), QStringLiteral("--json")}).Out);
+    const QJsonDocument list = QJsonDocument::fromJson(
+        Record({QStringLiteral("list"), QStringLiteral("--json")}).Out);
     EXPECT_FALSE(list.array()[0].toObject()[QStringLiteral("Result")].toBool());
 }
 
 TEST_F(CliRecordTest, ADamagedRecordIsSaidAndSetAsideAndTheCommandGoesOn)
 {
     const QString db = Write(QStringLiteral("broken.sqlite"), QByteArray(5000, 'x'));
-    const CliResult result = RunCli({QStringLiteral("record"), QStringLiteral("--db"), db, QStringLiteral("list")});
+    const CliResult result = RunCli(
+        {QStringLiteral("record"), QStringLiteral("--db"), db, QStringLiteral("list")});
     EXPECT_EQ(result.Status, 0);
     EXPECT_TRUE(result.Err.contains("新しい記録を始めます")) << result.Err.toStdString();
     EXPECT_TRUE(QFile::exists(db));

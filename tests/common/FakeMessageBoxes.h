@@ -18,7 +18,7 @@ public:
         QString title;
     };
 
-    std::deque<Answer> answers;   // for Question, taken from the front
+    std::deque<Answer> answers; // for Question, taken from the front
     std::vector<Shown> shown;
 
     Answer Question(QWidget*, const QString& text, const QString& title) override;

@@ -33,23 +33,24 @@ void OnModal(const QString& objectName, std::function<void(QWidget*)> action, st
     poll->setInterval(1);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, objectName, action = std::move(action), clock, deadline] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && (objectName.isEmpty() || modal->objectName() == objectName)) {
+    QObject::connect(
+        poll, &QTimer::timeout, poll, [poll, objectName, action = std::move(action), clock, deadline] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && (objectName.isEmpty() || modal->objectName() == objectName)) {
+                poll->stop();
+                poll->deleteLater();
+                action(modal);
+                return;
+            }
+            if (clock->elapsed() < deadline.count())
+                return;
             poll->stop();
             poll->deleteLater();
-            action(modal);
-            return;
-        }
-        if (clock->elapsed() < deadline.count())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        ADD_FAILURE() << "no modal dialog " << (objectName.isEmpty() ? "at all" : qPrintable(objectName))
-                      << " within " << deadline.count() << " ms; up instead: "
-                      << (modal ? qPrintable(modal->objectName()) : "none");
-        CloseEveryModal();
-    });
+            ADD_FAILURE() << "no modal dialog " << (objectName.isEmpty() ? "at all" : qPrintable(objectName))
+                          << " within " << deadline.count()
+                          << " ms; up instead: " << (modal ? qPrintable(modal->objectName()) : "none");
+            CloseEveryModal();
+        });
     poll->start();
 }
 

@@ -8,13 +8,13 @@
 namespace perumoa::test {
 namespace {
 
-constexpr qsizetype TitleOffset = 48;    // byte 49
-constexpr qsizetype CountOffset = 140;   // byte 141
-constexpr qsizetype LowOffset = 150;     // byte 151
-constexpr qsizetype HighOffset = 155;    // byte 156
+constexpr qsizetype TitleOffset = 48;  // byte 49
+constexpr qsizetype CountOffset = 140; // byte 141
+constexpr qsizetype LowOffset = 150;   // byte 151
+constexpr qsizetype HighOffset = 155;  // byte 156
 constexpr qsizetype Stride = 18;
 constexpr qsizetype TitleChars = 50;
-constexpr qsizetype TitleBytes = 50;   // the title's line when it is followed by another
+constexpr qsizetype TitleBytes = 50; // the title's line when it is followed by another
 
 QByteArray Sjis(const QString& text)
 {

@@ -9,11 +9,11 @@
 namespace perumoa::test {
 
 struct OddsFixture {
-    QString Title;               // padded with blanks to 50 characters
+    QString Title; // padded with blanks to 50 characters
     // When set, the title is a line of 50 bytes (padded with blanks) ended by CR LF, and this text
     // follows on the next line, as in a file whose title takes double-byte characters.
     QString NextLine;
-    QString RunnerCountField;    // the 2-character field, e.g. " 9" or "18"
+    QString RunnerCountField; // the 2-character field, e.g. " 9" or "18"
     // Per horse 1..n the 5-character low and high fields as they stand in the file, e.g. "  1.5".
     std::vector<std::pair<QString, QString>> Odds;
 };

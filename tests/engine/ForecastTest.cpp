@@ -49,7 +49,7 @@ TEST(RunForecastCore, EmptyCardGivesNoPicks)
     EXPECT_EQ(run.Result.MarkedHorses, Marks{});
     EXPECT_EQ(run.Result.LongShots, Slots{});
     EXPECT_EQ(run.Picks.RunLength, 1);
-    EXPECT_EQ(run.Picks.Placing[10], 10);   // held, but shown nowhere
+    EXPECT_EQ(run.Picks.Placing[10], 10); // held, but shown nowhere
 }
 
 // A horse without place odds keeps its odds rank but is never marked and never a long shot.
@@ -68,10 +68,8 @@ TEST(RunForecastCore, AHorseWithoutPlaceOddsIsNeitherMarkedNorALongShot)
         // Scratched: the import wrote low odds 0 and the figures typed before stay.
         {"scratched, with figures", {"1", "1", "1", "0", "1.5"}, 0, 1, {1, 2, 3, 4, 5}, {6, 7, 8, 0}},
         {"figures, odds not typed", {"1", "1", "1", "", ""}, 0, 1, {1, 2, 3, 4, 5}, {6, 7, 8, 0}},
-        {"with odds, in agreement", {"1", "1", "1", "1.0", "1.5"}, 1, 1, {9, 1, 2, 3, 4},
-         {5, 6, 7, 8}},
-        {"with odds, out of agreement", {"1", "1", "1", "20", "30"}, 0, 9, {1, 2, 3, 4, 5},
-         {6, 7, 8, 9}},
+        {"with odds, in agreement", {"1", "1", "1", "1.0", "1.5"}, 1, 1, {9, 1, 2, 3, 4}, {5, 6, 7, 8}},
+        {"with odds, out of agreement", {"1", "1", "1", "20", "30"}, 0, 9, {1, 2, 3, 4, 5}, {6, 7, 8, 9}},
     };
     for (const Case& c : cases) {
         CardCells cells{};
@@ -109,8 +107,7 @@ TEST(RunForecastCore, ASmallerSecondForecastLeavesNothingOfTheFirst)
         {"worked example", test::WorkedExampleCells(), 8},
         {"empty card", CardCells{}, 8},
         {"three of ten in agreement",
-         test::CellsOf({{"1", "", "", "1", "1"}, {"2", "", "", "2", "2"}, {"3", "", "", "3", "3"}}),
-         10},
+         test::CellsOf({{"1", "", "", "1", "1"}, {"2", "", "", "2", "2"}, {"3", "", "", "3", "3"}}), 10},
         {"seven runners", test::FullFieldCells(7), 7},
     };
     for (const Case& second : seconds) {

@@ -25,15 +25,15 @@ TEST(SheetBets, TheNinePairsAndEachShownHonmeiLongShotPair)
     // The worked example: long shots 2, 6 and 5 are marked horses and drop; 7 is the only ×.
     const SheetBets bets = BetsOfSheet(Picks({1, 4, 2, 6, 5}, {2, 6, 5, 7}));
     ASSERT_EQ(bets.Count, 10);
-    const std::array<std::array<int, 3>, 10> expected{{{0, 1, 4}, {1, 1, 2}, {2, 2, 4}, {3, 1, 6}, {3, 1, 5},
-                                                       {4, 4, 6}, {4, 4, 5}, {5, 2, 6}, {5, 2, 5}, {6, 1, 7}}};
+    const std::array<std::array<int, 3>, 10> expected{
+        {{0, 1, 4}, {1, 1, 2}, {2, 2, 4}, {3, 1, 6}, {3, 1, 5}, {4, 4, 6}, {4, 4, 5}, {5, 2, 6}, {5, 2, 5}, {6, 1, 7}}};
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(bets.Items[i].Kind, expected[i][0]);
         EXPECT_EQ(bets.Items[i].A, expected[i][1]);
         EXPECT_EQ(bets.Items[i].B, expected[i][2]);
     }
-    EXPECT_EQ(bets.Items[9].Row, 9);   // the first ◎× row
+    EXPECT_EQ(bets.Items[9].Row, 9); // the first ◎× row
 }
 
 TEST(SheetBets, PairsWithAnEmptySideAreNoBets)
@@ -59,14 +59,14 @@ TEST(JudgeRace, APairHitsWhenItIsOneOfTheWidePairsWhicheverWayRound)
     EXPECT_EQ(judged.Stake, 1000);
     EXPECT_EQ(judged.Hits, 2);
     EXPECT_EQ(judged.Return, 230 + 1450);
-    EXPECT_TRUE(judged.RowHit[0]);    // ◎○ 1 - 4
-    EXPECT_TRUE(judged.RowHit[9]);    // ◎× 1 - 7
+    EXPECT_TRUE(judged.RowHit[0]); // ◎○ 1 - 4
+    EXPECT_TRUE(judged.RowHit[9]); // ◎× 1 - 7
     EXPECT_EQ(std::count(judged.RowHit.begin(), judged.RowHit.end(), true), 2);
     EXPECT_EQ(judged.Kinds[0].Hits, 1);
     EXPECT_EQ(judged.Kinds[0].Return, 230);
     EXPECT_EQ(judged.Kinds[HonmeiLongShotKind].Bets, 1);
     EXPECT_EQ(judged.Kinds[HonmeiLongShotKind].Return, 1450);
-    EXPECT_EQ(judged.Kinds[3].Bets, 2);   // both ◎△ pairs
+    EXPECT_EQ(judged.Kinds[3].Bets, 2); // both ◎△ pairs
 }
 
 TEST(MethodFigures, TotalsReturnRateAndLongestRunWithoutAHit)
@@ -75,7 +75,7 @@ TEST(MethodFigures, TotalsReturnRateAndLongestRunWithoutAHit)
     const RaceOutcome hit = Outcome({1, 2, 9}, {{1, 2, 300}, {1, 9, 500}, {2, 9, 700}});
     const RaceOutcome miss = Outcome({7, 8, 9}, {{7, 8, 300}, {7, 9, 500}, {8, 9, 700}});
     MethodFigures figures;
-    EXPECT_EQ(figures.ReturnRate(), 0.0);   // nothing staked
+    EXPECT_EQ(figures.ReturnRate(), 0.0); // nothing staked
     for (const RaceOutcome* race : {&miss, &hit, &miss, &miss, &miss, &hit, &miss})
         figures.Add(JudgeRace(bets, *race));
     EXPECT_EQ(figures.Races, 7);
@@ -93,12 +93,12 @@ TEST(CheckOutcome, SoundResultsPassAndEachFaultIsNamed)
     struct Case {
         const char* what;
         RaceOutcome outcome;
-        const char* expected;   // part of the message; "" = sound
+        const char* expected; // part of the message; "" = sound
     };
     const std::vector<Case> cases{
         {"three placed, three pairs", Outcome({3, 7, 12}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}}), ""},
-        {"dead heat for third", Outcome({3, 7, 12, 1}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}, {3, 1, 300},
-                                                         {7, 1, 900}}), ""},
+        {"dead heat for third",
+         Outcome({3, 7, 12, 1}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}, {3, 1, 300}, {7, 1, 900}}), ""},
         {"horse beyond the runner count", Outcome({3, 7, 13}, {{3, 7, 230}, {3, 13, 450}, {7, 13, 1020}}),
          "13番: 馬番は1から12まで"},
         {"pair of the same horse", Outcome({3, 7, 12}, {{3, 7, 230}, {3, 3, 450}, {7, 12, 1020}}),

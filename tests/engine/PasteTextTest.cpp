@@ -12,23 +12,40 @@ struct TableCase {
     const char* Text;
     int ColumnsFromFocus;
     Rows Expected;
-    std::vector<int> Horses;   // empty: no horse column
+    std::vector<int> Horses; // empty: no horse column
 };
 
 TEST(PasteText, TablesFromSpreadsheetsAndTypedText)
 {
     const TableCase cases[] = {
-        {"tabs, empty cells kept, trailing line break", "1\t2\t\t1.1\t1.3\r\n5\t\t3\t1.5\t2.1\r\n", 5,
-         {{"1", "2", "", "1.1", "1.3"}, {"5", "", "3", "1.5", "2.1"}}, {}},
+        {"tabs, empty cells kept, trailing line break",
+         "1\t2\t\t1.1\t1.3\r\n5\t\t3\t1.5\t2.1\r\n",
+         5,
+         {{"1", "2", "", "1.1", "1.3"}, {"5", "", "3", "1.5", "2.1"}},
+         {}},
         {"commas with blanks around", " 1 , 2,3\n4,5 ,6\n", 3, {{"1", "2", "3"}, {"4", "5", "6"}}, {}},
-        {"runs of blanks, ideographic space too", "1  2\u30003\n  4 5   6  ", 5, {{"1", "2", "3"}, {"4", "5", "6"}}, {}},
+        {"runs of blanks, ideographic space too",
+         "1  2\u30003\n  4 5   6  ",
+         5,
+         {{"1", "2", "3"}, {"4", "5", "6"}},
+         {}},
         {"a lone CR ends a line", "1\r2\r3", 1, {{"1"}, {"2"}, {"3"}}, {}},
         {"an empty line in the middle stays a row", "1\t2\n\n3\t4", 2, {{"1", "2"}, {""}, {"3", "4"}}, {}},
-        {"horse numbers placing rows", "3\t1\t2\t1\t1.1\t1.3\n12\t5\t\t3\t1.5\t2.1\n", 5,
-         {{"1", "2", "1", "1.1", "1.3"}, {"5", "", "3", "1.5", "2.1"}}, {3, 12}},
-        {"horse numbers before two odds cells", "１\t1.1\t1.3\n2\t1.5\t2.1", 2, {{"1.1", "1.3"}, {"1.5", "2.1"}}, {1, 2}},
-        {"numbers one wider but repeated: no horse column", "3\t1.1\t1.3\n3\t1.5\t2.1", 2,
-         {{"3", "1.1", "1.3"}, {"3", "1.5", "2.1"}}, {}},
+        {"horse numbers placing rows",
+         "3\t1\t2\t1\t1.1\t1.3\n12\t5\t\t3\t1.5\t2.1\n",
+         5,
+         {{"1", "2", "1", "1.1", "1.3"}, {"5", "", "3", "1.5", "2.1"}},
+         {3, 12}},
+        {"horse numbers before two odds cells",
+         "１\t1.1\t1.3\n2\t1.5\t2.1",
+         2,
+         {{"1.1", "1.3"}, {"1.5", "2.1"}},
+         {1, 2}},
+        {"numbers one wider but repeated: no horse column",
+         "3\t1.1\t1.3\n3\t1.5\t2.1",
+         2,
+         {{"3", "1.1", "1.3"}, {"3", "1.5", "2.1"}},
+         {}},
         {"19 is no horse", "19\t1\t2", 2, {{"19", "1", "2"}}, {}},
         {"as wide as the grid: figures, not horses", "3\t1\t2\t1\t1.1\n", 5, {{"3", "1", "2", "1", "1.1"}}, {}},
         {"malformed UTF-8 stands as U+FFFD", "\xFF\t2", 2, {{"\xEF\xBF\xBD", "2"}}, {}},
@@ -54,8 +71,11 @@ TEST(PasteText, OddsPageLinesGiveEachHorsesRange)
                        " 7 Horse 3 (5) 1.1 ~ 1.9\n";
     const PastedText pasted = ParsePastedText(text, 5);
     ASSERT_EQ(pasted.OddsRanges.size(), 4u);
-    const struct { int Horse; const char* Low; const char* High; } expected[] = {
-        {1, "1.2", "1.5"}, {2, "2.0", "3.4"}, {10, "12.5", "20.1"}, {7, "1.1", "1.9"}};
+    const struct {
+        int Horse;
+        const char* Low;
+        const char* High;
+    } expected[] = {{1, "1.2", "1.5"}, {2, "2.0", "3.4"}, {10, "12.5", "20.1"}, {7, "1.1", "1.9"}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(pasted.OddsRanges[i].Horse, expected[i].Horse) << i;
         EXPECT_EQ(pasted.OddsRanges[i].Low, expected[i].Low) << i;

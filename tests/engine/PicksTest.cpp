@@ -59,19 +59,18 @@ TEST(SelectPicks, LongShotsByRunLength)
         std::array<int, 4> Places;
     };
     const Case table[] = {
-        {1, {2, 3, 4, 5}},     {2, {2, 3, 4, 5}},     {3, {2, 3, 4, 5}},     {4, {2, 3, 4, 5}},
-        {5, {2, 3, 4, 5}},     {6, {3, 4, 5, 6}},     {7, {4, 5, 6, 7}},     {8, {5, 6, 7, 8}},
-        {9, {6, 7, 8, 9}},     {10, {7, 8, 9, 10}},   {11, {8, 9, 10, 11}},  {12, {9, 10, 11, 12}},
-        {13, {10, 11, 12, 13}}, {14, {11, 12, 13, 14}}, {15, {12, 13, 14, 15}},
-        {16, {13, 14, 15, 16}}, {17, {14, 15, 16, 17}}, {18, {15, 16, 17, 18}},
+        {1, {2, 3, 4, 5}},      {2, {2, 3, 4, 5}},      {3, {2, 3, 4, 5}},      {4, {2, 3, 4, 5}},
+        {5, {2, 3, 4, 5}},      {6, {3, 4, 5, 6}},      {7, {4, 5, 6, 7}},      {8, {5, 6, 7, 8}},
+        {9, {6, 7, 8, 9}},      {10, {7, 8, 9, 10}},    {11, {8, 9, 10, 11}},   {12, {9, 10, 11, 12}},
+        {13, {10, 11, 12, 13}}, {14, {11, 12, 13, 14}}, {15, {12, 13, 14, 15}}, {16, {13, 14, 15, 16}},
+        {17, {14, 15, 16, 17}}, {18, {15, 16, 17, 18}},
     };
     for (const Case& c : table) {
         // Run lengths up to 16 come from 18 runners of which that many agree; 17 and 18 from a
         // field in which every horse agrees.
         const int n = c.RunLength <= 16 ? MaxRunners : c.RunLength;
         PredictionResult result;
-        const PickOutcome out =
-            SelectPicks(CardWithOdds(n), FieldWithAgreement(n, c.RunLength), result);
+        const PickOutcome out = SelectPicks(CardWithOdds(n), FieldWithAgreement(n, c.RunLength), result);
         ASSERT_EQ(out.RunLength, c.RunLength);
         for (int slot = 0; slot < 4; ++slot)
             EXPECT_EQ(result.LongShots[slot], out.Placing[c.Places[slot]])
@@ -92,20 +91,19 @@ TEST(SelectPicks, MarkedHorsesAndLongShotsByAgreement)
         Slots LongShots;
     };
     const Case cases[] = {
-        {8, 8, 8, {8, 7, 6, 5, 4}, {4, 3, 2, 1}},          // places 5 to 8
-        {18, 18, 18, {18, 17, 16, 15, 14}, {4, 3, 2, 1}},  // places 15 to 18
-        {10, 9, 10, {10, 9, 8, 7, 6}, {4, 3, 2, 1}},       // places 7 to 9, then horse 1 at 10
-        {12, 10, 10, {12, 11, 10, 9, 8}, {6, 5, 4, 3}},    // the four lowest in agreement
+        {8, 8, 8, {8, 7, 6, 5, 4}, {4, 3, 2, 1}},         // places 5 to 8
+        {18, 18, 18, {18, 17, 16, 15, 14}, {4, 3, 2, 1}}, // places 15 to 18
+        {10, 9, 10, {10, 9, 8, 7, 6}, {4, 3, 2, 1}},      // places 7 to 9, then horse 1 at 10
+        {12, 10, 10, {12, 11, 10, 9, 8}, {6, 5, 4, 3}},   // the four lowest in agreement
         {8, 5, 5, {8, 7, 6, 5, 4}, {7, 6, 5, 4}},
-        {10, 3, 3, {10, 9, 8, 0, 0}, {9, 8, 0, 0}},        // ○ and ▲ only
+        {10, 3, 3, {10, 9, 8, 0, 0}, {9, 8, 0, 0}}, // ○ and ▲ only
         {10, 1, 1, {10, 0, 0, 0, 0}, {0, 0, 0, 0}},
-        {7, 6, 7, {7, 6, 5, 4, 3}, {4, 3, 2, 1}},          // seven runners, one not in agreement
+        {7, 6, 7, {7, 6, 5, 4, 3}, {4, 3, 2, 1}}, // seven runners, one not in agreement
         {8, 0, 1, {0, 0, 0, 0, 0}, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         PredictionResult result;
-        const PickOutcome out =
-            SelectPicks(CardWithOdds(c.N), FieldWithAgreement(c.N, c.M), result);
+        const PickOutcome out = SelectPicks(CardWithOdds(c.N), FieldWithAgreement(c.N, c.M), result);
         SCOPED_TRACE(testing::Message() << "N " << c.N << ", M " << c.M);
         EXPECT_EQ(out.RunLength, c.RunLength);
         EXPECT_EQ(result.MarkedHorses, c.Marked);
@@ -131,12 +129,12 @@ TEST(SelectPicks, ASmallerSecondForecastLeavesNothingOfTheFirst)
     for (const Case& second : seconds) {
         PredictionResult result;
         SelectPicks(CardWithOdds(MaxRunners), FieldWithAgreement(MaxRunners, MaxRunners), result);
-        const PickOutcome out =
-            SelectPicks(CardWithOdds(second.N), FieldWithAgreement(second.N, second.M), result);
+        const PickOutcome out = SelectPicks(CardWithOdds(second.N), FieldWithAgreement(second.N, second.M),
+                                            result);
 
         PredictionResult fresh;
-        const PickOutcome freshOut =
-            SelectPicks(CardWithOdds(second.N), FieldWithAgreement(second.N, second.M), fresh);
+        const PickOutcome freshOut = SelectPicks(CardWithOdds(second.N),
+                                                 FieldWithAgreement(second.N, second.M), fresh);
         SCOPED_TRACE(testing::Message() << "then N " << second.N << ", M " << second.M);
         EXPECT_EQ(result.MarkedHorses, fresh.MarkedHorses);
         EXPECT_EQ(result.LongShots, fresh.LongShots);
@@ -150,7 +148,7 @@ TEST(SelectPicks, ASmallerSecondForecastLeavesNothingOfTheFirst)
 TEST(SelectPicks, AHorseWithoutPlaceOddsIsNoLongShot)
 {
     RaceCard card = CardWithOdds(10);
-    card.Runners[1].OddsLow = 0;   // not in agreement, it holds place 10
+    card.Runners[1].OddsLow = 0; // not in agreement, it holds place 10
     PredictionResult result;
     const PickOutcome out = SelectPicks(card, FieldWithAgreement(10, 9), result);
     EXPECT_EQ(out.RunLength, 10);
@@ -158,7 +156,7 @@ TEST(SelectPicks, AHorseWithoutPlaceOddsIsNoLongShot)
     EXPECT_EQ(result.MarkedHorses, (Marks{10, 9, 8, 7, 6}));
     EXPECT_EQ(result.LongShots, (Slots{4, 3, 2, 0}));
 
-    card.Runners[3].OddsLow = 0;   // a slot in the middle empties the same way
+    card.Runners[3].OddsLow = 0; // a slot in the middle empties the same way
     SelectPicks(card, FieldWithAgreement(10, 9), result);
     EXPECT_EQ(result.LongShots, (Slots{4, 0, 2, 0}));
 }

@@ -8,8 +8,8 @@ namespace {
 
 bool SameEntry(const RunnerEntry& a, const RunnerEntry& b)
 {
-    return a.Figure3 == b.Figure3 && a.Figure2 == b.Figure2 && a.Figure1 == b.Figure1 &&
-           a.OddsLow == b.OddsLow && a.OddsHigh == b.OddsHigh;
+    return a.Figure3 == b.Figure3 && a.Figure2 == b.Figure2 && a.Figure1 == b.Figure1
+           && a.OddsLow == b.OddsLow && a.OddsHigh == b.OddsHigh;
 }
 
 TEST(ReadRaceCard, StoresTheFiveNumbersOfEachRow)
@@ -19,7 +19,7 @@ TEST(ReadRaceCard, StoresTheFiveNumbersOfEachRow)
     ReadRaceCard(test::WorkedExampleCells(), card);
 
     const RunnerEntry expected[] = {
-        {1, 2, 1, 1.1, 1.3}, {5, 3, 0, 1.5, 2.1}, {0, 0, 0, 3.0, 5.0},  {2, 2, 2, 1.4, 1.8},
+        {1, 2, 1, 1.1, 1.3},  {5, 3, 0, 1.5, 2.1}, {0, 0, 0, 3.0, 5.0},   {2, 2, 2, 1.4, 1.8},
         {8, 10, 6, 2.0, 3.2}, {3, 4, 5, 1.8, 2.6}, {12, 9, 11, 5.5, 9.0}, {0, 0, 0, 0, 0},
     };
     for (int h = 1; h <= 8; ++h)

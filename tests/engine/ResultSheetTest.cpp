@@ -10,14 +10,14 @@ namespace perumoa {
 namespace {
 
 using Rows = std::array<std::string, 4>;
-const std::string Ban = "\u3000番";   // ideographic space, then 番
+const std::string Ban = "\u3000番"; // ideographic space, then 番
 
 TEST(SheetCaptions, NumberForms)
 {
     EXPECT_EQ(SingleCaption(7), "7\u3000番");
     EXPECT_EQ(SingleCaption(12), "12\u3000番");
     EXPECT_EQ(SingleCaption(0), "0\u3000番");
-    EXPECT_EQ(PairCaption(12, 3), "3 - 12");   // compared as integers, not as texts
+    EXPECT_EQ(PairCaption(12, 3), "3 - 12"); // compared as integers, not as texts
     EXPECT_EQ(PairCaption(3, 12), "3 - 12");
     EXPECT_EQ(PairCaption(7, 0), "0 - 7");
     EXPECT_EQ(PairCaption(0, 0), "0 - 0");
@@ -31,11 +31,10 @@ TEST(BuildSheetCaptions, WorkedExample)
     const PredictionResult result{{1, 4, 2, 6, 5}, {2, 6, 5, 7}};
     const SheetCaptions sheet = BuildSheetCaptions(result, {"東京", 11, "ジャパンカップ"});
 
-    EXPECT_EQ(sheet.Marks, (std::array<std::string, 5>{"1" + Ban, "4" + Ban, "2" + Ban,
-                                                       "6" + Ban, "5" + Ban}));
+    EXPECT_EQ(sheet.Marks, (std::array<std::string, 5>{"1" + Ban, "4" + Ban, "2" + Ban, "6" + Ban, "5" + Ban}));
     // ◎○ ◎▲ ○▲ ◎△ ◎△ ○△ ○△ ▲△ ▲△
-    EXPECT_EQ(sheet.Pairs, (std::array<std::string, 9>{"1 - 4", "1 - 2", "2 - 4", "1 - 6", "1 - 5",
-                                                       "4 - 6", "4 - 5", "2 - 6", "2 - 5"}));
+    EXPECT_EQ(sheet.Pairs, (std::array<std::string, 9>{"1 - 4", "1 - 2", "2 - 4", "1 - 6", "1 - 5", "4 - 6",
+                                                       "4 - 5", "2 - 6", "2 - 5"}));
     EXPECT_EQ(sheet.LongShotRows, (Rows{"7" + Ban, "-", "-", "-"}));
     EXPECT_EQ(sheet.HonmeiPairs, (Rows{"1 - 7", "-", "-", "-"}));
     EXPECT_EQ(sheet.Venue, "東京");
@@ -49,8 +48,8 @@ TEST(BuildSheetCaptions, WorkedExample)
 TEST(BuildSheetCaptions, LongShotRowsForEveryCombinationOfSlots)
 {
     struct Case {
-        const char* Filled;        // slot 1..4: 'x' filled, '-' left out
-        std::vector<int> Shown;    // slots shown in the rows, in order
+        const char* Filled;     // slot 1..4: 'x' filled, '-' left out
+        std::vector<int> Shown; // slots shown in the rows, in order
     };
     const Case table[] = {
         {"----", {}},        {"x---", {1}},       {"-x--", {2}},       {"--x-", {3}},
@@ -58,9 +57,9 @@ TEST(BuildSheetCaptions, LongShotRowsForEveryCombinationOfSlots)
         {"-xx-", {2, 3}},    {"-x-x", {2, 4}},    {"--xx", {3, 4}},    {"xxx-", {1, 2, 3}},
         {"xx-x", {1, 2, 4}}, {"x-xx", {1, 3, 4}}, {"-xxx", {2, 3, 4}}, {"xxxx", {1, 2, 3, 4}},
     };
-    const std::array<std::int16_t, 5> marks{3, 4, 5, 6, 8};        // ◎ ○ ▲ △ △
-    const std::array<std::int16_t, 4> filled{11, 2, 14, 17};       // x1..x4 when filled
-    const std::array<std::int16_t, 4> markedHorse{4, 5, 6, 8};     // ○ ▲ △ △, one per slot
+    const std::array<std::int16_t, 5> marks{3, 4, 5, 6, 8};    // ◎ ○ ▲ △ △
+    const std::array<std::int16_t, 4> filled{11, 2, 14, 17};   // x1..x4 when filled
+    const std::array<std::int16_t, 4> markedHorse{4, 5, 6, 8}; // ○ ▲ △ △, one per slot
 
     for (const Case& c : table) {
         for (const bool byMark : {false, true}) {
@@ -111,9 +110,8 @@ TEST(BuildSheetCaptions, MarksOfZeroComeFirstInTheirPairs)
 {
     const PredictionResult result{{12, 3, 7, 0, 0}, {0, 0, 0, 0}};
     const SheetCaptions sheet = BuildSheetCaptions(result, {});
-    EXPECT_EQ(sheet.Pairs, (std::array<std::string, 9>{"3 - 12", "7 - 12", "3 - 7", "0 - 12",
-                                                       "0 - 12", "0 - 3", "0 - 3", "0 - 7",
-                                                       "0 - 7"}));
+    EXPECT_EQ(sheet.Pairs, (std::array<std::string, 9>{"3 - 12", "7 - 12", "3 - 7", "0 - 12", "0 - 12",
+                                                       "0 - 3", "0 - 3", "0 - 7", "0 - 7"}));
     EXPECT_EQ(sheet.Marks[3], "0" + Ban);
 }
 

@@ -26,14 +26,10 @@ struct ExampleRow {
 TEST(ScoreRunners, WorkedExampleOfEightRunners)
 {
     const ExampleRow table[] = {
-        {0, 3, 4.0 / 3, 3, 1, 1.1, 1.3, 1.2, 2, 1, 1, 2, 1},
-        {1, 2, 4, 5, 2, 1.5, 2.1, 1.8, 4, 1, 1, 4, 3},
-        {3, 1, 0, 1, 2, 3.0, 5.0, 4.0, 7, 1, 0, 100, 8},
-        {0, 3, 2, 4, 1, 1.4, 1.8, 1.6, 3, 1, 1, 3, 2},
-        {0, 3, 8, 7, 1, 2.0, 3.2, 2.6, 6, 1, 1, 6, 5},
-        {0, 3, 4, 6, 1, 1.8, 2.6, 2.2, 5, 1, 1, 5, 4},
-        {0, 3, 32.0 / 3, 8, 1, 5.5, 9.0, 7.25, 8, 1, 1, 8, 6},
-        {3, 1, 0, 2, 1, 0, 0, 0, 1, 1, 0, 100, 8},
+        {0, 3, 4.0 / 3, 3, 1, 1.1, 1.3, 1.2, 2, 1, 1, 2, 1},   {1, 2, 4, 5, 2, 1.5, 2.1, 1.8, 4, 1, 1, 4, 3},
+        {3, 1, 0, 1, 2, 3.0, 5.0, 4.0, 7, 1, 0, 100, 8},       {0, 3, 2, 4, 1, 1.4, 1.8, 1.6, 3, 1, 1, 3, 2},
+        {0, 3, 8, 7, 1, 2.0, 3.2, 2.6, 6, 1, 1, 6, 5},         {0, 3, 4, 6, 1, 1.8, 2.6, 2.2, 5, 1, 1, 5, 4},
+        {0, 3, 32.0 / 3, 8, 1, 5.5, 9.0, 7.25, 8, 1, 1, 8, 6}, {3, 1, 0, 2, 1, 0, 0, 0, 1, 1, 0, 100, 8},
     };
     const RunnerScore s = Score(test::WorkedExampleCells(), 8);
     for (int h = 1; h <= 8; ++h) {
@@ -44,7 +40,7 @@ TEST(ScoreRunners, WorkedExampleOfEightRunners)
         EXPECT_EQ(s.AverageFigure[h], e.Average);
         EXPECT_EQ(s.FigureRank[h], e.FigureRank);
         EXPECT_EQ(s.FigureTieCount[h], e.FigureTies);
-        EXPECT_EQ(s.MidOdds[h], (e.Low + e.High) / 2);   // exactly, in double precision
+        EXPECT_EQ(s.MidOdds[h], (e.Low + e.High) / 2); // exactly, in double precision
         EXPECT_DOUBLE_EQ(s.MidOdds[h], e.Mid);
         EXPECT_EQ(s.OddsRank[h], e.OddsRank);
         EXPECT_EQ(s.OddsTieCount[h], e.OddsTies);
@@ -94,10 +90,10 @@ TEST(ScoreRunners, MissingFiguresDoNotLowerTheAverage)
         double Average;
     };
     const Case cases[] = {
-        {{"0", "0", "7", "", ""}, 2, 1, 7},      {{"", "", "", "", ""}, 3, 1, 0},
-        {{"4", "0", "2", "", ""}, 1, 2, 3},      {{"1", "", "2", "", ""}, 1, 2, 1.5},
-        {{"3", "-3", "", "", ""}, 1, 2, 0},      {{"a", "0.4", " 9", "", ""}, 2, 1, 9},
-        {{"99", "99", "99", "", ""}, 0, 3, 99},  {{"-9", "-9", "-9", "", ""}, 0, 3, -9},
+        {{"0", "0", "7", "", ""}, 2, 1, 7},     {{"", "", "", "", ""}, 3, 1, 0},
+        {{"4", "0", "2", "", ""}, 1, 2, 3},     {{"1", "", "2", "", ""}, 1, 2, 1.5},
+        {{"3", "-3", "", "", ""}, 1, 2, 0},     {{"a", "0.4", " 9", "", ""}, 2, 1, 9},
+        {{"99", "99", "99", "", ""}, 0, 3, 99}, {{"-9", "-9", "-9", "", ""}, 0, 3, -9},
     };
     for (const Case& c : cases) {
         const RunnerScore s = Score(test::CellsOf({c.Cells}), 8);
@@ -155,12 +151,10 @@ TEST(ScoreRunners, MidpointsAreComparedExactlyInDoublePrecision)
         EXPECT_EQ(s.OddsTieCount[hb], 1);
     }
 
-    const RunnerScore s = Score(test::CellsOf({{"", "", "", "1.5", "2.1"},
-                                               {"", "", "", "1.6", "2.0"},
-                                               {"", "", "", "1.7", "1.9"}}),
-                                3);
-    EXPECT_EQ(s.OddsRank[3], 1);   // 1.7 to 1.9 comes first
-    EXPECT_EQ(s.OddsRank[1], 2);   // 1.5 to 2.1 and 1.6 to 2.0 tie, the lower horse first
+    const RunnerScore s = Score(
+        test::CellsOf({{"", "", "", "1.5", "2.1"}, {"", "", "", "1.6", "2.0"}, {"", "", "", "1.7", "1.9"}}), 3);
+    EXPECT_EQ(s.OddsRank[3], 1); // 1.7 to 1.9 comes first
+    EXPECT_EQ(s.OddsRank[1], 2); // 1.5 to 2.1 and 1.6 to 2.0 tie, the lower horse first
     EXPECT_EQ(s.OddsRank[2], 3);
     EXPECT_EQ(s.OddsTieCount[1], 2);
     EXPECT_EQ(s.OddsTieCount[2], 1);

@@ -17,7 +17,7 @@ CardDocument WindowCard()
     card.RunnerCount = 12;
     card.Cells[1] = {"1", "２", " 3", "1.1", "1.30"};
     card.Cells[4] = {"", "", "", "0", "2.5"};
-    card.Cells[18] = {"9", "", "", "", "x"};   // above the runner count, kept as typed
+    card.Cells[18] = {"9", "", "", "", "x"}; // above the runner count, kept as typed
     card.Heading = {S("東京"), 11, S("ジャパンカップ") + std::string(43, ' ')};
     card.RaceDepth = 2;
     card.Kind = FigureKind::FinishingPosition;
@@ -99,7 +99,7 @@ struct CsvCase {
     const char* What;
     QByteArray Bytes;
     int RunnerCount;
-    int Horse;            // a horse whose row is checked
+    int Horse; // a horse whose row is checked
     RunnerCells Cells;
 };
 
@@ -109,12 +109,27 @@ TEST(CardFile, CsvCardsAsSpreadsheetsWriteThem)
     const QByteArray sjisHeading = *cp932::Encode(QStringLiteral("馬番,前3走,前2走,前1走,複勝下,複勝上\r\n"));
     const CsvCase cases[] = {
         {"plain rows", nine + "3,,12,1.5,2.5\n", 9, 9, {"3", "", "12", "1.5", "2.5"}},
-        {"a heading row", "前3走,前2走,前1走,低,高\n" + nine + "3,,12,1.5,2.5\n", 9, 9, {"3", "", "12", "1.5", "2.5"}},
-        {"horse numbers out of order", sjisHeading + "10,5,4,3,1.5,1.9\r\n2,1,,1,1.1,1.3\r\n", 10, 10,
+        {"a heading row",
+         "前3走,前2走,前1走,低,高\n" + nine + "3,,12,1.5,2.5\n",
+         9,
+         9,
+         {"3", "", "12", "1.5", "2.5"}},
+        {"horse numbers out of order",
+         sjisHeading + "10,5,4,3,1.5,1.9\r\n2,1,,1,1.1,1.3\r\n",
+         10,
+         10,
          {"5", "4", "3", "1.5", "1.9"}},
-        {"horse numbers in full-width digits", "１２,1,2,3,4.5,5.5\n1,,,,,\n", 12, 12, {"1", "2", "3", "4.5", "5.5"}},
+        {"horse numbers in full-width digits",
+         "１２,1,2,3,4.5,5.5\n1,,,,,\n",
+         12,
+         12,
+         {"1", "2", "3", "4.5", "5.5"}},
         {"blanks around cells", "馬番,a,b,c,d,e\n 3 , 7 ,,, 1.5 ,\n", 3, 3, {"7", "", "", "1.5", ""}},
-        {"a BOM and CR LF", "\xEF\xBB\xBF" + QByteArray("1,2,3,4,5\r\n").repeated(9), 9, 5, {"1", "2", "3", "4", "5"}},
+        {"a BOM and CR LF",
+         "\xEF\xBB\xBF" + QByteArray("1,2,3,4,5\r\n").repeated(9),
+         9,
+         5,
+         {"1", "2", "3", "4", "5"}},
     };
     for (const CsvCase& c : cases) {
         SCOPED_TRACE(c.What);

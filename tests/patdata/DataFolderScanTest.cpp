@@ -48,10 +48,13 @@ TEST(DataFolderScan, NamesAndWhatTheyMakeAvailable)
         {"venue 10 and race 10 share the code A", {"ZO-A1A.JRA"}, "A:A "},
         {"lower-case names count", {"zo-5x3.jra", "zo-axc.Jra"}, "5:3 A:C "},
         {"any character in the fifth place", {"ZO-1 1.JRA", "ZO-1東2.JRA", "ZO-1.C.JRA"}, "1:12C "},
-        {"wrong length, prefix or extension", {"ZO-5X31.JRA", "ZO-5X.JRA", "ZP-5X3.JRA", "ZO-5X3.JRB", "ZO-5X3.JRA~", "XZO-5X3.JRA"}, ""},
+        {"wrong length, prefix or extension",
+         {"ZO-5X31.JRA", "ZO-5X.JRA", "ZP-5X3.JRA", "ZO-5X3.JRB", "ZO-5X3.JRA~", "XZO-5X3.JRA"},
+         ""},
         {"venue code that is no venue", {"ZO-B13.JRA", "ZO-013.JRA"}, ""},
-        {"every race of a venue", {"ZO-911.JRA", "ZO-912.JRA", "ZO-913.JRA", "ZO-914.JRA", "ZO-915.JRA", "ZO-916.JRA",
-                                   "ZO-917.JRA", "ZO-918.JRA", "ZO-919.JRA", "ZO-91A.JRA", "ZO-91B.JRA", "ZO-91c.JRA"},
+        {"every race of a venue",
+         {"ZO-911.JRA", "ZO-912.JRA", "ZO-913.JRA", "ZO-914.JRA", "ZO-915.JRA", "ZO-916.JRA", "ZO-917.JRA",
+          "ZO-918.JRA", "ZO-919.JRA", "ZO-91A.JRA", "ZO-91B.JRA", "ZO-91c.JRA"},
          "9:123456789ABC "},
     };
     for (const ScanCase& c : cases) {
@@ -81,7 +84,7 @@ TEST(DataFolderScan, PatternsAndMatchesAreRecorded)
     EXPECT_EQ(table.VenueMatch[4], "");
     EXPECT_EQ(table.RacePattern[11][5], folder + "ZO-5?B.JRA");
     EXPECT_EQ(table.RaceMatch[3][5], "zo-5x3.jra");
-    EXPECT_TRUE(table.RacePattern[3][4].isEmpty());   // venues not found get no race entries
+    EXPECT_TRUE(table.RacePattern[3][4].isEmpty()); // venues not found get no race entries
 }
 
 TEST(DataFolderScan, OnlyOrdinaryVisibleFilesCount)
@@ -89,7 +92,7 @@ TEST(DataFolderScan, OnlyOrdinaryVisibleFilesCount)
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("ZO-5X3.JRA"));
     Touch(dir.filePath(".ZO-6X3.JRA"));
-    ASSERT_TRUE(QFile::link(dir.filePath("nowhere"), dir.filePath("ZO-7X3.JRA")));   // dangling link
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere"), dir.filePath("ZO-7X3.JRA"))); // dangling link
     Touch(dir.filePath("target"));
     ASSERT_TRUE(QFile::link(dir.filePath("target"), dir.filePath("ZO-8X3.JRA")));
     AvailabilityTable table;
@@ -107,14 +110,17 @@ TEST(DataFolderScan, FolderFormsAndFolderProblems)
     Touch(dir.filePath("pat/ZO-2X1.JRA"));
     Touch(dir.filePath("patZO-3X1.JRA"));
     const QString pat = dir.filePath("pat");
-    const struct { QString folder; const char* found; } cases[] = {
+    const struct {
+        QString folder;
+        const char* found;
+    } cases[] = {
         {pat + u'/', "2:1 "},
-        {pat + u'\\', "2:1 "},                                  // a Windows-style separator
+        {pat + u'\\', "2:1 "}, // a Windows-style separator
         {QString(pat).replace(u'/', u'\\') + u'\\', "2:1 "},
         {pat + QStringLiteral("//"), "2:1 "},
-        {pat, "3:1 "},                                          // joined without separator, as stored
+        {pat, "3:1 "}, // joined without separator, as stored
         {dir.filePath("missing/"), ""},
-        {dir.filePath("pat/ZO-2X1.JRA/"), ""},                 // a file, not a folder
+        {dir.filePath("pat/ZO-2X1.JRA/"), ""}, // a file, not a folder
         {QStringLiteral("\\\\server\\share\\"), ""},
     };
     for (const auto& c : cases) {
@@ -152,10 +158,10 @@ TEST(DataFolderScan, VenuesNotFoundKeepTheirEarlierRaceEntries)
     ScanDataFolder(first.path() + u'/', table);
     ScanDataFolder(second.path() + u'/', table);
     EXPECT_EQ(table.VenuePresent[5], 0);
-    EXPECT_EQ(table.RacePresent[3][5], 1);      // kept from the first scan
+    EXPECT_EQ(table.RacePresent[3][5], 1); // kept from the first scan
     EXPECT_EQ(table.RaceMatch[3][5], "ZO-5X3.JRA");
     EXPECT_EQ(table.VenuePresent[6], 1);
-    EXPECT_EQ(table.RacePresent[1][6], 0);      // rescanned
+    EXPECT_EQ(table.RacePresent[1][6], 0); // rescanned
     EXPECT_EQ(table.RacePresent[2][6], 1);
 }
 
@@ -193,13 +199,26 @@ TEST(DataFolderScan, OneListingAgreesWithOneSearchPerPattern)
             name += QStringLiteral(".JRA");
             // mutate: case, a dropped or extra character, a hidden name, a folder name run into it
             switch (std::uniform_int_distribution<int>(0, 8)(random)) {
-            case 0: name = name.toLower(); break;
-            case 1: name.remove(std::uniform_int_distribution<qsizetype>(0, name.size() - 1)(random), 1); break;
-            case 2: name.insert(std::uniform_int_distribution<qsizetype>(0, name.size())(random), u'X'); break;
-            case 3: name.prepend(u'.'); break;
-            case 4: name.prepend(QStringLiteral("sub")); break;
-            case 5: name.prepend(QStringLiteral("東")); break;
-            default: break;
+            case 0:
+                name = name.toLower();
+                break;
+            case 1:
+                name.remove(std::uniform_int_distribution<qsizetype>(0, name.size() - 1)(random), 1);
+                break;
+            case 2:
+                name.insert(std::uniform_int_distribution<qsizetype>(0, name.size())(random), u'X');
+                break;
+            case 3:
+                name.prepend(u'.');
+                break;
+            case 4:
+                name.prepend(QStringLiteral("sub"));
+                break;
+            case 5:
+                name.prepend(QStringLiteral("東"));
+                break;
+            default:
+                break;
             }
             if (name.contains(u'/') || name == QStringLiteral(".") || name == QStringLiteral(".."))
                 continue;
@@ -208,15 +227,16 @@ TEST(DataFolderScan, OneListingAgreesWithOneSearchPerPattern)
             else
                 Touch(dir.filePath(name));
         }
-        for (const QString& folder : {dir.path() + u'/', dir.path() + u'\\', dir.filePath("sub"), dir.path() + "/.",
-                                      dir.filePath("sub/"), dir.filePath("東")}) {
+        for (const QString& folder : {dir.path() + u'/', dir.path() + u'\\', dir.filePath("sub"),
+                                      dir.path() + "/.", dir.filePath("sub/"), dir.filePath("東")}) {
             SCOPED_TRACE(folder.toStdString());
             AvailabilityTable fast;
             AvailabilityTable literal;
             // Earlier entries that both must keep for the venues not found.
             for (int r = 1; r <= RaceCount; ++r)
                 for (int v = 1; v <= VenueCount; ++v)
-                    fast.RacePresent[r][v] = literal.RacePresent[r][v] = static_cast<std::int16_t>((r + v + round) % 2);
+                    fast.RacePresent[r][v] = literal.RacePresent[r][v] = static_cast<std::int16_t>(
+                        (r + v + round) % 2);
             ScanDataFolder(folder, fast);
             ScanDataFolderPerPattern(folder, literal);
             ExpectSameTable(fast, literal);

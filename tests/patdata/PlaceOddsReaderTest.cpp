@@ -70,19 +70,22 @@ TEST_F(PlaceOddsReaderTest, OddsFieldsWithBlanksAndMissingOdds)
 {
     OddsFixture fixture = StandardFixture(9);
     fixture.Odds[0] = {QStringLiteral(" 12.0"), QStringLiteral("  1.5")};
-    fixture.Odds[1] = {QStringLiteral("     "), QStringLiteral("  3.0")};   // no low odds
+    fixture.Odds[1] = {QStringLiteral("     "), QStringLiteral("  3.0")}; // no low odds
     fixture.Odds[2] = {QStringLiteral("    0"), QStringLiteral(" 4.50")};
-    fixture.Odds[3] = {QStringLiteral("1 2.5"), QStringLiteral("2.0  ")};   // blanks inside are skipped
-    fixture.Odds[4] = {QStringLiteral("１．５"), QStringLiteral("abc  ")};  // full-width digits (two bytes each)
+    fixture.Odds[3] = {QStringLiteral("1 2.5"), QStringLiteral("2.0  ")}; // blanks inside are skipped
+    fixture.Odds[4] = {QStringLiteral("１．５"), QStringLiteral("abc  ")}; // full-width digits (two bytes each)
     const PlaceOddsResult result = Read(fixture);
     ASSERT_TRUE(result) << result.Message.toStdString();
     const PlaceOddsData& d = *result.Data;
-    const struct { int horse; double low; const char* lowText; double high; const char* highText; } rows[] = {
-        {1, 12.0, "12", 1.5, "1.5"},
-        {2, 0.0, "0", 3.0, "3"},
-        {3, 0.0, "0", 4.5, "4.5"},
-        {4, 12.5, "12.5", 2.0, "2"},
-        {6, 6.6, "6.6", 7.6, "7.6"},
+    const struct {
+        int horse;
+        double low;
+        const char* lowText;
+        double high;
+        const char* highText;
+    } rows[] = {
+        {1, 12.0, "12", 1.5, "1.5"}, {2, 0.0, "0", 3.0, "3"},     {3, 0.0, "0", 4.5, "4.5"},
+        {4, 12.5, "12.5", 2.0, "2"}, {6, 6.6, "6.6", 7.6, "7.6"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.horse);
@@ -137,7 +140,7 @@ TEST(RaceTitleOf, CutsAtTheFirstLineBreakAndTrimsBlanksAtTheEnd)
         {QStringLiteral("菊花賞\n\r"), QStringLiteral("菊花賞")},
         {QStringLiteral("菊花賞\rnext\n"), QStringLiteral("菊花賞")},
         {QStringLiteral("\r\nA\n"), QString()},
-        {QStringLiteral("　天皇賞（秋）　 \t"), QStringLiteral("　天皇賞（秋）　 \t")},   // a tab is no blank
+        {QStringLiteral("　天皇賞（秋）　 \t"), QStringLiteral("　天皇賞（秋）　 \t")}, // a tab is no blank
         {QStringLiteral("  blanks inside  kept \u3000"), QStringLiteral("  blanks inside  kept")},
         {QString(50, u' '), QString()},
     };
@@ -169,7 +172,7 @@ TEST_F(PlaceOddsReaderTest, RunnerCountOutsideSevenToEighteenIsRefused)
         EXPECT_TRUE(result.Message.contains(QStringLiteral("出走頭数")));
     }
     OddsFixture blankTen = StandardFixture(18);
-    blankTen.RunnerCountField = QStringLiteral("1 ");   // one digit and a blank: one runner
+    blankTen.RunnerCountField = QStringLiteral("1 "); // one digit and a blank: one runner
     EXPECT_EQ(Read(blankTen).Error, OddsReadError::RunnerCountOutOfRange);
 }
 
@@ -197,14 +200,14 @@ TEST_F(PlaceOddsReaderTest, DoubleByteCharacterCutByTheEndOfTheFile)
 {
     QByteArray bytes = MakeOddsFile(StandardFixture(9));
     bytes.truncate(303);
-    bytes.append('\x93');   // a lead byte as the file's last byte, inside horse 9's high odds
+    bytes.append('\x93'); // a lead byte as the file's last byte, inside horse 9's high odds
     EXPECT_EQ(ReadPlaceOddsFile(Write(bytes)).Error, OddsReadError::FileTooShort);
 }
 
 TEST_F(PlaceOddsReaderTest, MissingAndUnreadableFiles)
 {
     EXPECT_EQ(ReadPlaceOddsFile(dir.filePath("ZO-000.JRA")).Error, OddsReadError::NoFile);
-    EXPECT_EQ(ReadPlaceOddsFile(dir.path()).Error, OddsReadError::Unreadable);   // a folder
+    EXPECT_EQ(ReadPlaceOddsFile(dir.path()).Error, OddsReadError::Unreadable); // a folder
     const PlaceOddsResult none = ReadPlaceOdds(dir.path() + u'/', u'5', u'B');
     EXPECT_EQ(none.Error, OddsReadError::NoFile);
     EXPECT_TRUE(none.Message.contains(QStringLiteral("ZO-5?B.JRA")));
@@ -217,7 +220,8 @@ TEST_F(PlaceOddsReaderTest, FindsTheFileAsTheImportDoes)
     Write(MakeOddsFile(StandardFixture(10)), QStringLiteral("ZO-5XB.JRA"));
     const QString folder = dir.path();
     EXPECT_EQ(FindPlaceOddsFile(folder + u'/', u'A', u'A'), folder + QStringLiteral("/zo-a7a.jra"));
-    EXPECT_EQ(FindPlaceOddsFile(folder, u'5', u'B'), folder + QStringLiteral("/ZO-5XB.JRA"));   // separator put in
+    EXPECT_EQ(FindPlaceOddsFile(folder, u'5', u'B'),
+              folder + QStringLiteral("/ZO-5XB.JRA")); // separator put in
     EXPECT_EQ(FindPlaceOddsFile(folder + u'\\', u'5', u'B'), folder + QStringLiteral("/ZO-5XB.JRA"));
     EXPECT_EQ(FindPlaceOddsFile(folder + u'/', u'5', u'A'), QString());
     EXPECT_EQ(FindPlaceOddsFile(folder + u'/', u'5', QChar()), QString());
@@ -246,10 +250,22 @@ TEST_F(PlaceOddsReaderTest, FileTimeInTheGeneralFormatFollowedByGenzai)
 
 TEST(OddsCellText, PlainDecimalWithoutTrailingZeros)
 {
-    const struct { double value; const char* text; } cases[] = {
-        {2.0, "2"}, {1.5, "1.5"}, {12.0, "12"}, {0.0, "0"}, {-0.0, "0"}, {999.9, "999.9"},
-        {0.0001, "0.0001"}, {-1.5, "-1.5"}, {1e20, "100000000000000000000"}, {0.1 + 0.2, "0.30000000000000004"},
-        {99999.0, "99999"}, {1.1, "1.1"},
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {2.0, "2"},
+        {1.5, "1.5"},
+        {12.0, "12"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {999.9, "999.9"},
+        {0.0001, "0.0001"},
+        {-1.5, "-1.5"},
+        {1e20, "100000000000000000000"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {99999.0, "99999"},
+        {1.1, "1.1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(OddsCellText(c.value), c.text) << c.value;

@@ -21,7 +21,8 @@ TEST_F(ProgramSettingsTest, EachSettingIsItsOwnKeyOfTheFile)
     ASSERT_TRUE(settings.SetFigureKind(FigureKind::FinishingPosition));
     ASSERT_TRUE(settings.SetMemberId(QStringLiteral("member01")));
 
-    EXPECT_EQ(file.ReadSetting(QStringLiteral("DBDRV"), QStringLiteral("DBDRV")), QStringLiteral("D:\\PAT98\\DATA\\"));
+    EXPECT_EQ(file.ReadSetting(QStringLiteral("DBDRV"), QStringLiteral("DBDRV")),
+              QStringLiteral("D:\\PAT98\\DATA\\"));
     EXPECT_EQ(file.ReadSetting(QStringLiteral("IPCHAKU"), QStringLiteral("IPCHAKU")), QStringLiteral("0"));
     EXPECT_EQ(file.ReadSetting(QStringLiteral("USER"), QStringLiteral("IDNM")), QStringLiteral("member01"));
 
@@ -48,9 +49,14 @@ TEST(FigureKindText, NumbersOneAndZeroOnly)
         const char* text;
         std::optional<FigureKind> kind;
     } cases[] = {
-        {"1", FigureKind::PopularityRank}, {" 1.0 ", FigureKind::PopularityRank},
-        {"0", FigureKind::FinishingPosition}, {"0.0", FigureKind::FinishingPosition},
-        {"", std::nullopt}, {"2", std::nullopt}, {"yes", std::nullopt}, {"0.5", std::nullopt},
+        {"1", FigureKind::PopularityRank},
+        {" 1.0 ", FigureKind::PopularityRank},
+        {"0", FigureKind::FinishingPosition},
+        {"0.0", FigureKind::FinishingPosition},
+        {"", std::nullopt},
+        {"2", std::nullopt},
+        {"yes", std::nullopt},
+        {"0.5", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProgramSettings::FigureKindFromText(QString::fromLatin1(c.text)), c.kind) << c.text;

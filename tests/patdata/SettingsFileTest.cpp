@@ -32,7 +32,7 @@ protected:
 TEST_F(SettingsFileTest, MissingFileSectionOrKeyReadsEmpty)
 {
     EXPECT_EQ(settings.ReadSetting("DBDRV", "DBDRV"), QString());
-    EXPECT_FALSE(QFile::exists(settings.Path()));   // reading creates nothing
+    EXPECT_FALSE(QFile::exists(settings.Path())); // reading creates nothing
     SetBytes("[IPCHAKU]\r\nIPCHAKU=1\r\n");
     EXPECT_EQ(settings.ReadSetting("DBDRV", "DBDRV"), QString());
     EXPECT_EQ(settings.ReadSetting("IPCHAKU", "OTHER"), QString());
@@ -58,7 +58,13 @@ TEST_F(SettingsFileTest, NamesWithoutRegardToCaseAndBlanksAroundNamesAndValuesIg
 // Files as the Windows profile reader sees them, one small file per rule.
 TEST_F(SettingsFileTest, ReadsAsTheWindowsProfileReaderDoes)
 {
-    const struct { const char* What; QByteArray File; const char* Section; const char* Key; QString Value; } cases[] = {
+    const struct {
+        const char* What;
+        QByteArray File;
+        const char* Section;
+        const char* Key;
+        QString Value;
+    } cases[] = {
         {"single quotes", "[A]\r\nk='x y'\r\n", "A", "k", "x y"},
         {"single quotes, blanks inside", "[A]\r\nk=' x '\r\n", "A", "k", " x "},
         {"unbalanced quote", "[A]\r\nk='x\r\n", "A", "k", "'x"},
@@ -67,7 +73,12 @@ TEST_F(SettingsFileTest, ReadsAsTheWindowsProfileReaderDoes)
         {"two pairs", "[A]\r\nk=''x''\r\n", "A", "k", "'x'"},
         {"key in the first section", "[A]\r\nk=1\r\n[B]\r\nj=0\r\n[a]\r\nk=2\r\nj=3\r\n", "A", "k", "1"},
         {"key only in a later section", "[A]\r\nk=1\r\n[B]\r\nj=0\r\n[a]\r\nk=2\r\nj=3\r\n", "A", "j", ""},
-        {"control bytes", "[A]\r\nk=a\x1A\x1C\x7F" "b\r\n", "A", "k", QStringLiteral("a\x1A\x1C\x7F" "b")},
+        {"control bytes",
+         "[A]\r\nk=a\x1A\x1C\x7F"
+         "b\r\n",
+         "A", "k",
+         QStringLiteral("a\x1A\x1C\x7F"
+                        "b")},
         {"vertical tab, form feed, 0x1A", "\v[\fA\x1A]\f\r\n\x1A\vk\f=\x1A\t v w\v\f\r\n", "A", "k", "v w"},
         {"bare name", "[A]\r\nk\r\nj=1\r\n", "A", "j", "1"},
         {"lines ending in CR", "[A]\rk=1\rj=2\r[B]\rj=3\r", "A", "j", "2"},
@@ -88,15 +99,22 @@ TEST_F(SettingsFileTest, ReadsAsTheWindowsProfileReaderDoes)
 TEST_F(SettingsFileTest, WritesAndRemovalsChangeTheLineTheWindowsReaderWouldRead)
 {
     const QString remove = QStringLiteral("(remove)");
-    const struct { const char* What; QByteArray Before; const char* Section; const char* Key; QString Value; QByteArray After; } cases[] = {
+    const struct {
+        const char* What;
+        QByteArray Before;
+        const char* Section;
+        const char* Key;
+        QString Value;
+        QByteArray After;
+    } cases[] = {
         {"duplicate section: key of the first", "[A]\r\nk=1\r\n[A]\r\nk=2\r\n", "A", "k", "3",
          "[A]\r\nk=3\r\n[A]\r\nk=2\r\n"},
         {"duplicate section: new key in the first", "[A]\r\nk=1\r\n[B]\r\n[A]\r\nj=2\r\n", "A", "j", "3",
          "[A]\r\nk=1\r\nj=3\r\n[B]\r\n[A]\r\nj=2\r\n"},
         {"duplicate section: removal from the first", "[A]\r\nk=1\r\n[A]\r\nk=2\r\nj=2\r\n", "A", "k", remove,
          "[A]\r\n[A]\r\nk=2\r\nj=2\r\n"},
-        {"duplicate section: nothing to remove in the first", "[A]\r\nk=1\r\n[A]\r\nj=2\r\n", "A", "j", remove,
-         "[A]\r\nk=1\r\n[A]\r\nj=2\r\n"},
+        {"duplicate section: nothing to remove in the first", "[A]\r\nk=1\r\n[A]\r\nj=2\r\n", "A", "j",
+         remove, "[A]\r\nk=1\r\n[A]\r\nj=2\r\n"},
         {"bare name gets its value", "[A]\r\n k \r\nj=1\r\n", "A", "K", "v", "[A]\r\n k=v\r\nj=1\r\n"},
         {"bare name removed", "[A]\r\nk\r\nj=1\r\n", "A", "k", remove, "[A]\r\nj=1\r\n"},
         {"CR line ends: a key", "[A]\rk=1\rj=2\r", "A", "k", "3", "[A]\rk=3\rj=2\r"},
@@ -105,17 +123,27 @@ TEST_F(SettingsFileTest, WritesAndRemovalsChangeTheLineTheWindowsReaderWouldRead
         {"CR line ends: removal", "[A]\rk=1\rj=2\r", "A", "k", remove, "[A]\rj=2\r"},
         {"CR alone within a line", "[A]\r\nk=a\rb\r\n", "A", "k", "c", "[A]\r\nk=c\rb\r\n"},
         {"'[' without ']'", "[A]\r\n[T\r\nk=0\r\n", "T", "k", "1", "[A]\r\n[T\r\nk=0\r\n[T]\r\nk=1\r\n"},
-        {"control bytes", "", "A", "k", QStringLiteral("\x1C" "a\x1A" "b\x7F"), "[A]\r\nk=\x1C" "a\x1A" "b\x7F\r\n"},
+        {"control bytes", "", "A", "k",
+         QStringLiteral("\x1C"
+                        "a\x1A"
+                        "b\x7F"),
+         "[A]\r\nk=\x1C"
+         "a\x1A"
+         "b\x7F\r\n"},
         {"single quotes kept", "[A]\r\nk=1\r\n", "A", "k", "'x'", "[A]\r\nk=\"'x'\"\r\n"},
         {"vertical tab at the start", "[A]\r\nk=1\r\n", "A", "k", "\vx", "[A]\r\nk=\"\vx\"\r\n"},
         {"0x1A at the end", "[A]\r\nk=1\r\n", "A", "k", QStringLiteral("x\x1A"), "[A]\r\nk=\"x\x1A\"\r\n"},
-        {"names with blanks Windows trims", "[A]\r\nk=1\r\n", "\fA\v", "\x1A" "k\f", "2", "[A]\r\nk=2\r\n"},
+        {"names with blanks Windows trims", "[A]\r\nk=1\r\n", "\fA\v",
+         "\x1A"
+         "k\f",
+         "2", "[A]\r\nk=2\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         SetBytes(c.Before);
         const bool removal = c.Value == remove;
-        ASSERT_TRUE(removal ? settings.RemoveSetting(c.Section, c.Key) : settings.WriteSetting(c.Section, c.Key, c.Value));
+        ASSERT_TRUE(removal ? settings.RemoveSetting(c.Section, c.Key)
+                            : settings.WriteSetting(c.Section, c.Key, c.Value));
         EXPECT_EQ(Bytes(), c.After);
         if (!removal) {
             EXPECT_EQ(settings.ReadSetting(c.Section, c.Key), c.Value);
@@ -177,7 +205,9 @@ TEST_F(SettingsFileTest, JapaneseFolderIsWrittenAndReadInCp932)
     const QString folder = QStringLiteral("C:\\競馬～データ\\表\\");
     ASSERT_TRUE(settings.WriteSetting("DBDRV", "DBDRV", folder));
     // 競 8BA3 馬 946E ～ 8160 デ 8366 ー 815B タ 835E 表 955C (its second byte is the backslash)
-    EXPECT_EQ(Bytes(), QByteArray("[DBDRV]\r\nDBDRV=C:\\\x8B\xA3\x94\x6E\x81\x60\x83\x66\x81\x5B\x83\x5E\\\x95\x5C\\\r\n"));
+    EXPECT_EQ(
+        Bytes(),
+        QByteArray("[DBDRV]\r\nDBDRV=C:\\\x8B\xA3\x94\x6E\x81\x60\x83\x66\x81\x5B\x83\x5E\\\x95\x5C\\\r\n"));
     EXPECT_EQ(settings.ReadSetting("DBDRV", "DBDRV"), folder);
 }
 
@@ -206,10 +236,13 @@ TEST_F(SettingsFileTest, ValueReadsBackCutTo1023BytesAtACharacterBoundary)
 
 TEST_F(SettingsFileTest, ValuesWithBlanksOrQuotesAtTheEndsReadBackUnchanged)
 {
-    for (const QString& value : {QStringLiteral(" pass word "), QStringLiteral("\"quoted\""), QStringLiteral("\""),
-                                 QStringLiteral(""), QStringLiteral("\t"), QStringLiteral("'quoted'"),
-                                 QStringLiteral("'"), QStringLiteral("'a\""), QStringLiteral("\va\f"),
-                                 QStringLiteral("\x1A" "a"), QStringLiteral("a\x1A")}) {
+    for (const QString& value :
+         {QStringLiteral(" pass word "), QStringLiteral("\"quoted\""), QStringLiteral("\""),
+          QStringLiteral(""), QStringLiteral("\t"), QStringLiteral("'quoted'"), QStringLiteral("'"),
+          QStringLiteral("'a\""), QStringLiteral("\va\f"),
+          QStringLiteral("\x1A"
+                         "a"),
+          QStringLiteral("a\x1A")}) {
         SCOPED_TRACE(value.toStdString());
         ASSERT_TRUE(settings.WriteSetting("USER", "PSWD", value));
         EXPECT_EQ(settings.ReadSetting("USER", "PSWD"), value);
@@ -219,7 +252,11 @@ TEST_F(SettingsFileTest, ValuesWithBlanksOrQuotesAtTheEndsReadBackUnchanged)
 TEST_F(SettingsFileTest, LineBreaksAndUnsafeNamesAreRefusedAndChangeNothing)
 {
     SetBytes("[USER]\r\nIDNM=a\r\n");
-    const struct { const char* section; const char* key; const char* value; } cases[] = {
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
         {"USER", "IDNM", "a\r\n[DBDRV]\r\nDBDRV=evil"},
         {"USER", "IDNM", "a\nb"},
         {"USER", "IDNM", "a\rb"},
@@ -249,7 +286,7 @@ TEST_F(SettingsFileTest, RemoveDeletesOnlyThatLine)
     SetBytes("[USER]\r\nIDNM=a\r\nPSWD=b\r\n[DBDRV]\r\nDBDRV=c\r\n");
     ASSERT_TRUE(settings.RemoveSetting("user", "pswd"));
     EXPECT_EQ(Bytes(), QByteArray("[USER]\r\nIDNM=a\r\n[DBDRV]\r\nDBDRV=c\r\n"));
-    ASSERT_TRUE(settings.RemoveSetting("USER", "PSWD"));   // nothing to do
+    ASSERT_TRUE(settings.RemoveSetting("USER", "PSWD")); // nothing to do
     EXPECT_EQ(Bytes(), QByteArray("[USER]\r\nIDNM=a\r\n[DBDRV]\r\nDBDRV=c\r\n"));
 }
 
@@ -271,7 +308,7 @@ TEST(SettingsFileFailure, UnreadableSettingsFileIsNotReplaced)
 {
     QTemporaryDir dir;
     SettingsFile settings(dir.path());
-    ASSERT_TRUE(QDir(dir.path()).mkdir(SettingsFile::FileName));   // a folder where the file should be
+    ASSERT_TRUE(QDir(dir.path()).mkdir(SettingsFile::FileName)); // a folder where the file should be
     EXPECT_FALSE(settings.WriteSetting("IPCHAKU", "IPCHAKU", "1"));
     EXPECT_TRUE(QFileInfo(settings.Path()).isDir());
 }

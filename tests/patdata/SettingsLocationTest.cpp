@@ -30,8 +30,8 @@ protected:
     // False when the folder stays writable anyway (root ignores permissions).
     bool MakeProgramFolderWritable(bool writable) const
     {
-        const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                              | QFile::ReadOther | QFile::ExeOther;
         QFile::setPermissions(program, writable ? readOnly | QFile::WriteOwner : readOnly);
         return QFileInfo(program).isWritable() == writable;
     }
@@ -42,7 +42,7 @@ TEST_F(SettingsLocationTest, PortableFolderKeepsTheFileBesideTheProgram)
     const SettingsLocation empty = ChooseSettingsLocation(program, user);
     EXPECT_EQ(empty.Folder, program);
     EXPECT_TRUE(empty.BesideProgram);
-    EXPECT_FALSE(QFileInfo::exists(user));   // nothing made in the user's folder
+    EXPECT_FALSE(QFileInfo::exists(user)); // nothing made in the user's folder
 
     PutSettingsFile();
     EXPECT_EQ(ChooseSettingsLocation(program, user).Folder, program);

@@ -7,7 +7,8 @@ namespace {
 
 TEST(VenueCodes, TableInOrderWithCodesAndButtons)
 {
-    const char* const names[] = {"札幌", "函館", "福島", "新潟", "東京", "中山", "中京", "京都", "阪神", "小倉"};
+    const char* const names[] = {"札幌", "函館", "福島", "新潟", "東京",
+                                 "中山", "中京", "京都", "阪神", "小倉"};
     const char codes[] = "123456789A";
     for (int v = 1; v <= VenueCount; ++v) {
         SCOPED_TRACE(v);

@@ -33,7 +33,7 @@ TEST(RecordKill, AKilledWriterLeavesAWholeRecord)
         // Let it commit at least one round, then kill it in the middle of whatever it does.
         ASSERT_TRUE(child.waitForReadyRead(10000));
         QThread::msleep(static_cast<unsigned long>(waitMs));
-        child.kill();   // SIGKILL
+        child.kill(); // SIGKILL
         ASSERT_TRUE(child.waitForFinished(10000));
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
         const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
@@ -44,8 +44,10 @@ TEST(RecordKill, AKilledWriterLeavesAWholeRecord)
         const RecordStore::OpenReport report = store.Open();
         ASSERT_TRUE(report.Ok);
         ASSERT_TRUE(report.MovedAsideTo.isEmpty()) << report.Message.toStdString();
-        const std::optional<qint64> tokyo = store.Find(RaceKey{QDate(2026, 12, 13), QStringLiteral("東京"), 11, 0});
-        const std::optional<qint64> nakayama = store.Find(RaceKey{QDate(2026, 12, 13), QStringLiteral("中山"), 11, 0});
+        const std::optional<qint64> tokyo = store.Find(
+            RaceKey{QDate(2026, 12, 13), QStringLiteral("東京"), 11, 0});
+        const std::optional<qint64> nakayama = store.Find(
+            RaceKey{QDate(2026, 12, 13), QStringLiteral("中山"), 11, 0});
         ASSERT_TRUE(tokyo && nakayama);
         const std::optional<RecordedRace> first = store.Load(*tokyo);
         const std::optional<RecordedRace> second = store.Load(*nakayama);
@@ -54,7 +56,7 @@ TEST(RecordKill, AKilledWriterLeavesAWholeRecord)
         // The last round it printed, or the one after it whose commit was done before the print.
         EXPECT_TRUE(round == lastCommitted || round == lastCommitted + 1) << round << " vs " << lastCommitted;
         ExpectWhole(*first, round);
-        ExpectWhole(*second, round);   // both races of a transaction, or neither
+        ExpectWhole(*second, round); // both races of a transaction, or neither
     }
 }
 

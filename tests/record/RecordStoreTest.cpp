@@ -43,7 +43,7 @@ TEST_F(RecordStoreTest, AForecastIsKeptWithEverythingTheSheetShowed)
     EXPECT_EQ(back->Cells[8].Figure3, "8");
     EXPECT_EQ(back->Cells[3].OddsHigh, "2.0");
     EXPECT_EQ(back->Picks.MarkedHorses, (std::array<std::int16_t, 5>{1, 4, 2, 6, 5}));
-    EXPECT_EQ(back->Picks.LongShots, (std::array<std::int16_t, 4>{0, 0, 0, 7}));   // as the sheet showed them
+    EXPECT_EQ(back->Picks.LongShots, (std::array<std::int16_t, 4>{0, 0, 0, 7})); // as the sheet showed them
     EXPECT_EQ(back->Pairs.size(), 13);
     EXPECT_EQ(back->Pairs.first(), QStringLiteral("1 - 4"));
     EXPECT_EQ(back->Pairs[9], QStringLiteral("1 - 7"));
@@ -87,7 +87,7 @@ TEST_F(RecordStoreTest, ABadResultIsRefusedWithItsReasonAndNothingStored)
 {
     RecordedRace race = ExampleRace();
     ASSERT_EQ(store->Record(race), QString());
-    const RaceOutcome bad{{1, 4, 9}, {{1, 4, 230}, {1, 9, 450}, {4, 9, 1020}}};   // 8 runners
+    const RaceOutcome bad{{1, 4, 9}, {{1, 4, 230}, {1, 9, 450}, {4, 9, 1020}}}; // 8 runners
     EXPECT_EQ(store->SetOutcome(race.Id, bad), QStringLiteral("着順の9番: 馬番は1から8までです。"));
     EXPECT_FALSE(store->Load(race.Id)->Outcome);
     EXPECT_FALSE(store->List()[0].HasOutcome);
@@ -105,7 +105,9 @@ TEST_F(RecordStoreTest, JudgedRacesByPeriodAndVenueInDateOrder)
         const char* date;
         const char* venue;
         bool result;
-    } races[] = {{"2026-12-13", "東京", true}, {"2026-12-06", "中山", true}, {"2026-12-20", "東京", true},
+    } races[] = {{"2026-12-13", "東京", true},
+                 {"2026-12-06", "中山", true},
+                 {"2026-12-20", "東京", true},
                  {"2026-12-21", "東京", false}};
     for (const auto& r : races) {
         RecordedRace race = ExampleRace(QString::fromLatin1(r.date), QString::fromUtf8(r.venue));
@@ -168,7 +170,8 @@ TEST_F(RecordStoreTest, AnEarlierSchemaIsMigratedAndALaterOneKeptAside)
 TEST(RecordStoreDamage, AFileThatIsNoDatabaseIsKeptAsideAndAFreshRecordBegun)
 {
     RecordFixture fixture;
-    const QByteArray junk = QByteArray("this is not a database, just text that someone saved here\n").repeated(200);
+    const QByteArray junk =
+        QByteArray("this is not a database, just text that someone saved here\n").repeated(200);
     {
         QFile file(fixture.Path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -177,12 +180,13 @@ TEST(RecordStoreDamage, AFileThatIsNoDatabaseIsKeptAsideAndAFreshRecordBegun)
     RecordStore store(fixture.Path());
     const RecordStore::OpenReport report = store.Open();
     ASSERT_TRUE(report.Ok);
-    EXPECT_TRUE(report.Message.contains(QStringLiteral("新しい記録を始めます"))) << report.Message.toStdString();
+    EXPECT_TRUE(report.Message.contains(QStringLiteral("新しい記録を始めます")))
+        << report.Message.toStdString();
     ASSERT_FALSE(report.MovedAsideTo.isEmpty());
     EXPECT_TRUE(report.MovedAsideTo.startsWith(fixture.Path() + QStringLiteral(".damaged-")));
     QFile aside(report.MovedAsideTo);
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-    EXPECT_EQ(aside.readAll(), junk);   // kept as it was
+    EXPECT_EQ(aside.readAll(), junk); // kept as it was
 
     RecordedRace race = ExampleRace();
     EXPECT_EQ(store.Record(race), QString());
@@ -239,13 +243,13 @@ TEST(RecordStoreBusy, AWriteWaitsForAnotherHolderThenSaysSo)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
     RecordedRace race = ExampleRace();
-    EXPECT_EQ(store.Record(race), QString());   // free again
+    EXPECT_EQ(store.Record(race), QString()); // free again
 }
 
 TEST(RecordStorePath, TheDefaultIsInTheUsersDataFolder)
 {
     EXPECT_TRUE(RecordStore::DefaultPath().endsWith(QStringLiteral("/record.sqlite")));
-    EXPECT_TRUE(RecordStore::DefaultPath().contains(QStringLiteral("qttest")));   // test mode
+    EXPECT_TRUE(RecordStore::DefaultPath().contains(QStringLiteral("qttest"))); // test mode
 }
 
 } // namespace

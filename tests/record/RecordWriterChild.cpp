@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < 13; ++i)
             race.Pairs << race.Title;
         std::vector<perumoa::RecordedRace> both{race, race};
-        both[1].Key.Venue = QStringLiteral("中山");   // two races in one transaction
+        both[1].Key.Venue = QStringLiteral("中山"); // two races in one transaction
         if (!store.RecordMany(both, {}).isEmpty())
             return 1;
         std::printf("%d\n", round);

@@ -24,7 +24,8 @@ TEST(ReadWideText, TypedAndPastedFormsGiveTheSamePairs)
         "3-7:230\n3-12:450\n7-12:1020",
         "ワイド 3-7 230円 3-12 450円 7-12 1,020円",
         // A results page: the other bets' lines are passed over, the ワイド rows that follow are read.
-        "払戻金\n単勝 3 280円 1番人気\n複勝 3 120円\n7 150円\n12 300円\n枠連 2-5 700円\n馬連 3-7 980円 2番人気\n"   // NOLINT(bugprone-suspicious-missing-comma): one page in three pieces
+        "払戻金\n単勝 3 280円 1番人気\n複勝 3 120円\n7 150円\n12 300円\n枠連 2-5 700円\n馬連 3-7 980円 "
+        "2番人気\n" // NOLINT(bugprone-suspicious-missing-comma): one page in three pieces
         "ワイド 3-7 230円 2番人気\n3-12 450円 5番人気\n7-12 1,020円 11番人気\n馬単 3-7 1,800円\n"
         "3連複 3-7-12 3,210円\n3連単 3-7-12 12,340円",
     };
@@ -65,7 +66,7 @@ TEST(ReadPlacedText, NumbersWithCommasBlanksOrIdeographicCommas)
     QString error;
     EXPECT_FALSE(ReadPlacedText(QStringLiteral("3,x,12"), placed, error));
     EXPECT_EQ(error, QStringLiteral("着順の「x」は馬番ではありません。"));
-    EXPECT_EQ(placed, std::vector<std::int16_t>{1});   // nothing changed
+    EXPECT_EQ(placed, std::vector<std::int16_t>{1}); // nothing changed
 }
 
 TEST(HorsesOfPairs, ThePlacedHorsesIncludingADeadHeat)

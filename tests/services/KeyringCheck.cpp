@@ -32,7 +32,10 @@ protected:
 
 class RealStore : public NoStore {
 protected:
-    void SetUp() override { KeychainCredentialStore(Service).Remove(QString::fromLatin1(MemberAccount::StoreKey)); }
+    void SetUp() override
+    {
+        KeychainCredentialStore(Service).Remove(QString::fromLatin1(MemberAccount::StoreKey));
+    }
     void TearDown() override { SetUp(); }
 };
 
@@ -51,7 +54,7 @@ TEST_F(RealStore, ClearTextPasswordMovesIntoTheStoreAndNewOnesGoThereOnly)
     EXPECT_FALSE(FileBytes(settings).contains(oldPassword.toUtf8()));
     EXPECT_FALSE(FileBytes(settings).contains("PSWD"));
     {
-        KeychainCredentialStore store(Service);   // a fresh one reads what the first one stored
+        KeychainCredentialStore store(Service); // a fresh one reads what the first one stored
         const auto read = store.Read(QString::fromLatin1(MemberAccount::StoreKey));
         EXPECT_EQ(read.status, CredentialStore::Status::Ok);
         EXPECT_TRUE(read.value == oldPassword);
@@ -74,7 +77,8 @@ TEST_F(RealStore, ClearTextPasswordMovesIntoTheStoreAndNewOnesGoThereOnly)
 
     KeychainCredentialStore store(Service);
     EXPECT_EQ(store.Remove(QString::fromLatin1(MemberAccount::StoreKey)).status, CredentialStore::Status::Ok);
-    EXPECT_EQ(store.Read(QString::fromLatin1(MemberAccount::StoreKey)).status, CredentialStore::Status::NotFound);
+    EXPECT_EQ(store.Read(QString::fromLatin1(MemberAccount::StoreKey)).status,
+              CredentialStore::Status::NotFound);
 }
 
 TEST_F(NoStore, ThePasswordIsKeptForThisRunAndNotWritten)

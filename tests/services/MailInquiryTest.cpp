@@ -41,7 +41,8 @@ TEST(MailInquiry, FailingStepEndsTheStepsIsReportedThenSignsOff)
         SCOPED_TRACE(names[failing]);
         Log log;
         FakeMailSession session(log);
-        session.failAt[QString::fromLatin1(names[failing])] = {32003, QStringLiteral("ログオンに失敗しました")};
+        session.failAt[QString::fromLatin1(names[failing])] = {32003,
+                                                               QStringLiteral("ログオンに失敗しました")};
         Inquire(session, log);
 
         Log expected(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(failing) + 1);
@@ -124,12 +125,12 @@ TEST(MailtoSession, StepsOutOfOrderFailInsteadOfSending)
 {
     FakeUrlOpener opener;
     MailtoSession session(opener);
-    EXPECT_TRUE(session.Compose());        // not signed on
+    EXPECT_TRUE(session.Compose()); // not signed on
     EXPECT_TRUE(session.SetRecipient(QStringLiteral("a@b")));
     EXPECT_TRUE(session.Send());
     ASSERT_FALSE(session.SignOn());
     EXPECT_FALSE(session.SignOff());
-    EXPECT_FALSE(session.SignOff());       // twice is harmless
+    EXPECT_FALSE(session.SignOff()); // twice is harmless
     EXPECT_TRUE(opener.opened.empty());
 }
 

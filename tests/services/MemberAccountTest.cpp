@@ -31,8 +31,8 @@ TEST_F(MemberAccountTest, PasswordComesFromTheStoreOrFromThisRunWhenThereIsNone)
     const struct {
         const char* name;
         bool available;
-        const char* stored;       // nullptr: no entry
-        const char* thisRun;      // state.MemberPassword before the read
+        const char* stored;  // nullptr: no entry
+        const char* thisRun; // state.MemberPassword before the read
         const char* expected;
     } cases[] = {
         {"stored", true, "pw", "", "pw"},
@@ -93,7 +93,7 @@ TEST_F(MemberAccountTest, EmptyPasswordThatCannotRemoveTheStoredOneSaysSo)
     const auto outcome = account.Save(QStringLiteral("member01"), QString());
     EXPECT_EQ(outcome.kind, MemberAccount::SaveOutcome::Kind::ThisRunOnly);
     EXPECT_EQ(outcome.message, StoredPasswordNotRemovedMessage());
-    EXPECT_TRUE(account.ReadPassword().isEmpty());   // for this run: no password
+    EXPECT_TRUE(account.ReadPassword().isEmpty()); // for this run: no password
     EXPECT_TRUE(account.DownloadCornerLink().userInfo().isEmpty());
 }
 

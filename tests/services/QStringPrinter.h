@@ -5,10 +5,7 @@
 #include <QString>
 #include <QUrl>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 inline void PrintTo(const QUrl& url, std::ostream* os)
 {

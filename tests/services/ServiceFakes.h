@@ -66,7 +66,7 @@ class FakeMailSession final : public MailSession {
 public:
     explicit FakeMailSession(std::vector<QString>& log) : m_log(log) {}
 
-    std::map<QString, MailError> failAt;   // step name -> the error it raises
+    std::map<QString, MailError> failAt; // step name -> the error it raises
 
     Outcome SignOn() override { return Step(QStringLiteral("SignOn")); }
     Outcome Compose() override { return Step(QStringLiteral("Compose")); }

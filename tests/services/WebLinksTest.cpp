@@ -61,8 +61,8 @@ TEST(WebLinks, DownloadCornerCarriesIdAndPasswordAsUserInformation)
 TEST(WebLinks, HostileIdOrPasswordCannotChangeHostOrPath)
 {
     const char* const hostile[] = {
-        "a@evil.example/", "x#", "y?z", "日本語", ":", "%41", "a b", "\\evil.example\\",
-        "user:pass@evil.example", "@", "/../../etc", "%2F", "ﾊﾟｽ",
+        "a@evil.example/",        "x#", "y?z",        "日本語", ":",   "%41", "a b", "\\evil.example\\",
+        "user:pass@evil.example", "@",  "/../../etc", "%2F",    "ﾊﾟｽ",
     };
     for (const char* idText : hostile) {
         for (const char* passwordText : {"plain", "p@ss/w:rd#?", ":", "%", "パス"}) {

@@ -5,18 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCoreApplication>
 #include <QMimeData>
-#include <QUrl>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QTemporaryDir>
+#include <QUrl>
 
-#include "patdata/Cp932.h"
 #include "patdata/CardFile.h"
+#include "patdata/Cp932.h"
 #include "tests/common/OddsFileFixture.h"
 #include "tests/ui_main/FakeFileDialogs.h"
 #include "tests/ui_main/MainWindowHarness.h"
@@ -56,7 +56,7 @@ void FillWindow(CardWindow& w, const QTemporaryDir& dir)
     w.Menu(&MainMenuActions::ImportOdds);
     w.h.Click(QStringLiteral("Option14"));
     w.h.Type(2, 1, QStringLiteral("3"));
-    w.h.Cell(3, 1)->setText(QStringLiteral("１２"));   // as an input method leaves it
+    w.h.Cell(3, 1)->setText(QStringLiteral("１２")); // as an input method leaves it
     w.h.Type(3, 2, QStringLiteral(" 7"));
     w.h.Type(5, 3, QStringLiteral("9.9"));
     w.h.Cell(1, 18)->setText(QStringLiteral("5"));
@@ -71,7 +71,7 @@ TEST(CardFileWindow, SavedCardOpensExactlyInAnotherWindow)
     const QString path = dir.filePath(QStringLiteral("東京11R.perumoa.json"));
 
     first.files.savePath = path;
-    first.Menu(&MainMenuActions::SaveCard);   // a new card: asks where, suggesting a name after the race
+    first.Menu(&MainMenuActions::SaveCard); // a new card: asks where, suggesting a name after the race
     ASSERT_EQ(first.files.suggested.size(), 1);
     EXPECT_TRUE(first.files.suggested[0].endsWith(QStringLiteral("東京11R.perumoa.json")));
     EXPECT_TRUE(QFile::exists(path));
@@ -101,7 +101,11 @@ TEST(CardFileWindow, SavedCardOpensExactlyInAnotherWindow)
 TEST(CardFileWindow, FilesThatAreNoCardAreRefusedAndChangeNothing)
 {
     QTemporaryDir dir;
-    struct Case { const char* What; QByteArray Bytes; const char* Said; };
+    struct Case {
+        const char* What;
+        QByteArray Bytes;
+        const char* Said;
+    };
     const Case cases[] = {
         {"text", "hello", "JSON として読めません"},
         {"a JSON list", "[1, 2]", "JSON のオブジェクト"},
@@ -125,12 +129,14 @@ TEST(CardFileWindow, FilesThatAreNoCardAreRefusedAndChangeNothing)
         ASSERT_EQ(w.h.boxes.shown.size(), 1u);
         EXPECT_EQ(w.h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
         EXPECT_EQ(w.h.boxes.shown[0].title, AppTitle());
-        EXPECT_TRUE(w.h.boxes.shown[0].text.startsWith(QStringLiteral("レースカードとして開けませんでした。\n")));
-        EXPECT_TRUE(w.h.boxes.shown[0].text.contains(QString::fromUtf8(c.Said))) << w.h.boxes.shown[0].text.toStdString();
+        EXPECT_TRUE(
+            w.h.boxes.shown[0].text.startsWith(QStringLiteral("レースカードとして開けませんでした。\n")));
+        EXPECT_TRUE(w.h.boxes.shown[0].text.contains(QString::fromUtf8(c.Said)))
+            << w.h.boxes.shown[0].text.toStdString();
         EXPECT_EQ(w.h.CardSnapshot(), before);
         EXPECT_EQ(w.StatusName(), QString());
     }
-    w.files.openPath.clear();   // cancelled: nothing at all
+    w.files.openPath.clear(); // cancelled: nothing at all
     w.h.boxes.shown.clear();
     w.Menu(&MainMenuActions::OpenCard);
     EXPECT_TRUE(w.h.boxes.shown.empty());
@@ -157,7 +163,7 @@ TEST(CardFileWindow, CsvCardFromASpreadsheetOpensAndSavesAsJsonBesideIt)
     EXPECT_EQ(w.StatusName(), QStringLiteral("阪神.csv"));
 
     w.files.savePath = dir.filePath(QStringLiteral("阪神.perumoa.json"));
-    w.Menu(&MainMenuActions::SaveCard);   // never over the spreadsheet's file
+    w.Menu(&MainMenuActions::SaveCard); // never over the spreadsheet's file
     ASSERT_EQ(w.files.suggested.size(), 1);
     EXPECT_EQ(w.files.suggested[0], dir.filePath(QStringLiteral("阪神.perumoa.json")));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("阪神.perumoa.json"))));
@@ -184,7 +190,7 @@ void Drop(QWidget& window, const QString& path)
 TEST(CardFileWindow, DroppedOddsFileImportsAndDroppedCardOpens)
 {
     QTemporaryDir dir;
-    const QString odds = dir.filePath(QStringLiteral("zo-5xb.jra"));   // 東京 11R, wherever it lies
+    const QString odds = dir.filePath(QStringLiteral("zo-5xb.jra")); // 東京 11R, wherever it lies
     ASSERT_TRUE(WriteOddsFile(odds, MakeOddsFile(StandardFixture(10, QStringLiteral("ジャパンカップ")))));
     CardWindow w;
     w.h.Answer({Answer::Cancel});
@@ -233,13 +239,16 @@ TEST(CardFileWindow, UnsavedInputIsReplacedOnlyAfterAsking)
 
     CardWindow w;
     w.files.openPath = other;
-    w.Menu(&MainMenuActions::OpenCard);   // nothing typed since start: opens without asking
+    w.Menu(&MainMenuActions::OpenCard); // nothing typed since start: opens without asking
     EXPECT_TRUE(w.h.boxes.shown.empty());
     EXPECT_EQ(w.h.Text(1, 2), QStringLiteral("4"));
-    w.h.Type(2, 3, QStringLiteral("9"));  // opened card changed
+    w.h.Type(2, 3, QStringLiteral("9")); // opened card changed
     const QString typed = w.h.CardSnapshot();
 
-    struct Way { const char* What; std::function<void()> Open; };
+    struct Way {
+        const char* What;
+        std::function<void()> Open;
+    };
     const Way ways[] = {
         {"開く", [&w] { w.Menu(&MainMenuActions::OpenCard); }},
         {"dropped", [&w, &other] { Drop(*w.h.window, other); }},

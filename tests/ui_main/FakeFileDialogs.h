@@ -8,12 +8,16 @@ namespace perumoa::test {
 
 class FakeFileDialogs final : public FileDialogs {
 public:
-    QString openPath;          // the answer of the next open dialog ("" = cancelled)
-    QString savePath;          // of the next save dialog
-    QStringList suggested;     // what each save dialog suggested
+    QString openPath;      // the answer of the next open dialog ("" = cancelled)
+    QString savePath;      // of the next save dialog
+    QStringList suggested; // what each save dialog suggested
     int asked = 0;
 
-    QString OpenCardPath(QWidget*) override { ++asked; return openPath; }
+    QString OpenCardPath(QWidget*) override
+    {
+        ++asked;
+        return openPath;
+    }
     QString SaveCardPath(QWidget*, const QString& s) override { return Save(s); }
     QString SaveImagePath(QWidget*, const QString& s) override { return Save(s); }
 

@@ -28,7 +28,7 @@ struct Row {
     const char* high;
 };
 constexpr Row WorkedExample[8] = {
-    {"1", "2", "1", "1.1", "1.3"},   {"5", "3", "0", "1.5", "2.1"}, {"0", "0", "0", "3.0", "5.0"},
+    {"1", "2", "1", "1.1", "1.3"},   {"5", "3", "0", "1.5", "2.1"},  {"0", "0", "0", "3.0", "5.0"},
     {"2", "2", "2", "1.4", "1.8"},   {"8", "10", "6", "2.0", "3.2"}, {"3", "4", "5", "1.8", "2.6"},
     {"12", "9", "11", "5.5", "9.0"}, {"", "", "", "", ""},
 };
@@ -62,12 +62,12 @@ TEST_F(ForecastTest, WorkedExampleTypedIntoTheGridShowsItsPicksOnTheSheet)
     EXPECT_EQ(sheet.name, "Form2");
     EXPECT_EQ(sheet.title, "大予想結果発表！！！");
     const std::map<QString, QString> expected = {
-        {"Label11", "1　番"},  {"Label12", "4　番"},  {"Label13", "2　番"},  {"Label27", "6　番"},
-        {"Label28", "5　番"},  {"Label1", "7　番"},   {"Label3", "-"},       {"Label5", "-"},
-        {"Label7", "-"},       {"Label20", "1 - 4"},  {"Label21", "1 - 2"},  {"Label29", "2 - 4"},
-        {"Label30", "1 - 6"},  {"Label31", "1 - 5"},  {"Label32", "4 - 6"},  {"Label33", "4 - 5"},
-        {"Label34", "2 - 6"},  {"Label35", "2 - 5"},  {"Label14", "1 - 7"},  {"Label15", "-"},
-        {"Label16", "-"},      {"Label25", "-"},      {"Label22", ""},       {"Label18", "第0レース"},
+        {"Label11", "1　番"}, {"Label12", "4　番"}, {"Label13", "2　番"}, {"Label27", "6　番"},
+        {"Label28", "5　番"}, {"Label1", "7　番"},  {"Label3", "-"},      {"Label5", "-"},
+        {"Label7", "-"},      {"Label20", "1 - 4"}, {"Label21", "1 - 2"}, {"Label29", "2 - 4"},
+        {"Label30", "1 - 6"}, {"Label31", "1 - 5"}, {"Label32", "4 - 6"}, {"Label33", "4 - 5"},
+        {"Label34", "2 - 6"}, {"Label35", "2 - 5"}, {"Label14", "1 - 7"}, {"Label15", "-"},
+        {"Label16", "-"},     {"Label25", "-"},     {"Label22", ""},      {"Label18", "第0レース"},
         {"Label19", ""},
     };
     for (const auto& [name, text] : expected)
@@ -107,7 +107,7 @@ TEST_F(ForecastTest, DisabledCellStillCountsAndHeadingIsThatOfTheLastImport)
 {
     TypeWorkedExample();
     h.Cell(Figure3Column, 8)->setText("5");
-    h.Click("Option15");   // disables Text1 (all rows: no odds stored yet)
+    h.Click("Option15"); // disables Text1 (all rows: no odds stored yet)
     ASSERT_FALSE(h.Cell(Figure3Column, 8)->isEnabled());
     h.state.Heading = {"東京", 11, "テスト特別"};
 
@@ -140,7 +140,7 @@ TEST_P(ModalSheet, BlocksTheMainWindowUntilClosed)
     const bool byCloseButton = GetParam();
     SharedState state;
     FakeMessageBoxes boxes;
-    MainWindow window(state, boxes);   // the default runner: exec()
+    MainWindow window(state, boxes); // the default runner: exec()
     window.PrepareInitialGrid();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -156,15 +156,16 @@ TEST_P(ModalSheet, BlocksTheMainWindowUntilClosed)
         if (byCloseButton)
             QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         else
-            EXPECT_TRUE(CloseFromWindowSystem(modal->windowHandle()));   // the close box
+            EXPECT_TRUE(CloseFromWindowSystem(modal->windowHandle())); // the close box
     });
     QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(CloseWays, ModalSheet, ::testing::Values(true, false),
-                         [](const auto& info) { return std::string(info.param ? "CloseButton" : "CloseBox"); });
+INSTANTIATE_TEST_SUITE_P(CloseWays, ModalSheet, ::testing::Values(true, false), [](const auto& info) {
+    return std::string(info.param ? "CloseButton" : "CloseBox");
+});
 
 } // namespace
 } // namespace perumoa::test

@@ -3,12 +3,12 @@
 // the arrow keys move between cells.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -59,7 +59,7 @@ struct GridPasteTest : ::testing::Test {
 
 TEST_F(GridPasteTest, SpreadsheetRowsFillRightAndDownAndOneUndoTakesThemBack)
 {
-    h.Click(QStringLiteral("Option14"));   // 前3走 disabled everywhere; rows 1..8 (no odds yet) wholly
+    h.Click(QStringLiteral("Option14")); // 前3走 disabled everywhere; rows 1..8 (no odds yet) wholly
     h.Type(4, 18, QStringLiteral("9.9"));
     const QString before = h.CardSnapshot();
 
@@ -76,7 +76,7 @@ TEST_F(GridPasteTest, SpreadsheetRowsFillRightAndDownAndOneUndoTakesThemBack)
 
     QTest::keyClick(h.Cell(2, 17), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(h.CardSnapshot(), before);
-    QTest::keyClick(h.Cell(2, 17), Qt::Key_Z, Qt::ControlModifier);   // nothing more to take back
+    QTest::keyClick(h.Cell(2, 17), Qt::Key_Z, Qt::ControlModifier); // nothing more to take back
     EXPECT_EQ(h.CardSnapshot(), before);
 }
 
@@ -104,7 +104,8 @@ TEST_F(GridPasteTest, HorseNumberColumnPlacesRowsAndDisabledCellsAreSkipped)
 
 TEST_F(GridPasteTest, OddsPageLinesFillEachHorsesOddsWhereverTheFocusIs)
 {
-    PasteInto(1, 5, QStringLiteral("1 ディープ 1.2-1.5\n１０　ハルウララ　１２．５～２０．１\n3 サクラ 2.0 - 3.5\n"));
+    PasteInto(
+        1, 5, QStringLiteral("1 ディープ 1.2-1.5\n１０　ハルウララ　１２．５～２０．１\n3 サクラ 2.0 - 3.5\n"));
     EXPECT_EQ(h.Text(4, 1), QStringLiteral("1.2"));
     EXPECT_EQ(h.Text(5, 1), QStringLiteral("1.5"));
     EXPECT_EQ(h.Text(4, 10), QStringLiteral("12.5"));
@@ -119,7 +120,7 @@ TEST_F(GridPasteTest, ASingleValuePastesAsTheCellDoes)
     h.Type(1, 1, QStringLiteral("1"));
     PasteInto(1, 1, QStringLiteral("2"));
     EXPECT_EQ(h.Text(1, 1), QStringLiteral("12"));
-    QTest::keyClick(h.Cell(1, 1), Qt::Key_Z, Qt::ControlModifier);   // the cell's own undo
+    QTest::keyClick(h.Cell(1, 1), Qt::Key_Z, Qt::ControlModifier); // the cell's own undo
     EXPECT_EQ(h.Text(1, 1), QStringLiteral("1"));
 }
 
@@ -143,7 +144,7 @@ TEST_F(GridPasteTest, CellMenuPastesAndUndoesAsTheKeysDo)
 
     QGuiApplication::clipboard()->setText(QStringLiteral("2"));
     h.Cell(1, 1)->setCursorPosition(1);
-    MenuItem(1, 1, "&Paste");   // a single value: the cell's own paste
+    MenuItem(1, 1, "&Paste"); // a single value: the cell's own paste
     EXPECT_EQ(h.Text(1, 1), QStringLiteral("12"));
     EXPECT_EQ(h.Text(2, 1), QString());
 }
@@ -156,20 +157,20 @@ TEST_F(GridPasteTest, ArrowKeysMoveBetweenCells)
     QTest::keyClick(Focused(), Qt::Key_Up);
     QTest::keyClick(Focused(), Qt::Key_Up);
     EXPECT_EQ(Focused(), h.Cell(1, 4));
-    QTest::keyClick(Focused(), Qt::Key_Down);   // into "12", cursor at its end
+    QTest::keyClick(Focused(), Qt::Key_Down); // into "12", cursor at its end
     h.Cell(1, 5)->setCursorPosition(2);
-    QTest::keyClick(Focused(), Qt::Key_Left);   // inside the text: the cursor moves
+    QTest::keyClick(Focused(), Qt::Key_Left); // inside the text: the cursor moves
     EXPECT_EQ(Focused(), h.Cell(1, 5));
     EXPECT_EQ(h.Cell(1, 5)->cursorPosition(), 1);
     QTest::keyClick(Focused(), Qt::Key_Left);
-    QTest::keyClick(Focused(), Qt::Key_Left);   // at the start: the cell to the left... none
+    QTest::keyClick(Focused(), Qt::Key_Left); // at the start: the cell to the left... none
     EXPECT_EQ(Focused(), h.Cell(1, 5));
     QTest::keyClick(Focused(), Qt::Key_End);
     QTest::keyClick(Focused(), Qt::Key_Right);
     EXPECT_EQ(Focused(), h.Cell(2, 5));
     QTest::keyClick(Focused(), Qt::Key_Left);
     EXPECT_EQ(Focused(), h.Cell(1, 5));
-    h.Click(QStringLiteral("Option15"));         // 前3走 and 前2走 disabled above the runner count
+    h.Click(QStringLiteral("Option15")); // 前3走 and 前2走 disabled above the runner count
     h.Cell(3, 12)->setFocus();
     QTest::keyClick(Focused(), Qt::Key_Left);
     EXPECT_EQ(Focused(), h.Cell(3, 12)) << "no enabled cell to the left";

@@ -61,12 +61,12 @@ QColor WindowBackground() { return QApplication::palette().color(QPalette::Activ
 TEST(GridDesignState, FigureCellsDisabledUntilStartUpPreparesTheGrid)
 {
     MainWindowHarness h;
-    EXPECT_EQ(h.state.Card.RunnerCount, 0);   // building the window runs no start-up
+    EXPECT_EQ(h.state.Card.RunnerCount, 0); // building the window runs no start-up
     EXPECT_FALSE(h.Cell(Figure3Column, 1)->isEnabled());
     EXPECT_FALSE(h.Cell(Figure1Column, 18)->isEnabled());
     EXPECT_TRUE(h.Cell(OddsLowColumn, 18)->isEnabled());
-    for (const auto& [column, horse] : {std::pair{Figure3Column, 1}, std::pair{Figure1Column, 18},
-                                        std::pair{OddsLowColumn, 18}})
+    for (const auto& [column, horse] :
+         {std::pair{Figure3Column, 1}, std::pair{Figure1Column, 18}, std::pair{OddsLowColumn, 18}})
         EXPECT_EQ(DrawnGround(h.Cell(column, horse)), WindowBackground()) << column << ',' << horse;
 }
 
@@ -93,8 +93,9 @@ TEST_F(GridTest, CellsLimitLengthAlignRightAndCarryTheirTips)
     for (int column = 1; column <= 5; ++column) {
         QLineEdit* cell = h.Cell(column, 18);
         EXPECT_TRUE(cell->alignment() & Qt::AlignRight);
-        EXPECT_EQ(cell->toolTip(), column <= 3 ? "前走データを入力して下さい"
-                                               : "複勝オッズデータを入力して下さい（但し、読込済みの場合は入力不要です）");
+        EXPECT_EQ(cell->toolTip(),
+                  column <= 3 ? "前走データを入力して下さい"
+                              : "複勝オッズデータを入力して下さい（但し、読込済みの場合は入力不要です）");
     }
     EXPECT_EQ(h.LabelText("Label2_0"), "1");
     EXPECT_EQ(h.LabelText("Label2_17"), "18");
@@ -103,11 +104,11 @@ TEST_F(GridTest, CellsLimitLengthAlignRightAndCarryTheirTips)
 // Depth button, then per row kind the figure cells as "E"/"-", and the lines shown.
 struct DepthCase {
     const char* button;
-    const char* withOdds;      // rows 1..RunnerCount with stored low odds
-    const char* withoutOdds;   // rows 1..RunnerCount with low odds 0
-    const char* above;         // rows above RunnerCount, whatever their stored odds
-    bool depth2Lines;          // Line10, Line11
-    bool depth1Lines;          // Line4, Line12
+    const char* withOdds;    // rows 1..RunnerCount with stored low odds
+    const char* withoutOdds; // rows 1..RunnerCount with low odds 0
+    const char* above;       // rows above RunnerCount, whatever their stored odds
+    bool depth2Lines;        // Line10, Line11
+    bool depth1Lines;        // Line4, Line12
 };
 
 class RaceDepthTable : public GridTest, public ::testing::WithParamInterface<DepthCase> {};
@@ -122,7 +123,7 @@ TEST_P(RaceDepthTable, EnablesByDepthAndStoredOdds)
     for (int horse = 1; horse <= 18; ++horse)
         h.state.Card.Runners[horse].OddsLow = (horse == 4 || horse == 12) ? 0.0 : 1.5;
 
-    h.Click("Option14");   // a different depth first, so the case's click is a change
+    h.Click("Option14"); // a different depth first, so the case's click is a change
     h.Click(c.button);
 
     for (int horse = 1; horse <= 18; ++horse) {
@@ -173,7 +174,7 @@ TEST_F(GridTest, RunnerCountFollowsTheListAndTouchesNoCell)
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_End);
     EXPECT_EQ(h.state.Card.RunnerCount, 18);
-    EXPECT_EQ(FigureCells(3), "---");   // odds 0 from the depth click; the count changes nothing
+    EXPECT_EQ(FigureCells(3), "---"); // odds 0 from the depth click; the count changes nothing
     EXPECT_EQ(FigureCells(12), "--E");
     QTest::keyClick(combo, Qt::Key_Home);
     EXPECT_EQ(h.state.Card.RunnerCount, 8);
@@ -196,7 +197,7 @@ TEST_P(ClearCommands, AskThenEmptyTheirColumnsOnly)
             h.Type(column, horse, "7");
     h.state.Card.Runners[1].Figure3 = 7;
     h.state.Card.Runners[1].OddsLow = 7.0;
-    h.Click("Option14");   // row 1 has stored odds, so Text2 and Text3 stay enabled
+    h.Click("Option14"); // row 1 has stored odds, so Text2 and Text3 stay enabled
     h.Answer({c.answer});
 
     h.Click(c.button);
@@ -236,12 +237,9 @@ TEST_F(GridTest, EnterAndTabMoveThroughTheCellsShiftTabBack)
         Qt::KeyboardModifiers modifiers;
         const char* next;
     } steps[] = {
-        {Qt::Key_Return, Qt::NoModifier, "Text2_1"},
-        {Qt::Key_Tab, Qt::NoModifier, "Text3_1"},
-        {Qt::Key_Enter, Qt::KeypadModifier, "Text4_1"},
-        {Qt::Key_Return, Qt::NoModifier, "Text5_1"},
-        {Qt::Key_Return, Qt::NoModifier, "Text1_2"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, "Text5_1"},
+        {Qt::Key_Return, Qt::NoModifier, "Text2_1"},    {Qt::Key_Tab, Qt::NoModifier, "Text3_1"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "Text4_1"}, {Qt::Key_Return, Qt::NoModifier, "Text5_1"},
+        {Qt::Key_Return, Qt::NoModifier, "Text1_2"},    {Qt::Key_Backtab, Qt::ShiftModifier, "Text5_1"},
     };
     for (const auto& step : steps) {
         QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);

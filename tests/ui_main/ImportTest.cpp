@@ -49,7 +49,10 @@ struct ImportTest : ::testing::Test {
     }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
-    void Write(const QString& name, const QByteArray& bytes) { ASSERT_TRUE(WriteOddsFile(Path(name), bytes)); }
+    void Write(const QString& name, const QByteArray& bytes)
+    {
+        ASSERT_TRUE(WriteOddsFile(Path(name), bytes));
+    }
     void Write(const QString& name, const OddsFixture& f) { Write(name, MakeOddsFile(f)); }
 
     QAction* Loadho() const { return h.window->Menu().ImportOdds; }
@@ -85,7 +88,12 @@ struct ImportTest : ::testing::Test {
         const RaceCard& card = h.state.Card;
         s << QString::number(card.RunnerCount);
         for (const RunnerEntry& r : card.Runners)
-            s << QStringLiteral("%1 %2 %3 %4 %5").arg(r.Figure3).arg(r.Figure2).arg(r.Figure1).arg(r.OddsLow).arg(r.OddsHigh);
+            s << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(r.Figure3)
+                     .arg(r.Figure2)
+                     .arg(r.Figure1)
+                     .arg(r.OddsLow)
+                     .arg(r.OddsHigh);
         s << QString::fromStdString(h.state.Heading.Venue) << QString::number(h.state.Heading.RaceNumber)
           << QString::fromStdString(h.state.Heading.Title);
         for (int r = 1; r <= 12; ++r)
@@ -144,7 +152,7 @@ TEST_F(ImportTest, FullRaceFillsOddsRunnerCountHeadingAndFileTime)
     EXPECT_EQ(h.Find<QComboBox>("Combo1")->currentText(), "18");
     EXPECT_EQ(h.LabelText("Label22"), "東京");
     EXPECT_EQ(h.LabelText("Label18"), "第11レース");
-    EXPECT_EQ(h.LabelText("Label17"), "ジャパンカップ（ＧⅠ）");   // the title's line, blanks cut
+    EXPECT_EQ(h.LabelText("Label17"), "ジャパンカップ（ＧⅠ）"); // the title's line, blanks cut
     EXPECT_EQ(h.state.Heading.Venue, "東京");
     EXPECT_EQ(h.state.Heading.RaceNumber, 11);
     EXPECT_EQ(QString::fromStdString(h.state.Heading.Title), h.LabelText("Label17"));
@@ -155,9 +163,9 @@ TEST_F(ImportTest, FullRaceFillsOddsRunnerCountHeadingAndFileTime)
 TEST_F(ImportTest, HorseWithoutLowOddsIsRedAndDisabledWhateverTheDepth)
 {
     OddsFixture race = Race(10, QStringLiteral("新潟記念"));
-    race.Odds[3] = {QStringLiteral("     "), QStringLiteral("  3.0")};   // horse 4
+    race.Odds[3] = {QStringLiteral("     "), QStringLiteral("  3.0")}; // horse 4
     Write("ZO-4Z9.JRA", race);
-    h.Cell(OddsLowColumn, 15)->setText(QStringLiteral("9.9"));   // emptied by the import
+    h.Cell(OddsLowColumn, 15)->setText(QStringLiteral("9.9")); // emptied by the import
     h.Click("Option14");
     const QColor before = Ground(15);
     Choose("Option24", "Option9");
@@ -189,7 +197,8 @@ TEST_F(ImportTest, FewerThanNineRunnersShowsTheNoticeAndClearsTheRaceButtons)
     {
         QFile f(Path("ZO-5X5.JRA"));
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)), QFileDevice::FileModificationTime));
     }
     Choose("Option26", "Option1");
     Import();
@@ -239,7 +248,7 @@ TEST_F(ImportTest, NineRunnersFillNineRowsAndRaceButtonStaysWhenTheVenueChanges)
     Write("ZO-5X3.JRA", Race(12, QStringLiteral("東京三R")));
     Write("ZO-AY3.JRA", Race(9, QStringLiteral("小倉三R")));
     Choose("Option25", "Option3");
-    h.Click("Option30");   // the race button stays selected and pairs with the new venue
+    h.Click("Option30"); // the race button stays selected and pairs with the new venue
     EXPECT_TRUE(Checked("Option3"));
     Import();
 
@@ -253,7 +262,7 @@ TEST_F(ImportTest, NineRunnersFillNineRowsAndRaceButtonStaysWhenTheVenueChanges)
 // Files the reader refuses: a warning naming the problem, and nothing changes.
 struct BadFile {
     const char* name;
-    std::function<QByteArray()> bytes;   // empty: the file goes away after the scan
+    std::function<QByteArray()> bytes; // empty: the file goes away after the scan
 };
 
 class ImportErrors : public ImportTest, public ::testing::WithParamInterface<BadFile> {};
@@ -261,7 +270,8 @@ class ImportErrors : public ImportTest, public ::testing::WithParamInterface<Bad
 TEST_P(ImportErrors, WarnAndChangeNothing)
 {
     Write("ZO-6Y1.JRA", Race(12, QStringLiteral("中山十二頭")));
-    Write("ZO-5X2.JRA", GetParam().bytes ? GetParam().bytes() : MakeOddsFile(Race(12, QStringLiteral("消える"))));
+    Write("ZO-5X2.JRA",
+          GetParam().bytes ? GetParam().bytes() : MakeOddsFile(Race(12, QStringLiteral("消える"))));
     Choose("Option26", "Option1");
     Import();
     h.Click("Option25");
@@ -286,11 +296,12 @@ QByteArray WithCount(const char* field)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ImportErrors,
-    ::testing::Values(BadFile{"NoFile", {}}, BadFile{"CountZero", [] { return WithCount(" 0"); }},
-                      BadFile{"CountNineteen", [] { return WithCount("19"); }},
-                      BadFile{"CountNoDigits", [] { return WithCount("ab"); }},
-                      BadFile{"EndsInTheOdds", [] { return MakeOddsFile(Race(12, QStringLiteral("短い"))).left(300); }},
-                      BadFile{"EndsInTheTitle", [] { return MakeOddsFile(Race(12, QStringLiteral("短い"))).left(80); }}),
+    ::testing::Values(
+        BadFile{"NoFile", {}}, BadFile{"CountZero", [] { return WithCount(" 0"); }},
+        BadFile{"CountNineteen", [] { return WithCount("19"); }},
+        BadFile{"CountNoDigits", [] { return WithCount("ab"); }},
+        BadFile{"EndsInTheOdds", [] { return MakeOddsFile(Race(12, QStringLiteral("短い"))).left(300); }},
+        BadFile{"EndsInTheTitle", [] { return MakeOddsFile(Race(12, QStringLiteral("短い"))).left(80); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImportTest, CancelChangesNothing)
@@ -317,7 +328,7 @@ TEST_F(ImportTest, VenueWithoutRaceAfterTheNoticeWarnsAndChangesNothing)
     Write("ZO-5X5.JRA", Race(8, QStringLiteral("東京八頭")));
     Choose("Option25", "Option5");
     Import();
-    ASSERT_EQ(h.dialogs.shown.size(), 1u);   // the notice, which cleared the race buttons
+    ASSERT_EQ(h.dialogs.shown.size(), 1u); // the notice, which cleared the race buttons
     const QString before = Snapshot();
     h.boxes.shown.clear();
     h.dialogs.shown.clear();
@@ -329,7 +340,7 @@ TEST_F(ImportTest, ScanVenueAndRaceClicksEnableTheirButtonsAndLoadho)
 {
     Write("ZO-5X3.JRA", Race(12, QStringLiteral("東京")));
     Write("ZO-AYA.JRA", Race(12, QStringLiteral("小倉十R")));
-    Write("zo-7x0.jra", Race(12, QStringLiteral("中京")));   // no race code in sixth place
+    Write("zo-7x0.jra", Race(12, QStringLiteral("中京"))); // no race code in sixth place
     EXPECT_FALSE(Loadho()->isEnabled());
     h.window->ScanDataFolder();
     for (int v = 21; v <= 30; ++v)
@@ -337,14 +348,15 @@ TEST_F(ImportTest, ScanVenueAndRaceClicksEnableTheirButtonsAndLoadho)
 
     const struct {
         const char* venue;
-        int race;   // the one race button enabled, 0 for none
+        int race; // the one race button enabled, 0 for none
     } clicks[] = {{"Option25", 3}, {"Option27", 0}, {"Option30", 10}};
     for (const auto& click : clicks) {
         h.Click(QString::fromLatin1(click.venue));
         for (int r = 1; r <= 12; ++r)
-            EXPECT_EQ(Enabled(QStringLiteral("Option%1").arg(r)), r == click.race) << click.venue << " race " << r;
+            EXPECT_EQ(Enabled(QStringLiteral("Option%1").arg(r)), r == click.race)
+                << click.venue << " race " << r;
     }
-    EXPECT_FALSE(Loadho()->isEnabled());   // venue clicks leave it alone
+    EXPECT_FALSE(Loadho()->isEnabled()); // venue clicks leave it alone
     h.Click("Option10");
     EXPECT_TRUE(Loadho()->isEnabled());
     Import();

@@ -23,13 +23,13 @@ namespace perumoa::test {
 struct ShownDialog {
     QString name;
     QString title;
-    std::map<QString, QString> labels;   // objectName -> text
+    std::map<QString, QString> labels; // objectName -> text
 };
 
 class RecordingDialogRunner final : public DialogRunner {
 public:
     std::vector<ShownDialog> shown;
-    std::function<void(QDialog&)> onRun;   // runs before the dialog "closes"
+    std::function<void(QDialog&)> onRun; // runs before the dialog "closes"
 
     int Run(QDialog& dialog) override;
 };
@@ -45,7 +45,11 @@ public:
     int programEnds = 0;
     std::unique_ptr<MainWindow> window;
 
-    template <class T> T* Find(const QString& name) const { return window->findChild<T*>(name); }
+    template <class T>
+    T* Find(const QString& name) const
+    {
+        return window->findChild<T*>(name);
+    }
     QLineEdit* Cell(int column, int horse) const;
     QString Text(int column, int horse) const;
     QString LabelText(const QString& name) const;

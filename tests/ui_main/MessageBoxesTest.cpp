@@ -47,9 +47,15 @@ void AnswerNextBox(Seen& seen, Press press)
         if (box->defaultButton())
             seen.defaultButton = box->standardButton(box->defaultButton());
         switch (press) {
-        case Press::Enter: QTest::keyClick(box, Qt::Key_Return); break;
-        case Press::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
-        case Press::Ok: QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); break;
+        case Press::Enter:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case Press::Escape:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case Press::Ok:
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            break;
         }
     });
 }
@@ -57,9 +63,12 @@ void AnswerNextBox(Seen& seen, Press press)
 std::string PressName(Press press)
 {
     switch (press) {
-    case Press::Enter: return "Enter";
-    case Press::Escape: return "Escape";
-    case Press::Ok: return "Ok";
+    case Press::Enter:
+        return "Enter";
+    case Press::Escape:
+        return "Escape";
+    case Press::Ok:
+        return "Ok";
     }
     return {};
 }
@@ -76,7 +85,8 @@ TEST_P(QtQuestion, OkAndCancelWithQuestionIconAndCancelTheDefault)
     QtMessageBoxes boxes;
     Seen seen;
     AnswerNextBox(seen, GetParam().press);
-    EXPECT_EQ(boxes.Question(nullptr, QStringLiteral("消去してよろしいですか？"), ConfirmTitle()), GetParam().answer);
+    EXPECT_EQ(boxes.Question(nullptr, QStringLiteral("消去してよろしいですか？"), ConfirmTitle()),
+              GetParam().answer);
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_EQ(seen.title, "終了確認");
@@ -99,8 +109,10 @@ TEST(QtMessageBoxes, WarningAndPlainHaveOkOnlyAndTheApplicationTitleWhenNoneIsGi
         std::function<void(const QString&)> show;
         QMessageBox::Icon icon;
     } kinds[] = {
-        {[&](const QString& title) { boxes.Warning(nullptr, QStringLiteral("警告"), title); }, QMessageBox::Warning},
-        {[&](const QString& title) { boxes.Plain(nullptr, QStringLiteral("警告"), title); }, QMessageBox::NoIcon},
+        {[&](const QString& title) { boxes.Warning(nullptr, QStringLiteral("警告"), title); },
+         QMessageBox::Warning},
+        {[&](const QString& title) { boxes.Plain(nullptr, QStringLiteral("警告"), title); },
+         QMessageBox::NoIcon},
     };
     for (const auto& kind : kinds) {
         for (const QString& title : {QString(), QStringLiteral("読込みデータ確認")}) {

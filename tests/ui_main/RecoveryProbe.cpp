@@ -16,7 +16,7 @@ int main(int argc, char** argv)
 {
     using namespace perumoa;
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("perumoa"));   // the program's data folder
+    QCoreApplication::setApplicationName(QStringLiteral("perumoa")); // the program's data folder
     const bool end = QCoreApplication::arguments().contains(QStringLiteral("end"));
 
     test::MainWindowHarness h;

@@ -20,7 +20,7 @@ using Answer = MessageBoxes::Answer;
 struct RecoveryTest : ::testing::Test {
     QTemporaryDir home;
     QProcess probe;
-    QString snapshot;   // the probe's window as it printed it
+    QString snapshot; // the probe's window as it printed it
 
     QString RecoveryPath() const { return home.filePath(QStringLiteral("data/perumoa/recovery.json")); }
 
@@ -44,16 +44,18 @@ struct RecoveryTest : ::testing::Test {
     // The card on disk is the window's card, within a few seconds.
     void WaitForRecoveryFile()
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            CardDocument card;
-            return QFile::exists(RecoveryPath()) && !ReadCardFile(RecoveryPath(), card)
-                   && card.Cells[10].OddsLow == "0";
-        }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                CardDocument card;
+                return QFile::exists(RecoveryPath()) && !ReadCardFile(RecoveryPath(), card)
+                       && card.Cells[10].OddsLow == "0";
+            },
+            5000));
     }
 
     void KillProbe()
     {
-        probe.kill();   // SIGKILL: no handler runs, nothing is tidied up
+        probe.kill(); // SIGKILL: no handler runs, nothing is tidied up
         ASSERT_TRUE(probe.waitForFinished());
         EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit);
     }

@@ -46,10 +46,11 @@ int main(int argc, char** argv)
     test::OddsFixture race;
     race.Title = QStringLiteral("ジャパンカップ（ＧⅠ）");
     race.RunnerCountField = QStringLiteral("16");
-    const char* odds[16][2] = {{"  1.2", "  1.5"}, {"  3.4", "  6.0"}, {"  2.1", "  3.3"}, {"     ", "     "},
-                               {"  5.6", "  9.8"}, {"  1.9", "  2.7"}, {" 12.0", " 25.1"}, {"  4.4", "  7.2"},
-                               {"  8.1", " 14.0"}, {"  2.6", "  4.0"}, {" 21.5", " 40.3"}, {"  6.3", " 11.2"},
-                               {"  3.0", "  4.8"}, {" 15.7", " 30.0"}, {"  9.9", " 18.6"}, {"  7.5", " 13.1"}};
+    const char* odds[16][2] = {
+        {"  1.2", "  1.5"}, {"  3.4", "  6.0"}, {"  2.1", "  3.3"}, {"     ", "     "},
+        {"  5.6", "  9.8"}, {"  1.9", "  2.7"}, {" 12.0", " 25.1"}, {"  4.4", "  7.2"},
+        {"  8.1", " 14.0"}, {"  2.6", "  4.0"}, {" 21.5", " 40.3"}, {"  6.3", " 11.2"},
+        {"  3.0", "  4.8"}, {" 15.7", " 30.0"}, {"  9.9", " 18.6"}, {"  7.5", " 13.1"}};
     for (const auto& o : odds)
         race.Odds.emplace_back(QString::fromLatin1(o[0]), QString::fromLatin1(o[1]));
     test::WriteOddsFile(folder.filePath(QStringLiteral("ZO-5XB.JRA")), test::MakeOddsFile(race));
@@ -69,10 +70,10 @@ int main(int argc, char** argv)
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Option25")), Qt::LeftButton);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Option11")), Qt::LeftButton);
     window.Menu().ImportOdds->trigger();
-    const char* figures[16][3] = {{"1", "2", "1"}, {"5", "3", "4"}, {"2", "1", "3"}, {"", "", ""},
-                                  {"8", "6", "7"}, {"3", "4", "2"}, {"12", "9", "11"}, {"4", "5", "6"},
-                                  {"9", "7", "8"}, {"2", "3", "5"}, {"15", "13", "14"}, {"6", "8", "9"},
-                                  {"3", "2", "4"}, {"10", "12", "13"}, {"7", "9", "10"}, {"5", "6", "8"}};
+    const char* figures[16][3] = {{"1", "2", "1"}, {"5", "3", "4"},    {"2", "1", "3"},    {"", "", ""},
+                                  {"8", "6", "7"}, {"3", "4", "2"},    {"12", "9", "11"},  {"4", "5", "6"},
+                                  {"9", "7", "8"}, {"2", "3", "5"},    {"15", "13", "14"}, {"6", "8", "9"},
+                                  {"3", "2", "4"}, {"10", "12", "13"}, {"7", "9", "10"},   {"5", "6", "8"}};
     for (int h = 1; h <= 16; ++h)
         for (int c = 1; c <= 3; ++c)
             window.findChild<QLineEdit*>(QStringLiteral("Text%1_%2").arg(c).arg(h))

@@ -53,9 +53,10 @@ TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
     h.window->SetFileDialogs(files);
     h.window->SetPrintDialogs(printers);
     h.window->PrepareInitialGrid();
-    const char* rows[9][5] = {{"1", "2", "1", "1.1", "1.3"}, {"5", "3", "", "1.5", "2.1"}, {"", "", "", "3", "5"},
-                              {"2", "2", "2", "1.4", "1.8"}, {"8", "10", "6", "2", "3.2"},  {"3", "4", "5", "1.8", "2.6"},
-                              {"12", "9", "11", "5.5", "9"}, {"7", "7", "7", "4", "6"},     {"", "", "", "", ""}};
+    const char* rows[9][5] = {
+        {"1", "2", "1", "1.1", "1.3"}, {"5", "3", "", "1.5", "2.1"}, {"", "", "", "3", "5"},
+        {"2", "2", "2", "1.4", "1.8"}, {"8", "10", "6", "2", "3.2"}, {"3", "4", "5", "1.8", "2.6"},
+        {"12", "9", "11", "5.5", "9"}, {"7", "7", "7", "4", "6"},    {"", "", "", "", ""}};
     for (int horse = 1; horse <= 8; ++horse)
         for (int column = 1; column <= 5; ++column)
             if (*rows[horse - 1][column - 1])
@@ -71,8 +72,10 @@ TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
         sheetSize = sheet.size();
         sheetWidgets = int(sheet.findChildren<QWidget*>().size());
         EXPECT_EQ(sheet.contextMenuPolicy(), Qt::ActionsContextMenu);
-        const struct { const char* name; const char* keys; } actions[] = {
-            {"sheetcopy", "Ctrl+C"}, {"sheetsave", "Ctrl+S"}, {"sheetprint", "Ctrl+P"}};
+        const struct {
+            const char* name;
+            const char* keys;
+        } actions[] = {{"sheetcopy", "Ctrl+C"}, {"sheetsave", "Ctrl+S"}, {"sheetprint", "Ctrl+P"}};
         for (const auto& a : actions) {
             auto* action = sheet.findChild<QAction*>(QString::fromLatin1(a.name));
             ASSERT_NE(action, nullptr) << a.name;

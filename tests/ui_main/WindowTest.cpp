@@ -46,14 +46,33 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
         const char* name;
         const char* text;
     } captions[] = {
-        {"FrameVenue", "開催地"}, {"FrameRace", "レース"}, {"FrameRunners", "出走馬数"},
-        {"FrameDepth", "順位入力指定"}, {"FrameProgress", "解析中！！！"}, {"Option21", "札幌"},
-        {"Option25", "東京"}, {"Option30", "小倉"}, {"Option1", "1"}, {"Option12", "12"},
-        {"Option13", "前3走"}, {"Option14", "前2走"}, {"Option15", "前1走"},
-        {"Command1", "ペルモア！！！       CLICK！！！"}, {"Command3", "オッズデータクリア"},
-        {"Label3", "馬番"}, {"Label14", "馬番"}, {"Label6", "複勝オッズ"}, {"Label13", "複勝オッズ"},
-        {"Label19", "前3走"}, {"Label20", "前2走"}, {"Label21", "前1走"}, {"Label11", "前3走"},
-        {"Label10", "前2走"}, {"Label9", "前1走"}, {"Label4", "Good Luck!!!"}, {"StatusText", "lunarfold"},
+        {"FrameVenue", "開催地"},
+        {"FrameRace", "レース"},
+        {"FrameRunners", "出走馬数"},
+        {"FrameDepth", "順位入力指定"},
+        {"FrameProgress", "解析中！！！"},
+        {"Option21", "札幌"},
+        {"Option25", "東京"},
+        {"Option30", "小倉"},
+        {"Option1", "1"},
+        {"Option12", "12"},
+        {"Option13", "前3走"},
+        {"Option14", "前2走"},
+        {"Option15", "前1走"},
+        {"Command1", "ペルモア！！！       CLICK！！！"},
+        {"Command3", "オッズデータクリア"},
+        {"Label3", "馬番"},
+        {"Label14", "馬番"},
+        {"Label6", "複勝オッズ"},
+        {"Label13", "複勝オッズ"},
+        {"Label19", "前3走"},
+        {"Label20", "前2走"},
+        {"Label21", "前1走"},
+        {"Label11", "前3走"},
+        {"Label10", "前2走"},
+        {"Label9", "前1走"},
+        {"Label4", "Good Luck!!!"},
+        {"StatusText", "lunarfold"},
     };
     for (const auto& c : captions) {
         QObject* o = w.findChild<QObject*>(QString::fromLatin1(c.name));
@@ -96,7 +115,7 @@ TEST(ForecastButton, PictureAndWholeCaptionFitInsideTheButton)
     const QRect caption = button->CaptionRect();
     const QRect picture = button->PictureRect();
     EXPECT_LE(metrics.horizontalAdvance(button->text()), caption.width());
-    EXPECT_LE(metrics.boundingRect(button->text()).width(), caption.width());   // italic overhang
+    EXPECT_LE(metrics.boundingRect(button->text()).width(), caption.width()); // italic overhang
     EXPECT_GE(caption.height(), metrics.height());
     EXPECT_TRUE(button->rect().contains(caption)) << caption.x() << ',' << caption.y();
     EXPECT_TRUE(button->rect().contains(picture));
@@ -137,7 +156,7 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
         QAction* MainMenuActions::*item;
         const char* name;
         const char* caption;
-        const char* parent;   // objectName of the menu it sits in, "" for the menu bar
+        const char* parent; // objectName of the menu it sits in, "" for the menu bar
         bool enabled;
     } items[] = {
         {&M::FileMenu, "file", "ファイル", "", true},
@@ -155,7 +174,7 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
         {&M::MemberRegistration, "dlkaiin", "ダウンロード会員登録", "downloadMenu", true},
         {&M::HomePage, "lnfhome", "lunarfoldホームページへ", "hlpMenu", true},
         {&M::MailInquiry, "mailinquiry", "問合せ", "hlpMenu", true},
-        {&M::HelpSeparator, "line00", "", "hlpMenu", true},   // a plain separator line
+        {&M::HelpSeparator, "line00", "", "hlpMenu", true}, // a plain separator line
         {&M::About, "ver", "バージョン情報", "hlpMenu", true},
     };
     const MainMenuActions& menu = h.window->Menu();
@@ -247,7 +266,7 @@ TEST(MainWindowEnd, OkEndsTheEventLoopWithEveryWindowGone)
     SharedState state;
     FakeMessageBoxes boxes;
     boxes.answers.push_back(MessageBoxes::Answer::Ok);
-    MainWindow window(state, boxes);   // the real end of the program
+    MainWindow window(state, boxes); // the real end of the program
     QWidget other;
     window.show();
     other.show();

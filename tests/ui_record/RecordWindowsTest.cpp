@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "app/RecordSheetLink.h"
 #include "engine/Forecast.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
@@ -32,7 +33,6 @@
 #include "ui/record/RecordMenu.h"
 #include "ui/record/ResultEntryDialog.h"
 #include "ui/record/StatsDialog.h"
-#include "app/RecordSheetLink.h"
 
 namespace perumoa::test {
 namespace {
@@ -54,7 +54,7 @@ public:
 
 // The worked example: marks 1 4 2 6 5, long shot 7.
 const char* const WorkedExample[8][5] = {
-    {"1", "2", "1", "1.1", "1.3"},   {"5", "3", "0", "1.5", "2.1"}, {"0", "0", "0", "3.0", "5.0"},
+    {"1", "2", "1", "1.1", "1.3"},   {"5", "3", "0", "1.5", "2.1"},  {"0", "0", "0", "3.0", "5.0"},
     {"2", "2", "2", "1.4", "1.8"},   {"8", "10", "6", "2.0", "3.2"}, {"3", "4", "5", "1.8", "2.6"},
     {"12", "9", "11", "5.5", "9.0"}, {"", "", "", "", ""},
 };
@@ -72,7 +72,7 @@ struct RecordingTest : ::testing::Test, TempRecord {
             for (int column = 1; column <= 5; ++column)
                 h.Type(column, horse, QString::fromUtf8(WorkedExample[horse - 1][column - 1]));
     }
-    void Forecast() { h.Click(QStringLiteral("Command1")); }   // the forecast button
+    void Forecast() { h.Click(QStringLiteral("Command1")); } // the forecast button
 };
 
 TEST_F(RecordingTest, TheForecastIsRecordedBeforeItsSheetIsSeenAndReplacedWhenForecastAgain)
@@ -99,9 +99,9 @@ TEST_F(RecordingTest, TheForecastIsRecordedBeforeItsSheetIsSeenAndReplacedWhenFo
 
     h.Type(1, 1, QStringLiteral("3"));
     Forecast();
-    EXPECT_EQ(store.List().size(), 1u);   // the same race, replaced
+    EXPECT_EQ(store.List().size(), 1u); // the same race, replaced
 
-    h.state.Heading = RaceHeading{};   // no race imported: kept by date and number
+    h.state.Heading = RaceHeading{}; // no race imported: kept by date and number
     Forecast();
     Forecast();
     const std::vector<RecordSummary> all = store.List();
@@ -117,7 +117,7 @@ TEST_F(RecordingTest, ARecordHeldByAnotherProgramStillLetsEverySheetOpenAndIsTol
     QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
     Forecast();
     Forecast();
-    EXPECT_EQ(h.dialogs.shown.size(), 2u);   // both sheets shown
+    EXPECT_EQ(h.dialogs.shown.size(), 2u); // both sheets shown
     QApplication::processEvents();
     ASSERT_EQ(h.boxes.shown.size(), 1u);
     EXPECT_TRUE(h.boxes.shown[0].text.contains(QStringLiteral("使用中")));
@@ -135,9 +135,11 @@ struct ResultEntryTest : ::testing::Test, TempRecord {
         PredictionResult picks;
         picks.MarkedHorses = {1, 4, 2, 6, 5};
         picks.LongShots = {0, 0, 0, 7};
-        for (const auto& [date, race] : {std::pair{QDate(2026, 12, 6), 10}, std::pair{QDate(2026, 12, 13), 11}}) {
-            RecordedRace r = MakeRecordedRace(date, RaceHeading{"東京", static_cast<std::int16_t>(race), "ジャパンカップ"},
-                                              8, CardCells{}, picks);
+        for (const auto& [date, race] :
+             {std::pair{QDate(2026, 12, 6), 10}, std::pair{QDate(2026, 12, 13), 11}}) {
+            RecordedRace r = MakeRecordedRace(
+                date, RaceHeading{"東京", static_cast<std::int16_t>(race), "ジャパンカップ"}, 8, CardCells{},
+                picks);
             ASSERT_EQ(store.Record(r), QString());
         }
     }
@@ -154,14 +156,15 @@ TEST_F(ResultEntryTest, NewestFirstAndAResultPastedFromAResultsPageIsStored)
     EXPECT_EQ(list->item(0, 5)->text(), QString());
 
     list->selectRow(0);
-    dialog.WideEdit()->setPlainText(QStringLiteral("単勝 4 320円\n馬連 1-4 560円\nワイド 1-4 230円\n1-7 1,450円\n4-7 2,010円\n"
-                                                   "3連複 1-4-7 5,030円"));
+    dialog.WideEdit()->setPlainText(
+        QStringLiteral("単勝 4 320円\n馬連 1-4 560円\nワイド 1-4 230円\n1-7 1,450円\n4-7 2,010円\n"
+                       "3連複 1-4-7 5,030円"));
     ASSERT_TRUE(dialog.StoreResult());
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(list->item(0, 5)->text(), QStringLiteral("済"));
     const std::optional<RecordedRace> race = store.Load(list->item(0, 0)->data(Qt::UserRole).toLongLong());
     ASSERT_TRUE(race->Outcome);
-    EXPECT_EQ(race->Outcome->Placed, (std::vector<std::int16_t>{1, 4, 7}));   // from the pairs
+    EXPECT_EQ(race->Outcome->Placed, (std::vector<std::int16_t>{1, 4, 7})); // from the pairs
     EXPECT_EQ(WideText(race->Outcome->Wide), QStringLiteral("1-4:230,1-7:1450,4-7:2010"));
 
     // Opened again, the race shows what was stored.
@@ -193,7 +196,8 @@ TEST_F(ResultEntryTest, BadInputIsToldInJapaneseAndNothingStored)
         dialog.WideEdit()->setPlainText(QString::fromUtf8(c.wide));
         EXPECT_FALSE(dialog.StoreResult());
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_TRUE(boxes.shown[0].text.startsWith(QString::fromUtf8(c.says))) << boxes.shown[0].text.toStdString();
+        EXPECT_TRUE(boxes.shown[0].text.startsWith(QString::fromUtf8(c.says)))
+            << boxes.shown[0].text.toStdString();
         EXPECT_EQ(boxes.shown[0].title, QStringLiteral("結果入力"));
     }
     for (const RecordSummary& row : store.List())
@@ -232,9 +236,12 @@ TEST_F(StatsTest, FiguresTableAndBothChartsShowTheRecord)
     EXPECT_EQ(totals.Races, 120);
     EXPECT_EQ(totals.Stake, totals.Bets * 100);
     for (int k = 0; k < PairKindCount; ++k) {
-        EXPECT_EQ(dialog.KindTable()->item(k, 0)->text(), QString::fromUtf8(PairKindNames[static_cast<std::size_t>(k)]));
-        EXPECT_EQ(dialog.KindTable()->item(k, 1)->text().toLongLong(), totals.Kinds[static_cast<std::size_t>(k)].Bets);
-        EXPECT_EQ(dialog.KindTable()->item(k, 2)->text().toLongLong(), totals.Kinds[static_cast<std::size_t>(k)].Hits);
+        EXPECT_EQ(dialog.KindTable()->item(k, 0)->text(),
+                  QString::fromUtf8(PairKindNames[static_cast<std::size_t>(k)]));
+        EXPECT_EQ(dialog.KindTable()->item(k, 1)->text().toLongLong(),
+                  totals.Kinds[static_cast<std::size_t>(k)].Bets);
+        EXPECT_EQ(dialog.KindTable()->item(k, 2)->text().toLongLong(),
+                  totals.Kinds[static_cast<std::size_t>(k)].Hits);
     }
     // Running balance: from 0 through every race to the final balance.
     const QList<QAbstractSeries*> lines = dialog.BalanceChart()->chart()->series();
@@ -249,7 +256,8 @@ TEST_F(StatsTest, FiguresTableAndBothChartsShowTheRecord)
     ASSERT_EQ(bars->barSets().size(), 1);
     const QBarSet* rates = bars->barSets()[0];
     ASSERT_EQ(rates->count(), PairKindCount);
-    EXPECT_DOUBLE_EQ(rates->at(0), 100.0 * static_cast<double>(totals.Kinds[0].Hits) / static_cast<double>(totals.Kinds[0].Bets));
+    EXPECT_DOUBLE_EQ(rates->at(0), 100.0 * static_cast<double>(totals.Kinds[0].Hits)
+                                       / static_cast<double>(totals.Kinds[0].Bets));
     EXPECT_EQ(dialog.RaceTable()->model()->rowCount(), 120);
 
     // One venue, one period.
@@ -265,7 +273,7 @@ TEST_F(StatsTest, FiguresTableAndBothChartsShowTheRecord)
     dialog.FromEdit()->setDate(QDate(2026, 1, 4));
     dialog.ToEdit()->setDate(QDate(2026, 1, 4));
     dialog.Recount();
-    EXPECT_EQ(dialog.Figures().Totals.Races, 36);   // the second race day: three venues, twelve races
+    EXPECT_EQ(dialog.Figures().Totals.Races, 36); // the second race day: three venues, twelve races
 }
 
 TEST_F(StatsTest, ARaceOpensItsSheetWithTheHitsMarked)
@@ -273,7 +281,10 @@ TEST_F(StatsTest, ARaceOpensItsSheetWithTheHitsMarked)
     StatsDialog dialog(store, RecordSheetOpener(runner));
     const std::vector<JudgedRow> rows = store.Judged();
     int row = 0;
-    while (JudgeRace(BetsOfSheet(rows[static_cast<std::size_t>(row)].Picks), rows[static_cast<std::size_t>(row)].Outcome).Hits < 2)
+    while (JudgeRace(BetsOfSheet(rows[static_cast<std::size_t>(row)].Picks),
+                     rows[static_cast<std::size_t>(row)].Outcome)
+               .Hits
+           < 2)
         ++row;
     const RaceJudgement judged = JudgeRace(BetsOfSheet(rows[static_cast<std::size_t>(row)].Picks),
                                            rows[static_cast<std::size_t>(row)].Outcome);
@@ -293,7 +304,8 @@ TEST(RecordMenu, RecordMenuStandsBeforeHelpAndOpensItsWindows)
 {
     MainWindowHarness h;
     TempRecord record;
-    RecordMenu menu(*h.window, *h.window->menuBar(), record.store, h.boxes, h.dialogs, RecordSheetOpener(h.dialogs));
+    RecordMenu menu(*h.window, *h.window->menuBar(), record.store, h.boxes, h.dialogs,
+                    RecordSheetOpener(h.dialogs));
     QStringList titles;
     for (const QAction* action : h.window->menuBar()->actions())
         titles << action->text();

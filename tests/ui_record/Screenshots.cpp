@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/RecordSheetLink.h"
 #include "engine/Forecast.h"
 #include "record/RecordStore.h"
 #include "tools/racegen/RaceGenerator.h"
-#include "app/RecordSheetLink.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/record/StatsDialog.h"
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     RaceGenerator generator(12);
     std::vector<RecordedRace> races;
     std::vector<std::optional<RaceOutcome>> outcomes;
-    for (int i = 0; i < 36 * 24; ++i) {   // twelve weekends
+    for (int i = 0; i < 36 * 24; ++i) { // twelve weekends
         const GeneratedRace race = generator.Next();
         RaceCard card;
         card.RunnerCount = static_cast<std::int16_t>(race.RunnerCount);
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
             stats.OpenRace(static_cast<int>(i));
             break;
         }
-    if (argc > 2)   // hold the window for a look from outside
+    if (argc > 2) // hold the window for a look from outside
         QTest::qWait(QString::fromLocal8Bit(argv[2]).toInt());
     return 0;
 }

@@ -22,7 +22,7 @@ void Save(QWidget& window, const QDir& out, const char* name)
 {
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
-    QTest::qWait(200);   // the folder list fills in the background
+    QTest::qWait(200); // the folder list fills in the background
     window.grab().save(out.filePath(QString::fromLatin1(name)));
     window.hide();
 }
@@ -34,8 +34,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QDir out(QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                                             : QStringLiteral(".")));
+    const QDir out(
+        QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")));
 
     test::StartupWorld world;
     world.Write(QStringLiteral("DBDRV"), QStringLiteral("C:\\PAT98\\DATA\\"));

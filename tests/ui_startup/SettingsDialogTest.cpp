@@ -33,7 +33,7 @@ protected:
 
 struct LoadCase {
     const char* name;
-    std::optional<QString> stored;   // IPCHAKU, or no key at all
+    std::optional<QString> stored; // IPCHAKU, or no key at all
     FigureKind expectKind;
 };
 
@@ -185,11 +185,11 @@ TEST_F(FolderChooserTest, StoresTheOpenedFolderNotAMerelyHighlightedOne)
     auto* tree = Child<QTreeView>(&chooser, "Dir1");
 
     tree->setCurrentIndex(chooser.IndexOf(sub));
-    QTest::keyClick(tree, Qt::Key_Return);   // opens it
+    QTest::keyClick(tree, Qt::Key_Return); // opens it
     EXPECT_EQ(chooser.OpenedFolder(), sub);
     EXPECT_EQ(Child<QLabel>(&chooser, "Label1")->text(), FolderChooser::StoredForm(sub));
 
-    tree->setCurrentIndex(chooser.IndexOf(other));   // highlighted only
+    tree->setCurrentIndex(chooser.IndexOf(other)); // highlighted only
     QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);
     EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), FolderChooser::StoredForm(sub));
 }
@@ -207,7 +207,7 @@ TEST_F(FolderChooserTest, HiddenFoldersAreListedAndCanBeChosen)
     auto* tree = Child<QTreeView>(&chooser, "Dir1");
 
     auto listed = [&] {
-        const QModelIndex opened = chooser.IndexOf(here);   // fresh: the listing re-sorts
+        const QModelIndex opened = chooser.IndexOf(here); // fresh: the listing re-sorts
         QStringList names;
         for (int row = 0; row < tree->model()->rowCount(opened); ++row)
             names << tree->model()->index(row, 0, opened).data().toString();

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/common/FakeMessageBoxes.h"
-#include "tests/ui_startup/StartupTestSupport.h"
 #include "services/Config.h"
 #include "services/SystemInfo.h"
+#include "tests/common/FakeMessageBoxes.h"
+#include "tests/ui_startup/StartupTestSupport.h"
 #include "ui/startup/AboutBox.h"
 #include "ui/startup/ProgramVersion.h"
 #include "ui/startup/SplashWindow.h"
@@ -82,8 +82,12 @@ TEST_P(SplashHold, StaysTwoSecondsAfterItsUnloadBegins)
     splash.show();
     const auto start = clock.now;
     switch (GetParam()) {
-    case Unload::Close: splash.close(); break;
-    case Unload::Key: QTest::keyClick(&splash, Qt::Key_A); break;
+    case Unload::Close:
+        splash.close();
+        break;
+    case Unload::Key:
+        QTest::keyClick(&splash, Qt::Key_A);
+        break;
     case Unload::FrameClick:
         QTest::mouseClick(splash.findChild<QFrame*>(QStringLiteral("Frame1")), Qt::LeftButton);
         break;
@@ -92,8 +96,7 @@ TEST_P(SplashHold, StaysTwoSecondsAfterItsUnloadBegins)
     ExpectHeld(clock, start);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, SplashHold,
-                         ::testing::Values(Unload::Close, Unload::Key, Unload::FrameClick));
+INSTANTIATE_TEST_SUITE_P(Ways, SplashHold, ::testing::Values(Unload::Close, Unload::Key, Unload::FrameClick));
 
 TEST(Splash, ClosingTwiceHoldsOnce)
 {
@@ -129,7 +132,8 @@ TEST(AboutBox, ShowsTitleVersionAndDescription)
     const QStringList lines = LabelText(&about, "lblDescription").split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], QStringLiteral("ペルモアソフトです。"));
-    EXPECT_EQ(lines[2], QStringLiteral("尚、出た結果につきましては当方は一切責任を負いかねますので、御了承下さい。"));
+    EXPECT_EQ(lines[2],
+              QStringLiteral("尚、出た結果につきましては当方は一切責任を負いかねますので、御了承下さい。"));
     EXPECT_EQ(lines[4], InquiryAddress());
     auto* sysInfo = about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
     ASSERT_NE(sysInfo, nullptr);
@@ -151,7 +155,8 @@ TEST(AboutBox, NamesTheSettingsFileInUse)
         if (path == shortPath)
             EXPECT_EQ(label->text(), label->toolTip());
         else
-            EXPECT_TRUE(label->text().contains(QChar(0x2026)) && label->text().endsWith(QStringLiteral("dezezuv.ini")))
+            EXPECT_TRUE(label->text().contains(QChar(0x2026))
+                        && label->text().endsWith(QStringLiteral("dezezuv.ini")))
                 << label->text().toStdString();
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
     }

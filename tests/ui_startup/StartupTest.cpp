@@ -95,17 +95,16 @@ TEST_P(StartupChoice, ScansOnlyWhenPatDataIsUsed)
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, StartupChoice,
-    ::testing::Values(
-        ChoiceCase{"Use", [](QWidget* f) { Button(f, "Command1")->click(); }, 1, 1},
-        ChoiceCase{"NoUse", [](QWidget* f) { Button(f, "Command2")->click(); }, 0, 0},
-        ChoiceCase{"CloseBox", [](QWidget* f) { f->close(); }, 0, 0},
-        // The focus starts on "PATデータ　有", so Enter at once chooses it.
-        ChoiceCase{"EnterAtOnce",
-                   [](QWidget* f) {
-                       EXPECT_EQ(f->focusWidget(), Button(f, "Command1"));
-                       QTest::keyClick(f->focusWidget(), Qt::Key_Return);
-                   },
-                   1, 1}),
+    ::testing::Values(ChoiceCase{"Use", [](QWidget* f) { Button(f, "Command1")->click(); }, 1, 1},
+                      ChoiceCase{"NoUse", [](QWidget* f) { Button(f, "Command2")->click(); }, 0, 0},
+                      ChoiceCase{"CloseBox", [](QWidget* f) { f->close(); }, 0, 0},
+                      // The focus starts on "PATデータ　有", so Enter at once chooses it.
+                      ChoiceCase{"EnterAtOnce",
+                                 [](QWidget* f) {
+                                     EXPECT_EQ(f->focusWidget(), Button(f, "Command1"));
+                                     QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+                                 },
+                                 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupSequenceTest, FolderChangedInTheDialogIsTheOneScanned)
@@ -157,7 +156,8 @@ TEST_F(StartupDialogTest, LoadShowsTodayAndTheStoredFolder)
               QStringLiteral("D:\\PAT98\\データ\\"));
     EXPECT_EQ(world.state.DataFolder, QStringLiteral("D:\\PAT98\\データ\\"));
     EXPECT_EQ(Button(&dialog, "Command1")->toolTip(), QStringLiteral("PATデータのある方"));
-    EXPECT_EQ(Button(&dialog, "Command2")->toolTip(), QStringLiteral("PATデータの無い方　又は　使用しない方"));
+    EXPECT_EQ(Button(&dialog, "Command2")->toolTip(),
+              QStringLiteral("PATデータの無い方　又は　使用しない方"));
     EXPECT_TRUE(Button(&dialog, "Command3")->isDefault());
 }
 
@@ -184,7 +184,8 @@ TEST_F(StartupDialogTest, FocusStartsOnUseAndTabsThroughButtonsCalendarAndChange
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         const bool inCalendar = order[i] == calendar && calendar->isAncestorOf(focus);
-        EXPECT_TRUE(focus == order[i] || inCalendar) << "step " << i << ": " << focus->objectName().toStdString();
+        EXPECT_TRUE(focus == order[i] || inCalendar)
+            << "step " << i << ": " << focus->objectName().toStdString();
         QTest::keyClick(focus, Qt::Key_Tab);
     }
 }
@@ -193,7 +194,8 @@ TEST_F(StartupDialogTest, EnterOnTheCalendarEndsTheProgram)
 {
     StartupDialog dialog(world.Context(), world.clock);
     dialog.show();
-    auto* view = dialog.findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->findChild<QAbstractItemView*>();
+    auto* view =
+        dialog.findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->findChild<QAbstractItemView*>();
     ASSERT_NE(view, nullptr);
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(dialog.Result(), Outcome::Quit);

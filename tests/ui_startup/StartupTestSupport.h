@@ -54,7 +54,7 @@ public:
     int scans = 0;
     int prepares = 0;
     std::vector<FigureKind> captions;
-    QString folderAtScan;   // DataFolder when the last scan ran
+    QString folderAtScan; // DataFolder when the last scan ran
     const SharedState* state = nullptr;
 
     QWidget* Window() override { return nullptr; }
@@ -78,7 +78,7 @@ struct StartupWorld {
     FakeMainWindow window;
 
     StartupWorld() { window.state = &state; }
-    ModalDialogRunner dialogs;   // the real one: the tests answer the dialogs with OnModal
+    ModalDialogRunner dialogs; // the real one: the tests answer the dialogs with OnModal
     DialogContext Context() { return {state, settings, boxes, dialogs}; }
     QString Read(const QString& key) const { return settings.ReadSetting(key, key); }
     void Write(const QString& key, const QString& value) { settings.WriteSetting(key, key, value); }

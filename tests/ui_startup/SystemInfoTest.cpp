@@ -44,13 +44,13 @@ public:
 
 struct SysInfoCase {
     const char* name;
-    std::optional<QString> infoPath;       // MSINFO\PATH
-    std::optional<QString> location;       // Shared Tools Location\MSINFO
+    std::optional<QString> infoPath; // MSINFO\PATH
+    std::optional<QString> location; // Shared Tools Location\MSINFO
     bool exeInLocation;
     QString onPath;
     bool startSucceeds;
     bool expectStarted;
-    QString expectProgram;                 // the one program that was tried, or "" for none
+    QString expectProgram; // the one program that was tried, or "" for none
 };
 
 class StartSysInfoRules : public ::testing::TestWithParam<SysInfoCase> {};
@@ -75,7 +75,8 @@ TEST_P(StartSysInfoRules, FirstLookUpThatFindsSomethingDecides)
         EXPECT_EQ(platform.started, std::vector<QString>{c.expectProgram});
 }
 
-const QString Msinfo = QStringLiteral("C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe");
+const QString Msinfo = QStringLiteral(
+    "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe");
 const QString Folder = QStringLiteral("C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +110,7 @@ TEST(NativeSystemInfoPlatform, ChecksFilesAndReportsAProgramThatCannotStart)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     NativeSystemInfoPlatform platform;
-    EXPECT_FALSE(platform.FileExists(dir.path()));   // a folder is no program file
+    EXPECT_FALSE(platform.FileExists(dir.path())); // a folder is no program file
     EXPECT_FALSE(platform.FileExists(dir.filePath(QStringLiteral("MSINFO32.EXE"))));
     EXPECT_FALSE(platform.StartProgram(dir.filePath(QStringLiteral("no-such-program"))));
     EXPECT_FALSE(platform.StartProgram(QString()));

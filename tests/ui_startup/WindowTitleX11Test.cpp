@@ -31,8 +31,7 @@ struct FreeReply {
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
     const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name),
-        nullptr));
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -59,9 +58,9 @@ TEST(WindowTitlesOnX11, AreExactlyTheCaptions)
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
         GTEST_SKIP() << "needs the X11 platform";
     StartupWorld world;
-    SplashWindow splash(world.clock);   // loads the application title
+    SplashWindow splash(world.clock); // loads the application title
     NoSystemInfo platform;
-    AboutBox about(platform, world.boxes, world.settings.Path());   // loads it again
+    AboutBox about(platform, world.boxes, world.settings.Path()); // loads it again
     StartupDialog question(world.Context(), world.clock);
     SettingsDialog settings(world.Context(), world.window);
     FolderChooser chooser(world.Context());
@@ -75,8 +74,7 @@ TEST(WindowTitlesOnX11, AreExactlyTheCaptions)
     for (const auto& [window, caption] : windows) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        EXPECT_EQ(NetWmName(*window).value_or(QStringLiteral("<none>")).toStdString(),
-                  caption.toStdString());
+        EXPECT_EQ(NetWmName(*window).value_or(QStringLiteral("<none>")).toStdString(), caption.toStdString());
         window->hide();
     }
 }

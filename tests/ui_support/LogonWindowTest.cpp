@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "services/Config.h"
+#include "tests/ui_support/MemberFixture.h"
 #include "ui/common/Look.h"
 #include "ui/support/LogonWindow.h"
-#include "tests/ui_support/MemberFixture.h"
 
 namespace perumoa {
 namespace {
@@ -29,7 +29,10 @@ protected:
     static QLineEdit* Password(QWidget* w) { return w->findChild<QLineEdit*>(QStringLiteral("txtPassword")); }
     static QPushButton* Ok(QWidget* w) { return w->findChild<QPushButton*>(QStringLiteral("cmdOK")); }
     static QPushButton* Cancel(QWidget* w) { return w->findChild<QPushButton*>(QStringLiteral("cmdCancel")); }
-    static QLabel* Label(QWidget* w, const char* name) { return w->findChild<QLabel*>(QString::fromLatin1(name)); }
+    static QLabel* Label(QWidget* w, const char* name)
+    {
+        return w->findChild<QLabel*>(QString::fromLatin1(name));
+    }
     static QString Status(QWidget* w) { return Label(w, "Label2")->text(); }
 
     // Types the ID and password and clicks OK.
@@ -50,10 +53,12 @@ TEST_F(LogonWindowTest, LooksAsDescribed)
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
     EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(w->palette().color(QPalette::Window), Colors::DarkGreen);
-    EXPECT_LE((w->geometry().center() - w->screen()->availableGeometry().center()).manhattanLength(), 16);   // within the frame
+    EXPECT_LE((w->geometry().center() - w->screen()->availableGeometry().center()).manhattanLength(),
+              16); // within the frame
 
     EXPECT_EQ(Label(w.get(), "Label1")->text(),
-              QStringLiteral("既に当サイトにて会員登録手続き済みの方は送信されたメールに記載されている[ID番号」及び「パスワード」"
+              QStringLiteral("既に当サイトにて会員登録手続き済みの方は送信されたメールに記載されている["
+                             "ID番号」及び「パスワード」"
                              "を入力いただくと手間が省けて便利です。ぜひ御利用下さい！"));
     QLabel* status = Label(w.get(), "Label2");
     EXPECT_EQ(status->palette().color(QPalette::WindowText), Colors::Red);
@@ -74,7 +79,10 @@ TEST_F(LogonWindowTest, StatusTellsWhetherAnIdIsStoredAndTheBoxesStartEmpty)
     {
         const auto w = Open();
         EXPECT_EQ(Status(w.get()), LogonWindow::NotRegisteredText());
-        EXPECT_EQ(Status(w.get()), QStringLiteral("未登録です。下記の項目を入力して下さい。この機能をご利用になられない場合は入力不要です。"));
+        EXPECT_EQ(
+            Status(w.get()),
+            QStringLiteral(
+                "未登録です。下記の項目を入力して下さい。この機能をご利用になられない場合は入力不要です。"));
     }
     Put("IDNM", QStringLiteral("member01"));
     store.entries[QStringLiteral("USER/PSWD")] = QStringLiteral("secret");
@@ -96,7 +104,7 @@ TEST_F(LogonWindowTest, OkIsEnabledExactlyWhileAnIdIsTyped)
     EXPECT_TRUE(Ok(w.get())->isEnabled());
     QTest::keyClick(UserName(w.get()), Qt::Key_Backspace);
     EXPECT_FALSE(Ok(w.get())->isEnabled());
-    QTest::keyClick(Password(w.get()), Qt::Key_Return);   // the disabled default button does nothing
+    QTest::keyClick(Password(w.get()), Qt::Key_Return); // the disabled default button does nothing
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(Setting("IDNM").isEmpty());
 }
@@ -138,7 +146,7 @@ TEST_F(LogonWindowTest, OkWithAnEmptyPasswordStoresTheIdAndForgetsTheOldPassword
     EXPECT_EQ(Setting("IDNM"), "member02");
     EXPECT_TRUE(StoredPassword().isEmpty());
     EXPECT_FALSE(account.DownloadCornerLink().hasFragment());
-    EXPECT_TRUE(account.DownloadCornerLink().userInfo().isEmpty());   // the plain page
+    EXPECT_TRUE(account.DownloadCornerLink().userInfo().isEmpty()); // the plain page
 }
 
 TEST_F(LogonWindowTest, CancelAndEscapeLeaveEverythingAsItWas)
@@ -200,7 +208,7 @@ TEST_F(LogonWindowTest, FailedWriteOfTheIdIsReportedAndChangesNothing)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, Kind::Warning);
     EXPECT_FALSE(boxes.shown[0].text.isEmpty());
-    EXPECT_TRUE(w->isVisible());   // the user may try again or cancel
+    EXPECT_TRUE(w->isVisible()); // the user may try again or cancel
     EXPECT_TRUE(store.entries.empty());
     EXPECT_TRUE(state.MemberId.isEmpty());
 }

@@ -29,7 +29,10 @@ protected:
         const auto it = store.entries.find(QStringLiteral("USER/PSWD"));
         return it == store.entries.end() ? QString() : it->second;
     }
-    QString Setting(const char* key) const { return settings.ReadSetting(QStringLiteral("USER"), QString::fromLatin1(key)); }
+    QString Setting(const char* key) const
+    {
+        return settings.ReadSetting(QStringLiteral("USER"), QString::fromLatin1(key));
+    }
     void Put(const char* key, const QString& value)
     {
         ASSERT_TRUE(settings.WriteSetting(QStringLiteral("USER"), QString::fromLatin1(key), value));

@@ -12,11 +12,11 @@
 
 #include "services/Config.h"
 #include "services/WebLinks.h"
+#include "tests/common/ModalDialog.h"
+#include "tests/ui_support/MemberFixture.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MainMenu.h"
 #include "ui/support/SupportMenu.h"
-#include "tests/common/ModalDialog.h"
-#include "tests/ui_support/MemberFixture.h"
 
 namespace perumoa {
 namespace {
@@ -30,7 +30,6 @@ struct HelpMenuWindow : QMainWindow {
 
 class SupportMenuTest : public test::MemberFixture {
 protected:
-
     HelpMenuWindow window;
     test::FakeUrlOpener opener;
     std::vector<QString> mailLog;
@@ -55,7 +54,7 @@ TEST_F(SupportMenuTest, UpdateOpensTheDownloadCornerWithTheStoredIdAndPassword)
     const struct {
         const char* id;
         const char* password;
-        const char* link;   // after the scheme's "://", before the host
+        const char* link; // after the scheme's "://", before the host
     } cases[] = {
         {"member01", "pw", "member01:pw@"},
         {"member01", "", ""},
@@ -101,11 +100,11 @@ TEST_F(SupportMenuTest, ClearTextPasswordStaysInTheFileWhileThereIsNoStore)
     Put("PSWD", QStringLiteral("from-old-version"));
     store.available = false;
     window.menu.Update->trigger();
-    EXPECT_EQ(Setting("PSWD"), "from-old-version");   // not lost
+    EXPECT_EQ(Setting("PSWD"), "from-old-version"); // not lost
     EXPECT_EQ(opener.opened.at(0).password(), "from-old-version");
     EXPECT_TRUE(boxes.shown.empty());
 
-    store.available = true;   // the store is back: the next read moves it
+    store.available = true; // the store is back: the next read moves it
     window.menu.Update->trigger();
     EXPECT_TRUE(Setting("PSWD").isEmpty());
     EXPECT_EQ(StoredPassword(), "from-old-version");
@@ -118,7 +117,7 @@ TEST_F(SupportMenuTest, MailInquiryErrorIsShownWithNumberAndDescriptionThenSigns
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, Kind::Warning);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("32003\rログオンに失敗しました"));
-    EXPECT_TRUE(boxes.shown[0].title.isEmpty());   // the application title
+    EXPECT_TRUE(boxes.shown[0].title.isEmpty()); // the application title
     EXPECT_EQ(mailLog, (std::vector<QString>{"SignOn", "SignOff"}));
 }
 
@@ -135,7 +134,8 @@ TEST_F(SupportMenuTest, LogonCommandOpensTheModalLogonWindow)
     bool seen = false;
     test::OnModal(QStringLiteral("frmLogin"), [&](QWidget* logon) {
         seen = true;
-        QTest::keyClicks(logon->findChild<QLineEdit*>(QStringLiteral("txtUserName")), QStringLiteral("member01"));
+        QTest::keyClicks(logon->findChild<QLineEdit*>(QStringLiteral("txtUserName")),
+                         QStringLiteral("member01"));
         QTest::keyClicks(logon->findChild<QLineEdit*>(QStringLiteral("txtPassword")), QStringLiteral("pw"));
         QTest::mouseClick(logon->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
     });

@@ -9,8 +9,8 @@ namespace perumoa {
 namespace {
 
 constexpr std::array<const char*, 6> Venues{"中山", "阪神", "中京", "東京", "京都", "小倉"};
-constexpr std::array<const char*, 8> Titles{"未勝利", "新馬", "１勝クラス", "２勝クラス", "３勝クラス",
-                                            "オープン", "ハンデキャップ", "特別"};
+constexpr std::array<const char*, 8> Titles{"未勝利",     "新馬",     "１勝クラス",     "２勝クラス",
+                                            "３勝クラス", "オープン", "ハンデキャップ", "特別"};
 constexpr int VenuesPerDay = 3;
 constexpr int RacesPerVenue = 12;
 
@@ -27,10 +27,7 @@ std::string DateOfDay(long day)
     return text;
 }
 
-std::string OddsText(int tenths)
-{
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
+std::string OddsText(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
 
 void AppendJsonText(std::string& out, const std::string& text)
 {
@@ -67,7 +64,7 @@ GeneratedRace RaceGenerator::Next()
     race.Heading.Title = Titles[Below(Titles.size())];
     ++m_index;
 
-    const int n = 8 + static_cast<int>(Below(11));   // 8 to 18 runners
+    const int n = 8 + static_cast<int>(Below(11)); // 8 to 18 runners
     race.RunnerCount = n;
     // Each horse has a strength; its figures and odds scatter around it.
     std::array<int, MaxRunners + 1> strength{};
@@ -78,7 +75,7 @@ GeneratedRace RaceGenerator::Next()
         RunnerCells& cells = race.Cells[static_cast<std::size_t>(h)];
         auto figure = [&]() -> std::string {
             if (Below(12) == 0)
-                return {};   // no race run then
+                return {}; // no race run then
             const int rank = 1 + std::clamp((100 - s) * n / 100 + static_cast<int>(Below(5)) - 2, 0, n - 1);
             return std::to_string(rank);
         };
@@ -100,19 +97,20 @@ GeneratedRace RaceGenerator::Next()
     std::sort(order.begin(), order.begin() + n, [&](int a, int b) {
         return run[static_cast<std::size_t>(a)] > run[static_cast<std::size_t>(b)];
     });
-    const bool deadHeat = Below(40) == 0;   // a dead heat for third now and then
+    const bool deadHeat = Below(40) == 0; // a dead heat for third now and then
     const int placed = deadHeat ? 4 : 3;
     for (int i = 0; i < placed; ++i)
         race.Outcome.Placed.push_back(static_cast<std::int16_t>(order[static_cast<std::size_t>(i)]));
     auto payout = [&](int a, int b) {
         const int weak = 200 - strength[static_cast<std::size_t>(a)] - strength[static_cast<std::size_t>(b)];
-        const int yen = 110 + weak * weak / 8 + static_cast<int>(Below(static_cast<std::uint32_t>(weak * 10 + 10)));
+        const int yen = 110 + weak * weak / 8
+                        + static_cast<int>(Below(static_cast<std::uint32_t>(weak * 10 + 10)));
         return yen / 10 * 10;
     };
     for (int i = 0; i < placed; ++i)
         for (int j = i + 1; j < placed; ++j) {
             if (deadHeat && i == 2 && j == 3)
-                continue;   // the two third-placed horses make no pair
+                continue; // the two third-placed horses make no pair
             const int a = order[static_cast<std::size_t>(i)];
             const int b = order[static_cast<std::size_t>(j)];
             race.Outcome.Wide.push_back(WidePayout{static_cast<std::int16_t>(std::min(a, b)),
@@ -123,8 +121,8 @@ GeneratedRace RaceGenerator::Next()
 
 std::string BacktestLine(const GeneratedRace& race)
 {
-    std::string out = "{\"Date\": \"" + race.Date + "\", \"Card\": {\"RunnerCount\": " +
-                      std::to_string(race.RunnerCount) + ", \"Cells\": [";
+    std::string out = "{\"Date\": \"" + race.Date + "\", \"Card\": {\"RunnerCount\": "
+                      + std::to_string(race.RunnerCount) + ", \"Cells\": [";
     for (int h = 1; h <= race.RunnerCount; ++h) {
         const RunnerCells& c = race.Cells[static_cast<std::size_t>(h)];
         out += h > 1 ? ", [" : "[";
@@ -147,8 +145,8 @@ std::string BacktestLine(const GeneratedRace& race)
     out += "], \"Wide\": [";
     for (std::size_t i = 0; i < race.Outcome.Wide.size(); ++i) {
         const WidePayout& w = race.Outcome.Wide[i];
-        out += (i ? ", " : "") + std::string("{\"Pair\": [") + std::to_string(w.A) + ", " + std::to_string(w.B) +
-               "], \"Yen\": " + std::to_string(w.Yen) + "}";
+        out += (i ? ", " : "") + std::string("{\"Pair\": [") + std::to_string(w.A) + ", "
+               + std::to_string(w.B) + "], \"Yen\": " + std::to_string(w.Yen) + "}";
     }
     out += "]}}";
     return out;

@@ -12,7 +12,7 @@
 namespace perumoa {
 
 struct GeneratedRace {
-    std::string Date;          // "2026-01-03"
+    std::string Date; // "2026-01-03"
     RaceHeading Heading;
     int RunnerCount = 0;
     CardCells Cells{};
@@ -27,7 +27,7 @@ public:
     GeneratedRace Next();
 
 private:
-    std::uint32_t Below(std::uint32_t n);   // 0 .. n-1
+    std::uint32_t Below(std::uint32_t n); // 0 .. n-1
     std::uint64_t m_state;
     long m_index = 0;
 };

@@ -16,7 +16,10 @@ constexpr int Tw(int twips) { return (twips + 7) / 15; }
 
 // A rectangle given in twips, as pixels.
 QRect TwRect(int x, int y, int width, int height);
-inline QRect TwRect(const QRect& twips) { return TwRect(twips.x(), twips.y(), twips.width(), twips.height()); }
+inline QRect TwRect(const QRect& twips)
+{
+    return TwRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
 
 // Window flags of a fixed dialog with a close box and no minimise or maximise box.
 Qt::WindowFlags FixedDialogFlags();

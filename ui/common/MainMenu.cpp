@@ -27,9 +27,9 @@ QAction* Item(QWidget& owner, const char* name, const QString& caption)
 
 QList<QAction*> MainMenuActions::All() const
 {
-    return {FileMenu, OpenCard,    SaveCard,   SaveCardAs,  FileSeparator, End,
-            ImportOdds, Settings,    HelpMenu,      DownloadMenu, MemberLogon,
-            Update,   MemberRegistration, HomePage, MailInquiry, HelpSeparator, About};
+    return {FileMenu,           OpenCard, SaveCard,    SaveCardAs,    FileSeparator, End,
+            ImportOdds,         Settings, HelpMenu,    DownloadMenu,  MemberLogon,   Update,
+            MemberRegistration, HomePage, MailInquiry, HelpSeparator, About};
 }
 
 MainMenuActions BuildMainMenu(QMenuBar& bar)
@@ -50,7 +50,7 @@ MainMenuActions BuildMainMenu(QMenuBar& bar)
     items.End->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
     items.ImportOdds = Item(bar, "loadho", QStringLiteral("複勝ｵｯｽﾞ読込"));
-    items.ImportOdds->setEnabled(false);   // a race button enables it
+    items.ImportOdds->setEnabled(false); // a race button enables it
     items.Settings = Item(bar, "settei", QStringLiteral("設定"));
 
     QMenu* help = Submenu(bar, "hlp", QStringLiteral("ヘルプ"));

@@ -18,7 +18,7 @@ MessageBoxes::Answer QtMessageBoxes::Question(QWidget* parent, const QString& te
     box.setObjectName(QStringLiteral("QuestionBox"));
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    cancel->setText(QStringLiteral("キャンセル"));   // as a Japanese system words it, whatever the locale
+    cancel->setText(QStringLiteral("キャンセル")); // as a Japanese system words it, whatever the locale
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();

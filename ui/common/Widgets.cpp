@@ -73,7 +73,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-QPushButton* MakeOptionButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+QPushButton* MakeOptionButton(QWidget* parent, const QString& name, const QString& caption,
+                              const QRect& geometry)
 {
     QPushButton* button = MakeButton(parent, name, caption, geometry, PGothic(9, true));
     button->setCheckable(true);
@@ -89,7 +90,7 @@ void SetCellGround(QLineEdit* cell, const QColor& colour)
 }
 
 namespace {
-constexpr int PictureGap = 2;   // between the picture and the caption
+constexpr int PictureGap = 2; // between the picture and the caption
 }
 
 PictureButton::PictureButton(QWidget* parent, const QString& name, const QString& caption,
@@ -121,8 +122,7 @@ QRect PictureButton::CaptionRect() const
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    return {contents.left(), PictureRect().bottom() + 1 + PictureGap, contents.width(),
-            fontMetrics().height()};
+    return {contents.left(), PictureRect().bottom() + 1 + PictureGap, contents.width(), fontMetrics().height()};
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
@@ -141,8 +141,8 @@ void PictureButton::paintEvent(QPaintEvent*)
                  style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this)};
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
     painter.drawPixmap(PictureRect().topLeft() + shift, icon().pixmap(m_pictureSize, mode));
-    painter.drawItemText(CaptionRect().translated(shift), Qt::AlignCenter | Qt::TextSingleLine,
-                         palette(), isEnabled(), text(), QPalette::ButtonText);
+    painter.drawItemText(CaptionRect().translated(shift), Qt::AlignCenter | Qt::TextSingleLine, palette(),
+                         isEnabled(), text(), QPalette::ButtonText);
 }
 
 DottedLine::DottedLine(QWidget* parent, const QString& name, const QColor& colour, const QRect& geometry)

@@ -1,8 +1,8 @@
 #pragma once
 // Small builders for the windows: controls placed at positions given in twips.
 #include <QColor>
-#include <QPushButton>
 #include <QFont>
+#include <QPushButton>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -20,13 +20,13 @@ namespace perumoa {
 QSize ClientSizeForOuter(int outerWidthTwips, int outerHeightTwips);
 
 // A frame with a caption in `colour`; the ground stays that of the window.
-QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
-                     const QColor& colour, const QRect& geometry);
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, const QColor& colour,
+                     const QRect& geometry);
 
 // A label; `ground` invalid keeps the parent's ground showing through.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-                  const QFont& font, const QColor& colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
-                  const QColor& ground = QColor());
+                  const QFont& font, const QColor& colour,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, const QColor& ground = QColor());
 
 // The single-line border of a bordered label.
 void SetBorder(QLabel* label);

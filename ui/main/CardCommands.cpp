@@ -12,8 +12,10 @@
 
 namespace perumoa {
 
-CardCommands::CardCommands(QWidget& window, MessageBoxes& boxes, std::function<FileDialogs&()> dialogs, View view)
-    : QObject(&window), m_window(window), m_boxes(boxes), m_dialogs(std::move(dialogs)), m_view(std::move(view))
+CardCommands::CardCommands(QWidget& window, MessageBoxes& boxes, std::function<FileDialogs&()> dialogs,
+                           View view)
+    : QObject(&window), m_window(window), m_boxes(boxes), m_dialogs(std::move(dialogs)),
+      m_view(std::move(view))
 {
 }
 
@@ -28,12 +30,14 @@ bool CardCommands::OpenPath(const QString& path)
 {
     CardDocument card;
     if (const CardRefusal refused = ReadCardFile(path, card)) {
-        m_boxes.Warning(&m_window, QStringLiteral("レースカードとして開けませんでした。\n") + *refused, AppTitle());
+        m_boxes.Warning(&m_window, QStringLiteral("レースカードとして開けませんでした。\n") + *refused,
+                        AppTitle());
         return false;
     }
     if (card.RunnerCount < MinImportedRunners || card.RunnerCount > MaxRunners) {
         m_boxes.Warning(&m_window,
-                        QStringLiteral("レースカードとして開けませんでした。\nRunnerCount: %1～%2 で指定して下さい（%3 は範囲外です）")
+                        QStringLiteral("レースカードとして開けませんでした。\nRunnerCount: %1～%2 "
+                                       "で指定して下さい（%3 は範囲外です）")
                             .arg(MinImportedRunners)
                             .arg(MaxRunners)
                             .arg(card.RunnerCount),
@@ -41,7 +45,8 @@ bool CardCommands::OpenPath(const QString& path)
         return false;
     }
     if (Unsaved()
-        && m_boxes.Question(&m_window, QStringLiteral("入力中のカードは保存されていません。破棄して開きますか？"),
+        && m_boxes.Question(&m_window,
+                            QStringLiteral("入力中のカードは保存されていません。破棄して開きますか？"),
                             ConfirmTitle())
                != MessageBoxes::Answer::Ok)
         return false;
@@ -75,7 +80,8 @@ bool CardCommands::SaveAs()
 {
     QString suggested = m_path;
     if (CardFormatFor(suggested) == CardFormat::Csv)
-        suggested = QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName() + QStringLiteral(".perumoa.json"));
+        suggested = QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName()
+                                                        + QStringLiteral(".perumoa.json"));
     if (suggested.isEmpty()) {
         const CardDocument card = m_view.Take();
         QString name = QString::fromStdString(card.Heading.Venue);

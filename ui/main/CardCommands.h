@@ -20,8 +20,8 @@ class CardCommands final : public QObject {
     Q_OBJECT
 public:
     struct View {
-        std::function<CardDocument()> Take;                 // the card as the window holds it
-        std::function<void(const CardDocument&)> Show;       // the window as the card says
+        std::function<CardDocument()> Take;            // the card as the window holds it
+        std::function<void(const CardDocument&)> Show; // the window as the card says
     };
     CardCommands(QWidget& window, MessageBoxes& boxes, std::function<FileDialogs&()> dialogs, View view);
 
@@ -53,7 +53,7 @@ private:
     std::function<FileDialogs&()> m_dialogs;
     View m_view;
     QString m_path;
-    QByteArray m_kept;   // the card as last opened or saved, as its file holds it; empty for a new card
+    QByteArray m_kept; // the card as last opened or saved, as its file holds it; empty for a new card
 };
 
 } // namespace perumoa

@@ -11,8 +11,9 @@
 namespace perumoa {
 namespace {
 
-std::string RunnerCells::* const Columns[] = {&RunnerCells::Figure3, &RunnerCells::Figure2, &RunnerCells::Figure1,
-                                              &RunnerCells::OddsLow, &RunnerCells::OddsHigh};
+std::string RunnerCells::*const Columns[] = {&RunnerCells::Figure3, &RunnerCells::Figure2,
+                                             &RunnerCells::Figure1, &RunnerCells::OddsLow,
+                                             &RunnerCells::OddsHigh};
 
 } // namespace
 
@@ -48,7 +49,7 @@ void ShowCard(const CardDocument& card, SharedState& state, RaceGrid& grid, Runn
     }
 
     runners.ShowRaceDepth(card.RaceDepth);
-    RaceCard everyRowHasOdds = state.Card;   // the depth alone decides for a card made elsewhere
+    RaceCard everyRowHasOdds = state.Card; // the depth alone decides for a card made elsewhere
     everyRowHasOdds.RunnerCount = 0;
     grid.ApplyRaceDepth(card.RaceDepth, card.FigureCells ? state.Card : everyRowHasOdds);
     for (int h = 1; h <= MaxRunners; ++h) {
@@ -59,8 +60,9 @@ void ShowCard(const CardDocument& card, SharedState& state, RaceGrid& grid, Runn
 
     state.Heading = card.Heading;
     grid.SetRaceHeading(QString::fromStdString(card.Heading.Venue),
-                        card.Heading.RaceNumber > 0 ? QString::fromStdString(RaceNumberCaption(card.Heading.RaceNumber))
-                                                    : QString(),
+                        card.Heading.RaceNumber > 0
+                            ? QString::fromStdString(RaceNumberCaption(card.Heading.RaceNumber))
+                            : QString(),
                         QString::fromStdString(card.Heading.Title));
     grid.SetFileTime(card.OddsFileTime);
 }

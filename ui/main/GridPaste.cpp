@@ -105,7 +105,7 @@ bool GridPaste::UndoPaste()
 {
     if (m_lastPaste.empty())
         return false;
-    for (std::size_t i = m_lastPaste.size(); i-- > 0;)   // last change first
+    for (std::size_t i = m_lastPaste.size(); i-- > 0;) // last change first
         m_lastPaste[i].Cell->setText(m_lastPaste[i].Before);
     m_lastPaste.clear();
     return true;
@@ -123,7 +123,7 @@ bool GridPaste::Move(int column, int horse, int dColumn, int dHorse)
             return true;
         }
     }
-    return true;   // at the edge the focus stays
+    return true; // at the edge the focus stays
 }
 
 void GridPaste::ShowCellMenu(QLineEdit& cell, int column, int horse, const QPoint& at)

@@ -6,9 +6,9 @@
 #include "patdata/PlaceOddsReader.h"
 #include "patdata/SharedState.h"
 #include "patdata/VenueCodes.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
-#include "ui/common/DialogRunner.h"
 #include "ui/main/NoticeDialog.h"
 #include "ui/main/RaceGrid.h"
 #include "ui/main/RunnerControls.h"
@@ -19,8 +19,8 @@ namespace perumoa {
 ImportCommand::ImportCommand(QWidget& window, SharedState& state, MessageBoxes& boxes,
                              VenueRaceSelector& selector, RunnerControls& runners, RaceGrid& grid,
                              std::function<DialogRunner&()> dialogs)
-    : m_window(window), m_state(state), m_boxes(boxes), m_selector(selector), m_runners(runners), m_grid(grid),
-      m_dialogs(std::move(dialogs))
+    : m_window(window), m_state(state), m_boxes(boxes), m_selector(selector), m_runners(runners),
+      m_grid(grid), m_dialogs(std::move(dialogs))
 {
 }
 
@@ -83,7 +83,7 @@ void ImportCommand::Apply(const PlaceOddsResult& read, int venue, int race)
     m_state.Heading.RaceNumber = static_cast<std::int16_t>(race);
     m_state.Heading.Title = data.RaceTitle.toStdString();
     m_state.Card.RunnerCount = data.RunnerCount;
-    m_runners.SelectRunnerEntry(n - MinListedRunners);   // seven runners: no entry
+    m_runners.SelectRunnerEntry(n - MinListedRunners); // seven runners: no entry
 
     if (!data.HasOdds) {
         NoticeDialog notice(QString::fromUtf8(NoWideSaleText), &m_window);

@@ -8,26 +8,27 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QUrl>
 
 #include "patdata/DataFolderScan.h"
 #include "patdata/SharedState.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
 #include "ui/common/MainMenu.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
-#include "ui/common/DialogRunner.h"
+#include "ui/common/Widgets.h"
 #include "ui/main/CardCommands.h"
 #include "ui/main/CardView.h"
 #include "ui/main/FileDialogs.h"
@@ -38,7 +39,6 @@
 #include "ui/main/RunnerControls.h"
 #include "ui/main/SheetExport.h"
 #include "ui/main/VenueRaceSelector.h"
-#include "ui/common/Widgets.h"
 
 namespace perumoa {
 namespace {
@@ -134,8 +134,9 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     d->progress->setTextVisible(false);
 
     const QFont clearFont = PGothic(9, true);
-    d->clearFigures = MakeButton(form, QStringLiteral("Command2"), FigureClearCaption(FigureKind::PopularityRank),
-                                 TwRect(120, 6450, 2055, 615), clearFont);
+    d->clearFigures = MakeButton(form, QStringLiteral("Command2"),
+                                 FigureClearCaption(FigureKind::PopularityRank), TwRect(120, 6450, 2055, 615),
+                                 clearFont);
     QPushButton* clearOdds = MakeButton(form, QStringLiteral("Command3"), QStringLiteral("オッズデータクリア"),
                                         TwRect(2280, 6450, 2055, 615), clearFont);
 
@@ -147,9 +148,9 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     picture->setPixmap(UiPicture(QStringLiteral("picture1.png")));
     picture->setScaledContents(true);
 
-    auto* forecast = new PictureButton(form, QStringLiteral("Command1"), QStringLiteral("ペルモア！！！       CLICK！！！"),
-                                       TwRect(4560, 5820, 4080, 1440), PGothic(12, true, true),
-                                       UiPicture(QStringLiteral("forecast.png")));
+    auto* forecast = new PictureButton(
+        form, QStringLiteral("Command1"), QStringLiteral("ペルモア！！！       CLICK！！！"),
+        TwRect(4560, 5820, 4080, 1440), PGothic(12, true, true), UiPicture(QStringLiteral("forecast.png")));
     forecast->setToolTip(QStringLiteral("予想開始！！！"));
 
     MakeLabel(form, QStringLiteral("Label4"), QStringLiteral("Good Luck!!!"), TwRect(4560, 7410, 3360, 660),
@@ -191,18 +192,19 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     };
     connect(d->clearFigures, &QPushButton::clicked, this,
             [clearColumns] { clearColumns(Figure3Column, Figure1Column); });
-    connect(clearOdds, &QPushButton::clicked, this, [clearColumns] { clearColumns(OddsLowColumn, OddsHighColumn); });
-    connect(forecast, &QPushButton::clicked, this,
-            [this] {
-                const SheetOutputs outputs{*d->fileDialogs, *d->printDialogs, d->boxes};
-                const CardCells cells = d->grid->Texts();
-                RunForecast(d->state, cells, *d->progress, *d->runner, this, &outputs,
-                            [this, &cells] { emit SheetOpening(cells); });
-            });
+    connect(clearOdds, &QPushButton::clicked, this,
+            [clearColumns] { clearColumns(OddsLowColumn, OddsHighColumn); });
+    connect(forecast, &QPushButton::clicked, this, [this] {
+        const SheetOutputs outputs{*d->fileDialogs, *d->printDialogs, d->boxes};
+        const CardCells cells = d->grid->Texts();
+        RunForecast(d->state, cells, *d->progress, *d->runner, this, &outputs,
+                    [this, &cells] { emit SheetOpening(cells); });
+    });
 
     // Card files: open, save, save as; the status bar names the card's file.
-    d->cards = new CardCommands(*this, boxes, [this]() -> FileDialogs& { return *d->fileDialogs; },
-                                {[this] { return CurrentCard(); }, [this](const CardDocument& c) { ShowCard(c); }});
+    d->cards = new CardCommands(
+        *this, boxes, [this]() -> FileDialogs& { return *d->fileDialogs; },
+        {[this] { return CurrentCard(); }, [this](const CardDocument& c) { ShowCard(c); }});
     connect(d->menu.OpenCard, &QAction::triggered, d->cards, &CardCommands::Open);
     connect(d->menu.SaveCard, &QAction::triggered, d->cards, &CardCommands::Save);
     connect(d->menu.SaveCardAs, &QAction::triggered, d->cards, &CardCommands::SaveAs);

@@ -22,8 +22,8 @@ NoticeDialog::NoticeDialog(const QString& message, QWidget* parent) : QDialog(pa
     // The system's window-background and window-text colours.
     const QPalette system = QApplication::palette();
     QLabel* label = MakeLabel(this, QStringLiteral("Label1"), message, TwRect(120, 120, 3375, 495),
-                              PGothic(14.25, true), system.color(QPalette::Text), Qt::AlignLeft | Qt::AlignVCenter,
-                              system.color(QPalette::Base));
+                              PGothic(14.25, true), system.color(QPalette::Text),
+                              Qt::AlignLeft | Qt::AlignVCenter, system.color(QPalette::Base));
     SetBorder(label);
     // Where the Japanese font runs wider than the proportional Gothic the window was laid out for,
     // the text steps down in size so that the whole message stays readable.

@@ -15,7 +15,7 @@ namespace perumoa {
 namespace {
 
 constexpr int RowsPerBlock = 9;
-constexpr int BlockShift = 4320;   // the right block stands 4320 twips right of the left one
+constexpr int BlockShift = 4320; // the right block stands 4320 twips right of the left one
 constexpr int FirstRowTop = 2400;
 constexpr int RowPitch = 360;
 constexpr int CellWidth = 495;
@@ -31,7 +31,8 @@ constexpr int NumberLeft = 240;
 constexpr int TildeLeft = 3360;
 
 const QString FigureTip = QStringLiteral("前走データを入力して下さい");
-const QString OddsTip = QStringLiteral("複勝オッズデータを入力して下さい（但し、読込済みの場合は入力不要です）");
+const QString OddsTip = QStringLiteral(
+    "複勝オッズデータを入力して下さい（但し、読込済みの場合は入力不要です）");
 
 // Headings of one block: "馬番", figure heading, 前3走/前2走/前1走, "複勝オッズ", file time; lines.
 struct BlockNames {
@@ -75,8 +76,8 @@ void RaceGrid::BuildBlock(QWidget& form, int block)
     const QFont font = PGothic(9);
     const QFont bold = PGothic(9, true);
 
-    MakeLabel(&form, Name(names.number), QStringLiteral("馬番"), TwRect(NumberLeft + dx - 90, SubHeadingTop, 555, 255),
-              bold, Colors::Yellow, Qt::AlignCenter);
+    MakeLabel(&form, Name(names.number), QStringLiteral("馬番"),
+              TwRect(NumberLeft + dx - 90, SubHeadingTop, 555, 255), bold, Colors::Yellow, Qt::AlignCenter);
     m_figureHeadings[block] = MakeLabel(&form, Name(names.figure), QStringLiteral("前3走までの人気順位"),
                                         TwRect(CellLeft[1] + dx, HeadingTop, 1695, 255), bold, Colors::Red,
                                         Qt::AlignCenter);
@@ -84,8 +85,8 @@ void RaceGrid::BuildBlock(QWidget& form, int block)
                                             QStringLiteral("前1走")};
     for (int c = 0; c < 3; ++c)
         MakeLabel(&form, Name(names.races[c]), raceCaptions[c],
-                  TwRect(CellLeft[c + 1] + dx - 30, SubHeadingTop, CellWidth + 60, 255), bold, Colors::Magenta,
-                  Qt::AlignCenter);
+                  TwRect(CellLeft[c + 1] + dx - 30, SubHeadingTop, CellWidth + 60, 255), bold,
+                  Colors::Magenta, Qt::AlignCenter);
     MakeLabel(&form, Name(names.odds), QStringLiteral("複勝オッズ"),
               TwRect(CellLeft[OddsLowColumn] + dx, HeadingTop, 1335, 255), bold, Colors::Cyan, Qt::AlignCenter);
     m_fileTimes[block] = MakeLabel(&form, Name(names.fileTime), {}, TwRect(2520 + dx, SubHeadingTop, 1860, 255),
@@ -198,7 +199,7 @@ void RaceGrid::SetFigureCells(int horse, const FigureCellState& state)
         QLineEdit* cell = m_cells[column][horse];
         cell->setEnabled(state.Enabled[column - Figure3Column]);
         if (state.Ground == CellGround::Window)
-            cell->setPalette(m_cells[OddsLowColumn][horse]->palette());   // odds cells keep the window colour
+            cell->setPalette(m_cells[OddsLowColumn][horse]->palette()); // odds cells keep the window colour
         else
             SetCellGround(cell, state.Ground == CellGround::White ? Colors::White : Colors::Red);
     }
@@ -234,7 +235,7 @@ bool RaceGrid::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (m_windowShortcuts.contains(QKeySequence(key->keyCombination()))) {
-            event->ignore();   // not the cell's: the menu's shortcut goes ahead
+            event->ignore(); // not the cell's: the menu's shortcut goes ahead
             return true;
         }
     }

@@ -55,8 +55,8 @@ public:
 
     void SetText(int column, int horse, const QString& text);
     QString FileTime() const;
-    void SetFigureHeading(const QString& text);   // Label7 and Label12
-    void SetFileTime(const QString& text);        // Label1 and Label8
+    void SetFigureHeading(const QString& text); // Label7 and Label12
+    void SetFileTime(const QString& text);      // Label1 and Label8
     void SetRaceHeading(const QString& venue, const QString& race, const QString& title);
 
     // Shortcuts of the window's menu, which win over a cell's own editing keys (a line edit takes
@@ -69,13 +69,13 @@ protected:
 private:
     void BuildBlock(QWidget& form, int block);
 
-    std::array<std::array<QLineEdit*, MaxRunners + 1>, 6> m_cells{};   // [column 1..5][horse 1..18]
-    std::array<CellGround, MaxRunners + 1> m_grounds{};                // figure cells of each row
+    std::array<std::array<QLineEdit*, MaxRunners + 1>, 6> m_cells{}; // [column 1..5][horse 1..18]
+    std::array<CellGround, MaxRunners + 1> m_grounds{};              // figure cells of each row
     QList<QKeySequence> m_windowShortcuts;
     std::array<QLabel*, 2> m_figureHeadings{};
     std::array<QLabel*, 2> m_fileTimes{};
-    std::array<DottedLine*, 2> m_depth2Lines{};   // Line10, Line11
-    std::array<DottedLine*, 2> m_depth1Lines{};   // Line4, Line12
+    std::array<DottedLine*, 2> m_depth2Lines{}; // Line10, Line11
+    std::array<DottedLine*, 2> m_depth1Lines{}; // Line4, Line12
     QLabel* m_venue = nullptr;
     QLabel* m_race = nullptr;
     QLabel* m_title = nullptr;

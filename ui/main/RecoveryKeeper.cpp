@@ -43,8 +43,10 @@ void RecoveryKeeper::OfferAndStart()
 {
     if (QFileInfo::exists(m_path)) {
         CardDocument card;
-        if (!ReadCardFile(m_path, card) && card.RunnerCount >= MinImportedRunners && card.RunnerCount <= MaxRunners
-            && m_boxes.Question(&m_window, QStringLiteral("前回の入力を復元しますか？"), QStringLiteral("入力の復元"))
+        if (!ReadCardFile(m_path, card) && card.RunnerCount >= MinImportedRunners
+            && card.RunnerCount <= MaxRunners
+            && m_boxes.Question(&m_window, QStringLiteral("前回の入力を復元しますか？"),
+                                QStringLiteral("入力の復元"))
                    == MessageBoxes::Answer::Ok)
             m_window.ShowCard(card);
         else

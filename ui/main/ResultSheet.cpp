@@ -49,10 +49,12 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
     // Heading strip: venue, race number, race title.
     QLabel* venue = MakeLabel(this, QStringLiteral("Label22"), Utf8(sheet.Venue), TwRect(120, 120, 1215, 375),
                               PGothic(9, true), Colors::Blue, Qt::AlignCenter, Colors::White);
-    QLabel* race = MakeLabel(this, QStringLiteral("Label18"), Utf8(sheet.RaceNumber), TwRect(1395, 120, 1335, 375),
-                             PGothic(9), Qt::black, Qt::AlignCenter, Colors::White);
-    QLabel* title = MakeLabel(this, QStringLiteral("Label19"), Utf8(sheet.RaceTitle), TwRect(2790, 120, 4110, 375),
-                              PGothic(9), Qt::black, Qt::AlignLeft | Qt::AlignVCenter, Colors::White);
+    QLabel* race = MakeLabel(this, QStringLiteral("Label18"), Utf8(sheet.RaceNumber),
+                             TwRect(1395, 120, 1335, 375), PGothic(9), Qt::black, Qt::AlignCenter,
+                             Colors::White);
+    QLabel* title = MakeLabel(this, QStringLiteral("Label19"), Utf8(sheet.RaceTitle),
+                              TwRect(2790, 120, 4110, 375), PGothic(9), Qt::black,
+                              Qt::AlignLeft | Qt::AlignVCenter, Colors::White);
     for (QLabel* box : {venue, race, title})
         SetBorder(box);
 
@@ -77,20 +79,20 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
     for (int row = 0; row < 9; ++row) {
         const auto [first, second] = MarkedPairs[row];
         Mark(pairs, QString::fromUtf8(MarkSymbols[first]) + QString::fromUtf8(MarkSymbols[second]), row, 840);
-        m_pairLabels[static_cast<std::size_t>(row)] =
-            PairValue(pairs, QString::fromLatin1(pairNames[row]), sheet.Pairs[row], row, 1275);
+        m_pairLabels[static_cast<std::size_t>(row)] = PairValue(pairs, QString::fromLatin1(pairNames[row]),
+                                                                sheet.Pairs[row], row, 1275);
     }
     new DottedLine(pairs, QStringLiteral("Line1"), Colors::White,
                    TwRect(60, FirstRow + RowPitch * 3 - 45, 2295, 45));
 
     // Frame2: ◎ with each long shot.
-    QGroupBox* longShots = MakeFrame(this, QStringLiteral("Frame2"), QStringLiteral("穴党大予想？？？"), Colors::Red,
-                                     TwRect(4590, 600, 2310, 2100));
+    QGroupBox* longShots = MakeFrame(this, QStringLiteral("Frame2"), QStringLiteral("穴党大予想？？？"),
+                                     Colors::Red, TwRect(4590, 600, 2310, 2100));
     static const char* longNames[4] = {"Label14", "Label15", "Label16", "Label25"};
     for (int row = 0; row < 4; ++row) {
         Mark(longShots, QString::fromUtf8(MarkSymbols[0]) + QString::fromUtf8(LongShotSymbol), row, 840);
-        m_pairLabels[9 + static_cast<std::size_t>(row)] =
-            PairValue(longShots, QString::fromLatin1(longNames[row]), sheet.HonmeiPairs[row], row, 1170);
+        m_pairLabels[9 + static_cast<std::size_t>(row)] = PairValue(
+            longShots, QString::fromLatin1(longNames[row]), sheet.HonmeiPairs[row], row, 1170);
     }
 
     MakeLabel(this, QStringLiteral("Label26"), QStringLiteral("Good Luck!!!"), TwRect(4590, 2880, 2310, 600),

@@ -14,8 +14,8 @@ namespace perumoa {
 RunnerControls::RunnerControls(QWidget& form, RaceCard& card, const std::function<void(int depth)>& depthChosen)
     : QObject(&form), m_card(card)
 {
-    QGroupBox* count = MakeFrame(&form, QStringLiteral("FrameRunners"), QStringLiteral("出走馬数"), Colors::Red,
-                                 TwRect(6060, 60, 1080, 1140));
+    QGroupBox* count = MakeFrame(&form, QStringLiteral("FrameRunners"), QStringLiteral("出走馬数"),
+                                 Colors::Red, TwRect(6060, 60, 1080, 1140));
     m_combo = new QComboBox(count);
     m_combo->setObjectName(QStringLiteral("Combo1"));
     m_combo->setGeometry(TwRect(150, 480, 780, 330));
@@ -40,7 +40,8 @@ RunnerControls::RunnerControls(QWidget& form, RaceCard& card, const std::functio
     static const char* captions[3] = {"前3走", "前2走", "前1走"};
     for (int i = 0; i < 3; ++i) {
         QPushButton* b = MakeOptionButton(depth, QStringLiteral("Option%1").arg(13 + i),
-                                          QString::fromUtf8(captions[i]), TwRect(150, 240 + 285 * i, 1140, 270));
+                                          QString::fromUtf8(captions[i]),
+                                          TwRect(150, 240 + 285 * i, 1140, 270));
         m_depths->addButton(b, 3 - i);
         connect(b, &QPushButton::clicked, this, [depthChosen, d = 3 - i] { depthChosen(d); });
     }

@@ -64,7 +64,8 @@ void AttachSheetExport(QDialog& sheet, const SheetCaptions& captions, const Shee
     sheet.setContextMenuPolicy(Qt::ActionsContextMenu);
 
     const QString text = SheetText(captions);
-    QObject::connect(copy, &QAction::triggered, &sheet, [text] { QGuiApplication::clipboard()->setText(text); });
+    QObject::connect(copy, &QAction::triggered, &sheet,
+                     [text] { QGuiApplication::clipboard()->setText(text); });
 
     QString name = QString::fromStdString(captions.Venue) + QString::fromStdString(captions.RaceNumber);
     QObject::connect(save, &QAction::triggered, &sheet, [&sheet, outputs, name] {

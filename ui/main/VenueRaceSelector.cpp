@@ -21,7 +21,7 @@ int CheckedId(const QButtonGroup* group)
 struct ButtonRows {
     int count;
     int perRow;
-    int width;   // of a button, twips
+    int width; // of a button, twips
     std::function<QString(int)> name;
     std::function<QString(int)> caption;
 };
@@ -33,8 +33,9 @@ QButtonGroup* AddButtonRows(QGroupBox* frame, QObject* owner, const ButtonRows& 
     for (int id = 1; id <= rows.count; ++id) {
         const int row = (id - 1) / rows.perRow;
         const int col = (id - 1) % rows.perRow;
-        QPushButton* b = MakeOptionButton(frame, rows.name(id), rows.caption(id),
-                                          TwRect(120 + (rows.width + 15) * col, 270 + 420 * row, rows.width, 375));
+        QPushButton* b = MakeOptionButton(
+            frame, rows.name(id), rows.caption(id),
+            TwRect(120 + (rows.width + 15) * col, 270 + 420 * row, rows.width, 375));
         b->setEnabled(false);
         group->addButton(b, id);
         QObject::connect(b, &QPushButton::clicked, owner, [clicked, id] { clicked(id); });
@@ -48,13 +49,13 @@ VenueRaceSelector::VenueRaceSelector(QWidget& form, const AvailabilityTable& tab
                                      const std::function<void()>& raceClicked)
     : QObject(&form), m_table(table)
 {
-    QGroupBox* venues = MakeFrame(&form, QStringLiteral("FrameVenue"), QStringLiteral("開催地"), Colors::Yellow,
-                                  TwRect(120, 60, 3000, 1140));
+    QGroupBox* venues = MakeFrame(&form, QStringLiteral("FrameVenue"), QStringLiteral("開催地"),
+                                  Colors::Yellow, TwRect(120, 60, 3000, 1140));
     venues->setToolTip(QStringLiteral("読込するデータの開催地を選んで下さい"));
-    m_venues = AddButtonRows(venues, this,
-                             {VenueCount, 5, 540, [](int v) { return QString::fromLatin1(VenueTable(v).Button); },
-                              VenueName},
-                             [this](int v) { EnableRacesOf(v); });
+    m_venues = AddButtonRows(
+        venues, this,
+        {VenueCount, 5, 540, [](int v) { return QString::fromLatin1(VenueTable(v).Button); }, VenueName},
+        [this](int v) { EnableRacesOf(v); });
 
     QGroupBox* races = MakeFrame(&form, QStringLiteral("FrameRace"), QStringLiteral("レース"), Colors::Cyan,
                                  TwRect(3180, 60, 2820, 1140));

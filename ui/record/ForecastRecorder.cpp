@@ -20,9 +20,9 @@ ForecastRecorder::ForecastRecorder(RecordStore& store, const SharedState& state,
 void ForecastRecorder::Record(const CardCells& cells)
 {
     if (!m_store.IsOpen())
-        return;   // told once at start
-    RecordedRace race =
-        MakeRecordedRace(m_clock.Today(), m_state.Heading, m_state.Card.RunnerCount, cells, m_state.Result);
+        return; // told once at start
+    RecordedRace race = MakeRecordedRace(m_clock.Today(), m_state.Heading, m_state.Card.RunnerCount, cells,
+                                         m_state.Result);
     const QString failed = m_store.Record(race);
     if (failed.isEmpty()) {
         emit Recorded(race.Id);
@@ -33,8 +33,8 @@ void ForecastRecorder::Record(const CardCells& cells)
     m_failureTold = true;
     // Told once the sheet is up, so the forecast is never held up by it.
     QTimer::singleShot(0, this, [this, failed] {
-        m_boxes.Warning(QApplication::activeModalWidget(), failed + QStringLiteral("\n（この知らせは一度だけ出ます）"),
-                        AppTitle());
+        m_boxes.Warning(QApplication::activeModalWidget(),
+                        failed + QStringLiteral("\n（この知らせは一度だけ出ます）"), AppTitle());
     });
 }
 

@@ -5,9 +5,9 @@
 #include <QMenuBar>
 
 #include "record/RecordStore.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
-#include "ui/common/DialogRunner.h"
 #include "ui/record/ResultEntryDialog.h"
 #include "ui/record/StatsDialog.h"
 
@@ -33,7 +33,8 @@ RecordMenu::RecordMenu(QWidget& window, QMenuBar& bar, RecordStore& store, Messa
 
     auto open = [this](auto makeDialog) {
         if (!m_store.IsOpen()) {
-            m_boxes.Warning(&m_window, QStringLiteral("記録のデータベースが開けないため、使えません。"), AppTitle());
+            m_boxes.Warning(&m_window, QStringLiteral("記録のデータベースが開けないため、使えません。"),
+                            AppTitle());
             return;
         }
         auto dialog = makeDialog();

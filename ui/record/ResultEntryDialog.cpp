@@ -28,7 +28,8 @@ QString MarksCaption(const std::array<std::int16_t, 5>& marks)
 {
     QStringList parts;
     for (std::size_t i = 0; i < marks.size(); ++i)
-        parts << QString::fromUtf8(MarkSymbols[i]) + (marks[i] ? QString::number(marks[i]) : QStringLiteral("-"));
+        parts << QString::fromUtf8(MarkSymbols[i])
+                     + (marks[i] ? QString::number(marks[i]) : QStringLiteral("-"));
     return parts.join(u' ');
 }
 
@@ -41,8 +42,9 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
     resize(820, 560);
 
     m_list = new QTableWidget(0, ColumnCount, this);
-    m_list->setHorizontalHeaderLabels({QStringLiteral("日付"), QStringLiteral("開催地"), QStringLiteral("レース"),
-                                       QStringLiteral("レース名"), QStringLiteral("印"), QStringLiteral("結果")});
+    m_list->setHorizontalHeaderLabels({QStringLiteral("日付"), QStringLiteral("開催地"),
+                                       QStringLiteral("レース"), QStringLiteral("レース名"),
+                                       QStringLiteral("印"), QStringLiteral("結果")});
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -116,7 +118,8 @@ void ResultEntryDialog::ShowSelected()
         m_selected->clear();
         return;
     }
-    const std::optional<RecordedRace> race = m_store.Load(m_list->item(row, DateColumn)->data(Qt::UserRole).toLongLong());
+    const std::optional<RecordedRace> race = m_store.Load(
+        m_list->item(row, DateColumn)->data(Qt::UserRole).toLongLong());
     if (!race)
         return;
     m_selected->setText(QStringLiteral("%1 %2 %3（%4頭）")
@@ -158,7 +161,8 @@ bool ResultEntryDialog::StoreResult()
             return false;
         }
     }
-    const QString refused = m_store.SetOutcome(m_list->item(row, DateColumn)->data(Qt::UserRole).toLongLong(), outcome);
+    const QString refused = m_store.SetOutcome(m_list->item(row, DateColumn)->data(Qt::UserRole).toLongLong(),
+                                               outcome);
     if (!refused.isEmpty()) {
         m_boxes.Warning(this, refused, Title());
         return false;

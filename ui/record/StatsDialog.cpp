@@ -28,12 +28,15 @@ namespace {
 
 QString Percent(std::int64_t part, std::int64_t whole)
 {
-    return whole == 0 ? QStringLiteral("0.0%")
-                      : QString::number(100.0 * static_cast<double>(part) / static_cast<double>(whole), 'f', 1) +
-                            u'%';
+    return whole == 0
+               ? QStringLiteral("0.0%")
+               : QString::number(100.0 * static_cast<double>(part) / static_cast<double>(whole), 'f', 1) + u'%';
 }
 
-QString Yen(std::int64_t yen) { return QLocale(QLocale::Japanese).toString(static_cast<qlonglong>(yen)) + u'円'; }
+QString Yen(std::int64_t yen)
+{
+    return QLocale(QLocale::Japanese).toString(static_cast<qlonglong>(yen)) + u'円';
+}
 
 } // namespace
 
@@ -78,13 +81,20 @@ public:
         const JudgedRow& row = m_rows[r];
         const RaceJudgement& judged = m_judged[r];
         switch (index.column()) {
-        case 0: return row.Date.toString(QStringLiteral("yyyy/MM/dd"));
-        case 1: return RaceName(RaceKey{row.Date, row.Venue, row.Race, row.Sequence});
-        case 2: return judged.Bets;
-        case 3: return judged.Hits;
-        case 4: return Yen(judged.Return);
-        case 5: return Yen(m_figures.Balance[r]);
-        default: return {};
+        case 0:
+            return row.Date.toString(QStringLiteral("yyyy/MM/dd"));
+        case 1:
+            return RaceName(RaceKey{row.Date, row.Venue, row.Race, row.Sequence});
+        case 2:
+            return judged.Bets;
+        case 3:
+            return judged.Hits;
+        case 4:
+            return Yen(judged.Return);
+        case 5:
+            return Yen(m_figures.Balance[r]);
+        default:
+            return {};
         }
     }
 
@@ -138,16 +148,16 @@ StatsDialog::StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* par
     m_kinds->setSelectionMode(QAbstractItemView::NoSelection);
     for (int k = 0; k < PairKindCount; ++k)
         for (int c = 0; c < 5; ++c) {
-            auto* item = new QTableWidgetItem(c == 0 ? QString::fromUtf8(PairKindNames[static_cast<std::size_t>(k)])
-                                                     : QString());
+            auto* item = new QTableWidgetItem(
+                c == 0 ? QString::fromUtf8(PairKindNames[static_cast<std::size_t>(k)]) : QString());
             item->setTextAlignment(c == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
             m_kinds->setItem(k, c, item);
         }
     m_kinds->resizeColumnsToContents();
     m_kinds->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_kinds->verticalHeader()->setDefaultSectionSize(m_kinds->fontMetrics().height() + 8);
-    m_kinds->setFixedHeight(m_kinds->horizontalHeader()->sizeHint().height() +
-                            PairKindCount * m_kinds->verticalHeader()->defaultSectionSize() + 4);
+    m_kinds->setFixedHeight(m_kinds->horizontalHeader()->sizeHint().height()
+                            + PairKindCount * m_kinds->verticalHeader()->defaultSectionSize() + 4);
     m_kinds->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_balanceChart = new QChartView(new QChart, this);
@@ -185,7 +195,8 @@ StatsDialog::StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* par
     connect(m_period, &QCheckBox::toggled, m_to, &QWidget::setEnabled);
     connect(count, &QPushButton::clicked, this, &StatsDialog::Recount);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_races, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OpenRace(index.row()); });
+    connect(m_races, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { OpenRace(index.row()); });
     Recount();
 }
 
@@ -214,21 +225,21 @@ void StatsDialog::Recount()
 void StatsDialog::ShowTotals()
 {
     const MethodFigures& f = m_figures.Totals;
-    const QString rows =
-        QStringLiteral("<table cellspacing=4>"
-                       "<tr><td>レース数</td><td align=right>%1</td></tr>"
-                       "<tr><td>購入点数</td><td align=right>%2</td></tr>"
-                       "<tr><td>購入金額</td><td align=right>%3</td></tr>"
-                       "<tr><td>払戻金額</td><td align=right>%4</td></tr>"
-                       "<tr><td>回収率</td><td align=right><b>%5</b></td></tr>"
-                       "<tr><td>的中レース</td><td align=right>%6（%7）</td></tr>"
-                       "<tr><td>最長連続不的中</td><td align=right>%8レース</td></tr></table>")
-            .arg(f.Races)
-            .arg(f.Bets)
-            .arg(Yen(f.Stake), Yen(f.Return), Percent(f.Return, f.Stake))
-            .arg(f.HitRaces)
-            .arg(Percent(f.HitRaces, f.Races))
-            .arg(f.LongestMiss);
+    const QString rows = QStringLiteral(
+                             "<table cellspacing=4>"
+                             "<tr><td>レース数</td><td align=right>%1</td></tr>"
+                             "<tr><td>購入点数</td><td align=right>%2</td></tr>"
+                             "<tr><td>購入金額</td><td align=right>%3</td></tr>"
+                             "<tr><td>払戻金額</td><td align=right>%4</td></tr>"
+                             "<tr><td>回収率</td><td align=right><b>%5</b></td></tr>"
+                             "<tr><td>的中レース</td><td align=right>%6（%7）</td></tr>"
+                             "<tr><td>最長連続不的中</td><td align=right>%8レース</td></tr></table>")
+                             .arg(f.Races)
+                             .arg(f.Bets)
+                             .arg(Yen(f.Stake), Yen(f.Return), Percent(f.Return, f.Stake))
+                             .arg(f.HitRaces)
+                             .arg(Percent(f.HitRaces, f.Races))
+                             .arg(f.LongestMiss);
     m_totals->setText(rows);
     for (int k = 0; k < PairKindCount; ++k) {
         const KindFigures& kind = f.Kinds[static_cast<std::size_t>(k)];
@@ -283,8 +294,9 @@ void StatsDialog::ShowCharts()
     double top = 10;
     for (std::size_t k = 0; k < PairKindNames.size(); ++k) {
         const KindFigures& kind = m_figures.Totals.Kinds[k];
-        const double rate =
-            kind.Bets == 0 ? 0.0 : 100.0 * static_cast<double>(kind.Hits) / static_cast<double>(kind.Bets);
+        const double rate = kind.Bets == 0
+                                ? 0.0
+                                : 100.0 * static_cast<double>(kind.Hits) / static_cast<double>(kind.Bets);
         *set << rate;
         top = std::max(top, rate);
         kinds << QString::fromUtf8(PairKindNames[k]);
@@ -300,7 +312,7 @@ void StatsDialog::ShowCharts()
     auto* categories = new QBarCategoryAxis;
     categories->append(kinds);
     auto* percent = new QValueAxis;
-    percent->setRange(0, std::ceil(top * 1.15 / 10) * 10);   // room for the labels above the bars
+    percent->setRange(0, std::ceil(top * 1.15 / 10) * 10); // room for the labels above the bars
     percent->setTickCount(static_cast<int>(std::ceil(top * 1.15 / 10)) + 1);
     percent->setLabelFormat(QStringLiteral("%d%%"));
     rates->addAxis(categories, Qt::AlignBottom);

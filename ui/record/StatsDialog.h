@@ -25,8 +25,8 @@ struct RaceHeading;
 
 // Shows a recorded race's result sheet with the rows that hit marked (0 to 8 the nine pairs, 9 to
 // 12 the ◎× rows). The sheet is the main window's; app/ joins the two.
-using SheetOpener = std::function<void(QWidget* parent, const PredictionResult& picks, const RaceHeading& heading,
-                                       const std::array<bool, 13>& hitRows)>;
+using SheetOpener = std::function<void(QWidget* parent, const PredictionResult& picks,
+                                       const RaceHeading& heading, const std::array<bool, 13>& hitRows)>;
 
 class StatsDialog final : public QDialog {
     Q_OBJECT

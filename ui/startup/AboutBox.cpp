@@ -10,11 +10,11 @@
 
 #include "services/Config.h"
 #include "services/SystemInfo.h"
+#include "ui/common/AppIcon.h"
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/startup/DialogLook.h"
-#include "ui/common/AppIcon.h"
 #include "ui/startup/ProgramVersion.h"
 
 namespace perumoa {
@@ -48,7 +48,7 @@ QString AboutBox::DescriptionText()
                           "的中実績有り！？\n"
                           "尚、出た結果につきましては当方は一切責任を負いかねますので、御了承下さい。\n"
                           "ご意見ご要望がありましたら、下記までメールいただけたらと思います。\n")
-         + InquiryAddress();
+           + InquiryAddress();
 }
 
 AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, const QString& settingsPath,
@@ -71,10 +71,10 @@ AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, const QStr
 
     MakeLabel(QStringLiteral("lblTitle"), AppTitle(), PGothic(9.75, true), Colors::BrightGreen,
               {1050, 240, 4440, 480}, this);
-    MakeLabel(QStringLiteral("lblVersion"), AboutVersionText(CurrentVersion()), PGothic(9),
-              Colors::White, {1050, 780, 4440, 270}, this);
-    QLabel* description = MakeLabel(QStringLiteral("lblDescription"), DescriptionText(),
-                                    PGothic(9.75, true), Colors::Yellow, {1050, 1125, 4440, 2340}, this);
+    MakeLabel(QStringLiteral("lblVersion"), AboutVersionText(CurrentVersion()), PGothic(9), Colors::White,
+              {1050, 780, 4440, 270}, this);
+    QLabel* description = MakeLabel(QStringLiteral("lblDescription"), DescriptionText(), PGothic(9.75, true),
+                                    Colors::Yellow, {1050, 1125, 4440, 2340}, this);
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -82,15 +82,14 @@ AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, const QStr
     const QString settingsText = QStringLiteral("設定ファイル：") + QDir::toNativeSeparators(settingsPath);
     QLabel* settings = MakeLabel(QStringLiteral("lblSettings"), settingsText, PGothic(8), Colors::White,
                                  {1050, 3375, 4440, 240}, this);
-    settings->setText(settings->fontMetrics().elidedText(settingsText, Qt::ElideMiddle,
-                                                         settings->width()));
+    settings->setText(settings->fontMetrics().elidedText(settingsText, Qt::ElideMiddle, settings->width()));
     settings->setToolTip(settingsText);
     settings->setTextInteractionFlags(Qt::TextSelectableByMouse);
     settings->raise();
 
     // Line1: an etched separator, white over grey.
-    for (const auto& [name, colour, top] : {std::tuple{"Line1_0", Colors::Grey, 3660},
-                                            std::tuple{"Line1_1", Colors::White, 3675}}) {
+    for (const auto& [name, colour, top] :
+         {std::tuple{"Line1_0", Colors::Grey, 3660}, std::tuple{"Line1_1", Colors::White, 3675}}) {
         auto* line = new QFrame(this);
         line->setObjectName(QString::fromLatin1(name));
         line->setFrameStyle(QFrame::NoFrame);
@@ -100,8 +99,8 @@ AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, const QStr
 
     QPushButton* ok = MakeButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), 240, this);
     ok->setDefault(true);
-    QPushButton* sysInfo = MakeButton(QStringLiteral("cmdSysInfo"), QStringLiteral("ｼｽﾃﾑ情報(&S)..."),
-                                      4110, this);
+    QPushButton* sysInfo = MakeButton(QStringLiteral("cmdSysInfo"), QStringLiteral("ｼｽﾃﾑ情報(&S)..."), 4110,
+                                      this);
     // Esc rejects the dialog and Enter presses the default button: both close it as OK does.
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(sysInfo, &QPushButton::clicked, this, &AboutBox::StartSystemInformation);

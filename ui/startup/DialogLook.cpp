@@ -31,8 +31,7 @@ QLabel* MakeFolderLabel(const QString& objectName, int widthTwips, QWidget* pare
     return label;
 }
 
-QLabel* MakeWrappedLabel(const QString& objectName, const QString& text, int widthTwips,
-                         QWidget* parent)
+QLabel* MakeWrappedLabel(const QString& objectName, const QString& text, int widthTwips, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);

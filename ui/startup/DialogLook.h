@@ -15,7 +15,6 @@ void SetFixedDialogFrame(QDialog* dialog, const QString& caption);
 QLabel* MakeFolderLabel(const QString& objectName, int widthTwips, QWidget* parent);
 
 // A label with `objectName`, `text` and word wrap, `widthTwips` wide.
-QLabel* MakeWrappedLabel(const QString& objectName, const QString& text, int widthTwips,
-                         QWidget* parent);
+QLabel* MakeWrappedLabel(const QString& objectName, const QString& text, int widthTwips, QWidget* parent);
 
 } // namespace perumoa

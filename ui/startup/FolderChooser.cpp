@@ -55,8 +55,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role == Qt::FontRole && !m_opened.isEmpty()
-            && m_files->filePath(mapToSource(index)) == m_opened) {
+        if (role == Qt::FontRole && !m_opened.isEmpty() && m_files->filePath(mapToSource(index)) == m_opened) {
             QFont font;
             font.setBold(true);
             return font;
@@ -93,7 +92,7 @@ QString DriveCaption(const QStorageInfo& volume)
 {
     QString caption = QDir::toNativeSeparators(volume.rootPath());
 #ifdef Q_OS_WIN
-    caption = caption.left(2).toLower();   // "c:"
+    caption = caption.left(2).toLower(); // "c:"
 #endif
     const QString name = volume.name();
     return name.isEmpty() ? caption : caption + QStringLiteral(" [") + name + QStringLiteral("]");
@@ -103,14 +102,12 @@ QString DriveCaption(const QStorageInfo& volume)
 bool DriveUsable(const QString& root)
 {
     const QFileInfo info(root);
-    return QStorageInfo(root).isReady() && info.isDir() && info.isReadable()
-        && QDir(root).isReadable();
+    return QStorageInfo(root).isReady() && info.isDir() && info.isReadable() && QDir(root).isReadable();
 }
 
 } // namespace
 
-FolderChooser::FolderChooser(DialogContext context, QWidget* parent)
-    : QDialog(parent), m_context(context)
+FolderChooser::FolderChooser(DialogContext context, QWidget* parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("Form5"));
     setModal(true);
@@ -167,9 +164,8 @@ FolderChooser::FolderChooser(DialogContext context, QWidget* parent)
             m_folders->scrollTo(IndexOf(m_opened), QAbstractItemView::PositionAtCenter);
     });
     connect(m_drives, &QComboBox::activated, this, &FolderChooser::DriveChosen);
-    connect(m_folders, &QTreeView::activated, this, [this](const QModelIndex& index) {
-        OpenFolder(m_files->filePath(m_tree->mapToSource(index)));
-    });
+    connect(m_folders, &QTreeView::activated, this,
+            [this](const QModelIndex& index) { OpenFolder(m_files->filePath(m_tree->mapToSource(index))); });
     connect(ok, &QPushButton::clicked, this, &FolderChooser::Store);
 }
 
@@ -193,7 +189,7 @@ void FolderChooser::FillDrives(const QString& currentDrive)
         if (!volume.isValid() || roots.contains(root))
             continue;
         if (volume.isReady() && !QFileInfo(root).isDir())
-            continue;   // a single file mounted over another
+            continue; // a single file mounted over another
         roots.append(root);
         m_drives->addItem(DriveCaption(volume), root);
     }

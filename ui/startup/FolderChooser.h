@@ -33,7 +33,7 @@ private:
     void FillDrives(const QString& currentDrive);
     void ShowDrive(const QString& root);
     void DriveChosen(int index);
-    void OpenFolder(const QString& folder);   // as the user opens it: the label follows
+    void OpenFolder(const QString& folder); // as the user opens it: the label follows
     void ShowOpened(const QString& folder);
     void Store();
 
@@ -43,8 +43,8 @@ private:
     QLabel* m_label = nullptr;
     QFileSystemModel* m_files = nullptr;
     DriveFolderModel* m_tree = nullptr;
-    QString m_drive;    // root of the drive shown
-    QString m_opened;   // the folder list's path
+    QString m_drive;  // root of the drive shown
+    QString m_opened; // the folder list's path
     bool m_scrollOnSort = false;
 };
 

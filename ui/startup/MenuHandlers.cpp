@@ -10,8 +10,8 @@
 
 namespace perumoa {
 
-void ConnectSettingsAndAbout(QAction* settings, QAction* about, DialogContext context,
-                             MainWindowLink& window, SystemInfoPlatform& platform)
+void ConnectSettingsAndAbout(QAction* settings, QAction* about, DialogContext context, MainWindowLink& window,
+                             SystemInfoPlatform& platform)
 {
     QObject::connect(settings, &QAction::triggered, settings, [context, &window] {
         SettingsDialog dialog(context, window, window.Window());

@@ -11,7 +11,7 @@ class SystemInfoPlatform;
 
 // Each click opens the window anew, modally over the main window. Every argument must outlive the
 // actions.
-void ConnectSettingsAndAbout(QAction* settings, QAction* about, DialogContext context,
-                             MainWindowLink& window, SystemInfoPlatform& platform);
+void ConnectSettingsAndAbout(QAction* settings, QAction* about, DialogContext context, MainWindowLink& window,
+                             SystemInfoPlatform& platform);
 
 } // namespace perumoa

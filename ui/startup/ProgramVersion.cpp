@@ -12,10 +12,7 @@ QString Numbers(const ProgramVersion& version)
 
 } // namespace
 
-ProgramVersion CurrentVersion()
-{
-    return {build::VersionMajor, build::VersionMinor, build::VersionPatch};
-}
+ProgramVersion CurrentVersion() { return {build::VersionMajor, build::VersionMinor, build::VersionPatch}; }
 
 QString SplashVersionText(const ProgramVersion& version)
 {

@@ -97,10 +97,7 @@ SettingsDialog::SettingsDialog(DialogContext context, MainWindowLink& window, QW
     Choose(kind);
 }
 
-void SettingsDialog::Choose(FigureKind kind)
-{
-    m_window.ApplyFigureKindCaptions(kind);
-}
+void SettingsDialog::Choose(FigureKind kind) { m_window.ApplyFigureKindCaptions(kind); }
 
 void SettingsDialog::ChangeFolder()
 {
@@ -112,7 +109,8 @@ void SettingsDialog::ChangeFolder()
 void SettingsDialog::Store()
 {
     ProgramSettings settings(m_context.Settings);
-    const FigureKind kind = m_finishing->isChecked() ? FigureKind::FinishingPosition : FigureKind::PopularityRank;
+    const FigureKind kind = m_finishing->isChecked() ? FigureKind::FinishingPosition
+                                                     : FigureKind::PopularityRank;
     WarnIfNotWritten(settings.SetFigureKind(kind), settings, m_context.Boxes, this);
     m_window.ScanDataFolder();
     accept();

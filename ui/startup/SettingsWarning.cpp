@@ -8,8 +8,8 @@
 
 namespace perumoa {
 
-bool WarnIfNotWritten(const SettingsWriteResult& result, const ProgramSettings& settings,
-                      MessageBoxes& boxes, QWidget* parent)
+bool WarnIfNotWritten(const SettingsWriteResult& result, const ProgramSettings& settings, MessageBoxes& boxes,
+                      QWidget* parent)
 {
     if (result)
         return true;

@@ -12,7 +12,7 @@ struct SettingsWriteResult;
 
 // When a setting was not written, warns with the file's path and the reason. The caller goes on
 // with the value chosen, which then holds for this run only. Returns whether the write succeeded.
-bool WarnIfNotWritten(const SettingsWriteResult& result, const ProgramSettings& settings,
-                      MessageBoxes& boxes, QWidget* parent);
+bool WarnIfNotWritten(const SettingsWriteResult& result, const ProgramSettings& settings, MessageBoxes& boxes,
+                      QWidget* parent);
 
 } // namespace perumoa

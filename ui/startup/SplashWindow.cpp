@@ -9,10 +9,10 @@
 #include <QMouseEvent>
 
 #include "services/Clock.h"
+#include "ui/common/AppIcon.h"
 #include "ui/common/Look.h"
 #include "ui/common/Texts.h"
 #include "ui/startup/DialogLook.h"
-#include "ui/common/AppIcon.h"
 #include "ui/startup/ProgramVersion.h"
 
 namespace perumoa {

@@ -2,12 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
-#include <QLocale>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,7 +42,8 @@ StartupDialog::StartupDialog(DialogContext context, Clock& clock, QWidget* paren
 
     QLabel* question = MakeWrappedLabel(
         QStringLiteral("Label1"),
-        QStringLiteral("PATで複勝オッズデータを読込まれていますか？（取り込まれていれば、そのデータを利用できます。）"),
+        QStringLiteral(
+            "PATで複勝オッズデータを読込まれていますか？（取り込まれていれば、そのデータを利用できます。）"),
         7560, this);
     question->setFont(PGothic(9, true));
     SetTextColour(question, Colors::Red);
@@ -58,7 +59,7 @@ StartupDialog::StartupDialog(DialogContext context, Clock& clock, QWidget* paren
     auto* calendar = new QCalendarWidget(this);
     calendar->setObjectName(QStringLiteral("MonthView1"));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));   // a Japanese calendar page
+    calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan)); // a Japanese calendar page
     calendar->setGridVisible(false);
     // Display only: its navigation takes no keyboard focus of its own, and Enter on it goes to the
     // dialog's default button as everywhere off the buttons.

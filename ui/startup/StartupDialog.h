@@ -17,10 +17,10 @@ class StartupDialog : public QDialog {
 public:
     // How the dialog ended.
     enum class Outcome {
-        UseData,   // "PATデータ　有": PatDataMode 1
-        NoData,    // "PATデータ　無": PatDataMode 0
-        Closed,    // the close box: PatDataMode as it was
-        Quit,      // "キャンセル", Esc, or Enter away from the buttons: the program ends
+        UseData, // "PATデータ　有": PatDataMode 1
+        NoData,  // "PATデータ　無": PatDataMode 0
+        Closed,  // the close box: PatDataMode as it was
+        Quit,    // "キャンセル", Esc, or Enter away from the buttons: the program ends
     };
 
     StartupDialog(DialogContext context, Clock& clock, QWidget* parent = nullptr);

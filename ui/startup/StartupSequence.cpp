@@ -15,7 +15,7 @@ StartupResult RunStartup(DialogContext context, Clock& clock, MainWindowLink& wi
         SplashWindow splash(clock);
         splash.show();
         splash.repaint();
-        splash.close();   // holds it on the screen for two seconds
+        splash.close(); // holds it on the screen for two seconds
     }
 
     {

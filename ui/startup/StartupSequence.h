@@ -9,8 +9,8 @@ class Clock;
 class MainWindowLink;
 
 enum class StartupResult {
-    Continue,   // show the main window
-    Quit,       // "キャンセル": end the program before anything else is shown
+    Continue, // show the main window
+    Quit,     // "キャンセル": end the program before anything else is shown
 };
 
 // Runs before the main window is shown. Nothing is written to the settings file unless the user

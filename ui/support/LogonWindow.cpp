@@ -25,7 +25,8 @@ Widget* Place(Widget* widget, const char* name, QRect twips)
 
 QString LogonWindow::NotRegisteredText()
 {
-    return QStringLiteral("未登録です。下記の項目を入力して下さい。この機能をご利用になられない場合は入力不要です。");
+    return QStringLiteral(
+        "未登録です。下記の項目を入力して下さい。この機能をご利用になられない場合は入力不要です。");
 }
 
 QString LogonWindow::RegisteredText()
@@ -34,8 +35,7 @@ QString LogonWindow::RegisteredText()
 }
 
 LogonWindow::LogonWindow(MemberAccount& account, MessageBoxes& boxes, QWidget* parent)
-    : QDialog(parent, FixedDialogFlags()),
-      m_account(account), m_boxes(boxes)
+    : QDialog(parent, FixedDialogFlags()), m_account(account), m_boxes(boxes)
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("ダウンロードコーナー用ログオン"));
@@ -57,23 +57,25 @@ LogonWindow::LogonWindow(MemberAccount& account, MessageBoxes& boxes, QWidget* p
     SetGround(m_status, Colors::Grey);
     SetTextColour(m_status, Colors::Red);
 
-    for (QLabel* caption : {Place(new QLabel(QStringLiteral("ID番号"), this), "lblLabels_0", {240, 2430, 1200, 300}),
-                            Place(new QLabel(QStringLiteral("ﾊﾟｽﾜｰﾄﾞ"), this), "lblLabels_1", {240, 2910, 1200, 300})})
+    for (QLabel* caption :
+         {Place(new QLabel(QStringLiteral("ID番号"), this), "lblLabels_0", {240, 2430, 1200, 300}),
+          Place(new QLabel(QStringLiteral("ﾊﾟｽﾜｰﾄﾞ"), this), "lblLabels_1", {240, 2910, 1200, 300})})
         SetTextColour(caption, Colors::White);
 
     m_userName = Place(new QLineEdit(this), "txtUserName", {1560, 2400, 3600, 345});
     m_password = Place(new QLineEdit(this), "txtPassword", {1560, 2880, 3600, 345});
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));   // "*"
+    m_password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }")); // "*"
 
     m_ok = Place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", {1560, 3540, 1560, 480});
     m_ok->setDefault(true);
-    QPushButton* cancel = Place(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this), "cmdCancel", {3600, 3540, 1560, 480});
+    QPushButton* cancel = Place(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this), "cmdCancel",
+                                {3600, 3540, 1560, 480});
     cancel->setAutoDefault(false);
 
     connect(m_userName, &QLineEdit::textChanged, this, &LogonWindow::UserNameChanged);
     connect(m_ok, &QPushButton::clicked, this, &LogonWindow::OkClicked);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);   // Escape does the same
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject); // Escape does the same
 
     CentreOnScreen(this);
 
@@ -87,10 +89,7 @@ void LogonWindow::Load()
     m_status->setText(m_account.ReadId().isEmpty() ? NotRegisteredText() : RegisteredText());
 }
 
-void LogonWindow::UserNameChanged(const QString& text)
-{
-    m_ok->setEnabled(!text.isEmpty());
-}
+void LogonWindow::UserNameChanged(const QString& text) { m_ok->setEnabled(!text.isEmpty()); }
 
 void LogonWindow::OkClicked()
 {

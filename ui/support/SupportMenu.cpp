@@ -34,20 +34,11 @@ void SupportMenu::OpenLogon()
 }
 
 // Links that cannot be opened pass without a message.
-void SupportMenu::OpenDownloadCorner()
-{
-    m_opener.Open(m_account.DownloadCornerLink());
-}
+void SupportMenu::OpenDownloadCorner() { m_opener.Open(m_account.DownloadCornerLink()); }
 
-void SupportMenu::OpenMemberRegistration()
-{
-    m_opener.Open(MemberRegistrationLink());
-}
+void SupportMenu::OpenMemberRegistration() { m_opener.Open(MemberRegistrationLink()); }
 
-void SupportMenu::OpenHomePage()
-{
-    m_opener.Open(HomePageLink());
-}
+void SupportMenu::OpenHomePage() { m_opener.Open(HomePageLink()); }
 
 void SupportMenu::SendInquiry()
 {
