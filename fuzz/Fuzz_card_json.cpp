@@ -7,15 +7,9 @@
 
 #include "patdata/CardFile.h"
 
-namespace {
+#include "fuzz/FuzzCheck.h"
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using perumoa::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

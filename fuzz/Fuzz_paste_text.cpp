@@ -6,13 +6,11 @@
 
 #include "engine/PasteText.h"
 
+#include "fuzz/FuzzCheck.h"
+
 namespace {
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using perumoa::fuzz::Check;
 
 bool IsDecimal(const std::string& text)
 {

@@ -12,13 +12,11 @@
 #include "patdata/IniText.h"
 #include "patdata/SettingsFile.h"
 
+#include "fuzz/FuzzCheck.h"
+
 namespace {
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using perumoa::fuzz::Check;
 
 QByteArray FileBytes(const QString& path)
 {
