@@ -17,17 +17,19 @@ std::vector<std::array<int, 3>> Pairs(const ResultTextReading& reading)
 TEST(ReadWideText, TypedAndPastedFormsGiveTheSamePairs)
 {
     const std::vector<std::array<int, 3>> expected{{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}};
+    // A results page: the other bets' lines are passed over, the ワイド rows that follow are read.
+    const char* const page =
+        "払戻金\n単勝 3 280円 1番人気\n複勝 3 120円\n7 150円\n12 300円\n枠連 2-5 700円\n"
+        "馬連 3-7 980円 2番人気\n"
+        "ワイド 3-7 230円 2番人気\n3-12 450円 5番人気\n7-12 1,020円 11番人気\n馬単 3-7 1,800円\n"
+        "3連複 3-7-12 3,210円\n3連単 3-7-12 12,340円";
     const char* const texts[] = {
         "ワイド 3-7 230円\nワイド 3-12 450円\nワイド 7-12 1,020円",
         "3 - 7  230\n3 - 12  450\n12 - 7  1020\n",
         "ワイド　３－７　２３０円\r\n　　　　３－１２　４５０円\r\n　　　　７－１２　１，０２０円",
         "3-7:230\n3-12:450\n7-12:1020",
         "ワイド 3-7 230円 3-12 450円 7-12 1,020円",
-        // A results page: the other bets' lines are passed over, the ワイド rows that follow are read.
-        "払戻金\n単勝 3 280円 1番人気\n複勝 3 120円\n7 150円\n12 300円\n枠連 2-5 700円\n馬連 3-7 980円 "
-        "2番人気\n" // NOLINT(bugprone-suspicious-missing-comma): one page in three pieces
-        "ワイド 3-7 230円 2番人気\n3-12 450円 5番人気\n7-12 1,020円 11番人気\n馬単 3-7 1,800円\n"
-        "3連複 3-7-12 3,210円\n3連単 3-7-12 12,340円",
+        page,
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
