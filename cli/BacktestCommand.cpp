@@ -23,12 +23,6 @@ const char* const BacktestUsage =
     "   \"Wide\": [{\"Pair\": [3, 7], \"Yen\": 230}, ...]}}\n"
     "CARD is what perumoa-cli forecast reads as JSON.\n";
 
-int Fail(const QString& message, int status = ExitUsage)
-{
-    std::fprintf(stderr, "perumoa-cli: %s\n", message.toUtf8().constData());
-    return status;
-}
-
 } // namespace
 
 int RunBacktestCommand(const QStringList& args)

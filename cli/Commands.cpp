@@ -1,6 +1,15 @@
 #include "cli/Commands.h"
 
+#include <cstdio>
+
 namespace perumoa::cli {
+
+int Fail(const QString& message, int status)
+{
+    std::fprintf(stderr, "perumoa-cli: %s\n", message.toUtf8().constData());
+    return status;
+}
+
 namespace {
 
 const char* const ForecastForms[] = {"forecast [--json] [--csv] [--runners N] [--odds FILE] CARD"};

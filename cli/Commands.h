@@ -6,7 +6,12 @@
 
 #include <QStringList>
 
+#include "cli/CardInput.h"
+
 namespace perumoa::cli {
+
+// One line "perumoa-cli: MESSAGE" on standard error; returns STATUS for the command to end with.
+int Fail(const QString& message, int status = ExitUsage);
 
 // Each takes the arguments after its own name and returns the exit status.
 int RunForecastCommand(const QStringList& args);

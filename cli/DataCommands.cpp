@@ -17,13 +17,6 @@
 namespace perumoa::cli {
 namespace {
 
-// One line on standard error and the status of refused input.
-int Refused(const QString& message)
-{
-    std::fprintf(stderr, "perumoa-cli: %s\n", message.toUtf8().constData());
-    return ExitUsage;
-}
-
 void Print(const QJsonObject& object)
 {
     const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -79,10 +72,9 @@ QJsonObject OddsJson(const PlaceOddsData& data)
 int RunScanCommand(const QStringList& args)
 {
     if (args.size() != 1)
-        return Refused(
-            QStringLiteral("scan にはデータフォルダを一つ指定してください: perumoa-cli scan FOLDER"));
+        return Fail(QStringLiteral("scan にはデータフォルダを一つ指定してください: perumoa-cli scan FOLDER"));
     if (!QFileInfo(args.first()).isDir())
-        return Refused(QStringLiteral("%1: フォルダがありません").arg(args.first()));
+        return Fail(QStringLiteral("%1: フォルダがありません").arg(args.first()));
     const QString folder = AsDataFolder(args.first());
     AvailabilityTable table;
     ScanDataFolder(folder, table);
@@ -114,17 +106,17 @@ int RunImportCommand(const QStringList& args)
         const int venue = Number(args[1], VenueCount);
         const int race = Number(args[2], RaceCount);
         if (venue == 0 || race == 0)
-            return Refused(QStringLiteral(
+            return Fail(QStringLiteral(
                 "開催場は1から10、レースは1から12で指定してください: perumoa-cli import FOLDER VENUE RACE"));
         result = ReadPlaceOdds(AsDataFolder(args[0]), VenueCode(venue), RaceCode(race));
     } else if (args.size() == 1) {
         result = ReadPlaceOddsFile(args[0]);
     } else {
-        return Refused(
+        return Fail(
             QStringLiteral("使い方: perumoa-cli import FOLDER VENUE RACE または perumoa-cli import FILE"));
     }
     if (!result)
-        return Refused(result.Message);
+        return Fail(result.Message);
     Print(OddsJson(*result.Data));
     return ExitOk;
 }

@@ -86,12 +86,6 @@ QByteArray CsvLines(const std::vector<DayRace>& races, const std::vector<Forecas
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 
-int Refused(const QString& message)
-{
-    std::fprintf(stderr, "perumoa-cli: %s\n", message.toUtf8().constData());
-    return ExitUsage;
-}
-
 } // namespace
 
 std::vector<DayRace> LoadDay(const QString& folder, QStringList& warnings)
@@ -159,18 +153,18 @@ int RunDayCommand(const QStringList& args)
         else if (arg.startsWith(QLatin1StringView("--odds=")))
             oddsFolder = arg.mid(7);
         else if (arg.startsWith(u'-') || !folder.isEmpty())
-            return Refused(QStringLiteral(
+            return Fail(QStringLiteral(
                 "day: 使い方が違います: perumoa-cli day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"));
         else
             folder = arg;
     }
     if (folder.isEmpty() || (json && csv))
-        return Refused(QStringLiteral(
+        return Fail(QStringLiteral(
             "day: 使い方が違います: perumoa-cli day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"));
     if (!QFileInfo(folder).isDir())
-        return Refused(QStringLiteral("%1: フォルダがありません").arg(folder));
+        return Fail(QStringLiteral("%1: フォルダがありません").arg(folder));
     if (!oddsFolder.isEmpty() && !QFileInfo(oddsFolder).isDir())
-        return Refused(QStringLiteral("%1: フォルダがありません").arg(oddsFolder));
+        return Fail(QStringLiteral("%1: フォルダがありません").arg(oddsFolder));
 
     QStringList warnings;
     std::vector<DayRace> races = LoadDay(folder, warnings);

@@ -26,12 +26,6 @@ const char* const RecordUsage =
     "DATE is like 2026-12-13. A race recorded without a heading is VENUE - and RACE its number\n"
     "within the date. --placed defaults to the horses of the wide pairs.\n";
 
-int Fail(const QString& message, int status = ExitUsage)
-{
-    std::fprintf(stderr, "perumoa-cli: %s\n", message.toUtf8().constData());
-    return status;
-}
-
 int Write(const QByteArray& bytes)
 {
     if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout)
