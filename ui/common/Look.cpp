@@ -21,9 +21,9 @@ QFont JapaneseFont(const QStringList& families, double points, bool bold, bool i
 
 QRect TwRect(int x, int y, int width, int height) { return {Tw(x), Tw(y), Tw(width), Tw(height)}; }
 
-Qt::WindowFlags FixedDialogFlags()
+Qt::WindowFlags FixedDialogFlags(Qt::WindowType kind)
 {
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <Qt>
 
@@ -21,8 +22,12 @@ inline QRect TwRect(const QRect& twips)
     return TwRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
-// Window flags of a fixed dialog with a close box and no minimise or maximise box.
-Qt::WindowFlags FixedDialogFlags();
+// A size given in twips, as pixels.
+inline QSize TwSize(int width, int height) { return {Tw(width), Tw(height)}; }
+
+// Window flags of a fixed window with a close box and no minimise or maximise box: a dialog, or
+// with `kind` Qt::Window the main window.
+Qt::WindowFlags FixedDialogFlags(Qt::WindowType kind = Qt::Dialog);
 
 // Moves a top-level window to the middle of its screen.
 void CentreOnScreen(QWidget* window);

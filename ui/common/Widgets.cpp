@@ -62,15 +62,36 @@ void SetBorder(QLabel* label)
     label->setLineWidth(1);
 }
 
+namespace {
+
+void SetUpButton(QPushButton* button, const QString& name, const ButtonOptions& options)
+{
+    button->setObjectName(name);
+    if (options.Geometry.isValid())
+        button->setGeometry(options.Geometry);
+    else if (options.FixedSize.isValid())
+        button->setFixedSize(options.FixedSize);
+    if (options.Font)
+        button->setFont(*options.Font);
+    if (!options.ToolTip.isEmpty())
+        button->setToolTip(options.ToolTip);
+    button->setAutoDefault(options.AutoDefault);
+}
+
+} // namespace
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const ButtonOptions& options)
+{
+    auto* button = new QPushButton(caption, parent);
+    SetUpButton(button, name, options);
+    return button;
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
                         const QFont& font)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setAutoDefault(false);
-    return button;
+    return MakeButton(parent, name, caption, {.Geometry = geometry, .Font = font});
 }
 
 QPushButton* MakeOptionButton(QWidget* parent, const QString& name, const QString& caption,
@@ -97,10 +118,7 @@ PictureButton::PictureButton(QWidget* parent, const QString& name, const QString
                              const QRect& geometry, const QFont& font, const QPixmap& picture)
     : QPushButton(caption, parent), m_pictureSize(picture.deviceIndependentSize().toSize())
 {
-    setObjectName(name);
-    setGeometry(geometry);
-    setFont(font);
-    setAutoDefault(false);
+    SetUpButton(this, name, {.Geometry = geometry, .Font = font});
     setIcon(QIcon(picture));
     setIconSize(m_pictureSize);
 }

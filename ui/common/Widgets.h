@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 #include "ui/common/Look.h"
 
 class QGroupBox;
@@ -31,7 +33,22 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
 // The single-line border of a bordered label.
 void SetBorder(QLabel* label);
 
-// A plain push button that is no dialog's default.
+// How a push button is placed and drawn, beyond its name and caption. Unset members leave Qt's
+// own: a button in a layout takes its size hint, the parent's font and no tooltip.
+struct ButtonOptions {
+    QRect Geometry{};            // placed at this rectangle, where valid
+    QSize FixedSize{};           // else held at this size inside a layout, where valid
+    std::optional<QFont> Font{}; // the parent's where unset
+    QString ToolTip{};
+    bool AutoDefault = false; // in a dialog, whether the button takes Enter while it has the focus
+};
+
+// A push button. Read with designated members, for example
+// `MakeButton(this, name, caption, {.FixedSize = TwSize(1215, 420), .AutoDefault = true})`.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const ButtonOptions& options);
+
+// A plain push button placed at `geometry` in `font`, that is no dialog's default.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
                         const QFont& font);
 

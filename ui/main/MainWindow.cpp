@@ -91,9 +91,7 @@ struct MainWindow::Private {
 };
 
 MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      d(new Private(state, boxes))
+    : QMainWindow(parent, FixedDialogFlags(Qt::Window)), d(new Private(state, boxes))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTitle());

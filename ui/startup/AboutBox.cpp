@@ -14,6 +14,7 @@
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
+#include "ui/common/Widgets.h"
 #include "ui/startup/DialogLook.h"
 #include "ui/startup/ProgramVersion.h"
 
@@ -30,14 +31,6 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, c
     SetTextColour(label, colour);
     label->setGeometry(TwRect(twips));
     return label;
-}
-
-QPushButton* MakeButton(const QString& name, const QString& text, int leftTwips, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(Tw(leftTwips), Tw(3960), Tw(1380), Tw(375));
-    return button;
 }
 
 } // namespace
@@ -97,10 +90,11 @@ AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, const QStr
         line->setGeometry(Tw(90), Tw(top), Tw(5550), 1);
     }
 
-    QPushButton* ok = MakeButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), 240, this);
+    QPushButton* ok = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
+                                 {.Geometry = TwRect(240, 3960, 1380, 375), .AutoDefault = true});
     ok->setDefault(true);
-    QPushButton* sysInfo = MakeButton(QStringLiteral("cmdSysInfo"), QStringLiteral("ｼｽﾃﾑ情報(&S)..."), 4110,
-                                      this);
+    QPushButton* sysInfo = MakeButton(this, QStringLiteral("cmdSysInfo"), QStringLiteral("ｼｽﾃﾑ情報(&S)..."),
+                                      {.Geometry = TwRect(4110, 3960, 1380, 375), .AutoDefault = true});
     // Esc rejects the dialog and Enter presses the default button: both close it as OK does.
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(sysInfo, &QPushButton::clicked, this, &AboutBox::StartSystemInformation);

@@ -1,12 +1,18 @@
 #pragma once
 // Pieces of look shared by the start-up windows.
+#include <QSize>
 #include <QString>
+
+#include "ui/common/Look.h"
 
 class QDialog;
 class QLabel;
 class QWidget;
 
 namespace perumoa {
+
+// The size of the start-up dialogs' ordinary buttons (OK, キャンセル, 変更).
+constexpr QSize DialogButtonSize{Tw(1215), Tw(420)};
 
 // A fixed single border: a close box, no maximise, minimise or help button, not resizable.
 void SetFixedDialogFrame(QDialog* dialog, const QString& caption);

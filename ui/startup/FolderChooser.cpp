@@ -19,6 +19,7 @@
 #include "patdata/SharedState.h"
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/Widgets.h"
 #include "ui/startup/DialogLook.h"
 #include "ui/startup/SettingsWarning.h"
 
@@ -133,10 +134,8 @@ FolderChooser::FolderChooser(DialogContext context, QWidget* parent) : QDialog(p
     m_label = MakeFolderLabel(QStringLiteral("Label1"), 4200, this);
     m_label->setWordWrap(true);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setFixedSize(Tw(1215), Tw(420));
-    ok->setAutoDefault(false);
+    QPushButton* ok = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                                 {.FixedSize = DialogButtonSize});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_drives);

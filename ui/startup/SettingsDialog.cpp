@@ -13,6 +13,7 @@
 #include "patdata/SharedState.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
+#include "ui/common/Widgets.h"
 #include "ui/startup/DialogLook.h"
 #include "ui/startup/FolderChooser.h"
 #include "ui/startup/MainWindowLink.h"
@@ -20,14 +21,6 @@
 
 namespace perumoa {
 namespace {
-
-QPushButton* MakeButton(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFixedSize(Tw(1215), Tw(420));
-    return button;
-}
 
 // White captions for a frame and its options on the dark ground; buttons keep their own colours.
 void WhiteCaptions(QWidget* frame)
@@ -50,7 +43,9 @@ SettingsDialog::SettingsDialog(DialogContext context, MainWindowLink& window, QW
     folderFrame->setObjectName(QStringLiteral("Frame1"));
     WhiteCaptions(folderFrame);
     m_folder = MakeFolderLabel(QStringLiteral("Label1"), 4800, folderFrame);
-    QPushButton* change = MakeButton(QStringLiteral("Command3"), QStringLiteral("変更"), folderFrame);
+    // Enter presses the button with the focus.
+    const ButtonOptions button{.FixedSize = DialogButtonSize, .AutoDefault = true};
+    QPushButton* change = MakeButton(folderFrame, QStringLiteral("Command3"), QStringLiteral("変更"), button);
     auto* folderRow = new QHBoxLayout(folderFrame);
     folderRow->addWidget(m_folder);
     folderRow->addWidget(change);
@@ -68,8 +63,8 @@ SettingsDialog::SettingsDialog(DialogContext context, MainWindowLink& window, QW
     kindColumn->addWidget(m_popularity);
     kindColumn->addWidget(m_finishing);
 
-    QPushButton* ok = MakeButton(QStringLiteral("Command1"), QStringLiteral("OK"), this);
-    QPushButton* cancel = MakeButton(QStringLiteral("Command2"), QStringLiteral("キャンセル"), this);
+    QPushButton* ok = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), button);
+    QPushButton* cancel = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("キャンセル"), button);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);

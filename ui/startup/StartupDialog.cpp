@@ -17,20 +17,15 @@
 #include "services/Clock.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
+#include "ui/common/Widgets.h"
 #include "ui/startup/DialogLook.h"
 #include "ui/startup/FolderChooser.h"
 
 namespace perumoa {
 namespace {
 
-QPushButton* MakeButton(const QString& name, const QString& text, const QString& tip, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setToolTip(tip);
-    button->setFixedSize(Tw(2400), Tw(495));
-    return button;
-}
+// The three answers; Enter presses the one with the focus.
+constexpr QSize AnswerSize{Tw(2400), Tw(495)};
 
 } // namespace
 
@@ -48,12 +43,17 @@ StartupDialog::StartupDialog(DialogContext context, Clock& clock, QWidget* paren
     question->setFont(PGothic(9, true));
     SetTextColour(question, Colors::Red);
 
-    QPushButton* use = MakeButton(QStringLiteral("Command1"), QStringLiteral("PATデータ　有"),
-                                  QStringLiteral("PATデータのある方"), this);
-    use->setFont(PGothic(9, true));
-    QPushButton* none = MakeButton(QStringLiteral("Command2"), QStringLiteral("PATデータ　無"),
-                                   QStringLiteral("PATデータの無い方　又は　使用しない方"), this);
-    m_cancel = MakeButton(QStringLiteral("Command3"), QStringLiteral("キャンセル"), QString(), this);
+    QPushButton* use = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("PATデータ　有"),
+                                  {.FixedSize = AnswerSize,
+                                   .Font = PGothic(9, true),
+                                   .ToolTip = QStringLiteral("PATデータのある方"),
+                                   .AutoDefault = true});
+    QPushButton* none = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("PATデータ　無"),
+                                   {.FixedSize = AnswerSize,
+                                    .ToolTip = QStringLiteral("PATデータの無い方　又は　使用しない方"),
+                                    .AutoDefault = true});
+    m_cancel = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("キャンセル"),
+                          {.FixedSize = AnswerSize, .AutoDefault = true});
     m_cancel->setDefault(true);
 
     auto* calendar = new QCalendarWidget(this);
@@ -82,9 +82,8 @@ StartupDialog::StartupDialog(DialogContext context, Clock& clock, QWidget* paren
     auto* frame = new QGroupBox(QStringLiteral("PAT98データフォルダー設定"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     m_folder = MakeFolderLabel(QStringLiteral("Label5"), 5880, frame);
-    auto* change = new QPushButton(QStringLiteral("変更"), frame);
-    change->setObjectName(QStringLiteral("Command4"));
-    change->setFixedSize(Tw(1215), Tw(420));
+    QPushButton* change = MakeButton(frame, QStringLiteral("Command4"), QStringLiteral("変更"),
+                                     {.FixedSize = DialogButtonSize, .AutoDefault = true});
     QLabel* hint = MakeWrappedLabel(
         QStringLiteral("Label4"),
         QStringLiteral("PATデータが上記以外にインストールされている場合には設定を押して変更して下さい。"),

@@ -7,6 +7,7 @@
 #include "services/MemberAccount.h"
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/Widgets.h"
 
 namespace perumoa {
 namespace {
@@ -67,11 +68,11 @@ LogonWindow::LogonWindow(MemberAccount& account, MessageBoxes& boxes, QWidget* p
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }")); // "*"
 
-    m_ok = Place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", {1560, 3540, 1560, 480});
+    m_ok = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
+                      {.Geometry = TwRect(1560, 3540, 1560, 480), .Font = PGothic(9), .AutoDefault = true});
     m_ok->setDefault(true);
-    QPushButton* cancel = Place(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this), "cmdCancel",
-                                {3600, 3540, 1560, 480});
-    cancel->setAutoDefault(false);
+    QPushButton* cancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ"),
+                                     TwRect(3600, 3540, 1560, 480), PGothic(9));
 
     connect(m_userName, &QLineEdit::textChanged, this, &LogonWindow::UserNameChanged);
     connect(m_ok, &QPushButton::clicked, this, &LogonWindow::OkClicked);
