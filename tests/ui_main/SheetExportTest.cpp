@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -24,17 +25,6 @@
 namespace perumoa::test {
 namespace {
 
-class PdfPrintDialogs final : public PrintDialogs {
-public:
-    QString path;
-    bool ChoosePrinter(QPrinter& printer, QWidget*) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return true;
-    }
-};
-
 QByteArray CliForecastText(const QString& cardPath)
 {
     QProcess cli;
@@ -49,9 +39,7 @@ TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
     QTemporaryDir dir;
     MainWindowHarness h;
     FakeFileDialogs files;
-    PdfPrintDialogs printers;
     h.window->SetFileDialogs(files);
-    h.window->SetPrintDialogs(printers);
     h.window->PrepareInitialGrid();
     const char* rows[9][5] = {
         {"1", "2", "1", "1.1", "1.3"}, {"5", "3", "", "1.5", "2.1"}, {"", "", "", "3", "5"},
@@ -65,10 +53,19 @@ TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
     ASSERT_EQ(WriteCardFile(card, h.window->CurrentCard()), std::nullopt);
 
     files.savePath = dir.filePath(QStringLiteral("sheet.png"));
-    printers.path = dir.filePath(QStringLiteral("sheet.pdf"));
+    const QString pdfPath = dir.filePath(QStringLiteral("sheet.pdf"));
+    QString printedDocument;
     QSize sheetSize;
     int sheetWidgets = 0;
-    h.dialogs.onRun = [&](QDialog& sheet) {
+    h.dialogs.onRun = [&](QDialog& dialog) {
+        // The print dialog, run from the sheet: answered with a PDF file as the printer.
+        if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+            printedDocument = print->printer()->docName();
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(pdfPath);
+            return;
+        }
+        QDialog& sheet = dialog;
         sheetSize = sheet.size();
         sheetWidgets = int(sheet.findChildren<QWidget*>().size());
         EXPECT_EQ(sheet.contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -85,7 +82,9 @@ TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
         }
     };
     h.Click(QStringLiteral("Command1"));
-    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    ASSERT_EQ(h.dialogs.shown.size(), 2u) << "the sheet, and the print dialog run from it";
+    EXPECT_EQ(h.dialogs.shown[1].title, QStringLiteral("印刷"));
+    EXPECT_FALSE(printedDocument.isEmpty()) << "the printer is named after the venue and race";
 
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), CliForecastText(card));
 
@@ -94,7 +93,7 @@ TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
     EXPECT_EQ(png.size(), sheetSize * 2);
     EXPECT_EQ(png.pixelColor(2, png.height() / 2), QColor(0, 128, 0)) << "the sheet's green ground";
 
-    QFile pdf(printers.path);
+    QFile pdf(pdfPath);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_GT(pdf.size(), 10000) << "the sheet's picture is on the page";

@@ -77,8 +77,6 @@ struct MainWindow::Private {
     std::function<void()> programEnd = EndProgram;
     QtFileDialogs qtFileDialogs;
     FileDialogs* fileDialogs = &qtFileDialogs;
-    QtPrintDialogs qtPrintDialogs;
-    PrintDialogs* printDialogs = &qtPrintDialogs;
     CardCommands* cards = nullptr;
     FigureKind kind = FigureKind::PopularityRank;
     MainMenuActions menu;
@@ -193,7 +191,7 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     connect(clearOdds, &QPushButton::clicked, this,
             [clearColumns] { clearColumns(OddsLowColumn, OddsHighColumn); });
     connect(forecast, &QPushButton::clicked, this, [this] {
-        const SheetOutputs outputs{*d->fileDialogs, *d->printDialogs, d->boxes};
+        const SheetOutputs outputs{*d->fileDialogs, *d->runner, d->boxes};
         const CardCells cells = d->grid->Texts();
         RunForecast(d->state, cells, *d->progress, *d->runner, this, &outputs,
                     [this, &cells] { emit SheetOpening(cells); });
@@ -257,8 +255,6 @@ void MainWindow::SetDialogRunner(DialogRunner& runner) { d->runner = &runner; }
 void MainWindow::SetProgramEnd(std::function<void()> end) { d->programEnd = std::move(end); }
 
 void MainWindow::SetFileDialogs(FileDialogs& dialogs) { d->fileDialogs = &dialogs; }
-
-void MainWindow::SetPrintDialogs(PrintDialogs& dialogs) { d->printDialogs = &dialogs; }
 
 bool MainWindow::OpenFile(const QString& path)
 {

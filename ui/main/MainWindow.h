@@ -15,7 +15,6 @@ struct SharedState;
 class MessageBoxes;
 class DialogRunner;
 class FileDialogs;
-class PrintDialogs;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -36,8 +35,9 @@ public:
     // The menu items; other windows connect their own handlers to them.
     const MainMenuActions& Menu() const;
 
-    // How the result sheet and the notice are shown; by default modally with exec(). Tests pass
-    // their own to look at the dialog without blocking. The runner must outlive the window.
+    // How the result sheet, its print dialog and the notice are shown; by default modally with
+    // exec(). Tests pass their own to look at the dialog without blocking. The runner must outlive
+    // the window.
     void SetDialogRunner(DialogRunner& runner);
 
     // What OK in the end-of-program confirmation does; by default every window is hidden and the
@@ -47,8 +47,6 @@ public:
     // How the card-file items ask for file names; by default with QFileDialog. Tests pass their own.
     // The dialogs must outlive the window.
     void SetFileDialogs(FileDialogs& dialogs);
-    // How the result sheet asks for a printer; by default with QPrintDialog.
-    void SetPrintDialogs(PrintDialogs& dialogs);
 
     // A file given on the command line or dropped on the window: a PAT98 file "ZO-*.JRA" imports its
     // odds as 複勝ｵｯｽﾞ読込 does (venue and race from its name); a card file opens (refused with a

@@ -12,18 +12,12 @@
 #include <QSaveFile>
 
 #include "patdata/SheetText.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/main/FileDialogs.h"
 
 namespace perumoa {
-
-bool QtPrintDialogs::ChoosePrinter(QPrinter& printer, QWidget* parent)
-{
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("印刷"));
-    return dialog.exec() == QDialog::Accepted;
-}
 
 QImage SheetPicture(QWidget& sheet, double scale)
 {
@@ -82,7 +76,9 @@ void AttachSheetExport(QDialog& sheet, const SheetCaptions& captions, const Shee
     QObject::connect(print, &QAction::triggered, &sheet, [&sheet, outputs, name] {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(name);
-        if (!outputs.Printers.ChoosePrinter(printer, &sheet))
+        QPrintDialog dialog(&printer, &sheet);
+        dialog.setWindowTitle(QStringLiteral("印刷"));
+        if (outputs.Dialogs.Run(dialog) != QDialog::Accepted)
             return;
         if (!PrintSheet(sheet, printer))
             outputs.Boxes.Warning(&sheet, QStringLiteral("印刷できませんでした。"), AppTitle());

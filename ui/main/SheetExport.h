@@ -1,7 +1,8 @@
 #pragma once
 // The result sheet goes out: Ctrl+C copies it as text (the text perumoa-cli forecast prints),
 // Ctrl+S saves it as a PNG picture at twice the screen's scale, Ctrl+P prints it or saves it as
-// PDF through the print dialog. A right-click menu offers the three. The sheet's layout stays.
+// PDF through the print dialog (QPrintDialog, a PDF file being one of its printers), run by the
+// window's DialogRunner. A right-click menu offers the three. The sheet's layout stays.
 #include <QString>
 
 #include "engine/ResultSheet.h"
@@ -13,26 +14,13 @@ class QWidget;
 
 namespace perumoa {
 
+class DialogRunner;
 class FileDialogs;
 class MessageBoxes;
 
-// The print dialog, behind an interface so tests can answer it: sets up the printer and says
-// whether to print.
-class PrintDialogs {
-public:
-    virtual ~PrintDialogs() = default;
-    virtual bool ChoosePrinter(QPrinter& printer, QWidget* parent) = 0;
-};
-
-// The real one, QPrintDialog (a PDF file is one of its printers).
-class QtPrintDialogs final : public PrintDialogs {
-public:
-    bool ChoosePrinter(QPrinter& printer, QWidget* parent) override;
-};
-
 struct SheetOutputs {
     FileDialogs& Files;
-    PrintDialogs& Printers;
+    DialogRunner& Dialogs; // runs the print dialog
     MessageBoxes& Boxes;
 };
 
