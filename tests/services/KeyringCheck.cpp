@@ -2,7 +2,6 @@
 // session with an unlocked keyring, and NoStore.* where no store can be reached.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -95,10 +94,3 @@ TEST_F(NoStore, ThePasswordIsKeptForThisRunAndNotWritten)
 
 } // namespace
 } // namespace perumoa
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,0 +1,32 @@
+// GoogleTest main of every test program, with the one Qt application object its tests need. The
+// CMake function perumoa_test_main chooses it: PERUMOA_TEST_APPLICATION names the class
+// (QCoreApplication, QGuiApplication or QApplication), PERUMOA_TEST_STANDARD_PATHS puts
+// QStandardPaths in Qt's test mode so that nothing touches the user's own folders.
+#include <type_traits>
+
+#include <gtest/gtest.h>
+
+#include <QStandardPaths>
+#include <QtGlobal>
+
+// Qt's header of a class bears the class's name.
+#define PERUMOA_QUOTED(name) #name
+#define PERUMOA_HEADER_OF(name) PERUMOA_QUOTED(name)
+#include PERUMOA_HEADER_OF(PERUMOA_TEST_APPLICATION)
+
+using Application = PERUMOA_TEST_APPLICATION;
+
+int main(int argc, char** argv)
+{
+    // A window system unless told otherwise: the offscreen one, so tests run without a display.
+    if constexpr (!std::is_same_v<Application, QCoreApplication>) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    Application app(argc, argv);
+#ifdef PERUMOA_TEST_STANDARD_PATHS
+    QStandardPaths::setTestModeEnabled(true);
+#endif
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
