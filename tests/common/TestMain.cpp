@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QStandardPaths>
-#include <QtGlobal>
+
+#include "tests/common/Offscreen.h"
 
 // Qt's header of a class bears the class's name.
 #define PERUMOA_QUOTED(name) #name
@@ -18,11 +19,8 @@ using Application = PERUMOA_TEST_APPLICATION;
 
 int main(int argc, char** argv)
 {
-    // A window system unless told otherwise: the offscreen one, so tests run without a display.
-    if constexpr (!std::is_same_v<Application, QCoreApplication>) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    if constexpr (!std::is_same_v<Application, QCoreApplication>)
+        perumoa::test::UseOffscreenUnlessAsked();
     Application app(argc, argv);
 #ifdef PERUMOA_TEST_STANDARD_PATHS
     QStandardPaths::setTestModeEnabled(true);

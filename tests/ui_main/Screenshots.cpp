@@ -10,6 +10,7 @@
 #include "patdata/SharedState.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/OddsFileFixture.h"
+#include "tests/common/Offscreen.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MainMenu.h"
 #include "ui/main/MainWindow.h"
@@ -37,8 +38,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::UseOffscreenUnlessAsked();
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 

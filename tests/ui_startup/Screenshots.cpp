@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/common/Offscreen.h"
 #include "tests/ui_startup/StartupTestSupport.h"
 #include "ui/startup/AboutBox.h"
 #include "ui/startup/FolderChooser.h"
@@ -31,8 +32,7 @@ void Save(QWidget& window, const QDir& out, const char* name)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::UseOffscreenUnlessAsked();
     QApplication app(argc, argv);
     const QDir out(
         QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")));
