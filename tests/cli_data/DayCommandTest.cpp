@@ -18,7 +18,10 @@ namespace {
 
 using namespace perumoa;
 
-test::CliResult Day(const QStringList& args) { return test::RunCli(QStringList{QStringLiteral("day")} + args); }
+test::CliResult Day(const QStringList& args)
+{
+    return test::RunCli(QStringList{QStringLiteral("day")} + args);
+}
 
 CardDocument Card(const char* venue, int race)
 {
