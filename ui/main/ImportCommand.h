@@ -1,6 +1,6 @@
 #pragma once
-// The import loadho: the place odds, runner count and heading of the selected race, read from
-// its PAT98 file in the data folder and put into the grid and the race card.
+// The place-odds import (複勝ｵｯｽﾞ読込): the place odds, runner count and heading of the selected
+// race, read from its PAT98 file in the data folder, put into the grid and handed to the window.
 #include <functional>
 
 #include <QObject>
