@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -17,8 +19,11 @@
 #include "engine/Picks.h"
 #include "engine/ResultSheet.h"
 #include "patdata/CardFile.h"
+#include "tests/common/FakeMessageBoxes.h"
+#include "tests/common/ModalDialog.h"
 #include "tests/ui_main/FakeFileDialogs.h"
 #include "tests/ui_main/MainWindowHarness.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/main/ResultSheet.h"
 #include "ui/main/SheetExport.h"
 
@@ -123,6 +128,43 @@ TEST(SheetExport, CancelledDialogsWriteNothingAndAFailedSaveIsSaid)
     ASSERT_EQ(h.boxes.shown.size(), 1u);
     EXPECT_TRUE(h.boxes.shown[0].text.startsWith(QStringLiteral("保存できませんでした。")));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// The real print dialog as the window runs it (modally, through ModalDialogRunner): answered in
+// its own controls with the PDF file printer and a file name, it prints the sheet there.
+TEST(SheetExport, RealPrintDialogPrintsTheSheetIntoTheChosenPdfFile)
+{
+    QTemporaryDir dir;
+    const QString pdfPath = dir.filePath(QStringLiteral("answered.pdf"));
+    const PredictionResult result{};
+    ResultSheet sheet(result, RaceHeading{});
+    FakeFileDialogs files;
+    FakeMessageBoxes boxes;
+    ModalDialogRunner runner;
+    AttachSheetExport(sheet, BuildSheetCaptions(result, RaceHeading{}), {files, runner, boxes});
+
+    bool answered = false;
+    OnModal(QString(), [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << "the print dialog is up";
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("印刷"));
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(printers, nullptr);
+        ASSERT_NE(fileName, nullptr);
+        printers->setCurrentIndex(printers->count() - 1); // the PDF file, last after any printer
+        fileName->setText(pdfPath);
+        answered = true;
+        dialog->accept();
+    });
+    sheet.findChild<QAction*>(QStringLiteral("sheetprint"))->trigger();
+
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(boxes.shown.empty());
+    QFile pdf(pdfPath);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_GT(pdf.size(), 10000) << "the sheet's picture is on the page";
 }
 
 } // namespace
