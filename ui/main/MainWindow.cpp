@@ -268,7 +268,7 @@ void MainWindow::SetPrintDialogs(PrintDialogs& dialogs) { d->printDialogs = &dia
 
 bool MainWindow::OpenFile(const QString& path)
 {
-    if (ImportCommand::IsOddsFileName(QFileInfo(path).fileName())) {
+    if (OddsFileName::Matches(QFileInfo(path).fileName())) {
         d->import->RunFile(path);
         emit CardEdited();
         return true;
