@@ -32,7 +32,6 @@ public:
     // The same for a file dropped on the window or given on the command line, the venue and race
     // taken from its name "ZO-" venue ? race ".JRA".
     void RunFile(const QString& path);
-    static bool IsOddsFileName(const QString& fileName);
 
 signals:
     // A race's file was read whole, for the race card and its heading: its runner count and title

@@ -262,7 +262,7 @@ void MainWindow::SetFileDialogs(FileDialogs& dialogs) { d->fileDialogs = &dialog
 
 bool MainWindow::OpenFile(const QString& path)
 {
-    if (ImportCommand::IsOddsFileName(QFileInfo(path).fileName())) {
+    if (OddsFileName::Matches(QFileInfo(path).fileName())) {
         d->import->RunFile(path);
         emit CardEdited();
         return true;
