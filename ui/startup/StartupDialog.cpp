@@ -24,7 +24,8 @@
 namespace perumoa {
 namespace {
 
-// The three answers; Enter presses the one with the focus.
+// The size of the three answers. Like every button of the start-up dialogs they take Enter while
+// they have the focus (AutoDefault, Qt's way in a dialog).
 constexpr QSize AnswerSize{Tw(2400), Tw(495)};
 
 } // namespace
