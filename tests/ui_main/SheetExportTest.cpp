@@ -84,7 +84,7 @@ TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
             action->trigger();
         }
     };
-    h.Click(QStringLiteral("Command1"));
+    h.Press(MainButton::Forecast);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
 
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), CliForecastText(card));
@@ -119,7 +119,7 @@ TEST(SheetExport, CancelledDialogsWriteNothingAndAFailedSaveIsSaid)
         files.savePath = dir.filePath(QStringLiteral("no/such/folder/sheet.png"));
         sheet.findChild<QAction*>(QStringLiteral("sheetsave"))->trigger();
     };
-    h.Click(QStringLiteral("Command1"));
+    h.Press(MainButton::Forecast);
     EXPECT_EQ(files.asked, 2);
     ASSERT_EQ(h.boxes.shown.size(), 1u);
     EXPECT_TRUE(h.boxes.shown[0].text.startsWith(QStringLiteral("保存できませんでした。")));

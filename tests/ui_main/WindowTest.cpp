@@ -1,4 +1,4 @@
-// Form1 as a whole: frame, controls, menu bar, closing and the end of the program.
+// The main window as a whole: frame, controls, menu bar, closing and the end of the program.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -73,6 +73,12 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
         {"Label9", "前1走"},
         {"Label4", "Good Luck!!!"},
         {"StatusText", "lunarfold"},
+        // Empty until an import: the file times and the race heading strip.
+        {"Label1", ""},
+        {"Label8", ""},
+        {"Label17", ""},
+        {"Label18", ""},
+        {"Label22", ""},
     };
     for (const auto& c : captions) {
         QObject* o = w.findChild<QObject*>(QString::fromLatin1(c.name));
@@ -86,14 +92,12 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
             text = g->title();
         EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
     }
-    for (const char* name : {"Label1", "Label8", "Label17", "Label18", "Label22"})
-        EXPECT_TRUE(h.LabelText(QString::fromLatin1(name)).isEmpty()) << name;
-    for (int v = 21; v <= 30; ++v)
-        EXPECT_FALSE(h.Find<QPushButton>(QStringLiteral("Option%1").arg(v))->isEnabled());
-    for (int r = 1; r <= 12; ++r)
-        EXPECT_FALSE(h.Find<QPushButton>(QStringLiteral("Option%1").arg(r))->isEnabled());
-    EXPECT_EQ(h.Find<QPushButton>("Command1")->toolTip(), "予想開始！！！");
-    EXPECT_FALSE(h.Find<QPushButton>("Command1")->icon().isNull());
+    for (const Venue venue : AllVenues)
+        EXPECT_FALSE(h.VenueButton(venue)->isEnabled()) << static_cast<int>(venue);
+    for (int race = 1; race <= RaceCount; ++race)
+        EXPECT_FALSE(h.RaceButton(race)->isEnabled()) << race;
+    EXPECT_EQ(h.Button(MainButton::Forecast)->toolTip(), "予想開始！！！");
+    EXPECT_FALSE(h.Button(MainButton::Forecast)->icon().isNull());
     EXPECT_EQ(h.Find<QProgressBar>("ProgressBar1")->value(), 0);
     EXPECT_EQ(h.Find<QStatusBar>("StatusBar1"), w.statusBar());
 }
@@ -103,7 +107,7 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
 TEST(ForecastButton, PictureAndWholeCaptionFitInsideTheButton)
 {
     MainWindowHarness h;
-    auto* button = dynamic_cast<PictureButton*>(h.Find<QPushButton>(QStringLiteral("Command1")));
+    auto* button = dynamic_cast<PictureButton*>(h.Button(MainButton::Forecast));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->geometry(), TwRect(4560, 5820, 4080, 1440));
     EXPECT_EQ(button->text(), "ペルモア！！！       CLICK！！！");
