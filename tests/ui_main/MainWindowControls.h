@@ -3,11 +3,11 @@
 // each is made with: the one place the tests turn "the 東京 venue button" into a control name.
 // Names the window takes from a table (venues, grid, sheet) come from that table.
 #include <array>
-#include <cstddef>
 
 #include <QString>
 
 #include "patdata/VenueCodes.h"
+#include "tests/common/ObjectNames.h"
 #include "ui/main/RaceGrid.h"
 #include "ui/main/ResultSheet.h"
 
@@ -51,27 +51,20 @@ inline QString VenueButton(Venue venue)
 
 inline QString RaceButton(int race) { return QStringLiteral("Option%1").arg(race); }
 
-// The name of each member of an enum, indexed by it.
-template <class Enum, std::size_t N>
-QString Pick(Enum value, const std::array<const char*, N>& names)
-{
-    return QString::fromLatin1(names.at(static_cast<std::size_t>(value)));
-}
-
 inline QString DepthButton(Depth depth)
 {
-    return Pick(depth, std::array{"Option13", "Option14", "Option15"});
+    return NameOf(depth, std::array{"Option13", "Option14", "Option15"});
 }
 inline QString Button(MainButton button)
 {
-    return Pick(button, std::array{"Command1", "Command2", "Command3"});
+    return NameOf(button, std::array{"Command1", "Command2", "Command3"});
 }
 inline QString RunnerCountList() { return QStringLiteral("Combo1"); }
 inline QString ProgressBar() { return QStringLiteral("ProgressBar1"); }
 
 inline QString GridHeading(Heading part)
 {
-    return Pick(part, std::array{GridNames::Venue, GridNames::RaceNumber, GridNames::Title});
+    return NameOf(part, std::array{GridNames::Venue, GridNames::RaceNumber, GridNames::Title});
 }
 
 inline const GridNames::Block& GridBlock(Block block)
@@ -86,7 +79,7 @@ inline QString SheetDialog() { return QStringLiteral("Form2"); }
 inline QString SheetCloseButton() { return QString::fromLatin1(SheetNames::CloseButton); }
 inline QString SheetHeading(Heading part)
 {
-    return Pick(part, std::array{SheetNames::Venue, SheetNames::RaceNumber, SheetNames::RaceTitle});
+    return NameOf(part, std::array{SheetNames::Venue, SheetNames::RaceNumber, SheetNames::RaceTitle});
 }
 
 // The notice "お知らせ" and its message.

@@ -72,6 +72,12 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
         {"Label10", "前2走"},
         {"Label9", "前1走"},
         {"Label4", "Good Luck!!!"},
+        {"Label7", "前3走までの人気順位"},
+        {"Label12", "前3走までの人気順位"},
+        {"Label2_0", "1"},
+        {"Label2_8", "9"},
+        {"Label2_9", "10"},
+        {"Label2_17", "18"},
         {"StatusText", "lunarfold"},
         // Empty until an import: the file times and the race heading strip.
         {"Label1", ""},
@@ -92,6 +98,15 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
             text = g->title();
         EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
     }
+    // The grid's cells, Text<column>_<horse>, and its dotted depth lines.
+    for (int column = 1; column <= 5; ++column)
+        for (int horse = 1; horse <= 18; ++horse) {
+            const QString name = QStringLiteral("Text%1_%2").arg(column).arg(horse);
+            EXPECT_NE(w.findChild<QLineEdit*>(name), nullptr) << name.toStdString();
+        }
+    for (const char* line : {"Line4", "Line10", "Line11", "Line12"})
+        EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(line)), nullptr) << line;
+
     for (const Venue venue : AllVenues)
         EXPECT_FALSE(h.VenueButton(venue)->isEnabled()) << static_cast<int>(venue);
     for (int race = 1; race <= RaceCount; ++race)
