@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     KeychainCredentialStore keychain;
     DesktopUrlOpener opener;
     MailtoSession mail(opener);
-    MemberAccount account(settings, keychain, state);
+    MemberAccount account(settings, keychain);
     SupportMenu support(&window, window.Menu(), account, opener, mail, boxes, dialogs);
 
     ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, context, link, systemInfo);
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     RecordStore record(RecordStore::DefaultPath());
     const RecordStore::OpenReport recordOpened = record.Open();
     RecordMenu recordMenu(window, *window.menuBar(), record, boxes, dialogs, RecordSheetOpener(dialogs));
-    ForecastRecorder recorder(record, state, clock, boxes);
+    ForecastRecorder recorder(record, clock, boxes);
     QObject::connect(&window, &MainWindow::SheetOpening, &recorder, &ForecastRecorder::Record);
     // The card typed so far, kept against a crash; offered back once the main window is up.
     RecoveryKeeper recovery(window, boxes);

@@ -29,14 +29,10 @@ void BM_WholeForecast(benchmark::State& state)
 {
     const CardCells cells = FullField();
     const RaceHeading heading{"東京", 11, "ジャパンカップ"};
-    RaceCard card;
-    RunnerScore score;
-    PredictionResult result;
     for (auto _ : state) {
-        card.RunnerCount = MaxRunners;
-        const PickOutcome picks = RunForecastCore(cells, card, score, result);
-        SheetCaptions sheet = BuildSheetCaptions(result, heading);
-        benchmark::DoNotOptimize(picks);
+        const RaceForecast forecast = ForecastRace(cells, MaxRunners);
+        SheetCaptions sheet = BuildSheetCaptions(forecast.Result, heading);
+        benchmark::DoNotOptimize(forecast);
         benchmark::DoNotOptimize(sheet);
     }
 }

@@ -23,13 +23,9 @@ constexpr int SeasonRaces = 100'000;
 
 RecordedRace Forecast(const GeneratedRace& race)
 {
-    RaceCard card;
-    card.RunnerCount = static_cast<std::int16_t>(race.RunnerCount);
-    RunnerScore score;
-    PredictionResult result;
-    RunForecastCore(race.Cells, card, score, result);
+    const RaceForecast forecast = ForecastRace(race.Cells, race.RunnerCount);
     return MakeRecordedRace(QDate::fromString(QString::fromStdString(race.Date), Qt::ISODate), race.Heading,
-                            race.RunnerCount, race.Cells, result);
+                            race.RunnerCount, race.Cells, forecast.Result);
 }
 
 void BM_RecordOneForecast(benchmark::State& state)
@@ -114,12 +110,8 @@ void BM_Backtest100kRaces(benchmark::State& state)
                 state.SkipWithError("a line refused");
                 return;
             }
-            RaceCard card;
-            card.RunnerCount = static_cast<std::int16_t>(race.RunnerCount);
-            RunnerScore score;
-            PredictionResult result;
-            RunForecastCore(race.Cells, card, score, result);
-            figures.Add(JudgeRace(BetsOfSheet(result), race.Outcome));
+            const RaceForecast forecast = ForecastRace(race.Cells, race.RunnerCount);
+            figures.Add(JudgeRace(BetsOfSheet(forecast.Result), race.Outcome));
         }
         benchmark::DoNotOptimize(figures.Return);
     }

@@ -53,9 +53,6 @@ int RunBacktestCommand(const QStringList& args)
     MethodFigures figures;
     simdjson::dom::parser parser;
     BacktestRace race;
-    RaceCard card;
-    RunnerScore score;
-    PredictionResult result;
     for (long number = 1; !file.atEnd(); ++number) {
         const QByteArray line = file.readLine().trimmed();
         if (line.isEmpty())
@@ -65,10 +62,8 @@ int RunBacktestCommand(const QStringList& args)
         if (!refused.empty())
             return Fail(
                 QStringLiteral("%1: line %2: %3").arg(path).arg(number).arg(QString::fromStdString(refused)));
-        card = RaceCard{};
-        card.RunnerCount = static_cast<std::int16_t>(race.RunnerCount);
-        RunForecastCore(race.Cells, card, score, result);
-        figures.Add(JudgeRace(BetsOfSheet(result), race.Outcome));
+        const RaceForecast forecast = ForecastRace(race.Cells, race.RunnerCount);
+        figures.Add(JudgeRace(BetsOfSheet(forecast.Result), race.Outcome));
     }
     if (file.error() != QFileDevice::NoError)
         return Fail(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));

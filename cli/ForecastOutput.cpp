@@ -61,8 +61,7 @@ QJsonObject RunnerJson(const ForecastReport& report, std::size_t h)
 ForecastReport RunCardForecast(const CardInput& input)
 {
     ForecastReport report;
-    report.Card.RunnerCount = static_cast<std::int16_t>(input.RunnerCount);
-    report.Picks = RunForecastCore(input.Cells, report.Card, report.Score, report.Result);
+    static_cast<RaceForecast&>(report) = ForecastRace(input.Cells, input.RunnerCount);
     report.Sheet = BuildSheetCaptions(report.Result, input.Heading);
     return report;
 }

@@ -9,11 +9,8 @@
 
 namespace perumoa::cli {
 
-struct ForecastReport {
-    RaceCard Card;
-    RunnerScore Score;
-    PredictionResult Result; // as the pick selection leaves it, before the sheet drops any
-    PickOutcome Picks;
+// The forecast (its Result as the pick selection leaves it, before the sheet drops any) and its sheet.
+struct ForecastReport : RaceForecast {
     SheetCaptions Sheet;
 };
 

@@ -2,12 +2,21 @@
 
 namespace perumoa {
 
-PickOutcome RunForecastCore(const CardCells& cells, RaceCard& card, RunnerScore& score, PredictionResult& result)
+RaceForecast ForecastRace(const CardCells& cells, const RaceCard& card)
 {
-    ResetPredictionResult(result);
-    ReadRaceCard(cells, card);
-    ScoreRunners(card, score);
-    return SelectPicks(card, score, result);
+    RaceForecast forecast;
+    forecast.Card = card;
+    ReadRaceCard(cells, forecast.Card);
+    ScoreRunners(forecast.Card, forecast.Score);
+    forecast.Picks = SelectPicks(forecast.Card, forecast.Score, forecast.Result);
+    return forecast;
+}
+
+RaceForecast ForecastRace(const CardCells& cells, int runnerCount)
+{
+    RaceCard card;
+    card.RunnerCount = static_cast<std::int16_t>(runnerCount);
+    return ForecastRace(cells, card);
 }
 
 } // namespace perumoa

@@ -24,12 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     Check(race.RunnerCount >= perumoa::MinImportedRunners && race.RunnerCount <= perumoa::MaxRunners);
     Check(perumoa::CheckOutcome(race.Outcome, race.RunnerCount).empty());
-    perumoa::RaceCard card;
-    card.RunnerCount = static_cast<std::int16_t>(race.RunnerCount);
-    perumoa::RunnerScore score;
-    perumoa::PredictionResult result;
-    perumoa::RunForecastCore(race.Cells, card, score, result);
-    const perumoa::RaceJudgement judged = perumoa::JudgeRace(perumoa::BetsOfSheet(result), race.Outcome);
+    const perumoa::RaceForecast forecast = perumoa::ForecastRace(race.Cells, race.RunnerCount);
+    const perumoa::RaceJudgement judged = perumoa::JudgeRace(perumoa::BetsOfSheet(forecast.Result),
+                                                             race.Outcome);
     Check(judged.Hits <= judged.Bets && judged.Bets <= 13);
     Check(judged.Stake == judged.Bets * perumoa::StakePerBet);
     return 0;

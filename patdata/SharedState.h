@@ -4,24 +4,20 @@
 
 #include <QString>
 
-#include "engine/Picks.h"
 #include "engine/RaceCard.h"
 #include "engine/ResultSheet.h"
-#include "engine/Scoring.h"
 #include "patdata/DataFolderScan.h"
 
 namespace perumoa {
 
+// The main window is the one writer of the race card, its heading and the availability table; the
+// start-up and settings dialogs write the data folder and the PAT98 choice.
 struct SharedState {
-    RaceCard Card;
-    RunnerScore Score;
-    PredictionResult Result;
-    RaceHeading Heading;
-    QString DataFolder;
+    RaceCard Card;                // runner count and odds as the window holds them; figures as last forecast
+    RaceHeading Heading;          // venue, race and title of the imported or opened race
+    QString DataFolder;           // PAT98's data folder
     std::int16_t PatDataMode = 0; // 1 = PAT98 data is used (decides the start-up scan only)
-    AvailabilityTable Availability;
-    QString MemberId; // download-corner ID and password as last read
-    QString MemberPassword;
+    AvailabilityTable Availability; // which venues and races have a file in the data folder
 };
 
 } // namespace perumoa

@@ -1,7 +1,6 @@
 #include "services/MemberAccount.h"
 
 #include "patdata/ProgramSettings.h"
-#include "patdata/SharedState.h"
 #include "services/CredentialStore.h"
 #include "services/WebLinks.h"
 
@@ -29,16 +28,12 @@ QString StoredPasswordNotRemovedMessage()
                           "このプログラムを終了するまでの間は、パスワードなしとして扱います。");
 }
 
-MemberAccount::MemberAccount(SettingsFile& settings, CredentialStore& store, SharedState& state)
-    : m_settings(settings), m_store(store), m_state(state)
+MemberAccount::MemberAccount(SettingsFile& settings, CredentialStore& store)
+    : m_settings(settings), m_store(store)
 {
 }
 
-QString MemberAccount::ReadId()
-{
-    m_state.MemberId = ProgramSettings(m_settings).MemberId();
-    return m_state.MemberId;
-}
+QString MemberAccount::ReadId() { return ProgramSettings(m_settings).MemberId(); }
 
 QString MemberAccount::MigrateClearTextPassword()
 {
@@ -46,7 +41,7 @@ QString MemberAccount::MigrateClearTextPassword()
     if (clear.isEmpty())
         return {};
     // The file's value was written after the last move (a move removes it), so it is the newer one.
-    m_state.MemberPassword = clear;
+    m_password = clear;
     if (m_store.Write(L1(StoreKey), clear).status == Status::Ok)
         ProgramSettings(m_settings).RemoveClearTextPassword();
     return clear;
@@ -59,23 +54,22 @@ QString MemberAccount::ReadPassword()
     const CredentialStore::Result stored = m_store.Read(L1(StoreKey));
     switch (stored.status) {
     case Status::Ok:
-        m_state.MemberPassword = stored.value;
+        m_password = stored.value;
         break;
     case Status::NotFound:
-        m_state.MemberPassword.clear();
+        m_password.clear();
         break;
     case Status::Unavailable:
         break; // this run's password, if one was entered
     }
-    return m_state.MemberPassword;
+    return m_password;
 }
 
 MemberAccount::SaveOutcome MemberAccount::Save(const QString& id, const QString& password)
 {
     if (const SettingsWriteResult written = ProgramSettings(m_settings).SetMemberId(id); !written)
         return {SaveOutcome::Kind::NotSaved, written.Error};
-    m_state.MemberId = id;
-    m_state.MemberPassword = password;
+    m_password = password;
 
     const CredentialStore::Result stored = password.isEmpty() ? m_store.Remove(L1(StoreKey))
                                                               : m_store.Write(L1(StoreKey), password);

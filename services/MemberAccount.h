@@ -3,7 +3,7 @@
 // (ProgramSettings::MemberId); the password lives in the system's credential store under the key "USER/PSWD" and
 // is never written to the file. A clear-text PSWD left in the file by an earlier version is moved
 // into the store and removed from the file the first time it is read. Without a credential store
-// the password is kept for this run only, in SharedState::MemberPassword.
+// the password is kept for this run only, by this object.
 #include <QString>
 #include <QUrl>
 
@@ -11,7 +11,6 @@ namespace perumoa {
 
 class CredentialStore;
 class SettingsFile;
-struct SharedState;
 
 class MemberAccount {
 public:
@@ -28,12 +27,12 @@ public:
         QString message; // Japanese, for the user
     };
 
-    MemberAccount(SettingsFile& settings, CredentialStore& store, SharedState& state);
+    MemberAccount(SettingsFile& settings, CredentialStore& store);
 
-    // The stored ID ("" when none); also kept in state.MemberId.
+    // The stored ID ("" when none).
     QString ReadId();
 
-    // The stored password ("" when none); also kept in state.MemberPassword. Moves a clear-text
+    // The stored password ("" when none), kept as this run's. Moves a clear-text
     // password out of the file first. Without a credential store: this run's password.
     QString ReadPassword();
 
@@ -52,7 +51,7 @@ public:
 private:
     SettingsFile& m_settings;
     CredentialStore& m_store;
-    SharedState& m_state;
+    QString m_password; // as last read or saved: the one a run without a credential store has
 };
 
 // The messages shown when the credential store cannot be reached: a new password is kept for

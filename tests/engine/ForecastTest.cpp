@@ -13,20 +13,16 @@ namespace {
 using Marks = std::array<std::int16_t, 5>;
 using Slots = std::array<std::int16_t, 4>;
 
-struct ForecastRun {
-    RaceCard Card;
-    RunnerScore Score;
-    PredictionResult Result;
-    PickOutcome Picks;
-
+// Successive forecasts of one card, as the window makes them.
+struct ForecastRun : RaceForecast {
     void Forecast(const CardCells& cells, int n)
     {
         Card.RunnerCount = static_cast<std::int16_t>(n);
-        Picks = RunForecastCore(cells, Card, Score, Result);
+        static_cast<RaceForecast&>(*this) = ForecastRace(cells, Card);
     }
 };
 
-TEST(RunForecastCore, WorkedExampleFromCellTextsToCaptions)
+TEST(ForecastRace, WorkedExampleFromCellTextsToCaptions)
 {
     ForecastRun run;
     run.Forecast(test::WorkedExampleCells(), 8);
@@ -42,7 +38,7 @@ TEST(RunForecastCore, WorkedExampleFromCellTextsToCaptions)
     EXPECT_EQ(sheet.HonmeiPairs[0], "1 - 7");
 }
 
-TEST(RunForecastCore, EmptyCardGivesNoPicks)
+TEST(ForecastRace, EmptyCardGivesNoPicks)
 {
     ForecastRun run;
     run.Forecast(CardCells{}, 10);
@@ -55,7 +51,7 @@ TEST(RunForecastCore, EmptyCardGivesNoPicks)
 // A horse without place odds keeps its odds rank but is never marked and never a long shot.
 // Horses 1 to 8 carry figures h + 1 and odds rising with h; horse 9 has the best figures and its
 // row varies, so the eight agree whatever it holds.
-TEST(RunForecastCore, AHorseWithoutPlaceOddsIsNeitherMarkedNorALongShot)
+TEST(ForecastRace, AHorseWithoutPlaceOddsIsNeitherMarkedNorALongShot)
 {
     struct Case {
         const char* What;
@@ -96,7 +92,7 @@ TEST(RunForecastCore, AHorseWithoutPlaceOddsIsNeitherMarkedNorALongShot)
 
 // The second forecast on the same state, with fewer runners or fewer horses in agreement, gives
 // what it gives on a fresh state; only the card rows above its runner count keep the first's.
-TEST(RunForecastCore, ASmallerSecondForecastLeavesNothingOfTheFirst)
+TEST(ForecastRace, ASmallerSecondForecastLeavesNothingOfTheFirst)
 {
     struct Case {
         const char* What;

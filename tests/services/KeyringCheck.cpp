@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "patdata/SettingsFile.h"
-#include "patdata/SharedState.h"
 #include "services/KeychainCredentialStore.h"
 #include "services/MemberAccount.h"
 
@@ -27,7 +26,6 @@ class NoStore : public ::testing::Test {
 protected:
     QTemporaryDir folder;
     SettingsFile settings{folder.path()};
-    SharedState state;
 };
 
 class RealStore : public NoStore {
@@ -48,7 +46,7 @@ TEST_F(RealStore, ClearTextPasswordMovesIntoTheStoreAndNewOnesGoThereOnly)
 
     {
         KeychainCredentialStore store(Service);
-        MemberAccount account(settings, store, state);
+        MemberAccount account(settings, store);
         EXPECT_TRUE(account.ReadPassword() == oldPassword);
     }
     EXPECT_FALSE(FileBytes(settings).contains(oldPassword.toUtf8()));
@@ -59,14 +57,13 @@ TEST_F(RealStore, ClearTextPasswordMovesIntoTheStoreAndNewOnesGoThereOnly)
         EXPECT_EQ(read.status, CredentialStore::Status::Ok);
         EXPECT_TRUE(read.value == oldPassword);
 
-        MemberAccount account(settings, store, state);
+        MemberAccount account(settings, store);
         EXPECT_EQ(account.Save(QStringLiteral("member01"), newPassword).kind,
                   MemberAccount::SaveOutcome::Kind::Saved);
     }
     {
-        SharedState fresh;
         KeychainCredentialStore store(Service);
-        MemberAccount account(settings, store, fresh);
+        MemberAccount account(settings, store); // a new run
         EXPECT_TRUE(account.ReadPassword() == newPassword);
         EXPECT_TRUE(account.DownloadCornerLink().password() == newPassword);
     }
@@ -84,7 +81,7 @@ TEST_F(RealStore, ClearTextPasswordMovesIntoTheStoreAndNewOnesGoThereOnly)
 TEST_F(NoStore, ThePasswordIsKeptForThisRunAndNotWritten)
 {
     KeychainCredentialStore store(Service);
-    MemberAccount account(settings, store, state);
+    MemberAccount account(settings, store);
     const auto outcome = account.Save(QStringLiteral("member01"), QStringLiteral("run-only-5d2"));
     EXPECT_EQ(outcome.kind, MemberAccount::SaveOutcome::Kind::ThisRunOnly);
     EXPECT_EQ(outcome.message, NoCredentialStoreMessage());

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include "patdata/SettingsFile.h"
-#include "patdata/SharedState.h"
 #include "services/MemberAccount.h"
 #include "tests/services/QStringPrinter.h"
 #include "tests/services/ServiceFakes.h"
@@ -22,8 +21,7 @@ protected:
     QTemporaryDir folder;
     SettingsFile settings{folder.path()};
     test::FakeCredentialStore store;
-    SharedState state;
-    MemberAccount account{settings, store, state};
+    MemberAccount account{settings, store};
 };
 
 TEST_F(MemberAccountTest, PasswordComesFromTheStoreOrFromThisRunWhenThereIsNone)
@@ -32,7 +30,7 @@ TEST_F(MemberAccountTest, PasswordComesFromTheStoreOrFromThisRunWhenThereIsNone)
         const char* name;
         bool available;
         const char* stored;  // nullptr: no entry
-        const char* thisRun; // state.MemberPassword before the read
+        const char* thisRun; // saved earlier in this run, while the store was out of reach
         const char* expected;
     } cases[] = {
         {"stored", true, "pw", "", "pw"},
@@ -43,14 +41,16 @@ TEST_F(MemberAccountTest, PasswordComesFromTheStoreOrFromThisRunWhenThereIsNone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        store.available = false;
+        account.Save(QStringLiteral("member01"), QString::fromUtf8(c.thisRun));
         store.available = true;
         store.entries.clear();
         if (c.stored)
             store.entries[StoreKey] = QString::fromUtf8(c.stored);
         store.available = c.available;
-        state.MemberPassword = QString::fromUtf8(c.thisRun);
         EXPECT_EQ(account.ReadPassword(), QString::fromUtf8(c.expected));
-        EXPECT_EQ(state.MemberPassword, QString::fromUtf8(c.expected));
+        store.available = false; // what is kept for the rest of the run
+        EXPECT_EQ(account.ReadPassword(), QString::fromUtf8(c.available ? c.expected : c.thisRun));
     }
 }
 
@@ -65,7 +65,7 @@ TEST_F(MemberAccountTest, ReadingWithoutAClearTextPasswordNeverWritesTheFile)
 
     store.entries[StoreKey] = QStringLiteral("pw");
     EXPECT_EQ(account.DownloadCornerLink().password(), "pw");
-    EXPECT_EQ(state.MemberId, "member01");
+    EXPECT_EQ(account.ReadId(), "member01");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
     EXPECT_EQ(QFileInfo(file).lastModified(), before);

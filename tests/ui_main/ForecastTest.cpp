@@ -87,10 +87,15 @@ TEST_F(ForecastTest, BarRunsThroughEveryPositionBeforeTheSheetAndIsBackAtZeroWhe
     std::vector<int> positions;
     QObject::connect(bar, &QProgressBar::valueChanged, [&](int v) { positions.push_back(v); });
     int barWhenShown = -1;
+    std::int16_t markMade = -1;
     std::int16_t markWhenShown = -1;
+    QObject::connect(h.window.get(), &MainWindow::SheetOpening,
+                     [&](const CardCells&, const RaceHeading&, const RaceForecast& forecast) {
+                         markMade = forecast.Result.MarkedHorses[0];
+                     });
     h.dialogs.onRun = [&](QDialog&) {
         barWhenShown = bar->value();
-        markWhenShown = h.state.Result.MarkedHorses[0];
+        markWhenShown = markMade;
     };
     TypeWorkedExample();
 

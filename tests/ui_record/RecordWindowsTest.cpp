@@ -62,7 +62,7 @@ const char* const WorkedExample[8][5] = {
 struct RecordingTest : ::testing::Test, TempRecord {
     MainWindowHarness h;
     DateClock clock;
-    ForecastRecorder recorder{store, h.state, clock, h.boxes};
+    ForecastRecorder recorder{store, clock, h.boxes};
 
     void SetUp() override
     {
@@ -212,13 +212,9 @@ void RecordSeason(RecordStore& store, int races)
     std::vector<std::optional<RaceOutcome>> outcomes;
     for (int i = 0; i < races; ++i) {
         const GeneratedRace race = generator.Next();
-        RaceCard card;
-        card.RunnerCount = static_cast<std::int16_t>(race.RunnerCount);
-        RunnerScore score;
-        PredictionResult result;
-        RunForecastCore(race.Cells, card, score, result);
+        const RaceForecast forecast = ForecastRace(race.Cells, race.RunnerCount);
         recorded.push_back(MakeRecordedRace(QDate::fromString(QString::fromStdString(race.Date), Qt::ISODate),
-                                            race.Heading, race.RunnerCount, race.Cells, result));
+                                            race.Heading, race.RunnerCount, race.Cells, forecast.Result));
         outcomes.push_back(race.Outcome);
     }
     ASSERT_EQ(store.RecordMany(recorded, outcomes), QString());

@@ -48,13 +48,9 @@ int main(int argc, char** argv)
     std::vector<std::optional<RaceOutcome>> outcomes;
     for (int i = 0; i < 36 * 24; ++i) { // twelve weekends
         const GeneratedRace race = generator.Next();
-        RaceCard card;
-        card.RunnerCount = static_cast<std::int16_t>(race.RunnerCount);
-        RunnerScore score;
-        PredictionResult result;
-        RunForecastCore(race.Cells, card, score, result);
+        const RaceForecast forecast = ForecastRace(race.Cells, race.RunnerCount);
         races.push_back(MakeRecordedRace(QDate::fromString(QString::fromStdString(race.Date), Qt::ISODate),
-                                         race.Heading, race.RunnerCount, race.Cells, result));
+                                         race.Heading, race.RunnerCount, race.Cells, forecast.Result));
         outcomes.push_back(race.Outcome);
     }
     store.RecordMany(races, outcomes);

@@ -192,7 +192,6 @@ TEST_F(LogonWindowTest, WithoutACredentialStoreThePasswordIsKeptForThisRunOnly)
     EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_EQ(Setting("IDNM"), "member01");
     EXPECT_FALSE(FileBytes().contains("PSWD"));
-    EXPECT_EQ(state.MemberPassword, "pw");
     EXPECT_EQ(account.DownloadCornerLink().password(), "pw");
 }
 
@@ -208,7 +207,7 @@ TEST_F(LogonWindowTest, FailedWriteOfTheIdIsReportedAndChangesNothing)
     EXPECT_FALSE(boxes.shown[0].text.isEmpty());
     EXPECT_TRUE(w->isVisible()); // the user may try again or cancel
     EXPECT_TRUE(store.entries.empty());
-    EXPECT_TRUE(state.MemberId.isEmpty());
+    EXPECT_TRUE(account.ReadId().isEmpty());
 }
 
 TEST_F(LogonWindowTest, OpeningMovesAClearTextPasswordOutOfTheFile)

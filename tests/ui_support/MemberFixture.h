@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "patdata/SettingsFile.h"
-#include "patdata/SharedState.h"
 #include "services/MemberAccount.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/services/QStringPrinter.h"
@@ -20,8 +19,7 @@ protected:
     QTemporaryDir folder;
     SettingsFile settings{folder.path()};
     FakeCredentialStore store;
-    SharedState state;
-    MemberAccount account{settings, store, state};
+    MemberAccount account{settings, store};
     FakeMessageBoxes boxes;
 
     QString StoredPassword() const

@@ -74,8 +74,6 @@ TEST_F(SupportMenuTest, UpdateOpensTheDownloadCornerWithTheStoredIdAndPassword)
         ASSERT_EQ(opener.opened.size(), 1u);
         EXPECT_EQ(opener.opened[0].toString(QUrl::FullyEncoded),
                   WebScheme() + "://" + QString::fromLatin1(c.link) + WebHost() + "/dlcn/lnf-dlcn.shtml");
-        EXPECT_EQ(state.MemberId, QString::fromUtf8(c.id));
-        EXPECT_EQ(state.MemberPassword, QString::fromUtf8(c.password));
     }
 }
 
@@ -152,8 +150,7 @@ TEST(SupportMenuWithoutWindow, HandlersActWhenCalledDirectly)
     QTemporaryDir folder;
     SettingsFile settings(folder.path());
     test::FakeCredentialStore store;
-    SharedState state;
-    MemberAccount account(settings, store, state);
+    MemberAccount account(settings, store);
     test::FakeUrlOpener opener;
     std::vector<QString> log;
     test::FakeMailSession mail(log);

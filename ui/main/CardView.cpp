@@ -34,31 +34,23 @@ CardDocument TakeCard(const SharedState& state, const RaceGrid& grid, const Runn
     return card;
 }
 
-void ShowCard(const CardDocument& card, SharedState& state, RaceGrid& grid, RunnerControls& runners)
+void ShowCard(const CardDocument& card, const RaceCard& race, RaceGrid& grid, RunnerControls& runners)
 {
     for (int h = 1; h <= MaxRunners; ++h)
         for (int column = Figure3Column; column <= OddsHighColumn; ++column)
             grid.SetText(column, h, QString::fromStdString(card.Cells[h].*Columns[column - 1]));
 
-    state.Card.RunnerCount = static_cast<std::int16_t>(card.RunnerCount);
     runners.SelectRunnerEntry(card.RunnerCount - MinListedRunners);
-    const int rows = std::clamp(card.RunnerCount, 0, MaxRunners);
-    for (int h = 1; h <= rows; ++h) {
-        state.Card.Runners[h].OddsLow = TextToNumber(card.Cells[h].OddsLow);
-        state.Card.Runners[h].OddsHigh = TextToNumber(card.Cells[h].OddsHigh);
-    }
-
     runners.ShowRaceDepth(card.RaceDepth);
-    RaceCard everyRowHasOdds = state.Card; // the depth alone decides for a card made elsewhere
+    RaceCard everyRowHasOdds = race; // the depth alone decides for a card made elsewhere
     everyRowHasOdds.RunnerCount = 0;
-    grid.ApplyRaceDepth(card.RaceDepth, card.FigureCells ? state.Card : everyRowHasOdds);
+    grid.ApplyRaceDepth(card.RaceDepth, card.FigureCells ? race : everyRowHasOdds);
     for (int h = 1; h <= MaxRunners; ++h) {
         FigureCellState cells = grid.FigureCells(h);
         cells.Ground = CellGround::Window;
         grid.SetFigureCells(h, card.FigureCells ? (*card.FigureCells)[h] : cells);
     }
 
-    state.Heading = card.Heading;
     grid.SetRaceHeading(QString::fromStdString(card.Heading.Venue),
                         card.Heading.RaceNumber > 0
                             ? QString::fromStdString(RaceNumberCaption(card.Heading.RaceNumber))

@@ -15,10 +15,10 @@ class RunnerControls;
 CardDocument TakeCard(const SharedState& state, const RaceGrid& grid, const RunnerControls& runners,
                       std::optional<FigureKind> kind);
 
-// The grid exactly as the card says. The runner count goes through Combo1 (seven runners select no
-// entry); the odds of horses 1..RunnerCount are stored as an import stores them; the heading becomes
-// RaceHeading and the heading strip. A card made elsewhere, without figure-cell states, gets the
-// figure cells its depth enables, in the window colour. The figure kind is the caller's.
-void ShowCard(const CardDocument& card, SharedState& state, RaceGrid& grid, RunnerControls& runners);
+// The grid exactly as the card says, `race` being the race card the window made of it. The runner
+// count goes through the runner-count list (seven runners select no entry); the heading goes into
+// the heading strip. A card made elsewhere, without figure-cell states, gets the figure cells its
+// depth enables, in the window colour. The figure kind is the caller's.
+void ShowCard(const CardDocument& card, const RaceCard& race, RaceGrid& grid, RunnerControls& runners);
 
 } // namespace perumoa

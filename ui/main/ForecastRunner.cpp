@@ -2,16 +2,15 @@
 
 #include <QProgressBar>
 
-#include "engine/Forecast.h"
-#include "patdata/SharedState.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/main/ResultSheet.h"
 #include "ui/main/SheetExport.h"
 
 namespace perumoa {
 
-void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, DialogRunner& runner,
-                 QWidget* parent, const SheetOutputs* outputs, const std::function<void()>& sheetOpening)
+void RunForecast(const RaceCard& card, const RaceHeading& heading, const CardCells& cells, QProgressBar& bar,
+                 DialogRunner& runner, QWidget* parent, const SheetOutputs* outputs,
+                 const std::function<void(const RaceForecast&)>& sheetOpening)
 {
     // The bar takes every position in turn; setValue repaints at once whenever the drawn bar moves.
     // No events are processed meanwhile, so the window takes no input until the sheet is closed.
@@ -19,14 +18,14 @@ void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, 
     for (int position = 1; position <= ProgressSteps; ++position)
         bar.setValue(position);
 
-    RunForecastCore(cells, state.Card, state.Score, state.Result);
+    const RaceForecast forecast = ForecastRace(cells, card);
     bar.setValue(0);
 
-    ResultSheet sheet(state.Result, state.Heading, parent);
+    ResultSheet sheet(forecast.Result, heading, parent);
     if (outputs)
-        AttachSheetExport(sheet, BuildSheetCaptions(state.Result, state.Heading), *outputs);
+        AttachSheetExport(sheet, BuildSheetCaptions(forecast.Result, heading), *outputs);
     if (sheetOpening)
-        sheetOpening();
+        sheetOpening(forecast);
     runner.Run(sheet);
 }
 

@@ -3,14 +3,14 @@
 // scoring and the picks, the bar back to 0, then the result sheet shown modally.
 #include <functional>
 
-#include "engine/RaceCard.h"
+#include "engine/Forecast.h"
+#include "engine/ResultSheet.h"
 
 class QProgressBar;
 class QWidget;
 
 namespace perumoa {
 
-struct SharedState;
 class DialogRunner;
 
 // The bar's range; the animation steps through every position of it.
@@ -18,10 +18,11 @@ inline constexpr int ProgressSteps = 7230;
 
 struct SheetOutputs;
 
-// sheetOpening, when given, runs once the picks are made, just before the sheet is shown.
-// With `outputs`, the sheet can be copied, saved and printed (SheetExport.h).
-void RunForecast(SharedState& state, const CardCells& cells, QProgressBar& bar, DialogRunner& runner,
-                 QWidget* parent, const SheetOutputs* outputs = nullptr,
-                 const std::function<void()>& sheetOpening = {});
+// Forecasts the race from the grid's cells on the window's card and shows its sheet under the
+// heading. sheetOpening, when given, takes the forecast once the picks are made, just before the
+// sheet is shown. With `outputs`, the sheet can be copied, saved and printed (SheetExport.h).
+void RunForecast(const RaceCard& card, const RaceHeading& heading, const CardCells& cells, QProgressBar& bar,
+                 DialogRunner& runner, QWidget* parent, const SheetOutputs* outputs = nullptr,
+                 const std::function<void(const RaceForecast&)>& sheetOpening = {});
 
 } // namespace perumoa

@@ -4,7 +4,6 @@
 
 #include "engine/ResultSheet.h"
 #include "patdata/PlaceOddsReader.h"
-#include "patdata/SharedState.h"
 #include "patdata/VenueCodes.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MessageBoxes.h"
@@ -16,11 +15,11 @@
 
 namespace perumoa {
 
-ImportCommand::ImportCommand(QWidget& window, SharedState& state, MessageBoxes& boxes,
+ImportCommand::ImportCommand(QWidget& window, const QString& dataFolder, MessageBoxes& boxes,
                              VenueRaceSelector& selector, RunnerControls& runners, RaceGrid& grid,
                              std::function<DialogRunner&()> dialogs)
-    : m_window(window), m_state(state), m_boxes(boxes), m_selector(selector), m_runners(runners),
-      m_grid(grid), m_dialogs(std::move(dialogs))
+    : QObject(&window), m_window(window), m_dataFolder(dataFolder), m_boxes(boxes), m_selector(selector),
+      m_runners(runners), m_grid(grid), m_dialogs(std::move(dialogs))
 {
 }
 
@@ -38,7 +37,7 @@ void ImportCommand::Run()
         return;
     }
     // With one of the two missing there is no file to find; the reader says so.
-    Apply(ReadPlaceOdds(m_state.DataFolder, VenueCode(venue), RaceCode(race)), venue, race);
+    Apply(ReadPlaceOdds(m_dataFolder, VenueCode(venue), RaceCode(race)), venue, race);
 }
 
 bool ImportCommand::IsOddsFileName(const QString& fileName)
@@ -79,10 +78,8 @@ void ImportCommand::Apply(const PlaceOddsResult& read, int venue, int race)
     const PlaceOddsData& data = *read.Data;
     const int n = data.RunnerCount;
 
+    emit RaceRead(data, venue, race);
     m_grid.SetFileTime(data.FileTime);
-    m_state.Heading.RaceNumber = static_cast<std::int16_t>(race);
-    m_state.Heading.Title = data.RaceTitle.toStdString();
-    m_state.Card.RunnerCount = data.RunnerCount;
     m_runners.SelectRunnerEntry(n - MinListedRunners); // seven runners: no entry
 
     if (!data.HasOdds) {
@@ -95,16 +92,13 @@ void ImportCommand::Apply(const PlaceOddsResult& read, int venue, int race)
     m_grid.ClearColumns(OddsLowColumn, OddsHighColumn);
     const int depth = m_runners.RaceDepth();
     for (int h = 1; h <= n; ++h) {
-        m_state.Card.Runners[h].OddsLow = data.OddsLow[h];
         m_grid.SetText(OddsLowColumn, h, data.OddsLowText[h]);
         m_grid.ShowFigureCellsForOdds(h, data.OddsLow[h] != 0.0, depth);
     }
     for (int h = 1; h <= n; ++h) {
-        m_state.Card.Runners[h].OddsHigh = data.OddsHigh[h];
         m_grid.SetText(OddsHighColumn, h, data.OddsHighText[h]);
     }
 
-    m_state.Heading.Venue = VenueName(venue).toStdString();
     m_grid.SetRaceHeading(VenueName(venue), QString::fromStdString(RaceNumberCaption(race)), data.RaceTitle);
 }
 

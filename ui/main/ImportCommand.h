@@ -3,23 +3,26 @@
 // its PAT98 file in the data folder and put into the grid and the race card.
 #include <functional>
 
+#include <QObject>
 #include <QString>
+
+#include "patdata/PlaceOddsReader.h"
 
 class QWidget;
 
 namespace perumoa {
 
-struct PlaceOddsResult;
-struct SharedState;
 class MessageBoxes;
 class DialogRunner;
 class VenueRaceSelector;
 class RunnerControls;
 class RaceGrid;
 
-class ImportCommand {
+class ImportCommand final : public QObject {
+    Q_OBJECT
 public:
-    ImportCommand(QWidget& window, SharedState& state, MessageBoxes& boxes, VenueRaceSelector& selector,
+    // `dataFolder` is where the selected race's file is looked for.
+    ImportCommand(QWidget& window, const QString& dataFolder, MessageBoxes& boxes, VenueRaceSelector& selector,
                   RunnerControls& runners, RaceGrid& grid, std::function<DialogRunner&()> dialogs);
 
     // Asks first; reads the whole file before anything changes, and on a fault of the file shows a
@@ -31,11 +34,16 @@ public:
     void RunFile(const QString& path);
     static bool IsOddsFileName(const QString& fileName);
 
+signals:
+    // A race's file was read whole, for the race card and its heading: its runner count and title
+    // always, its odds only when it has them (a race without wide sale has none).
+    void RaceRead(const perumoa::PlaceOddsData& data, int venue, int race);
+
 private:
     void Apply(const PlaceOddsResult& read, int venue, int race);
 
     QWidget& m_window;
-    SharedState& m_state;
+    const QString& m_dataFolder;
     MessageBoxes& m_boxes;
     VenueRaceSelector& m_selector;
     RunnerControls& m_runners;

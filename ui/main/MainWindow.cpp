@@ -1,6 +1,6 @@
 #include "ui/main/MainWindow.h"
 
-#include <memory>
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -20,8 +20,10 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include "engine/TextNumber.h"
 #include "patdata/DataFolderScan.h"
 #include "patdata/SharedState.h"
+#include "patdata/VenueCodes.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
@@ -85,7 +87,7 @@ struct MainWindow::Private {
     RaceGrid* grid = nullptr;
     RunnerControls* runners = nullptr;
     VenueRaceSelector* selector = nullptr;
-    std::unique_ptr<ImportCommand> import;
+    ImportCommand* import = nullptr;
     QProgressBar* progress = nullptr;
     QPushButton* clearFigures = nullptr;
 };
@@ -112,11 +114,14 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
 
     // Top strip: venue, race, runner count and race depth; created first so the keyboard order
     // runs from the top down.
-    d->selector = new VenueRaceSelector(*form, state.Availability,
-                                        [this] { d->menu.ImportOdds->setEnabled(true); });
-    d->runners = new RunnerControls(*form, state.Card,
-                                    [this](int depth) { d->grid->ApplyRaceDepth(depth, d->state.Card); });
+    d->selector = new VenueRaceSelector(*form, state.Availability);
+    d->runners = new RunnerControls(*form);
     d->grid = new RaceGrid(*form);
+    connect(d->selector, &VenueRaceSelector::RaceClicked, this,
+            [this] { d->menu.ImportOdds->setEnabled(true); });
+    connect(d->runners, &RunnerControls::RunnerCountChosen, this, &MainWindow::TakeRunnerCount);
+    connect(d->runners, &RunnerControls::RaceDepthChosen, this,
+            [this](int depth) { d->grid->ApplyRaceDepth(depth, d->state.Card); });
     QList<QKeySequence> shortcuts;
     for (const QAction* action : d->menu.All())
         if (!action->shortcut().isEmpty())
@@ -174,8 +179,9 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     status->addPermanentWidget(cardName);
     setStatusBar(status);
 
-    d->import = std::make_unique<ImportCommand>(*this, state, boxes, *d->selector, *d->runners, *d->grid,
-                                                [this]() -> DialogRunner& { return *d->runner; });
+    d->import = new ImportCommand(*this, state.DataFolder, boxes, *d->selector, *d->runners, *d->grid,
+                                  [this]() -> DialogRunner& { return *d->runner; });
+    connect(d->import, &ImportCommand::RaceRead, this, &MainWindow::TakeRaceRead);
 
     // Handlers of this window's own controls; the settings, about and help items are connected by
     // their windows' owners.
@@ -197,8 +203,8 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     connect(forecast, &QPushButton::clicked, this, [this] {
         const SheetOutputs outputs{*d->fileDialogs, *d->printDialogs, d->boxes};
         const CardCells cells = d->grid->Texts();
-        RunForecast(d->state, cells, *d->progress, *d->runner, this, &outputs,
-                    [this, &cells] { emit SheetOpening(cells); });
+        RunForecast(d->state.Card, d->state.Heading, cells, *d->progress, *d->runner, this, &outputs,
+                    [this, &cells](const RaceForecast& made) { TakeForecast(cells, made); });
     });
 
     // Card files: open, save, save as; the status bar names the card's file.
@@ -219,9 +225,7 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
         for (int h = 1; h <= MaxRunners; ++h)
             connect(d->grid->Cell(column, h), &QLineEdit::textChanged, this, &MainWindow::CardEdited);
     connect(d->runners->Combo(), &QComboBox::currentIndexChanged, this, &MainWindow::CardEdited);
-    for (const char* name : {"Option13", "Option14", "Option15"})
-        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
-            connect(button, &QPushButton::clicked, this, &MainWindow::CardEdited);
+    connect(d->runners, &RunnerControls::RaceDepthChosen, this, &MainWindow::CardEdited);
     connect(d->menu.ImportOdds, &QAction::triggered, this, &MainWindow::CardEdited);
 
     // A card file or a PAT98 odds file dropped on the window.
@@ -292,10 +296,44 @@ CardDocument MainWindow::CurrentCard() const { return TakeCard(d->state, *d->gri
 
 void MainWindow::ShowCard(const CardDocument& card)
 {
-    perumoa::ShowCard(card, d->state, *d->grid, *d->runners);
+    // The runner count and the odds of horses 1..RunnerCount, stored as an import stores them.
+    RaceCard& race = d->state.Card;
+    race.RunnerCount = static_cast<std::int16_t>(card.RunnerCount);
+    const int rows = std::clamp(card.RunnerCount, 0, MaxRunners);
+    for (int h = 1; h <= rows; ++h) {
+        race.Runners[h].OddsLow = TextToNumber(card.Cells[h].OddsLow);
+        race.Runners[h].OddsHigh = TextToNumber(card.Cells[h].OddsHigh);
+    }
+    d->state.Heading = card.Heading;
+    perumoa::ShowCard(card, race, *d->grid, *d->runners);
     if (card.Kind)
         ApplyFigureKindCaptions(*card.Kind);
     emit CardEdited();
+}
+
+void MainWindow::TakeRunnerCount(int runners)
+{
+    d->state.Card.RunnerCount = static_cast<std::int16_t>(runners);
+}
+
+void MainWindow::TakeRaceRead(const PlaceOddsData& data, int venue, int race)
+{
+    d->state.Heading.RaceNumber = static_cast<std::int16_t>(race);
+    d->state.Heading.Title = data.RaceTitle.toStdString();
+    d->state.Card.RunnerCount = data.RunnerCount;
+    if (!data.HasOdds)
+        return; // the notice is up; the venue and the odds stay as they were
+    for (int h = 1; h <= data.RunnerCount; ++h) {
+        d->state.Card.Runners[h].OddsLow = data.OddsLow[h];
+        d->state.Card.Runners[h].OddsHigh = data.OddsHigh[h];
+    }
+    d->state.Heading.Venue = VenueName(venue).toStdString();
+}
+
+void MainWindow::TakeForecast(const CardCells& cells, const RaceForecast& forecast)
+{
+    d->state.Card = forecast.Card;
+    emit SheetOpening(cells, d->state.Heading, forecast);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

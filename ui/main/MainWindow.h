@@ -5,12 +5,15 @@
 
 #include <QMainWindow>
 
+#include "engine/Forecast.h"
 #include "engine/RaceCard.h"
+#include "engine/ResultSheet.h"
 #include "patdata/CardFile.h"
 
 namespace perumoa {
 
 struct MainMenuActions;
+struct PlaceOddsData;
 struct SharedState;
 class MessageBoxes;
 class DialogRunner;
@@ -60,9 +63,10 @@ public:
     void ShowCard(const CardDocument& card);
 
 signals:
-    // A forecast's picks are made and its result sheet opens now; cells are the grid's texts it
-    // was made from (the picks and the heading are in SharedState).
-    void SheetOpening(const perumoa::CardCells& cells);
+    // A forecast's picks are made and its result sheet opens now under the heading; cells are the
+    // grid's texts it was made from.
+    void SheetOpening(const perumoa::CardCells& cells, const perumoa::RaceHeading& heading,
+                      const perumoa::RaceForecast& forecast);
     // Something of the card changed: a cell's text, the runner count, the depth, an import, an open.
     void CardEdited();
 
@@ -72,6 +76,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The window is the one writer of the race card, its heading and the availability table.
+    void TakeRunnerCount(int runners);
+    void TakeRaceRead(const PlaceOddsData& data, int venue, int race);
+    void TakeForecast(const CardCells& cells, const RaceForecast& forecast);
+
     struct Private;
     Private* d;
 };

@@ -11,8 +11,7 @@
 
 namespace perumoa {
 
-RunnerControls::RunnerControls(QWidget& form, RaceCard& card, const std::function<void(int depth)>& depthChosen)
-    : QObject(&form), m_card(card)
+RunnerControls::RunnerControls(QWidget& form) : QObject(&form)
 {
     QGroupBox* count = MakeFrame(&form, QStringLiteral("FrameRunners"), QStringLiteral("出走馬数"),
                                  Colors::Red, TwRect(6060, 60, 1080, 1140));
@@ -24,10 +23,10 @@ RunnerControls::RunnerControls(QWidget& form, RaceCard& card, const std::functio
     m_combo->setToolTip(QStringLiteral("出走馬数"));
     for (int n = MinListedRunners; n <= MaxRunners; ++n)
         m_combo->addItem(QString::number(n));
-    // Connected after filling, so building the list does not touch RunnerCount.
+    // Connected after filling, so building the list chooses nothing.
     auto chosen = [this](int index) {
         if (index >= 0)
-            m_card.RunnerCount = static_cast<std::int16_t>(index + MinListedRunners);
+            emit RunnerCountChosen(index + MinListedRunners);
     };
     connect(m_combo, &QComboBox::currentIndexChanged, this, chosen);
     connect(m_combo, &QComboBox::activated, this, chosen);
@@ -43,7 +42,7 @@ RunnerControls::RunnerControls(QWidget& form, RaceCard& card, const std::functio
                                           QString::fromUtf8(captions[i]),
                                           TwRect(150, 240 + 285 * i, 1140, 270));
         m_depths->addButton(b, 3 - i);
-        connect(b, &QPushButton::clicked, this, [depthChosen, d = 3 - i] { depthChosen(d); });
+        connect(b, &QPushButton::clicked, this, [this, depth = 3 - i] { emit RaceDepthChosen(depth); });
     }
     m_depths->button(3)->setChecked(true);
 }
@@ -52,7 +51,7 @@ void RunnerControls::SelectRunnerEntry(int index)
 {
     m_combo->setCurrentIndex(index >= 0 && index < m_combo->count() ? index : -1);
     if (m_combo->currentIndex() >= 0)
-        m_card.RunnerCount = static_cast<std::int16_t>(m_combo->currentIndex() + MinListedRunners);
+        emit RunnerCountChosen(m_combo->currentIndex() + MinListedRunners);
 }
 
 int RunnerControls::RaceDepth() const

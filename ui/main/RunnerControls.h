@@ -1,7 +1,5 @@
 #pragma once
 // The frames "出走馬数" (Combo1) and "順位入力指定" (Option13..Option15) of Form1.
-#include <functional>
-
 #include <QObject>
 
 class QButtonGroup;
@@ -10,15 +8,13 @@ class QWidget;
 
 namespace perumoa {
 
-struct RaceCard;
-
 class RunnerControls final : public QObject {
+    Q_OBJECT
 public:
-    // `depthChosen` runs on every click of a depth button, also of the one already down.
-    RunnerControls(QWidget& form, RaceCard& card, const std::function<void(int depth)>& depthChosen);
+    explicit RunnerControls(QWidget& form);
 
-    // Selects Combo1's entry at `index` as the user would, which sets RunnerCount to index + 8;
-    // an index outside the list leaves no entry selected and RunnerCount as it is.
+    // Selects the runner-count list's entry at `index` as the user would, which chooses index + 8
+    // runners; an index outside the list leaves no entry selected and chooses nothing.
     void SelectRunnerEntry(int index);
 
     // The depth of the button that is down: 3, 2 or 1.
@@ -28,8 +24,13 @@ public:
 
     QComboBox* Combo() const { return m_combo; }
 
+signals:
+    // An entry of the runner-count list was chosen, by the user or through SelectRunnerEntry.
+    void RunnerCountChosen(int runners);
+    // A depth button was clicked, also the one already down.
+    void RaceDepthChosen(int depth);
+
 private:
-    RaceCard& m_card;
     QComboBox* m_combo = nullptr;
     QButtonGroup* m_depths = nullptr;
 };

@@ -45,8 +45,7 @@ QButtonGroup* AddButtonRows(QGroupBox* frame, QObject* owner, const ButtonRows& 
 
 } // namespace
 
-VenueRaceSelector::VenueRaceSelector(QWidget& form, const AvailabilityTable& table,
-                                     const std::function<void()>& raceClicked)
+VenueRaceSelector::VenueRaceSelector(QWidget& form, const AvailabilityTable& table)
     : QObject(&form), m_table(table)
 {
     QGroupBox* venues = MakeFrame(&form, QStringLiteral("FrameVenue"), QStringLiteral("開催地"),
@@ -63,7 +62,7 @@ VenueRaceSelector::VenueRaceSelector(QWidget& form, const AvailabilityTable& tab
     m_races = AddButtonRows(races, this,
                             {RaceCount, 6, 420, [](int r) { return QStringLiteral("Option%1").arg(r); },
                              [](int r) { return QString::number(r); }},
-                            [raceClicked](int) { raceClicked(); });
+                            [this](int) { emit RaceClicked(); });
 }
 
 void VenueRaceSelector::EnableVenues()

@@ -1,8 +1,6 @@
 #pragma once
 // The frames "開催地" (Option21..Option30) and "レース" (Option1..Option12) of Form1: which
 // venue and race the import reads, enabled from the availability table.
-#include <functional>
-
 #include <QObject>
 
 class QButtonGroup;
@@ -13,9 +11,9 @@ namespace perumoa {
 struct AvailabilityTable;
 
 class VenueRaceSelector final : public QObject {
+    Q_OBJECT
 public:
-    // `raceClicked` runs on every click of a race button.
-    VenueRaceSelector(QWidget& form, const AvailabilityTable& table, const std::function<void()>& raceClicked);
+    VenueRaceSelector(QWidget& form, const AvailabilityTable& table);
 
     // A venue button is enabled when the table found a file for it, disabled otherwise.
     void EnableVenues();
@@ -26,6 +24,10 @@ public:
 
     // No race button selected any more.
     void ClearRaceSelection();
+
+signals:
+    // A race button was clicked.
+    void RaceClicked();
 
 private:
     void EnableRacesOf(int venue);

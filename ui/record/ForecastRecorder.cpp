@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "patdata/SharedState.h"
 #include "record/RecordStore.h"
 #include "services/Clock.h"
 #include "ui/common/MessageBoxes.h"
@@ -11,18 +10,17 @@
 
 namespace perumoa {
 
-ForecastRecorder::ForecastRecorder(RecordStore& store, const SharedState& state, const Clock& clock,
-                                   MessageBoxes& boxes, QObject* parent)
-    : QObject(parent), m_store(store), m_state(state), m_clock(clock), m_boxes(boxes)
+ForecastRecorder::ForecastRecorder(RecordStore& store, const Clock& clock, MessageBoxes& boxes, QObject* parent)
+    : QObject(parent), m_store(store), m_clock(clock), m_boxes(boxes)
 {
 }
 
-void ForecastRecorder::Record(const CardCells& cells)
+void ForecastRecorder::Record(const CardCells& cells, const RaceHeading& heading, const RaceForecast& forecast)
 {
     if (!m_store.IsOpen())
         return; // told once at start
-    RecordedRace race = MakeRecordedRace(m_clock.Today(), m_state.Heading, m_state.Card.RunnerCount, cells,
-                                         m_state.Result);
+    RecordedRace race = MakeRecordedRace(m_clock.Today(), heading, forecast.Card.RunnerCount, cells,
+                                         forecast.Result);
     const QString failed = m_store.Record(race);
     if (failed.isEmpty()) {
         emit Recorded(race.Id);
