@@ -1,5 +1,5 @@
 #pragma once
-// The result sheet as plain text: what perumoa-cli forecast prints and what Form2 copies.
+// The result sheet as plain text: what perumoa-cli forecast prints and what the sheet window copies.
 #include <QString>
 
 #include "engine/ResultSheet.h"

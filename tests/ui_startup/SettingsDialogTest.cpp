@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"OtherNumber", QStringLiteral("2"), FigureKind::PopularityRank}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsDialogTest, OptionThenCancelKeepsItsCaptionsButStoresNothing)
+TEST_F(SettingsDialogTest, ChosenKindThenCancelKeepsItsCaptionsButStoresNothing)
 {
     world.Write(QStringLiteral("IPCHAKU"), QStringLiteral("1"));
     SettingsDialog dialog(world.Context(), world.window);
