@@ -89,9 +89,9 @@ TEST_F(MainWindowStartupTest, SettingsOkAfterNoDataEnablesTheVenuesThatHaveFiles
 TEST_F(MainWindowStartupTest, VersionMenuOpensTheAboutBox)
 {
     bool opened = false;
-    OnModal(QStringLiteral("frmAbout"), [&opened](QWidget* about) {
+    OnModal(test::ObjectName::AboutBox(), [&opened](QWidget* about) {
         opened = about->parentWidget() != nullptr;
-        about->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        test::Control(about, test::ObjectName::AboutOk())->click();
     });
     window.Menu().About->trigger();
     EXPECT_TRUE(opened);

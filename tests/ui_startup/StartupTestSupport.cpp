@@ -40,6 +40,11 @@ QString ChosenFolder() { return QStringLiteral("Label1"); }
 QString DriveList() { return QStringLiteral("Drive1"); }
 QString FolderTree() { return QStringLiteral("Dir1"); }
 
+QString SplashFrame() { return QStringLiteral("Frame1"); }
+QString AboutBox() { return QStringLiteral("frmAbout"); }
+QString AboutOk() { return QStringLiteral("cmdOK"); }
+QString AboutSystemInfo() { return QStringLiteral("cmdSysInfo"); }
+
 } // namespace ObjectName
 
 void PressOnStartup(StartupButton button)

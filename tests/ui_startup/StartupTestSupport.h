@@ -106,6 +106,10 @@ QString FolderChooserOk();
 QString ChosenFolder(); // the folder the chooser has open
 QString DriveList();
 QString FolderTree();
+QString SplashFrame(); // the frame a click on which closes the splash
+QString AboutBox();
+QString AboutOk();
+QString AboutSystemInfo(); // the button that starts the system-information program
 } // namespace ObjectName
 
 // The control of `window` with the objectName `name`; fails the test when there is none.
