@@ -124,6 +124,18 @@ void RaceGrid::BuildBlock(QWidget& form, int block)
 
 QLineEdit* RaceGrid::Cell(int column, int horse) const { return m_cells.at(column).at(horse); }
 
+bool RaceGrid::PlaceOf(const QObject* cell, int& column, int& horse) const
+{
+    for (int c = Figure3Column; c <= OddsHighColumn; ++c)
+        for (int h = 1; h <= MaxRunners; ++h)
+            if (m_cells[c][h] == cell) {
+                column = c;
+                horse = h;
+                return true;
+            }
+    return false;
+}
+
 CardCells RaceGrid::Texts() const
 {
     CardCells cells;

@@ -56,6 +56,8 @@ public:
     explicit RaceGrid(QWidget& form);
 
     QLineEdit* Cell(int column, int horse) const;
+    // The column and horse of one of the grid's cells; false for any other object.
+    bool PlaceOf(const QObject* cell, int& column, int& horse) const;
 
     // The texts of every row, whatever the cells' enabled state.
     CardCells Texts() const;
