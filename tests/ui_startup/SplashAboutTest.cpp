@@ -148,7 +148,7 @@ TEST(AboutBox, NamesTheSettingsFileInUse)
     const QString longPath = QStringLiteral("/home/") + QString(120, u'x') + QStringLiteral("/dezezuv.ini");
     for (const QString& path : {shortPath, longPath}) {
         AboutBox about(platform, boxes, path);
-        auto* label = about.findChild<QLabel*>(QStringLiteral("lblSettings"));
+        auto* label = test::Control<QLabel>(&about, test::ObjectName::AboutSettingsFile());
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->toolTip(), QStringLiteral("設定ファイル：") + path);
         // Whole where it fits; a long path keeps its file name and loses its middle.

@@ -44,6 +44,7 @@ QString SplashFrame() { return QStringLiteral("Frame1"); }
 QString AboutBox() { return QStringLiteral("frmAbout"); }
 QString AboutOk() { return QStringLiteral("cmdOK"); }
 QString AboutSystemInfo() { return QStringLiteral("cmdSysInfo"); }
+QString AboutSettingsFile() { return QStringLiteral("lblSettings"); }
 
 } // namespace ObjectName
 

@@ -109,7 +109,8 @@ QString FolderTree();
 QString SplashFrame(); // the frame a click on which closes the splash
 QString AboutBox();
 QString AboutOk();
-QString AboutSystemInfo(); // the button that starts the system-information program
+QString AboutSystemInfo();   // the button that starts the system-information program
+QString AboutSettingsFile(); // the settings file in use
 } // namespace ObjectName
 
 // The control of `window` with the objectName `name`; fails the test when there is none.
