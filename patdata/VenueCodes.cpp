@@ -71,11 +71,16 @@ QString OddsFileName::VenuePattern(QChar venueCode)
     return QLatin1String(Prefix) + venueCode + QStringLiteral("??") + QLatin1String(Extension);
 }
 
+bool OddsFileName::Matches(const QString& fileName)
+{
+    return fileName.size() == Length && fileName.startsWith(QLatin1String(Prefix), Qt::CaseInsensitive)
+           && fileName.endsWith(QLatin1String(Extension), Qt::CaseInsensitive);
+}
+
 OddsFileName::Codes OddsFileName::Parse(const QString& fileName)
 {
     Codes codes;
-    if (fileName.size() != Length || !fileName.startsWith(QLatin1String(Prefix), Qt::CaseInsensitive)
-        || !fileName.endsWith(QLatin1String(Extension), Qt::CaseInsensitive))
+    if (!Matches(fileName))
         return codes;
     codes.Venue = VenueIndexForCode(fileName[3].toUpper());
     codes.Race = RaceNumberForCode(fileName[5].toUpper());

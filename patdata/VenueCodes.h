@@ -34,6 +34,9 @@ QString RacePattern(QChar venueCode, QChar raceCode);
 // The search pattern of every file of a venue: "ZO-5??.JRA".
 QString VenuePattern(QChar venueCode);
 
+// Whether a file name has the form "ZO-" + three characters + ".JRA", letters in either case.
+bool Matches(const QString& fileName);
+
 // The venue (1..10) and race (1..12) a file name stands for, letters in either case; 0 for a part
 // that is no code, both 0 for a name of another form.
 struct Codes {

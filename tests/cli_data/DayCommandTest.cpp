@@ -8,29 +8,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "patdata/CardFile.h"
+#include "tests/common/CliRunner.h"
 #include "tests/common/OddsFileFixture.h"
 
 namespace {
 
 using namespace perumoa;
 
-struct DayRun {
-    int Status = -1;
-    QByteArray Out;
-    QString Err;
-};
-
-DayRun Day(const QStringList& args)
+test::CliResult Day(const QStringList& args)
 {
-    QProcess process;
-    process.start(QStringLiteral(PERUMOA_CLI_PATH), QStringList{QStringLiteral("day")} + args);
-    EXPECT_TRUE(process.waitForFinished(20000));
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
+    return test::RunCli(QStringList{QStringLiteral("day")} + args);
 }
 
 CardDocument Card(const char* venue, int race)
@@ -62,7 +52,7 @@ struct DayTest : ::testing::Test {
 
 TEST_F(DayTest, CsvLinesInRaceOrderWithTheOddsOfThePat98Files)
 {
-    const DayRun run = Day({cards.path(), "--odds", odds.path(), "--csv"});
+    const test::CliResult run = Day({cards.path(), "--odds", odds.path(), "--csv"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const QList<QByteArray> lines = run.Out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 5);
@@ -77,17 +67,17 @@ TEST_F(DayTest, CsvLinesInRaceOrderWithTheOddsOfThePat98Files)
     for (const QByteArray& line : lines)
         EXPECT_EQ(line.count(','), lines[0].count(',')) << line.constData();
     // Three cards have no PAT98 file: their own odds, and a warning each.
-    EXPECT_EQ(run.Err.count(QStringLiteral("オッズファイルがないので")), 3) << run.Err.toStdString();
+    EXPECT_EQ(run.ErrText().count(QStringLiteral("オッズファイルがないので")), 3) << run.Err.toStdString();
 }
 
 TEST_F(DayTest, TextSheetsAndJsonAndRefusals)
 {
-    const DayRun text = Day({cards.path()});
+    const test::CliResult text = Day({cards.path()});
     ASSERT_EQ(text.Status, 0);
     EXPECT_EQ(text.Out.count("大予想結果発表！！！"), 4);
     EXPECT_TRUE(text.Err.isEmpty());
 
-    const DayRun json = Day({cards.path(), "--json"});
+    const test::CliResult json = Day({cards.path(), "--json"});
     ASSERT_EQ(json.Status, 0);
     const QJsonArray all = QJsonDocument::fromJson(json.Out).array();
     ASSERT_EQ(all.size(), 4);
@@ -102,7 +92,7 @@ TEST_F(DayTest, TextSheetsAndJsonAndRefusals)
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("{");
     bad.close();
-    const DayRun withBad = Day({cards.path()});
+    const test::CliResult withBad = Day({cards.path()});
     EXPECT_EQ(withBad.Status, 0);
     EXPECT_EQ(withBad.Out.count("大予想結果発表！！！"), 4);
     EXPECT_TRUE(withBad.Err.contains("JSON として読めません")) << withBad.Err.toStdString();

@@ -4,9 +4,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "tests/common/CliRunner.h"
 #include "tests/common/OddsFileFixture.h"
 
 namespace {
@@ -15,22 +16,12 @@ using perumoa::test::MakeOddsFile;
 using perumoa::test::StandardFixture;
 using perumoa::test::WriteOddsFile;
 
-struct CliRun {
-    int Status = -1;
-    QByteArray Out;
-    QByteArray Err;
-    QJsonObject Json() const { return QJsonDocument::fromJson(Out).object(); }
-};
-
-CliRun Cli(const QStringList& args)
+// In the Japanese locale, as the folder's user runs it.
+perumoa::test::CliResult Cli(const QStringList& args)
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LC_ALL", "ja_JP.UTF-8");
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(PERUMOA_CLI_PATH), args);
-    EXPECT_TRUE(process.waitForFinished(20000));
-    return CliRun{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return perumoa::test::RunCli(args, {}, env);
 }
 
 class DataFolder : public ::testing::Test {
@@ -54,7 +45,7 @@ TEST_F(DataFolder, ScanListsVenuesAndRacesInTableOrder)
     Add("ZO-A10.JRA", 12);
     Add("README.TXT", 9);
     for (const QString& folder : {dir.path(), dir.path() + u'/'}) {
-        const CliRun run = Cli({"scan", folder});
+        const perumoa::test::CliResult run = Cli({"scan", folder});
         ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
         const QJsonObject json = run.Json();
         const QJsonArray venues = json["VenuePresent"].toArray();
@@ -101,7 +92,7 @@ TEST_F(DataFolder, ScanListsVenuesAndRacesInTableOrder)
 
 TEST_F(DataFolder, ScanOfAMissingFolderIsRefused)
 {
-    const CliRun run = Cli({"scan", dir.filePath("missing")});
+    const perumoa::test::CliResult run = Cli({"scan", dir.filePath("missing")});
     EXPECT_EQ(run.Status, 2);
     EXPECT_TRUE(run.Out.isEmpty());
     EXPECT_TRUE(QString::fromUtf8(run.Err).contains(QStringLiteral("missing: フォルダがありません")))
@@ -115,7 +106,7 @@ TEST_F(DataFolder, ImportByVenueAndRaceAndByFile)
                              QStringLiteral("発走１５：４０"));
     for (const QStringList& args : {QStringList{"import", dir.path(), "5", "11"}, QStringList{"import", path}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
-        const CliRun run = Cli(args);
+        const perumoa::test::CliResult run = Cli(args);
         ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
         const QJsonObject json = run.Json();
         EXPECT_EQ(json["File"].toString(), path);
@@ -134,7 +125,7 @@ TEST_F(DataFolder, ImportByVenueAndRaceAndByFile)
 
 TEST_F(DataFolder, ImportOfFewerThanNineRunnersGivesNoOdds)
 {
-    const CliRun run = Cli({"import", Add("ZO-118.JRA", 8)});
+    const perumoa::test::CliResult run = Cli({"import", Add("ZO-118.JRA", 8)});
     ASSERT_EQ(run.Status, 0);
     EXPECT_EQ(run.Json()["RunnerCount"].toInt(), 8);
     EXPECT_FALSE(run.Json()["HasOdds"].toBool());
@@ -169,7 +160,7 @@ TEST_F(DataFolder, RefusedCommandLinesEndWithStatusTwoAndNothingOnStandardOutput
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Args.join(u' ').toStdString());
-        const CliRun run = Cli(c.Args);
+        const perumoa::test::CliResult run = Cli(c.Args);
         EXPECT_EQ(run.Status, 2);
         EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
         if (c.Err == OneLine) {
@@ -203,14 +194,14 @@ TEST_F(ForecastWithOdds, OddsRunnerCountAndHeadingComeFromTheFile)
 {
     const QString odds = Add("ZO-5XB.JRA", 12, QStringLiteral("ジャパンカップ（ＧⅠ）"),
                              QStringLiteral("発走１５：４０"));
-    const CliRun text = Cli({"forecast", "--odds", odds, Card()});
+    const perumoa::test::CliResult text = Cli({"forecast", "--odds", odds, Card()});
     ASSERT_EQ(text.Status, 0) << text.Err.toStdString();
     const QString printed = QString::fromUtf8(text.Out);
     EXPECT_TRUE(printed.contains(QStringLiteral("\n東京  第11レース  ジャパンカップ（ＧⅠ）\n")))
         << text.Out.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("発走"))) << text.Out.toStdString();
 
-    const CliRun run = Cli({"forecast", "--json", "--odds", odds, Card()});
+    const perumoa::test::CliResult run = Cli({"forecast", "--json", "--odds", odds, Card()});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const QJsonObject json = run.Json();
     EXPECT_EQ(json["RunnerCount"].toInt(), 12);
@@ -227,11 +218,11 @@ TEST_F(ForecastWithOdds, OddsRunnerCountAndHeadingComeFromTheFile)
 
 TEST_F(ForecastWithOdds, FewerThanNineRunnersAndUnreadableFiles)
 {
-    const CliRun noWide = Cli({"forecast", "--odds", Add("ZO-5XB.JRA", 8), Card()});
+    const perumoa::test::CliResult noWide = Cli({"forecast", "--odds", Add("ZO-5XB.JRA", 8), Card()});
     EXPECT_EQ(noWide.Status, 3);
     EXPECT_TRUE(QString::fromUtf8(noWide.Err).contains(QStringLiteral("ワイド発売はありません！")));
     EXPECT_TRUE(noWide.Out.isEmpty());
-    const CliRun missing = Cli({"forecast", "--odds", dir.filePath("ZO-000.JRA"), Card()});
+    const perumoa::test::CliResult missing = Cli({"forecast", "--odds", dir.filePath("ZO-000.JRA"), Card()});
     EXPECT_EQ(missing.Status, 2);
     EXPECT_EQ(missing.Err.count('\n'), 1);
 }

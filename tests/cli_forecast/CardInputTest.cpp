@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/cli_forecast/CliRunner.h"
+#include "tests/common/CliRunner.h"
 
 namespace perumoa::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/cli_forecast/CliRunner.h"
+#include "tests/common/CliRunner.h"
 
 namespace perumoa::test {
 namespace {

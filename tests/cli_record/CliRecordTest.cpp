@@ -5,30 +5,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "record/RecordStore.h"
+#include "tests/common/CliRunner.h"
 #include "tools/racegen/RaceGenerator.h"
 
 namespace perumoa::test {
 namespace {
-
-struct CliResult {
-    int Status = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-CliResult RunCli(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(PERUMOA_CLI_PATH), args);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 // The worked example's card: marks 1 4 2 6 5 and one long shot, 7.
 const char* const Card =

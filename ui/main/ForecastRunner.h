@@ -1,6 +1,6 @@
 #pragma once
-// The forecast command behind Command1: the progress animation, the reading of the grid, the
-// scoring and the picks, the bar back to 0, then the result sheet shown modally.
+// The forecast command behind the forecast button: the progress animation, the reading of the
+// grid, the scoring and the picks, the bar back to 0, then the result sheet shown modally.
 #include <functional>
 
 #include "engine/Forecast.h"

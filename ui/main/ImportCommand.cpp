@@ -40,24 +40,12 @@ void ImportCommand::Run()
     Apply(ReadPlaceOdds(m_dataFolder, VenueCode(venue), RaceCode(race)), venue, race);
 }
 
-bool ImportCommand::IsOddsFileName(const QString& fileName)
-{
-    return fileName.size() == 10 && fileName.startsWith(QLatin1StringView("ZO-"), Qt::CaseInsensitive)
-           && fileName.endsWith(QLatin1StringView(".JRA"), Qt::CaseInsensitive);
-}
-
 void ImportCommand::RunFile(const QString& path)
 {
     if (m_boxes.Question(&m_window, QStringLiteral("ｵｯｽﾞを読み込みますか？"), ConfirmTitle())
         != MessageBoxes::Answer::Ok)
         return;
-    // "ZO-", venue code, any one character, race code, ".JRA"
-    const QString name = QFileInfo(path).fileName().toUpper();
-    const int venue = VenueIndexForCode(name.at(3));
-    int race = 0;
-    for (int r = 1; r <= 12; ++r)
-        if (RaceCode(r) == name.at(5))
-            race = r;
+    const auto [venue, race] = OddsFileName::Parse(QFileInfo(path).fileName());
     if (venue == 0 || race == 0) {
         m_boxes.Warning(&m_window, QStringLiteral("読込データがありませんでした。"),
                         QStringLiteral("読込みデータ確認"));

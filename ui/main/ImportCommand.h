@@ -1,6 +1,6 @@
 #pragma once
-// The import loadho: the place odds, runner count and heading of the selected race, read from
-// its PAT98 file in the data folder and put into the grid and the race card.
+// The place-odds import (複勝ｵｯｽﾞ読込): the place odds, runner count and heading of the selected
+// race, read from its PAT98 file in the data folder, put into the grid and handed to the window.
 #include <functional>
 
 #include <QObject>
@@ -32,7 +32,6 @@ public:
     // The same for a file dropped on the window or given on the command line, the venue and race
     // taken from its name "ZO-" venue ? race ".JRA".
     void RunFile(const QString& path);
-    static bool IsOddsFileName(const QString& fileName);
 
 signals:
     // A race's file was read whole, for the race card and its heading: its runner count and title

@@ -128,7 +128,7 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
             shortcuts << action->shortcut();
     d->grid->SetWindowShortcuts(shortcuts);
 
-    // Bottom area: progress frame, clear buttons, Picture1; the forecast button and Good Luck.
+    // Bottom area: progress frame, clear buttons, the picture; the forecast button and Good Luck.
     QGroupBox* analysing = MakeFrame(form, QStringLiteral("FrameProgress"), QStringLiteral("解析中！！！"),
                                      Colors::White, TwRect(120, 5760, 4215, 600));
     d->progress = new QProgressBar(analysing);
@@ -268,7 +268,7 @@ void MainWindow::SetPrintDialogs(PrintDialogs& dialogs) { d->printDialogs = &dia
 
 bool MainWindow::OpenFile(const QString& path)
 {
-    if (ImportCommand::IsOddsFileName(QFileInfo(path).fileName())) {
+    if (OddsFileName::Matches(QFileInfo(path).fileName())) {
         d->import->RunFile(path);
         emit CardEdited();
         return true;

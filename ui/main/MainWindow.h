@@ -1,5 +1,5 @@
 #pragma once
-// The main window Form1: venue and race selection, runner count, race depth, the race card grid,
+// The main window: venue and race selection, runner count, race depth, the race card grid,
 // the forecast button and the menu bar.
 #include <functional>
 
@@ -26,14 +26,15 @@ public:
     MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Start-up, after the data folder is known: Combo1 at its first entry ("8", RunnerCount 8)
-    // and, while Option13 is selected, every figure cell of rows 1 to 18 enabled.
+    // Start-up, after the data folder is known: the runner-count list at its first entry ("8",
+    // RunnerCount 8) and, while the 前3走 depth is down, every figure cell of rows 1 to 18 enabled.
     void PrepareInitialGrid();
 
     // Scans state.DataFolder into state.Availability and enables the venue buttons that have files.
     void ScanDataFolder();
 
-    // Label7, Label12 and Command2 in the wording of the figure kind.
+    // The figure headings of both grid blocks and the clear-figures button in the wording of the
+    // figure kind.
     void ApplyFigureKindCaptions(FigureKind kind);
 
     // The menu items; other windows connect their own handlers to them.

@@ -1,5 +1,6 @@
 #pragma once
-// The frames "出走馬数" (Combo1) and "順位入力指定" (Option13..Option15) of Form1.
+// The main window's frames "出走馬数" (the runner-count list) and "順位入力指定" (the three depth
+// buttons 前3走, 前2走, 前1走).
 #include <QObject>
 
 class QButtonGroup;

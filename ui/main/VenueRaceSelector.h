@@ -1,5 +1,5 @@
 #pragma once
-// The frames "開催地" (Option21..Option30) and "レース" (Option1..Option12) of Form1: which
+// The main window's frames "開催地" (ten venue buttons) and "レース" (twelve race buttons): which
 // venue and race the import reads, enabled from the availability table.
 #include <QObject>
 

@@ -1,25 +1,34 @@
-#include "tests/cli_forecast/CliRunner.h"
+#include "tests/common/CliRunner.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 
 namespace perumoa::test {
 
-CliResult RunForecast(const QStringList& args, const QByteArray& input)
+QJsonObject CliResult::Json() const { return QJsonDocument::fromJson(Out).object(); }
+
+CliResult RunCli(const QStringList& args, const QByteArray& input, const QProcessEnvironment& environment)
 {
     QProcess process;
-    process.start(QStringLiteral(PERUMOA_CLI_PATH), QStringList{QStringLiteral("forecast")} + args);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PERUMOA_CLI_PATH), args);
     CliResult result;
     if (!process.waitForStarted(10000))
         return result;
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return result;
     result.Status = process.exitCode();
     result.Out = process.readAllStandardOutput();
     result.Err = process.readAllStandardError();
     return result;
+}
+
+CliResult RunForecast(const QStringList& args, const QByteArray& input)
+{
+    return RunCli(QStringList{QStringLiteral("forecast")} + args, input);
 }
 
 QString ExampleCardPath() { return QStringLiteral(PERUMOA_EXAMPLES_DIR "/example-race.json"); }

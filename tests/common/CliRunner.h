@@ -1,6 +1,8 @@
 #pragma once
-// Runs the built perumoa-cli and collects what it gives back.
+// Runs the built perumoa-cli as a program and collects what it gives back.
 #include <QByteArray>
+#include <QJsonObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -8,10 +10,17 @@
 namespace perumoa::test {
 
 struct CliResult {
-    int Status = -1;
+    int Status = -1; // the exit code; -1 when it did not start, crashed or did not end in time
     QByteArray Out;
     QByteArray Err;
+
+    QString ErrText() const { return QString::fromUtf8(Err); }
+    QJsonObject Json() const;
 };
+
+// perumoa-cli with the arguments, fed the bytes on standard input, in the given environment.
+CliResult RunCli(const QStringList& args, const QByteArray& input = {},
+                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // perumoa-cli forecast with the arguments, fed the bytes on standard input.
 CliResult RunForecast(const QStringList& args, const QByteArray& input = {});
