@@ -100,12 +100,8 @@ std::vector<DayRace> LoadDay(const QString& folder, QStringList& warnings)
             warnings << refused->Message;
             continue;
         }
-        if (race.Card.RunnerCount < MinImportedRunners || race.Card.RunnerCount > MaxRunners) {
-            warnings << QStringLiteral("%1: RunnerCount: %2～%3 で指定して下さい（%4 は範囲外です）")
-                            .arg(file.fileName())
-                            .arg(MinImportedRunners)
-                            .arg(MaxRunners)
-                            .arg(race.Card.RunnerCount);
+        if (const CardRefusal refused = RunnerCountRefusal(race.Card.RunnerCount)) {
+            warnings << file.fileName() + QStringLiteral(": ") + *refused;
             continue;
         }
         races.push_back(std::move(race));

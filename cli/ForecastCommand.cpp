@@ -129,13 +129,9 @@ MaybeRefusal ParseArguments(const QStringList& args, ForecastRequest& request)
 
 MaybeRefusal CheckRunnerCount(const CardInput& card)
 {
-    if (card.RunnerCount < MinImportedRunners || card.RunnerCount > MaxRunners)
-        return Refuse(
-            QStringLiteral(
-                "RunnerCount: %1～%2 で指定して下さい（%3 は範囲外です。--runners N で指定できます）")
-                .arg(MinImportedRunners)
-                .arg(MaxRunners)
-                .arg(card.RunnerCount));
+    if (const CardRefusal refused = RunnerCountRefusal(card.RunnerCount,
+                                                       QStringLiteral("--runners N で指定できます")))
+        return Refuse(*refused);
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What every card a reader takes must be: one the grid can hold, and one the JSON writer and
-// reader carry unchanged.
+// reader carry unchanged. Its runner count is checked where a card is used (7 to 18 runners).
 #include <QList>
 #include <QString>
 
@@ -11,7 +11,6 @@ namespace perumoa::fuzz {
 
 inline void CheckTakenCard(const CardDocument& card)
 {
-    Check(card.RunnerCount >= 0 && card.RunnerCount <= MaxRunners);
     Check(card.RaceDepth >= 1 && card.RaceDepth <= 3);
     const auto length = [](const std::string& text) { return QString::fromStdString(text).toUcs4().size(); };
     for (const RunnerCells& row : card.Cells) {

@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     perumoa::CardDocument card;
     if (perumoa::ParseCsvCard(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)), card))
         return 0;
+    perumoa::fuzz::Check(card.RunnerCount >= 0 && card.RunnerCount <= perumoa::MaxRunners); // one per row
     perumoa::fuzz::CheckTakenCard(card);
     return 0;
 }

@@ -302,6 +302,17 @@ CardFormat CardFormatFor(const QString& path, bool csvAsked)
     return CardFormat::Json;
 }
 
+CardRefusal RunnerCountRefusal(int runnerCount, const QString& hint)
+{
+    if (runnerCount >= MinImportedRunners && runnerCount <= MaxRunners)
+        return std::nullopt;
+    return QStringLiteral("RunnerCount: %1～%2 で指定して下さい（%3 は範囲外です%4）")
+        .arg(MinImportedRunners)
+        .arg(MaxRunners)
+        .arg(runnerCount)
+        .arg(hint.isEmpty() ? QString() : QStringLiteral("。") + hint);
+}
+
 CardRefusal ParseJsonCard(QByteArrayView raw, CardDocument& out)
 {
     const QByteArrayView bytes = WithoutBom(raw);

@@ -65,6 +65,11 @@ CardRefusal ParseCsvCard(QByteArrayView bytes, CardDocument& card);
 
 CardRefusal ParseCard(QByteArrayView bytes, CardFormat format, CardDocument& card);
 
+// A card's runner count outside 7..18 (the readers take any), refused where a card is used:
+// "RunnerCount: 7～18 で指定して下さい（20 は範囲外です）", with `hint` after the range inside the
+// parentheses when one is given.
+CardRefusal RunnerCountRefusal(int runnerCount, const QString& hint = {});
+
 // The file's bytes; refused when it cannot be read or is larger than a card can be.
 CardRefusal ReadCardBytes(const QString& path, QByteArray& bytes);
 

@@ -1,5 +1,7 @@
 // The record in the windows: every forecast kept as its sheet opens, results entered in 結果入力,
 // the figures and charts of 成績, a race's sheet with its hits marked, and the menu 記録.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -252,8 +254,10 @@ TEST_F(StatsTest, FiguresTableAndBothChartsShowTheRecord)
     ASSERT_EQ(bars->barSets().size(), 1);
     const QBarSet* rates = bars->barSets()[0];
     ASSERT_EQ(rates->count(), PairKindCount);
-    EXPECT_DOUBLE_EQ(rates->at(0), 100.0 * static_cast<double>(totals.Kinds[0].Hits)
-                                       / static_cast<double>(totals.Kinds[0].Bets));
+    // in percent to one decimal, as the tables show it
+    EXPECT_DOUBLE_EQ(rates->at(0), std::round(1000.0 * static_cast<double>(totals.Kinds[0].Hits)
+                                              / static_cast<double>(totals.Kinds[0].Bets))
+                                       / 10.0);
     EXPECT_EQ(dialog.RaceTable()->model()->rowCount(), 120);
 
     // One venue, one period.

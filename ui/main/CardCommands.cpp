@@ -34,13 +34,8 @@ bool CardCommands::OpenPath(const QString& path)
                         AppTitle());
         return false;
     }
-    if (card.RunnerCount < MinImportedRunners || card.RunnerCount > MaxRunners) {
-        m_boxes.Warning(&m_window,
-                        QStringLiteral("レースカードとして開けませんでした。\nRunnerCount: %1～%2 "
-                                       "で指定して下さい（%3 は範囲外です）")
-                            .arg(MinImportedRunners)
-                            .arg(MaxRunners)
-                            .arg(card.RunnerCount),
+    if (const CardRefusal refused = RunnerCountRefusal(card.RunnerCount)) {
+        m_boxes.Warning(&m_window, QStringLiteral("レースカードとして開けませんでした。\n") + *refused,
                         AppTitle());
         return false;
     }

@@ -1,5 +1,7 @@
 #include "ui/record/StatsDialog.h"
 
+#include <cmath>
+
 #include <QAbstractTableModel>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -297,7 +299,7 @@ void StatsDialog::ShowCharts()
         const double rate = kind.Bets == 0
                                 ? 0.0
                                 : 100.0 * static_cast<double>(kind.Hits) / static_cast<double>(kind.Bets);
-        *set << rate;
+        *set << std::round(rate * 10.0) / 10.0; // one decimal, as the tables show it
         top = std::max(top, rate);
         kinds << QString::fromUtf8(PairKindNames[k]);
     }
@@ -305,7 +307,7 @@ void StatsDialog::ShowCharts()
     bars->append(set);
     bars->setLabelsVisible(true);
     bars->setLabelsFormat(QStringLiteral("@value%"));
-    bars->setLabelsPrecision(3);
+    bars->setLabelsPrecision(4); // significant digits: "9.1", "12.3", "100"
     bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     set->setLabelColor(Qt::black);
     rates->addSeries(bars);
