@@ -15,13 +15,13 @@ struct RaceHeading {
 };
 
 struct SheetCaptions {
-    std::array<std::string, 5> Marks;        // Label11, Label12, Label13, Label27, Label28
-    std::array<std::string, 9> Pairs;        // Label20, Label21, Label29, Label30..Label35
-    std::array<std::string, 4> LongShotRows; // Label1, Label3, Label5, Label7
-    std::array<std::string, 4> HonmeiPairs;  // Label14, Label15, Label16, Label25
-    std::string Venue;                       // Label22
-    std::string RaceNumber;                  // Label18
-    std::string RaceTitle;                   // Label19
+    std::array<std::string, 5> Marks;        // the horses marked ◎ ○ ▲ △ △, "7　番"
+    std::array<std::string, 9> Pairs;        // the nine pairs of MarkedPairs, "3 - 12"
+    std::array<std::string, 4> LongShotRows; // the long shots ×, "9　番" or "-"
+    std::array<std::string, 4> HonmeiPairs;  // ◎ with each long shot, "3 - 9" or "-"
+    std::string Venue;                       // "東京"
+    std::string RaceNumber;                  // "第11レース"
+    std::string RaceTitle;                   // as the heading holds it
 };
 
 // The marks ◎ ○ ▲ △ △ in the order of PredictionResult::MarkedHorses.

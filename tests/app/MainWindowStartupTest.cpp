@@ -9,6 +9,7 @@
 
 #include "app/MainWindowLinkTo.h"
 #include "services/SystemInfo.h"
+#include "tests/ui_main/MainWindowControls.h"
 #include "tests/ui_startup/StartupTestSupport.h"
 #include "ui/common/MainMenu.h"
 #include "ui/main/MainWindow.h"
@@ -46,8 +47,8 @@ protected:
     std::vector<bool> VenuesEnabled() const
     {
         std::vector<bool> enabled;
-        for (int option = 21; option <= 30; ++option) {
-            auto* button = window.findChild<QAbstractButton*>(QStringLiteral("Option%1").arg(option));
+        for (const test::Venue venue : test::AllVenues) {
+            auto* button = window.findChild<QAbstractButton*>(test::ObjectName::VenueButton(venue));
             enabled.push_back(button && button->isEnabled());
         }
         return enabled;
@@ -77,8 +78,9 @@ TEST_F(MainWindowStartupTest, SettingsOkAfterNoDataEnablesTheVenuesThatHaveFiles
     ASSERT_EQ(StartPressing(test::StartupButton::NoData), StartupResult::Continue);
     EXPECT_EQ(VenuesEnabled(), None);
 
-    OnModal(QStringLiteral("Form4"),
-            [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); });
+    OnModal(test::ObjectName::SettingsDialog(), [](QWidget* dialog) {
+        test::Control(dialog, test::ObjectName::Button(test::SettingsButton::Ok))->click();
+    });
     window.Menu().Settings->trigger();
     EXPECT_EQ(VenuesEnabled(), TokyoOnly);
     EXPECT_EQ(world.Read(QStringLiteral("IPCHAKU")), QStringLiteral("1"));
@@ -87,9 +89,9 @@ TEST_F(MainWindowStartupTest, SettingsOkAfterNoDataEnablesTheVenuesThatHaveFiles
 TEST_F(MainWindowStartupTest, VersionMenuOpensTheAboutBox)
 {
     bool opened = false;
-    OnModal(QStringLiteral("frmAbout"), [&opened](QWidget* about) {
+    OnModal(test::ObjectName::AboutBox(), [&opened](QWidget* about) {
         opened = about->parentWidget() != nullptr;
-        about->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        test::Control(about, test::ObjectName::AboutOk())->click();
     });
     window.Menu().About->trigger();
     EXPECT_TRUE(opened);

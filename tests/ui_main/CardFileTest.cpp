@@ -50,11 +50,10 @@ void FillWindow(CardWindow& w, const QTemporaryDir& dir)
     ASSERT_TRUE(WriteOddsFile(dir.filePath(QStringLiteral("ZO-5XB.JRA")), MakeOddsFile(race)));
     w.h.state.DataFolder = dir.path() + u'/';
     w.h.window->ScanDataFolder();
-    w.h.Click(QStringLiteral("Option25"));
-    w.h.Click(QStringLiteral("Option11"));
+    w.h.ChooseRace(Venue::Tokyo, 11);
     w.h.Answer({Answer::Ok});
     w.Menu(&MainMenuActions::ImportOdds);
-    w.h.Click(QStringLiteral("Option14"));
+    w.h.ChooseDepth(Depth::TwoRaces);
     w.h.Type(2, 1, QStringLiteral("3"));
     w.h.Cell(3, 1)->setText(QStringLiteral("１２")); // as an input method leaves it
     w.h.Type(3, 2, QStringLiteral(" 7"));
@@ -93,7 +92,7 @@ TEST(CardFileWindow, SavedCardOpensExactlyInAnotherWindow)
     EXPECT_TRUE(second.h.boxes.shown.empty());
 
     // The depth rule after opening works on the opened odds: horse 4 stays disabled.
-    second.h.Click(QStringLiteral("Option13"));
+    second.h.ChooseDepth(Depth::ThreeRaces);
     EXPECT_FALSE(second.h.Cell(1, 4)->isEnabled());
     EXPECT_TRUE(second.h.Cell(1, 5)->isEnabled());
 }
@@ -201,8 +200,8 @@ TEST(CardFileWindow, DroppedOddsFileImportsAndDroppedCardOpens)
 
     w.h.Answer({Answer::Ok});
     Drop(*w.h.window, odds);
-    EXPECT_EQ(w.h.LabelText(QStringLiteral("Label22")), QStringLiteral("東京"));
-    EXPECT_EQ(w.h.LabelText(QStringLiteral("Label18")), QStringLiteral("第11レース"));
+    EXPECT_EQ(w.h.HeadingText(Heading::Venue), QStringLiteral("東京"));
+    EXPECT_EQ(w.h.HeadingText(Heading::RaceNumber), QStringLiteral("第11レース"));
     EXPECT_FALSE(w.h.Text(4, 10).isEmpty());
     EXPECT_EQ(w.h.state.Card.RunnerCount, 10);
 

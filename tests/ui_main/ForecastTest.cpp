@@ -1,6 +1,8 @@
 // The forecast button: progress, reading of the grid, the picks on the result sheet.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <vector>
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "engine/ResultSheet.h"
 #include "tests/common/ModalDialog.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "tests/ui_main/SystemClose.h"
@@ -55,23 +58,22 @@ TEST_F(ForecastTest, WorkedExampleTypedIntoTheGridShowsItsPicksOnTheSheet)
     for (int column = 1; column <= 5; ++column)
         h.Type(column, 9, "1");
 
-    h.Click("Command1");
+    h.Press(MainButton::Forecast);
 
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     const ShownDialog& sheet = h.dialogs.shown[0];
-    EXPECT_EQ(sheet.name, "Form2");
+    EXPECT_EQ(sheet.name, ObjectName::SheetDialog());
     EXPECT_EQ(sheet.title, "大予想結果発表！！！");
-    const std::map<QString, QString> expected = {
-        {"Label11", "1　番"}, {"Label12", "4　番"}, {"Label13", "2　番"}, {"Label27", "6　番"},
-        {"Label28", "5　番"}, {"Label1", "7　番"},  {"Label3", "-"},      {"Label5", "-"},
-        {"Label7", "-"},      {"Label20", "1 - 4"}, {"Label21", "1 - 2"}, {"Label29", "2 - 4"},
-        {"Label30", "1 - 6"}, {"Label31", "1 - 5"}, {"Label32", "4 - 6"}, {"Label33", "4 - 5"},
-        {"Label34", "2 - 6"}, {"Label35", "2 - 5"}, {"Label14", "1 - 7"}, {"Label15", "-"},
-        {"Label16", "-"},     {"Label25", "-"},     {"Label22", ""},      {"Label18", "第0レース"},
-        {"Label19", ""},
-    };
-    for (const auto& [name, text] : expected)
-        EXPECT_EQ(sheet.labels.at(name), text) << name.toStdString();
+    const SheetTexts shown = ReadSheet(sheet);
+    using Texts4 = std::array<QString, 4>;
+    EXPECT_EQ(shown.marks, (std::array<QString, 5>{"1　番", "4　番", "2　番", "6　番", "5　番"}));
+    EXPECT_EQ(shown.longShots, (Texts4{"7　番", "-", "-", "-"}));
+    EXPECT_EQ(shown.pairs, (std::array<QString, 9>{"1 - 4", "1 - 2", "2 - 4", "1 - 6", "1 - 5", "4 - 6",
+                                                   "4 - 5", "2 - 6", "2 - 5"}));
+    EXPECT_EQ(shown.honmeiPairs, (Texts4{"1 - 7", "-", "-", "-"}));
+    EXPECT_EQ(shown.venue, "");
+    EXPECT_EQ(shown.raceNumber, "第0レース");
+    EXPECT_EQ(shown.raceTitle, "");
 
     // The grid was stored for horses 1..8 only.
     EXPECT_EQ(h.state.Card.Runners[7].Figure2, 9);
@@ -81,7 +83,7 @@ TEST_F(ForecastTest, WorkedExampleTypedIntoTheGridShowsItsPicksOnTheSheet)
 
 TEST_F(ForecastTest, BarRunsThroughEveryPositionBeforeTheSheetAndIsBackAtZeroWhenItOpens)
 {
-    auto* bar = h.Find<QProgressBar>("ProgressBar1");
+    auto* bar = h.Find<QProgressBar>(ObjectName::ProgressBar());
     std::vector<int> positions;
     QObject::connect(bar, &QProgressBar::valueChanged, [&](int v) { positions.push_back(v); });
     int barWhenShown = -1;
@@ -97,7 +99,7 @@ TEST_F(ForecastTest, BarRunsThroughEveryPositionBeforeTheSheetAndIsBackAtZeroWhe
     };
     TypeWorkedExample();
 
-    h.Click("Command1");
+    h.Press(MainButton::Forecast);
 
     ASSERT_EQ(positions.size(), 7231u);
     for (int i = 0; i < 7230; ++i)
@@ -112,28 +114,29 @@ TEST_F(ForecastTest, DisabledCellStillCountsAndHeadingIsThatOfTheLastImport)
 {
     TypeWorkedExample();
     h.Cell(Figure3Column, 8)->setText("5");
-    h.Click("Option15"); // disables Text1 (all rows: no odds stored yet)
+    h.ChooseDepth(Depth::OneRace); // disables the 前3走 cells (all rows: no odds stored yet)
     ASSERT_FALSE(h.Cell(Figure3Column, 8)->isEnabled());
     h.state.Heading = {"東京", 11, "テスト特別"};
 
-    h.Click("Command1");
+    h.Press(MainButton::Forecast);
 
     EXPECT_EQ(h.state.Card.Runners[8].Figure3, 5);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
-    EXPECT_EQ(h.dialogs.shown[0].labels.at("Label22"), "東京");
-    EXPECT_EQ(h.dialogs.shown[0].labels.at("Label18"), "第11レース");
-    EXPECT_EQ(h.dialogs.shown[0].labels.at("Label19"), "テスト特別");
+    const SheetTexts shown = ReadSheet(h.dialogs.shown[0]);
+    EXPECT_EQ(shown.venue, "東京");
+    EXPECT_EQ(shown.raceNumber, "第11レース");
+    EXPECT_EQ(shown.raceTitle, "テスト特別");
 }
 
 TEST_F(ForecastTest, EmptyCardGivesNoPicks)
 {
-    h.Click("Command1");
+    h.Press(MainButton::Forecast);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
-    const auto& labels = h.dialogs.shown[0].labels;
-    EXPECT_EQ(labels.at("Label11"), "0　番");
-    EXPECT_EQ(labels.at("Label35"), "0 - 0");
-    EXPECT_EQ(labels.at("Label1"), "-");
-    EXPECT_EQ(labels.at("Label25"), "-");
+    const SheetTexts shown = ReadSheet(h.dialogs.shown[0]);
+    EXPECT_EQ(shown.marks[0], "0　番");
+    EXPECT_EQ(shown.pairs[8], "0 - 0");
+    EXPECT_EQ(shown.longShots[0], "-");
+    EXPECT_EQ(shown.honmeiPairs[3], "-");
 }
 
 // The real modal sheet: the main window takes no input while it is open; both ways of closing it
@@ -151,19 +154,20 @@ TEST_P(ModalSheet, BlocksTheMainWindowUntilClosed)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     bool seen = false;
-    test::OnModal(QStringLiteral("Form2"), [&](QWidget* modal) {
+    test::OnModal(ObjectName::SheetDialog(), [&](QWidget* modal) {
         seen = true;
         EXPECT_EQ(modal->parentWidget(), &window);
         EXPECT_EQ(modal->minimumSize(), modal->maximumSize());
         EXPECT_FALSE(modal->windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_FALSE(modal->windowFlags() & Qt::WindowMinimizeButtonHint);
-        EXPECT_EQ(modal->findChild<QLabel*>("Label18")->text(), "第0レース");
+        EXPECT_EQ(modal->findChild<QLabel*>(ObjectName::SheetHeading(Heading::RaceNumber))->text(),
+                  "第0レース");
         if (byCloseButton)
-            QTest::mouseClick(modal->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            QTest::mouseClick(modal->findChild<QPushButton*>(ObjectName::SheetCloseButton()), Qt::LeftButton);
         else
             EXPECT_TRUE(CloseFromWindowSystem(modal->windowHandle())); // the close box
     });
-    QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(ObjectName::Button(MainButton::Forecast)), Qt::LeftButton);
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -171,6 +175,33 @@ TEST_P(ModalSheet, BlocksTheMainWindowUntilClosed)
 INSTANTIATE_TEST_SUITE_P(CloseWays, ModalSheet, ::testing::Values(true, false), [](const auto& info) {
     return std::string(info.param ? "CloseButton" : "CloseBox");
 });
+
+// The sheet's controls keep the names they were designed with (users' scripts find them by these).
+TEST(ResultSheetDesign, EveryValueLabelKeepsItsDesignedName)
+{
+    PredictionResult result;
+    result.MarkedHorses = {1, 2, 3, 4, 5};
+    result.LongShots = {6, 7, 8, 9};
+    const ResultSheet sheet(result, RaceHeading{"東京", 11, "テスト特別"});
+    EXPECT_EQ(sheet.objectName(), "Form2");
+    const std::map<QString, QString> expected = {
+        {"Label11", "1　番"},      {"Label12", "2　番"}, {"Label13", "3　番"}, {"Label27", "4　番"},
+        {"Label28", "5　番"},      {"Label1", "6　番"},  {"Label3", "7　番"},  {"Label5", "8　番"},
+        {"Label7", "9　番"},       {"Label20", "1 - 2"}, {"Label21", "1 - 3"}, {"Label29", "2 - 3"},
+        {"Label30", "1 - 4"},      {"Label31", "1 - 5"}, {"Label32", "2 - 4"}, {"Label33", "2 - 5"},
+        {"Label34", "3 - 4"},      {"Label35", "3 - 5"}, {"Label14", "1 - 6"}, {"Label15", "1 - 7"},
+        {"Label16", "1 - 8"},      {"Label25", "1 - 9"}, {"Label22", "東京"},  {"Label18", "第11レース"},
+        {"Label19", "テスト特別"},
+    };
+    for (const auto& [name, text] : expected) {
+        const auto* label = sheet.findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name.toStdString();
+        EXPECT_EQ(label->text(), text) << name.toStdString();
+    }
+    const auto* close = sheet.findChild<QPushButton*>("Command1");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "閉じる");
+}
 
 } // namespace
 } // namespace perumoa::test

@@ -59,7 +59,7 @@ struct GridPasteTest : ::testing::Test {
 
 TEST_F(GridPasteTest, SpreadsheetRowsFillRightAndDownAndOneUndoTakesThemBack)
 {
-    h.Click(QStringLiteral("Option14")); // 前3走 disabled everywhere; rows 1..8 (no odds yet) wholly
+    h.ChooseDepth(Depth::TwoRaces); // 前3走 disabled everywhere; rows 1..8 (no odds yet) wholly
     h.Type(4, 18, QStringLiteral("9.9"));
     const QString before = h.CardSnapshot();
 
@@ -82,7 +82,7 @@ TEST_F(GridPasteTest, SpreadsheetRowsFillRightAndDownAndOneUndoTakesThemBack)
 
 TEST_F(GridPasteTest, HorseNumberColumnPlacesRowsAndDisabledCellsAreSkipped)
 {
-    h.Click(QStringLiteral("Option14"));
+    h.ChooseDepth(Depth::TwoRaces);
     PasteInto(2, 10, QStringLiteral("3,1,2,1.1,1.3\n12,5,6,2.0,2.5\n"));
     EXPECT_EQ(h.Text(2, 3), QString()) << "disabled: left out";
     EXPECT_EQ(h.Text(4, 3), QStringLiteral("1.1"));
@@ -170,7 +170,7 @@ TEST_F(GridPasteTest, ArrowKeysMoveBetweenCells)
     EXPECT_EQ(Focused(), h.Cell(2, 5));
     QTest::keyClick(Focused(), Qt::Key_Left);
     EXPECT_EQ(Focused(), h.Cell(1, 5));
-    h.Click(QStringLiteral("Option15")); // 前3走 and 前2走 disabled above the runner count
+    h.ChooseDepth(Depth::OneRace); // 前3走 and 前2走 disabled above the runner count
     h.Cell(3, 12)->setFocus();
     QTest::keyClick(Focused(), Qt::Key_Left);
     EXPECT_EQ(Focused(), h.Cell(3, 12)) << "no enabled cell to the left";

@@ -21,7 +21,7 @@ struct GridTest : ::testing::Test {
     MainWindowHarness h;
     void SetUp() override { h.window->PrepareInitialGrid(); }
 
-    // "E" enabled, "-" disabled, for Text1..Text3 of a row.
+    // "E" enabled, "-" disabled, for the three figure cells of a row.
     std::string FigureCells(int horse) const
     {
         std::string s;
@@ -29,14 +29,13 @@ struct GridTest : ::testing::Test {
             s += h.Cell(column, horse)->isEnabled() ? 'E' : '-';
         return s;
     }
-    bool LineShown(const char* name) const { return !h.Find<QWidget>(QString::fromLatin1(name))->isHidden(); }
 };
 
 TEST_F(GridTest, StartsWithEightRunnersEveryCellEnabledAndEmpty)
 {
     EXPECT_EQ(h.state.Card.RunnerCount, 8);
-    EXPECT_EQ(h.Find<QComboBox>("Combo1")->currentText(), "8");
-    EXPECT_TRUE(h.Find<QPushButton>("Option13")->isChecked());
+    EXPECT_EQ(h.RunnerCountList()->currentText(), "8");
+    EXPECT_TRUE(h.DepthButton(Depth::ThreeRaces)->isChecked());
     for (int horse = 1; horse <= 18; ++horse) {
         EXPECT_EQ(FigureCells(horse), "EEE") << horse;
         for (int column = 1; column <= 5; ++column)
@@ -44,8 +43,9 @@ TEST_F(GridTest, StartsWithEightRunnersEveryCellEnabledAndEmpty)
         EXPECT_TRUE(h.Cell(OddsLowColumn, horse)->isEnabled());
         EXPECT_TRUE(h.Cell(OddsHighColumn, horse)->isEnabled());
     }
-    for (const char* line : {"Line10", "Line11", "Line4", "Line12"})
-        EXPECT_FALSE(LineShown(line)) << line;
+    for (const Block block : {Block::Left, Block::Right})
+        for (const Depth depth : {Depth::TwoRaces, Depth::OneRace})
+            EXPECT_FALSE(h.DepthLineShown(depth, block)) << static_cast<int>(depth);
 }
 
 // The colour a cell shows inside its frame, as drawn.
@@ -73,7 +73,7 @@ TEST(GridDesignState, FigureCellsDisabledUntilStartUpPreparesTheGrid)
 TEST_F(GridTest, CellsDisabledByTheDepthKeepTheWindowBackground)
 {
     h.Type(Figure3Column, 2, "5");
-    h.Click("Option15");
+    h.ChooseDepth(Depth::OneRace);
     ASSERT_FALSE(h.Cell(Figure3Column, 2)->isEnabled());
     ASSERT_NE(QApplication::palette().color(QPalette::Disabled, QPalette::Base), WindowBackground())
         << "the style's disabled colour differs, so the test can tell them apart";
@@ -97,18 +97,19 @@ TEST_F(GridTest, CellsLimitLengthAlignRightAndCarryTheirTips)
                   column <= 3 ? "前走データを入力して下さい"
                               : "複勝オッズデータを入力して下さい（但し、読込済みの場合は入力不要です）");
     }
-    EXPECT_EQ(h.LabelText("Label2_0"), "1");
-    EXPECT_EQ(h.LabelText("Label2_17"), "18");
+    EXPECT_EQ(h.HorseNumberText(1), "1");
+    EXPECT_EQ(h.HorseNumberText(18), "18");
 }
 
-// Depth button, then per row kind the figure cells as "E"/"-", and the lines shown.
+// Depth, then per row kind the figure cells as "E"/"-", and the lines shown.
 struct DepthCase {
-    const char* button;
+    Depth depth;
+    const char* name;
     const char* withOdds;    // rows 1..RunnerCount with stored low odds
     const char* withoutOdds; // rows 1..RunnerCount with low odds 0
     const char* above;       // rows above RunnerCount, whatever their stored odds
-    bool depth2Lines;        // Line10, Line11
-    bool depth1Lines;        // Line4, Line12
+    bool depth2Lines;        // before 前2走, in both blocks
+    bool depth1Lines;        // before 前1走, in both blocks
 };
 
 class RaceDepthTable : public GridTest, public ::testing::WithParamInterface<DepthCase> {};
@@ -117,60 +118,61 @@ TEST_P(RaceDepthTable, EnablesByDepthAndStoredOdds)
 {
     const DepthCase& c = GetParam();
     // Runner count 10; horse 4 has no low odds; horse 12, above the count, has none either.
-    QTest::keyClick(h.Find<QComboBox>("Combo1"), Qt::Key_Down);
-    QTest::keyClick(h.Find<QComboBox>("Combo1"), Qt::Key_Down);
+    QTest::keyClick(h.RunnerCountList(), Qt::Key_Down);
+    QTest::keyClick(h.RunnerCountList(), Qt::Key_Down);
     ASSERT_EQ(h.state.Card.RunnerCount, 10);
     for (int horse = 1; horse <= 18; ++horse)
         h.state.Card.Runners[horse].OddsLow = (horse == 4 || horse == 12) ? 0.0 : 1.5;
 
-    h.Click("Option14"); // a different depth first, so the case's click is a change
-    h.Click(c.button);
+    h.ChooseDepth(Depth::TwoRaces); // a different depth first, so the case's click is a change
+    h.ChooseDepth(c.depth);
 
     for (int horse = 1; horse <= 18; ++horse) {
         const char* expected = horse > 10 ? c.above : horse == 4 ? c.withoutOdds : c.withOdds;
-        EXPECT_EQ(FigureCells(horse), expected) << c.button << " horse " << horse;
+        EXPECT_EQ(FigureCells(horse), expected) << c.name << " horse " << horse;
     }
-    EXPECT_EQ(LineShown("Line10"), c.depth2Lines);
-    EXPECT_EQ(LineShown("Line11"), c.depth2Lines);
-    EXPECT_EQ(LineShown("Line4"), c.depth1Lines);
-    EXPECT_EQ(LineShown("Line12"), c.depth1Lines);
-    EXPECT_TRUE(h.Find<QPushButton>(c.button)->isChecked());
+    for (const Block block : {Block::Left, Block::Right}) {
+        EXPECT_EQ(h.DepthLineShown(Depth::TwoRaces, block), c.depth2Lines);
+        EXPECT_EQ(h.DepthLineShown(Depth::OneRace, block), c.depth1Lines);
+    }
+    EXPECT_TRUE(h.DepthButton(c.depth)->isChecked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, RaceDepthTable,
-                         ::testing::Values(DepthCase{"Option13", "EEE", "---", "EEE", false, false},
-                                           DepthCase{"Option14", "-EE", "---", "-EE", true, false},
-                                           DepthCase{"Option15", "--E", "---", "--E", false, true}),
-                         [](const auto& info) { return std::string(info.param.button); });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, RaceDepthTable,
+    ::testing::Values(DepthCase{Depth::ThreeRaces, "ThreeRaces", "EEE", "---", "EEE", false, false},
+                      DepthCase{Depth::TwoRaces, "TwoRaces", "-EE", "---", "-EE", true, false},
+                      DepthCase{Depth::OneRace, "OneRace", "--E", "---", "--E", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridTest, DepthBeforeAnyOddsDisablesEveryCountedRow)
 {
-    h.Click("Option14");
+    h.ChooseDepth(Depth::TwoRaces);
     for (int horse = 1; horse <= 8; ++horse)
         EXPECT_EQ(FigureCells(horse), "---") << horse;
     for (int horse = 9; horse <= 18; ++horse)
         EXPECT_EQ(FigureCells(horse), "-EE") << horse;
-    EXPECT_FALSE(h.Find<QPushButton>("Option13")->isChecked());
+    EXPECT_FALSE(h.DepthButton(Depth::ThreeRaces)->isChecked());
 }
 
 TEST_F(GridTest, DepthKeepsTextsOfDisabledCells)
 {
     h.Type(Figure3Column, 2, "5");
-    h.Click("Option15");
+    h.ChooseDepth(Depth::OneRace);
     EXPECT_FALSE(h.Cell(Figure3Column, 2)->isEnabled());
     EXPECT_EQ(h.Text(Figure3Column, 2), "5");
 }
 
 TEST_F(GridTest, RunnerCountFollowsTheListAndTouchesNoCell)
 {
-    QComboBox* combo = h.Find<QComboBox>("Combo1");
+    QComboBox* combo = h.RunnerCountList();
     ASSERT_EQ(combo->count(), 11);
     EXPECT_EQ(combo->itemText(0), "8");
     EXPECT_EQ(combo->itemText(10), "18");
     EXPECT_FALSE(combo->isEditable());
     EXPECT_EQ(combo->toolTip(), "出走馬数");
 
-    h.Click("Option15");
+    h.ChooseDepth(Depth::OneRace);
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_End);
     EXPECT_EQ(h.state.Card.RunnerCount, 18);
@@ -181,7 +183,7 @@ TEST_F(GridTest, RunnerCountFollowsTheListAndTouchesNoCell)
 }
 
 struct ClearCase {
-    const char* button;
+    MainButton button;
     Answer answer;
     bool figuresCleared;
     bool oddsCleared;
@@ -197,10 +199,10 @@ TEST_P(ClearCommands, AskThenEmptyTheirColumnsOnly)
             h.Type(column, horse, "7");
     h.state.Card.Runners[1].Figure3 = 7;
     h.state.Card.Runners[1].OddsLow = 7.0;
-    h.Click("Option14"); // row 1 has stored odds, so Text2 and Text3 stay enabled
+    h.ChooseDepth(Depth::TwoRaces); // row 1 has stored odds, so its 前2走 and 前1走 cells stay enabled
     h.Answer({c.answer});
 
-    h.Click(c.button);
+    h.Press(c.button);
 
     ASSERT_EQ(h.boxes.shown.size(), 1u);
     EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
@@ -220,12 +222,13 @@ TEST_P(ClearCommands, AskThenEmptyTheirColumnsOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(OkAndCancel, ClearCommands,
-                         ::testing::Values(ClearCase{"Command2", Answer::Ok, true, false},
-                                           ClearCase{"Command2", Answer::Cancel, false, false},
-                                           ClearCase{"Command3", Answer::Ok, false, true},
-                                           ClearCase{"Command3", Answer::Cancel, false, false}),
+                         ::testing::Values(ClearCase{MainButton::ClearFigures, Answer::Ok, true, false},
+                                           ClearCase{MainButton::ClearFigures, Answer::Cancel, false, false},
+                                           ClearCase{MainButton::ClearOdds, Answer::Ok, false, true},
+                                           ClearCase{MainButton::ClearOdds, Answer::Cancel, false, false}),
                          [](const auto& info) {
-                             return std::string(info.param.button)
+                             return std::string(info.param.button == MainButton::ClearFigures ? "ClearFigures"
+                                                                                              : "ClearOdds")
                                     + (info.param.answer == Answer::Ok ? "Ok" : "Cancel");
                          });
 
@@ -235,34 +238,39 @@ TEST_F(GridTest, EnterAndTabMoveThroughTheCellsShiftTabBack)
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        const char* next;
+        int column; // of the cell that has the focus next
+        int horse;
     } steps[] = {
-        {Qt::Key_Return, Qt::NoModifier, "Text2_1"},    {Qt::Key_Tab, Qt::NoModifier, "Text3_1"},
-        {Qt::Key_Enter, Qt::KeypadModifier, "Text4_1"}, {Qt::Key_Return, Qt::NoModifier, "Text5_1"},
-        {Qt::Key_Return, Qt::NoModifier, "Text1_2"},    {Qt::Key_Backtab, Qt::ShiftModifier, "Text5_1"},
+        {Qt::Key_Return, Qt::NoModifier, Figure2Column, 1},
+        {Qt::Key_Tab, Qt::NoModifier, Figure1Column, 1},
+        {Qt::Key_Enter, Qt::KeypadModifier, OddsLowColumn, 1},
+        {Qt::Key_Return, Qt::NoModifier, OddsHighColumn, 1},
+        {Qt::Key_Return, Qt::NoModifier, Figure3Column, 2},
+        {Qt::Key_Backtab, Qt::ShiftModifier, OddsHighColumn, 1},
     };
     for (const auto& step : steps) {
         QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), step.next);
+        EXPECT_EQ(QApplication::focusWidget(), h.Cell(step.column, step.horse))
+            << QApplication::focusWidget()->objectName().toStdString();
     }
     // From the last cell of the left block on to the first of the right.
     h.Cell(OddsHighColumn, 9)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text1_10");
+    EXPECT_EQ(QApplication::focusWidget(), h.Cell(Figure3Column, 10));
 }
 
 TEST_F(GridTest, FigureKindChangesHeadingsAndClearCaption)
 {
-    EXPECT_EQ(h.LabelText("Label7"), "前3走までの人気順位");
-    EXPECT_EQ(h.Find<QPushButton>("Command2")->text(), "人気順位データクリア");
+    EXPECT_EQ(h.FigureHeadingText(Block::Left), "前3走までの人気順位");
+    EXPECT_EQ(h.Button(MainButton::ClearFigures)->text(), "人気順位データクリア");
     h.window->ApplyFigureKindCaptions(FigureKind::FinishingPosition);
-    EXPECT_EQ(h.LabelText("Label7"), "前3走までの着順位");
-    EXPECT_EQ(h.LabelText("Label12"), "前3走までの着順位");
-    EXPECT_EQ(h.Find<QPushButton>("Command2")->text(), "着順位データクリア");
+    EXPECT_EQ(h.FigureHeadingText(Block::Left), "前3走までの着順位");
+    EXPECT_EQ(h.FigureHeadingText(Block::Right), "前3走までの着順位");
+    EXPECT_EQ(h.Button(MainButton::ClearFigures)->text(), "着順位データクリア");
     h.window->ApplyFigureKindCaptions(FigureKind::PopularityRank);
-    EXPECT_EQ(h.LabelText("Label12"), "前3走までの人気順位");
-    EXPECT_EQ(h.Find<QPushButton>("Command2")->text(), "人気順位データクリア");
+    EXPECT_EQ(h.FigureHeadingText(Block::Right), "前3走までの人気順位");
+    EXPECT_EQ(h.Button(MainButton::ClearFigures)->text(), "人気順位データクリア");
 }
 
 } // namespace

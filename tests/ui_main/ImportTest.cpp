@@ -56,15 +56,11 @@ struct ImportTest : ::testing::Test {
     void Write(const QString& name, const OddsFixture& f) { Write(name, MakeOddsFile(f)); }
 
     QAction* Loadho() const { return h.window->Menu().ImportOdds; }
-    bool Checked(const QString& button) const { return h.Find<QPushButton>(button)->isChecked(); }
-    bool Enabled(const QString& button) const { return h.Find<QPushButton>(button)->isEnabled(); }
-
-    // Scans, then clicks the venue and the race button.
-    void Choose(const char* venueButton, const char* raceButton)
+    // Scans, then chooses the venue and the race.
+    void ScanAndChoose(Venue venue, int race)
     {
         h.window->ScanDataFolder();
-        h.Click(QString::fromLatin1(venueButton));
-        h.Click(QString::fromLatin1(raceButton));
+        h.ChooseRace(venue, race);
     }
     void Import(Answer answer = Answer::Ok)
     {
@@ -82,9 +78,9 @@ struct ImportTest : ::testing::Test {
                 s << cell->text() << QString::number(cell->isEnabled())
                   << cell->palette().color(QPalette::Disabled, QPalette::Base).name();
             }
-        for (const char* label : {"Label1", "Label8", "Label17", "Label18", "Label22"})
-            s << h.LabelText(QString::fromLatin1(label));
-        s << QString::number(h.Find<QComboBox>("Combo1")->currentIndex());
+        s << h.FileTimeText(Block::Left) << h.FileTimeText(Block::Right) << h.HeadingText(Heading::Title)
+          << h.HeadingText(Heading::RaceNumber) << h.HeadingText(Heading::Venue);
+        s << QString::number(h.RunnerCountList()->currentIndex());
         const RaceCard& card = h.state.Card;
         s << QString::number(card.RunnerCount);
         for (const RunnerEntry& r : card.Runners)
@@ -96,8 +92,8 @@ struct ImportTest : ::testing::Test {
                      .arg(r.OddsHigh);
         s << QString::fromStdString(h.state.Heading.Venue) << QString::number(h.state.Heading.RaceNumber)
           << QString::fromStdString(h.state.Heading.Title);
-        for (int r = 1; r <= 12; ++r)
-            s << QString::number(Checked(QStringLiteral("Option%1").arg(r)));
+        for (int race = 1; race <= RaceCount; ++race)
+            s << QString::number(h.RaceButton(race)->isChecked());
         return s.join(QLatin1Char('|'));
     }
 
@@ -131,7 +127,7 @@ TEST_F(ImportTest, FullRaceFillsOddsRunnerCountHeadingAndFileTime)
     OddsFixture race = Race(18, QStringLiteral("ジャパンカップ（ＧⅠ）　"));
     race.NextLine = QStringLiteral("発走１５：４０");
     Write("ZO-5XB.JRA", race);
-    Choose("Option25", "Option11");
+    ScanAndChoose(Venue::Tokyo, 11);
     Import();
 
     ASSERT_EQ(h.boxes.shown.size(), 1u);
@@ -149,15 +145,15 @@ TEST_F(ImportTest, FullRaceFillsOddsRunnerCountHeadingAndFileTime)
         EXPECT_EQ(Ground(horse), QColor(Qt::white));
     }
     EXPECT_EQ(h.state.Card.RunnerCount, 18);
-    EXPECT_EQ(h.Find<QComboBox>("Combo1")->currentText(), "18");
-    EXPECT_EQ(h.LabelText("Label22"), "東京");
-    EXPECT_EQ(h.LabelText("Label18"), "第11レース");
-    EXPECT_EQ(h.LabelText("Label17"), "ジャパンカップ（ＧⅠ）"); // the title's line, blanks cut
+    EXPECT_EQ(h.RunnerCountList()->currentText(), "18");
+    EXPECT_EQ(h.HeadingText(Heading::Venue), "東京");
+    EXPECT_EQ(h.HeadingText(Heading::RaceNumber), "第11レース");
+    EXPECT_EQ(h.HeadingText(Heading::Title), "ジャパンカップ（ＧⅠ）"); // the title's line, blanks cut
     EXPECT_EQ(h.state.Heading.Venue, "東京");
     EXPECT_EQ(h.state.Heading.RaceNumber, 11);
-    EXPECT_EQ(QString::fromStdString(h.state.Heading.Title), h.LabelText("Label17"));
-    EXPECT_TRUE(h.LabelText("Label1").endsWith("    現在"));
-    EXPECT_EQ(h.LabelText("Label1"), h.LabelText("Label8"));
+    EXPECT_EQ(QString::fromStdString(h.state.Heading.Title), h.HeadingText(Heading::Title));
+    EXPECT_TRUE(h.FileTimeText(Block::Left).endsWith("    現在"));
+    EXPECT_EQ(h.FileTimeText(Block::Left), h.FileTimeText(Block::Right));
 }
 
 TEST_F(ImportTest, HorseWithoutLowOddsIsRedAndDisabledWhateverTheDepth)
@@ -166,9 +162,9 @@ TEST_F(ImportTest, HorseWithoutLowOddsIsRedAndDisabledWhateverTheDepth)
     race.Odds[3] = {QStringLiteral("     "), QStringLiteral("  3.0")}; // horse 4
     Write("ZO-4Z9.JRA", race);
     h.Cell(OddsLowColumn, 15)->setText(QStringLiteral("9.9")); // emptied by the import
-    h.Click("Option14");
+    h.ChooseDepth(Depth::TwoRaces);
     const QColor before = Ground(15);
-    Choose("Option24", "Option9");
+    ScanAndChoose(Venue::Niigata, 9);
     Import();
 
     EXPECT_EQ(h.Text(OddsLowColumn, 4), "0");
@@ -184,7 +180,7 @@ TEST_F(ImportTest, HorseWithoutLowOddsIsRedAndDisabledWhateverTheDepth)
     EXPECT_EQ(Ground(15), before);
 
     // Back to three races: every row enabled, then horse 4 disabled again and still red.
-    h.Click("Option13");
+    h.ChooseDepth(Depth::ThreeRaces);
     EXPECT_EQ(FigureCells(1), "EEE");
     EXPECT_EQ(FigureCells(4), "---");
     EXPECT_EQ(Ground(4), QColor(Qt::red));
@@ -200,60 +196,59 @@ TEST_F(ImportTest, FewerThanNineRunnersShowsTheNoticeAndClearsTheRaceButtons)
         ASSERT_TRUE(
             f.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)), QFileDevice::FileModificationTime));
     }
-    Choose("Option26", "Option1");
+    ScanAndChoose(Venue::Nakayama, 1);
     Import();
-    const QString timeBefore = h.LabelText("Label1");
+    const QString timeBefore = h.FileTimeText(Block::Left);
 
-    h.Click("Option25");
-    h.Click("Option5");
+    h.ChooseRace(Venue::Tokyo, 5);
     Import();
 
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
-    EXPECT_EQ(h.dialogs.shown[0].name, "Form6");
+    EXPECT_EQ(h.dialogs.shown[0].name, ObjectName::NoticeDialog());
     EXPECT_EQ(h.dialogs.shown[0].title, "お知らせ");
-    EXPECT_EQ(h.dialogs.shown[0].labels.at("Label1"), "ワイド発売はありません！");
-    for (int r = 1; r <= 12; ++r)
-        EXPECT_FALSE(Checked(QStringLiteral("Option%1").arg(r))) << r;
-    EXPECT_TRUE(Checked("Option25"));
+    EXPECT_EQ(h.dialogs.shown[0].labels.at(ObjectName::NoticeMessage()), "ワイド発売はありません！");
+    for (int race = 1; race <= RaceCount; ++race)
+        EXPECT_FALSE(h.RaceButton(race)->isChecked()) << race;
+    EXPECT_TRUE(h.VenueButton(Venue::Tokyo)->isChecked());
     EXPECT_TRUE(Loadho()->isEnabled());
     // Already this file's: runner count, list, race number, title, file time.
     EXPECT_EQ(h.state.Card.RunnerCount, 8);
-    EXPECT_EQ(h.Find<QComboBox>("Combo1")->currentText(), "8");
+    EXPECT_EQ(h.RunnerCountList()->currentText(), "8");
     EXPECT_EQ(h.state.Heading.RaceNumber, 5);
     EXPECT_EQ(QString::fromStdString(h.state.Heading.Title).trimmed(), "東京八頭");
-    EXPECT_NE(h.LabelText("Label1"), timeBefore);
-    EXPECT_EQ(h.LabelText("Label1"), h.LabelText("Label8"));
+    EXPECT_NE(h.FileTimeText(Block::Left), timeBefore);
+    EXPECT_EQ(h.FileTimeText(Block::Left), h.FileTimeText(Block::Right));
     // Still the race imported before: odds, stored odds, venue and the heading labels.
     EXPECT_EQ(h.Text(OddsLowColumn, 12), LowText(12));
     EXPECT_EQ(h.state.Card.Runners[12].OddsLow, 12.5);
     EXPECT_EQ(h.state.Heading.Venue, "中山");
-    EXPECT_EQ(h.LabelText("Label22"), "中山");
-    EXPECT_EQ(h.LabelText("Label18"), "第1レース");
-    EXPECT_EQ(h.LabelText("Label17").trimmed(), "中山十二頭");
+    EXPECT_EQ(h.HeadingText(Heading::Venue), "中山");
+    EXPECT_EQ(h.HeadingText(Heading::RaceNumber), "第1レース");
+    EXPECT_EQ(h.HeadingText(Heading::Title).trimmed(), "中山十二頭");
 }
 
 TEST_F(ImportTest, SevenRunnersLeaveNoListEntryAndCountSeven)
 {
     Write("ZO-1Q7.JRA", Race(7, QStringLiteral("札幌七頭")));
-    Choose("Option21", "Option7");
+    ScanAndChoose(Venue::Sapporo, 7);
     Import();
     EXPECT_EQ(h.state.Card.RunnerCount, 7);
-    EXPECT_EQ(h.Find<QComboBox>("Combo1")->currentIndex(), -1);
+    EXPECT_EQ(h.RunnerCountList()->currentIndex(), -1);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
-    EXPECT_EQ(h.dialogs.shown[0].name, "Form6");
+    EXPECT_EQ(h.dialogs.shown[0].name, ObjectName::NoticeDialog());
 }
 
 TEST_F(ImportTest, NineRunnersFillNineRowsAndRaceButtonStaysWhenTheVenueChanges)
 {
     Write("ZO-5X3.JRA", Race(12, QStringLiteral("東京三R")));
     Write("ZO-AY3.JRA", Race(9, QStringLiteral("小倉三R")));
-    Choose("Option25", "Option3");
-    h.Click("Option30"); // the race button stays selected and pairs with the new venue
-    EXPECT_TRUE(Checked("Option3"));
+    ScanAndChoose(Venue::Tokyo, 3);
+    h.ChooseVenue(Venue::Kokura); // the race button stays selected and pairs with the new venue
+    EXPECT_TRUE(h.RaceButton(3)->isChecked());
     Import();
 
-    EXPECT_EQ(h.LabelText("Label22"), "小倉");
-    EXPECT_EQ(h.LabelText("Label17").trimmed(), "小倉三R");
+    EXPECT_EQ(h.HeadingText(Heading::Venue), "小倉");
+    EXPECT_EQ(h.HeadingText(Heading::Title).trimmed(), "小倉三R");
     EXPECT_EQ(h.Text(OddsLowColumn, 9), LowText(9));
     EXPECT_EQ(h.Text(OddsLowColumn, 10), "");
     EXPECT_EQ(h.Text(OddsHighColumn, 10), "");
@@ -272,10 +267,9 @@ TEST_P(ImportErrors, WarnAndChangeNothing)
     Write("ZO-6Y1.JRA", Race(12, QStringLiteral("中山十二頭")));
     Write("ZO-5X2.JRA",
           GetParam().bytes ? GetParam().bytes() : MakeOddsFile(Race(12, QStringLiteral("消える"))));
-    Choose("Option26", "Option1");
+    ScanAndChoose(Venue::Nakayama, 1);
     Import();
-    h.Click("Option25");
-    h.Click("Option2");
+    h.ChooseRace(Venue::Tokyo, 2);
     if (!GetParam().bytes) {
         ASSERT_TRUE(QFile::remove(Path("ZO-5X2.JRA")));
     }
@@ -307,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ImportTest, CancelChangesNothing)
 {
     Write("ZO-5X3.JRA", Race(12, QStringLiteral("東京三R")));
-    Choose("Option25", "Option3");
+    ScanAndChoose(Venue::Tokyo, 3);
     const QString before = Snapshot();
     Import(Answer::Cancel);
     EXPECT_EQ(h.boxes.shown.size(), 1u);
@@ -326,7 +320,7 @@ TEST_F(ImportTest, NoButtonSelectedWarnsWithItsOwnTitle)
 TEST_F(ImportTest, VenueWithoutRaceAfterTheNoticeWarnsAndChangesNothing)
 {
     Write("ZO-5X5.JRA", Race(8, QStringLiteral("東京八頭")));
-    Choose("Option25", "Option5");
+    ScanAndChoose(Venue::Tokyo, 5);
     Import();
     ASSERT_EQ(h.dialogs.shown.size(), 1u); // the notice, which cleared the race buttons
     const QString before = Snapshot();
@@ -343,33 +337,35 @@ TEST_F(ImportTest, ScanVenueAndRaceClicksEnableTheirButtonsAndLoadho)
     Write("zo-7x0.jra", Race(12, QStringLiteral("中京"))); // no race code in sixth place
     EXPECT_FALSE(Loadho()->isEnabled());
     h.window->ScanDataFolder();
-    for (int v = 21; v <= 30; ++v)
-        EXPECT_EQ(Enabled(QStringLiteral("Option%1").arg(v)), v == 25 || v == 27 || v == 30) << v;
+    for (const Venue venue : AllVenues)
+        EXPECT_EQ(h.VenueButton(venue)->isEnabled(),
+                  venue == Venue::Tokyo || venue == Venue::Chukyo || venue == Venue::Kokura)
+            << static_cast<int>(venue);
 
     const struct {
-        const char* venue;
+        Venue venue;
         int race; // the one race button enabled, 0 for none
-    } clicks[] = {{"Option25", 3}, {"Option27", 0}, {"Option30", 10}};
+    } clicks[] = {{Venue::Tokyo, 3}, {Venue::Chukyo, 0}, {Venue::Kokura, 10}};
     for (const auto& click : clicks) {
-        h.Click(QString::fromLatin1(click.venue));
-        for (int r = 1; r <= 12; ++r)
-            EXPECT_EQ(Enabled(QStringLiteral("Option%1").arg(r)), r == click.race)
-                << click.venue << " race " << r;
+        h.ChooseVenue(click.venue);
+        for (int race = 1; race <= RaceCount; ++race)
+            EXPECT_EQ(h.RaceButton(race)->isEnabled(), race == click.race)
+                << "venue " << static_cast<int>(click.venue) << " race " << race;
     }
     EXPECT_FALSE(Loadho()->isEnabled()); // venue clicks leave it alone
-    h.Click("Option10");
+    h.ChooseRace(10);
     EXPECT_TRUE(Loadho()->isEnabled());
     Import();
-    EXPECT_EQ(h.LabelText("Label22"), "小倉");
-    EXPECT_EQ(h.LabelText("Label18"), "第10レース");
+    EXPECT_EQ(h.HeadingText(Heading::Venue), "小倉");
+    EXPECT_EQ(h.HeadingText(Heading::RaceNumber), "第10レース");
 
     // A new scan of a folder without files: venues disabled, selections and loadho kept.
     h.state.DataFolder = dir.filePath(QStringLiteral("nothing/"));
     h.window->ScanDataFolder();
-    for (int v = 21; v <= 30; ++v)
-        EXPECT_FALSE(Enabled(QStringLiteral("Option%1").arg(v))) << v;
-    EXPECT_TRUE(Checked("Option30"));
-    EXPECT_TRUE(Checked("Option10"));
+    for (const Venue venue : AllVenues)
+        EXPECT_FALSE(h.VenueButton(venue)->isEnabled()) << static_cast<int>(venue);
+    EXPECT_TRUE(h.VenueButton(Venue::Kokura)->isChecked());
+    EXPECT_TRUE(h.RaceButton(10)->isChecked());
     EXPECT_TRUE(Loadho()->isEnabled());
 }
 

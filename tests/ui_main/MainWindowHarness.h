@@ -1,6 +1,7 @@
 #pragma once
 // A main window with fake message boxes and a dialog runner that reads each dialog instead of
 // waiting on it.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,11 +12,14 @@
 
 #include "patdata/SharedState.h"
 #include "tests/common/FakeMessageBoxes.h"
+#include "tests/ui_main/MainWindowControls.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/main/MainWindow.h"
 
+class QComboBox;
 class QLineEdit;
 class QLabel;
+class QPushButton;
 
 namespace perumoa::test {
 
@@ -25,6 +29,19 @@ struct ShownDialog {
     QString title;
     std::map<QString, QString> labels; // objectName -> text
 };
+
+// The texts of a shown result sheet, by what each label shows.
+struct SheetTexts {
+    std::array<QString, 5> marks;       // ◎ ○ ▲ △ △
+    std::array<QString, 9> pairs;       // the nine pairs of the marked horses
+    std::array<QString, 4> longShots;   // ×
+    std::array<QString, 4> honmeiPairs; // ◎ with each long shot
+    QString venue;
+    QString raceNumber;
+    QString raceTitle;
+};
+// Fails the test when a label is missing.
+SheetTexts ReadSheet(const ShownDialog& sheet);
 
 class RecordingDialogRunner final : public DialogRunner {
 public:
@@ -52,18 +69,41 @@ public:
     }
     QLineEdit* Cell(int column, int horse) const;
     QString Text(int column, int horse) const;
-    QString LabelText(const QString& name) const;
 
-    void Click(const QString& buttonName);
+    QPushButton* VenueButton(Venue venue) const;
+    QPushButton* RaceButton(int race) const;
+    QPushButton* DepthButton(Depth depth) const;
+    QPushButton* Button(MainButton button) const;
+    QComboBox* RunnerCountList() const;
+
+    QString HeadingText(Heading part) const;
+    QString FileTimeText(Block block) const;
+    QString FigureHeadingText(Block block) const;
+    QString HorseNumberText(int horse) const;
+    // The dotted line before the first cell a depth leaves enabled, in `block`; none for three races.
+    bool DepthLineShown(Depth depth, Block block) const;
+
+    // Clicks like the user: fails the test when the button is missing.
+    void ChooseVenue(Venue venue);
+    void ChooseRace(int race);
+    void ChooseRace(Venue venue, int race);
+    void ChooseDepth(Depth depth);
+    void Press(MainButton button);
     // Types into the cell through the keyboard (the cell must be enabled).
     void Type(int column, int horse, const QString& text);
     // What a card file keeps, as seen on the window: every cell's text, enabled state and colour,
-    // the heading strip, the file-time labels, the figure heading, Combo1, the depth buttons, the
-    // runner count and the race heading.
+    // the heading strip, the file-time labels, the figure heading, the runner-count list, the depth
+    // buttons, the runner count and the race heading.
     QString CardSnapshot() const;
 
     // Answers the next questions in order.
     void Answer(std::initializer_list<MessageBoxes::Answer> answers);
+
+    // A label found by its objectName, for labels outside the designed controls.
+    QString LabelText(const QString& name) const;
+
+private:
+    void Click(const QString& buttonName);
 };
 
 } // namespace perumoa::test

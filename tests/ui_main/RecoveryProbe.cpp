@@ -31,8 +31,8 @@ int main(int argc, char** argv)
     h.Type(4, 1, QStringLiteral("1.5"));
     h.Type(5, 1, QStringLiteral("2.5"));
     h.Type(4, 10, QStringLiteral("0"));
-    h.Find<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(4);
-    h.Click(QStringLiteral("Option14"));
+    h.RunnerCountList()->setCurrentIndex(4);
+    h.ChooseDepth(test::Depth::TwoRaces);
     std::printf("SNAPSHOT %s\n", h.CardSnapshot().toUtf8().constData());
     std::fflush(stdout);
 

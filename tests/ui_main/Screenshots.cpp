@@ -1,4 +1,5 @@
-// Draws Form1 after an import, Form2 after a forecast and the notice Form6 into PNG files, offscreen:
+// Draws the main window after an import, the result sheet after a forecast and the notice into PNG
+// files named after each window's objectName, offscreen:
 //   ui_main_screenshots <folder>   writes <folder>/form1.png, form2.png and form6.png
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/OddsFileFixture.h"
 #include "tests/common/Offscreen.h"
+#include "tests/ui_main/MainWindowControls.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MainMenu.h"
 #include "ui/main/MainWindow.h"
@@ -67,8 +69,9 @@ int main(int argc, char** argv)
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
 
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Option25")), Qt::LeftButton);
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Option11")), Qt::LeftButton);
+    namespace names = test::ObjectName;
+    QTest::mouseClick(window.findChild<QPushButton*>(names::VenueButton(test::Venue::Tokyo)), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(names::RaceButton(11)), Qt::LeftButton);
     window.Menu().ImportOdds->trigger();
     const char* figures[16][3] = {{"1", "2", "1"}, {"5", "3", "4"},    {"2", "1", "3"},    {"", "", ""},
                                   {"8", "6", "7"}, {"3", "4", "2"},    {"12", "9", "11"},  {"4", "5", "6"},
@@ -76,12 +79,13 @@ int main(int argc, char** argv)
                                   {"3", "2", "4"}, {"10", "12", "13"}, {"7", "9", "10"},   {"5", "6", "8"}};
     for (int h = 1; h <= 16; ++h)
         for (int c = 1; c <= 3; ++c)
-            window.findChild<QLineEdit*>(QStringLiteral("Text%1_%2").arg(c).arg(h))
+            window.findChild<QLineEdit*>(GridNames::Cell(c, h))
                 ->setText(QString::fromLatin1(figures[h - 1][c - 1]));
     QApplication::processEvents();
     window.grab().save(out.filePath(QStringLiteral("form1.png")));
 
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(names::Button(test::MainButton::Forecast)),
+                      Qt::LeftButton);
 
     // The same race again, now with eight runners: the notice.
     race.RunnerCountField = QStringLiteral(" 8");

@@ -86,7 +86,7 @@ TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
             action->trigger();
         }
     };
-    h.Click(QStringLiteral("Command1"));
+    h.Press(MainButton::Forecast);
     ASSERT_EQ(h.dialogs.shown.size(), 2u) << "the sheet, and the print dialog run from it";
     EXPECT_EQ(h.dialogs.shown[1].title, QStringLiteral("印刷"));
     EXPECT_FALSE(printedDocument.isEmpty()) << "the printer is named after the venue and race";
@@ -123,7 +123,7 @@ TEST(SheetExport, CancelledDialogsWriteNothingAndAFailedSaveIsSaid)
         files.savePath = dir.filePath(QStringLiteral("no/such/folder/sheet.png"));
         sheet.findChild<QAction*>(QStringLiteral("sheetsave"))->trigger();
     };
-    h.Click(QStringLiteral("Command1"));
+    h.Press(MainButton::Forecast);
     EXPECT_EQ(files.asked, 2);
     ASSERT_EQ(h.boxes.shown.size(), 1u);
     EXPECT_TRUE(h.boxes.shown[0].text.startsWith(QStringLiteral("保存できませんでした。")));

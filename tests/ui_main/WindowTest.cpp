@@ -1,4 +1,4 @@
-// Form1 as a whole: frame, controls, menu bar, closing and the end of the program.
+// The main window as a whole: frame, controls, menu bar, closing and the end of the program.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -72,7 +72,19 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
         {"Label10", "前2走"},
         {"Label9", "前1走"},
         {"Label4", "Good Luck!!!"},
+        {"Label7", "前3走までの人気順位"},
+        {"Label12", "前3走までの人気順位"},
+        {"Label2_0", "1"},
+        {"Label2_8", "9"},
+        {"Label2_9", "10"},
+        {"Label2_17", "18"},
         {"StatusText", "lunarfold"},
+        // Empty until an import: the file times and the race heading strip.
+        {"Label1", ""},
+        {"Label8", ""},
+        {"Label17", ""},
+        {"Label18", ""},
+        {"Label22", ""},
     };
     for (const auto& c : captions) {
         QObject* o = w.findChild<QObject*>(QString::fromLatin1(c.name));
@@ -86,14 +98,21 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
             text = g->title();
         EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
     }
-    for (const char* name : {"Label1", "Label8", "Label17", "Label18", "Label22"})
-        EXPECT_TRUE(h.LabelText(QString::fromLatin1(name)).isEmpty()) << name;
-    for (int v = 21; v <= 30; ++v)
-        EXPECT_FALSE(h.Find<QPushButton>(QStringLiteral("Option%1").arg(v))->isEnabled());
-    for (int r = 1; r <= 12; ++r)
-        EXPECT_FALSE(h.Find<QPushButton>(QStringLiteral("Option%1").arg(r))->isEnabled());
-    EXPECT_EQ(h.Find<QPushButton>("Command1")->toolTip(), "予想開始！！！");
-    EXPECT_FALSE(h.Find<QPushButton>("Command1")->icon().isNull());
+    // The grid's cells, Text<column>_<horse>, and its dotted depth lines.
+    for (int column = 1; column <= 5; ++column)
+        for (int horse = 1; horse <= 18; ++horse) {
+            const QString name = QStringLiteral("Text%1_%2").arg(column).arg(horse);
+            EXPECT_NE(w.findChild<QLineEdit*>(name), nullptr) << name.toStdString();
+        }
+    for (const char* line : {"Line4", "Line10", "Line11", "Line12"})
+        EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(line)), nullptr) << line;
+
+    for (const Venue venue : AllVenues)
+        EXPECT_FALSE(h.VenueButton(venue)->isEnabled()) << static_cast<int>(venue);
+    for (int race = 1; race <= RaceCount; ++race)
+        EXPECT_FALSE(h.RaceButton(race)->isEnabled()) << race;
+    EXPECT_EQ(h.Button(MainButton::Forecast)->toolTip(), "予想開始！！！");
+    EXPECT_FALSE(h.Button(MainButton::Forecast)->icon().isNull());
     EXPECT_EQ(h.Find<QProgressBar>("ProgressBar1")->value(), 0);
     EXPECT_EQ(h.Find<QStatusBar>("StatusBar1"), w.statusBar());
 }
@@ -103,7 +122,7 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
 TEST(ForecastButton, PictureAndWholeCaptionFitInsideTheButton)
 {
     MainWindowHarness h;
-    auto* button = dynamic_cast<PictureButton*>(h.Find<QPushButton>(QStringLiteral("Command1")));
+    auto* button = dynamic_cast<PictureButton*>(h.Button(MainButton::Forecast));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->geometry(), TwRect(4560, 5820, 4080, 1440));
     EXPECT_EQ(button->text(), "ペルモア！！！       CLICK！！！");

@@ -74,7 +74,7 @@ struct RecordingTest : ::testing::Test, TempRecord {
             for (int column = 1; column <= 5; ++column)
                 h.Type(column, horse, QString::fromUtf8(WorkedExample[horse - 1][column - 1]));
     }
-    void Forecast() { h.Click(QStringLiteral("Command1")); } // the forecast button
+    void Forecast() { h.Press(MainButton::Forecast); }
 };
 
 TEST_F(RecordingTest, TheForecastIsRecordedBeforeItsSheetIsSeenAndReplacedWhenForecastAgain)

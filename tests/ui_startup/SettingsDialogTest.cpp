@@ -17,13 +17,32 @@
 namespace perumoa {
 namespace {
 
+using test::Control;
 using test::FakeMessageBoxes;
 using test::OnModal;
+using test::SettingsButton;
+namespace ObjectName = test::ObjectName;
 
-template <typename T = QPushButton>
-T* Child(QWidget* window, const char* name)
+QRadioButton* KindButton(const QWidget& settings, FigureKind kind)
 {
-    return window->findChild<T*>(QString::fromLatin1(name));
+    return Control<QRadioButton>(&settings, ObjectName::FigureKindButton(kind));
+}
+void Choose(const QWidget& settings, FigureKind kind)
+{
+    QTest::mouseClick(KindButton(settings, kind), Qt::LeftButton);
+}
+QString FolderShown(const QWidget& settings)
+{
+    return Control<QLabel>(&settings, ObjectName::SettingsFolder())->text();
+}
+QString ChosenFolder(const QWidget& chooser)
+{
+    return Control<QLabel>(&chooser, ObjectName::ChosenFolder())->text();
+}
+QComboBox* DriveList(const QWidget& chooser) { return Control<QComboBox>(&chooser, ObjectName::DriveList()); }
+QTreeView* FolderTree(const QWidget& chooser)
+{
+    return Control<QTreeView>(&chooser, ObjectName::FolderTree());
 }
 
 class SettingsDialogTest : public ::testing::Test {
@@ -47,11 +66,11 @@ TEST_P(SettingsDialogLoad, SelectsTheStoredKindAndAppliesItsCaptions)
         world.Write(QStringLiteral("IPCHAKU"), *GetParam().stored);
     SettingsDialog dialog(world.Context(), world.window);
     const bool finishing = GetParam().expectKind == FigureKind::FinishingPosition;
-    EXPECT_EQ(Child<QRadioButton>(&dialog, "Option16")->isChecked(), !finishing);
-    EXPECT_EQ(Child<QRadioButton>(&dialog, "Option17")->isChecked(), finishing);
+    EXPECT_EQ(KindButton(dialog, FigureKind::PopularityRank)->isChecked(), !finishing);
+    EXPECT_EQ(KindButton(dialog, FigureKind::FinishingPosition)->isChecked(), finishing);
     EXPECT_EQ(world.window.captions, std::vector<FigureKind>{GetParam().expectKind});
     // The folder box shows the folder in memory, not the file's.
-    EXPECT_EQ(Child<QLabel>(&dialog, "Label1")->text(), QStringLiteral("E:\\PAT\\"));
+    EXPECT_EQ(FolderShown(dialog), QStringLiteral("E:\\PAT\\"));
     EXPECT_EQ(world.window.scans, 0);
 }
 
@@ -65,14 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"OtherNumber", QStringLiteral("2"), FigureKind::PopularityRank}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsDialogTest, OptionThenCancelKeepsItsCaptionsButStoresNothing)
+TEST_F(SettingsDialogTest, ChosenKindThenCancelKeepsItsCaptionsButStoresNothing)
 {
     world.Write(QStringLiteral("IPCHAKU"), QStringLiteral("1"));
     SettingsDialog dialog(world.Context(), world.window);
     dialog.show();
-    QTest::mouseClick(Child<QRadioButton>(&dialog, "Option17"), Qt::LeftButton);
+    Choose(dialog, FigureKind::FinishingPosition);
     EXPECT_EQ(world.window.captions.back(), FigureKind::FinishingPosition);
-    QTest::mouseClick(Child(&dialog, "Command2"), Qt::LeftButton);
+    Press(dialog, SettingsButton::Cancel);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(world.window.captions.back(), FigureKind::FinishingPosition);
     EXPECT_EQ(world.Read(QStringLiteral("IPCHAKU")), QStringLiteral("1"));
@@ -83,7 +102,7 @@ TEST_F(SettingsDialogTest, CloseBoxActsLikeCancel)
 {
     SettingsDialog dialog(world.Context(), world.window);
     dialog.show();
-    QTest::mouseClick(Child<QRadioButton>(&dialog, "Option17"), Qt::LeftButton);
+    Choose(dialog, FigureKind::FinishingPosition);
     dialog.close();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(world.Read(QStringLiteral("IPCHAKU")).isEmpty());
@@ -92,12 +111,13 @@ TEST_F(SettingsDialogTest, CloseBoxActsLikeCancel)
 
 TEST_F(SettingsDialogTest, OkStoresTheKindAndScansWhateverTheMode)
 {
-    for (const auto& [option, value] : {std::pair{"Option17", "0"}, std::pair{"Option16", "1"}}) {
+    for (const auto& [kind, value] :
+         {std::pair{FigureKind::FinishingPosition, "0"}, std::pair{FigureKind::PopularityRank, "1"}}) {
         world.state.PatDataMode = 0;
         SettingsDialog dialog(world.Context(), world.window);
         dialog.show();
-        QTest::mouseClick(Child<QRadioButton>(&dialog, option), Qt::LeftButton);
-        QTest::mouseClick(Child(&dialog, "Command1"), Qt::LeftButton);
+        Choose(dialog, kind);
+        Press(dialog, SettingsButton::Ok);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(world.Read(QStringLiteral("IPCHAKU")), QString::fromLatin1(value));
     }
@@ -112,8 +132,8 @@ TEST_F(SettingsDialogTest, FailedWriteWarnsWithFileAndReasonAndTheChoiceStillHol
     DialogContext context{world.state, settings, world.boxes, world.dialogs};
     SettingsDialog dialog(context, world.window);
     dialog.show();
-    QTest::mouseClick(Child<QRadioButton>(&dialog, "Option17"), Qt::LeftButton);
-    QTest::mouseClick(Child(&dialog, "Command1"), Qt::LeftButton);
+    Choose(dialog, FigureKind::FinishingPosition);
+    Press(dialog, SettingsButton::Ok);
 
     ASSERT_EQ(world.boxes.shown.size(), 1u);
     const FakeMessageBoxes::Shown& box = world.boxes.shown[0];
@@ -132,11 +152,11 @@ TEST_F(SettingsDialogTest, FolderChosenThroughChangeIsStoredEvenWhenCancelled)
     world.state.DataFolder = QStringLiteral("C:\\PAT\\");
     SettingsDialog dialog(world.Context(), world.window);
     dialog.show();
-    OnModal(QStringLiteral("Form5"), [](QWidget* chooser) { Child(chooser, "Command1")->click(); });
-    QTest::mouseClick(Child(&dialog, "Command3"), Qt::LeftButton);
+    OnModal(ObjectName::FolderChooser(), [](QWidget* chooser) { test::PressChooserOk(*chooser); });
+    Press(dialog, SettingsButton::ChangeFolder);
     const QString stored = FolderChooser::StoredForm(QDir::currentPath());
-    EXPECT_EQ(Child<QLabel>(&dialog, "Label1")->text(), stored);
-    QTest::mouseClick(Child(&dialog, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(FolderShown(dialog), stored);
+    Press(dialog, SettingsButton::Cancel);
     EXPECT_EQ(world.state.DataFolder, stored);
     EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), stored);
     EXPECT_EQ(world.window.scans, 0);
@@ -160,13 +180,13 @@ TEST_F(FolderChooserTest, OkWithoutTouchingTheListsStoresTheCurrentFolder)
     world.Write(QStringLiteral("DBDRV"), QStringLiteral("D:\\before\\"));
     FolderChooser chooser(world.Context());
     // The label shows what the file holds; the lists show the current drive and folder.
-    EXPECT_EQ(Child<QLabel>(&chooser, "Label1")->text(), QStringLiteral("D:\\before\\"));
-    const QString drive = Child<QComboBox>(&chooser, "Drive1")->currentData().toString();
+    EXPECT_EQ(ChosenFolder(chooser), QStringLiteral("D:\\before\\"));
+    const QString drive = DriveList(chooser)->currentData().toString();
     EXPECT_FALSE(drive.isEmpty());
     EXPECT_TRUE(QDir::currentPath().startsWith(drive)) << drive.toStdString();
     EXPECT_EQ(chooser.OpenedFolder(), QDir::currentPath());
     chooser.show();
-    QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);
+    test::PressChooserOk(chooser);
 
     const QString expected = QDir::toNativeSeparators(QDir::currentPath()) + QDir::separator();
     EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), expected);
@@ -182,15 +202,15 @@ TEST_F(FolderChooserTest, StoresTheOpenedFolderNotAMerelyHighlightedOne)
     test::CurrentFolder current(here);
     FolderChooser chooser(world.Context());
     chooser.show();
-    auto* tree = Child<QTreeView>(&chooser, "Dir1");
+    auto* tree = FolderTree(chooser);
 
     tree->setCurrentIndex(chooser.IndexOf(sub));
     QTest::keyClick(tree, Qt::Key_Return); // opens it
     EXPECT_EQ(chooser.OpenedFolder(), sub);
-    EXPECT_EQ(Child<QLabel>(&chooser, "Label1")->text(), FolderChooser::StoredForm(sub));
+    EXPECT_EQ(ChosenFolder(chooser), FolderChooser::StoredForm(sub));
 
     tree->setCurrentIndex(chooser.IndexOf(other)); // highlighted only
-    QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);
+    test::PressChooserOk(chooser);
     EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), FolderChooser::StoredForm(sub));
 }
 
@@ -204,7 +224,7 @@ TEST_F(FolderChooserTest, HiddenFoldersAreListedAndCanBeChosen)
     test::CurrentFolder current(here);
     FolderChooser chooser(world.Context());
     chooser.show();
-    auto* tree = Child<QTreeView>(&chooser, "Dir1");
+    auto* tree = FolderTree(chooser);
 
     auto listed = [&] {
         const QModelIndex opened = chooser.IndexOf(here); // fresh: the listing re-sorts
@@ -220,7 +240,7 @@ TEST_F(FolderChooserTest, HiddenFoldersAreListedAndCanBeChosen)
     tree->setCurrentIndex(chooser.IndexOf(data));
     QTest::keyClick(tree, Qt::Key_Return);
     EXPECT_EQ(chooser.OpenedFolder(), data);
-    QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);
+    test::PressChooserOk(chooser);
     EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), FolderChooser::StoredForm(data));
 }
 
@@ -229,11 +249,11 @@ TEST_F(FolderChooserTest, RootOfADriveEndsInTwoSeparators)
     test::CurrentFolder current(world.programFolder.path());
     FolderChooser chooser(world.Context());
     chooser.show();
-    const QString root = Child<QComboBox>(&chooser, "Drive1")->currentData().toString();
-    auto* tree = Child<QTreeView>(&chooser, "Dir1");
+    const QString root = DriveList(chooser)->currentData().toString();
+    auto* tree = FolderTree(chooser);
     tree->setCurrentIndex(chooser.IndexOf(root));
     QTest::keyClick(tree, Qt::Key_Return);
-    QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);
+    test::PressChooserOk(chooser);
     const QString stored = world.Read(QStringLiteral("DBDRV"));
     EXPECT_TRUE(stored.endsWith(QString(2, QDir::separator()))) << stored.toStdString();
     EXPECT_EQ(stored, QDir::toNativeSeparators(root) + QDir::separator());
@@ -257,7 +277,7 @@ TEST_F(FolderChooserTest, DriveThatCannotBeReadIsReportedAndNothingMoves)
     test::CurrentFolder current(here);
     FolderChooser chooser(world.Context());
     chooser.show();
-    auto* drives = Child<QComboBox>(&chooser, "Drive1");
+    auto* drives = DriveList(chooser);
     const QString gone = world.programFolder.filePath(QStringLiteral("no-such-drive"));
     drives->addItem(QStringLiteral("gone"), gone);
     drives->setCurrentIndex(drives->count() - 1);
@@ -268,7 +288,7 @@ TEST_F(FolderChooserTest, DriveThatCannotBeReadIsReportedAndNothingMoves)
     EXPECT_EQ(world.boxes.shown[0].title, QStringLiteral("ドライブエラー"));
     EXPECT_EQ(drives->currentData().toString(), gone);
     EXPECT_EQ(chooser.OpenedFolder(), here);
-    EXPECT_TRUE(Child<QLabel>(&chooser, "Label1")->text().isEmpty());
+    EXPECT_TRUE(ChosenFolder(chooser).isEmpty());
     EXPECT_TRUE(chooser.isVisible());
 }
 
@@ -280,7 +300,7 @@ TEST_F(FolderChooserTest, FailedWriteWarnsButTheFolderHoldsForThisRun)
     DialogContext context{world.state, settings, world.boxes, world.dialogs};
     FolderChooser chooser(context);
     chooser.show();
-    QTest::mouseClick(Child(&chooser, "Command1"), Qt::LeftButton);
+    test::PressChooserOk(chooser);
     ASSERT_EQ(world.boxes.shown.size(), 1u);
     EXPECT_EQ(world.boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
     EXPECT_TRUE(world.boxes.shown[0].text.contains(QDir::toNativeSeparators(settings.Path())));

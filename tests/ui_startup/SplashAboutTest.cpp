@@ -89,7 +89,7 @@ TEST_P(SplashHold, StaysTwoSecondsAfterItsUnloadBegins)
         QTest::keyClick(&splash, Qt::Key_A);
         break;
     case Unload::FrameClick:
-        QTest::mouseClick(splash.findChild<QFrame*>(QStringLiteral("Frame1")), Qt::LeftButton);
+        QTest::mouseClick(test::Control<QFrame>(&splash, test::ObjectName::SplashFrame()), Qt::LeftButton);
         break;
     }
     EXPECT_FALSE(splash.isVisible());
@@ -135,7 +135,7 @@ TEST(AboutBox, ShowsTitleVersionAndDescription)
     EXPECT_EQ(lines[2],
               QStringLiteral("尚、出た結果につきましては当方は一切責任を負いかねますので、御了承下さい。"));
     EXPECT_EQ(lines[4], InquiryAddress());
-    auto* sysInfo = about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+    auto* sysInfo = test::Control(&about, test::ObjectName::AboutSystemInfo());
     ASSERT_NE(sysInfo, nullptr);
     EXPECT_EQ(sysInfo->text(), QStringLiteral("ｼｽﾃﾑ情報(&S)..."));
 }
@@ -148,7 +148,7 @@ TEST(AboutBox, NamesTheSettingsFileInUse)
     const QString longPath = QStringLiteral("/home/") + QString(120, u'x') + QStringLiteral("/dezezuv.ini");
     for (const QString& path : {shortPath, longPath}) {
         AboutBox about(platform, boxes, path);
-        auto* label = about.findChild<QLabel*>(QStringLiteral("lblSettings"));
+        auto* label = test::Control<QLabel>(&about, test::ObjectName::AboutSettingsFile());
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->toolTip(), QStringLiteral("設定ファイル：") + path);
         // Whole where it fits; a long path keeps its file name and loses its middle.
@@ -168,7 +168,7 @@ TEST(AboutBox, SystemInformationThatCannotStartIsReportedAndTheBoxStaysOpen)
     test::FakeMessageBoxes boxes;
     AboutBox about(platform, boxes, QStringLiteral("/home/user/.config/perumoa/dezezuv.ini"));
     about.show();
-    QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
+    QTest::mouseClick(test::Control(&about, test::ObjectName::AboutSystemInfo()), Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, test::FakeMessageBoxes::Kind::Plain);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"));
@@ -176,7 +176,7 @@ TEST(AboutBox, SystemInformationThatCannotStartIsReportedAndTheBoxStaysOpen)
     EXPECT_TRUE(about.isVisible());
 
     platform.startable = true;
-    QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
+    QTest::mouseClick(test::Control(&about, test::ObjectName::AboutSystemInfo()), Qt::LeftButton);
     EXPECT_EQ(platform.starts, 1);
     EXPECT_EQ(boxes.shown.size(), 1u);
 }

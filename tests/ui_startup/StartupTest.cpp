@@ -22,11 +22,21 @@ namespace perumoa {
 namespace {
 
 using test::OnModal;
+using test::StartupButton;
 using Outcome = StartupDialog::Outcome;
+namespace ObjectName = test::ObjectName;
 
-QPushButton* Button(QWidget* window, const char* name)
+QPushButton* Button(const QWidget* startup, StartupButton button)
 {
-    return window->findChild<QPushButton*>(QString::fromLatin1(name));
+    return test::Control(startup, ObjectName::Button(button));
+}
+QString FolderShown(const QWidget* startup)
+{
+    return test::Control<QLabel>(startup, ObjectName::StartupFolder())->text();
+}
+QCalendarWidget* Calendar(const QWidget& startup)
+{
+    return test::Control<QCalendarWidget>(&startup, ObjectName::StartupCalendar());
 }
 
 class StartupSequenceTest : public ::testing::Test {
@@ -65,7 +75,7 @@ TEST_F(StartupSequenceTest, CancelEndsBeforeTheMainWindowWritingNothing)
 
 TEST_F(StartupSequenceTest, EscapeEndsTheProgram)
 {
-    OnModal(QStringLiteral("Form3"), [](QWidget* form) { QTest::keyClick(form, Qt::Key_Escape); });
+    OnModal(ObjectName::StartupDialog(), [](QWidget* form) { QTest::keyClick(form, Qt::Key_Escape); });
     EXPECT_EQ(Run(), StartupResult::Quit);
     EXPECT_EQ(world.window.prepares, 0);
 }
@@ -82,7 +92,7 @@ class StartupChoice : public StartupSequenceTest, public ::testing::WithParamInt
 TEST_P(StartupChoice, ScansOnlyWhenPatDataIsUsed)
 {
     const QString stored = StoreDataFolder(QStringLiteral("pat"));
-    OnModal(QStringLiteral("Form3"), GetParam().act);
+    OnModal(ObjectName::StartupDialog(), GetParam().act);
     EXPECT_EQ(Run(), StartupResult::Continue);
     EXPECT_EQ(world.state.PatDataMode, GetParam().expectMode);
     EXPECT_EQ(world.window.scans, GetParam().expectScans);
@@ -95,13 +105,13 @@ TEST_P(StartupChoice, ScansOnlyWhenPatDataIsUsed)
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, StartupChoice,
-    ::testing::Values(ChoiceCase{"Use", [](QWidget* f) { Button(f, "Command1")->click(); }, 1, 1},
-                      ChoiceCase{"NoUse", [](QWidget* f) { Button(f, "Command2")->click(); }, 0, 0},
+    ::testing::Values(ChoiceCase{"Use", [](QWidget* f) { Button(f, StartupButton::UseData)->click(); }, 1, 1},
+                      ChoiceCase{"NoUse", [](QWidget* f) { Button(f, StartupButton::NoData)->click(); }, 0, 0},
                       ChoiceCase{"CloseBox", [](QWidget* f) { f->close(); }, 0, 0},
                       // The focus starts on "PATデータ　有", so Enter at once chooses it.
                       ChoiceCase{"EnterAtOnce",
                                  [](QWidget* f) {
-                                     EXPECT_EQ(f->focusWidget(), Button(f, "Command1"));
+                                     EXPECT_EQ(f->focusWidget(), Button(f, StartupButton::UseData));
                                      QTest::keyClick(f->focusWidget(), Qt::Key_Return);
                                  },
                                  1, 1}),
@@ -114,12 +124,11 @@ TEST_F(StartupSequenceTest, FolderChangedInTheDialogIsTheOneScanned)
     QDir().mkpath(fresh);
     test::CurrentFolder current(fresh);
 
-    OnModal(QStringLiteral("Form3"), [](QWidget* form) {
-        OnModal(QStringLiteral("Form5"), [](QWidget* chooser) { Button(chooser, "Command1")->click(); });
-        Button(form, "Command4")->click();
-        EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label5"))->text(),
-                  FolderChooser::StoredForm(QDir::currentPath()));
-        Button(form, "Command1")->click();
+    OnModal(ObjectName::StartupDialog(), [](QWidget* form) {
+        OnModal(ObjectName::FolderChooser(), [](QWidget* chooser) { test::PressChooserOk(*chooser); });
+        Button(form, StartupButton::ChangeFolder)->click();
+        EXPECT_EQ(FolderShown(form), FolderChooser::StoredForm(QDir::currentPath()));
+        Button(form, StartupButton::UseData)->click();
     });
     EXPECT_EQ(Run(), StartupResult::Continue);
     EXPECT_EQ(world.window.scans, 1);
@@ -131,9 +140,9 @@ TEST_F(StartupSequenceTest, SplashIsHeldBeforeTheQuestion)
 {
     const auto start = world.clock.now;
     std::chrono::milliseconds atQuestion{};
-    OnModal(QStringLiteral("Form3"), [&](QWidget* form) {
+    OnModal(ObjectName::StartupDialog(), [&](QWidget* form) {
         atQuestion = world.clock.now;
-        Button(form, "Command2")->click();
+        Button(form, StartupButton::NoData)->click();
     });
     Run();
     EXPECT_GT(atQuestion - start, std::chrono::milliseconds(2000));
@@ -150,22 +159,20 @@ TEST_F(StartupDialogTest, LoadShowsTodayAndTheStoredFolder)
     world.clock.today = QDate(2027, 1, 1);
     StartupDialog dialog(world.Context(), world.clock);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("PATデータ確認"));
-    EXPECT_EQ(dialog.findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->selectedDate(),
-              QDate(2027, 1, 1));
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label5"))->text(),
-              QStringLiteral("D:\\PAT98\\データ\\"));
+    EXPECT_EQ(Calendar(dialog)->selectedDate(), QDate(2027, 1, 1));
+    EXPECT_EQ(FolderShown(&dialog), QStringLiteral("D:\\PAT98\\データ\\"));
     EXPECT_EQ(world.state.DataFolder, QStringLiteral("D:\\PAT98\\データ\\"));
-    EXPECT_EQ(Button(&dialog, "Command1")->toolTip(), QStringLiteral("PATデータのある方"));
-    EXPECT_EQ(Button(&dialog, "Command2")->toolTip(),
+    EXPECT_EQ(Button(&dialog, StartupButton::UseData)->toolTip(), QStringLiteral("PATデータのある方"));
+    EXPECT_EQ(Button(&dialog, StartupButton::NoData)->toolTip(),
               QStringLiteral("PATデータの無い方　又は　使用しない方"));
-    EXPECT_TRUE(Button(&dialog, "Command3")->isDefault());
+    EXPECT_TRUE(Button(&dialog, StartupButton::Cancel)->isDefault());
 }
 
 TEST_F(StartupDialogTest, WithoutSettingsFileTheFolderIsEmpty)
 {
     world.state.DataFolder = QStringLiteral("left over");
     StartupDialog dialog(world.Context(), world.clock);
-    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("Label5"))->text().isEmpty());
+    EXPECT_TRUE(FolderShown(&dialog).isEmpty());
     EXPECT_TRUE(world.state.DataFolder.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(world.settings.Path()));
 }
@@ -176,10 +183,11 @@ TEST_F(StartupDialogTest, FocusStartsOnUseAndTabsThroughButtonsCalendarAndChange
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    auto* calendar = dialog.findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
-    const std::vector<QWidget*> order{Button(&dialog, "Command1"), Button(&dialog, "Command2"),
-                                      Button(&dialog, "Command3"), calendar,
-                                      Button(&dialog, "Command4"), Button(&dialog, "Command1")};
+    auto* calendar = Calendar(dialog);
+    const std::vector<QWidget*> order{
+        Button(&dialog, StartupButton::UseData),      Button(&dialog, StartupButton::NoData),
+        Button(&dialog, StartupButton::Cancel),       calendar,
+        Button(&dialog, StartupButton::ChangeFolder), Button(&dialog, StartupButton::UseData)};
     for (std::size_t i = 0; i < order.size(); ++i) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
@@ -194,8 +202,7 @@ TEST_F(StartupDialogTest, EnterOnTheCalendarEndsTheProgram)
 {
     StartupDialog dialog(world.Context(), world.clock);
     dialog.show();
-    auto* view =
-        dialog.findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->findChild<QAbstractItemView*>();
+    auto* view = Calendar(dialog)->findChild<QAbstractItemView*>();
     ASSERT_NE(view, nullptr);
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(dialog.Result(), Outcome::Quit);

@@ -4,38 +4,68 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "patdata/ProgramSettings.h"
+#include "tests/common/ObjectNames.h"
 #include "ui/startup/FolderChooser.h"
 
 namespace perumoa::test {
 
-QString ControlName(StartupButton button)
+namespace ObjectName {
+
+QString StartupDialog() { return QStringLiteral("Form3"); }
+QString Button(StartupButton button)
 {
-    switch (button) {
-    case StartupButton::UseData:
-        return QStringLiteral("Command1");
-    case StartupButton::NoData:
-        return QStringLiteral("Command2");
-    case StartupButton::Cancel:
-        return QStringLiteral("Command3");
-    case StartupButton::ChangeFolder:
-        return QStringLiteral("Command4");
-    }
-    return {};
+    return NameOf(button, std::array{"Command1", "Command2", "Command3", "Command4"});
 }
+QString StartupFolder() { return QStringLiteral("Label5"); }
+QString StartupCalendar() { return QStringLiteral("MonthView1"); }
+
+QString SettingsDialog() { return QStringLiteral("Form4"); }
+QString Button(SettingsButton button)
+{
+    return NameOf(button, std::array{"Command1", "Command2", "Command3"});
+}
+QString FigureKindButton(FigureKind kind) { return NameOf(kind, std::array{"Option16", "Option17"}); }
+QString SettingsFolder() { return QStringLiteral("Label1"); }
+
+QString FolderChooser() { return QStringLiteral("Form5"); }
+QString FolderChooserOk() { return QStringLiteral("Command1"); }
+QString ChosenFolder() { return QStringLiteral("Label1"); }
+QString DriveList() { return QStringLiteral("Drive1"); }
+QString FolderTree() { return QStringLiteral("Dir1"); }
+
+QString SplashFrame() { return QStringLiteral("Frame1"); }
+QString AboutBox() { return QStringLiteral("frmAbout"); }
+QString AboutOk() { return QStringLiteral("cmdOK"); }
+QString AboutSystemInfo() { return QStringLiteral("cmdSysInfo"); }
+QString AboutSettingsFile() { return QStringLiteral("lblSettings"); }
+
+} // namespace ObjectName
 
 void PressOnStartup(StartupButton button)
 {
-    OnModal(QStringLiteral("Form3"), [button](QWidget* form) {
-        auto* pressed = form->findChild<QPushButton*>(ControlName(button));
-        ASSERT_NE(pressed, nullptr) << qPrintable(ControlName(button));
-        pressed->click();
+    OnModal(ObjectName::StartupDialog(), [button](QWidget* form) {
+        if (auto* pressed = Control(form, ObjectName::Button(button)))
+            pressed->click();
     });
+}
+
+void Press(const QWidget& settings, SettingsButton button)
+{
+    if (auto* pressed = Control(&settings, ObjectName::Button(button)))
+        QTest::mouseClick(pressed, Qt::LeftButton);
+}
+
+void PressChooserOk(const QWidget& chooser)
+{
+    if (auto* ok = Control(&chooser, ObjectName::FolderChooserOk()))
+        QTest::mouseClick(ok, Qt::LeftButton);
 }
 
 void StoreDataFolder(StartupWorld& world, const QString& folder)

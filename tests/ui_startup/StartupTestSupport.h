@@ -5,7 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <QDate>
+#include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,8 +21,6 @@
 #include "ui/common/DialogRunner.h"
 #include "ui/startup/DialogContext.h"
 #include "ui/startup/MainWindowLink.h"
-
-class QWidget;
 
 namespace perumoa::test {
 
@@ -87,11 +88,46 @@ struct StartupWorld {
 // The start-up dialog's buttons: PATデータ　有, PATデータ　無, キャンセル, 変更.
 enum class StartupButton { UseData, NoData, Cancel, ChangeFolder };
 
-// The control name of a start-up button ("Command1" ... "Command4").
-QString ControlName(StartupButton button);
+// The settings dialog's buttons: OK, キャンセル, 変更 (the data folder).
+enum class SettingsButton { Ok, Cancel, ChangeFolder };
+
+// What each control of the start-up windows is, and the objectName it is made with.
+namespace ObjectName {
+QString StartupDialog(); // the question whether PAT98 data is used
+QString Button(StartupButton button);
+QString StartupFolder();   // the data folder it shows
+QString StartupCalendar(); // today's date
+QString SettingsDialog();
+QString Button(SettingsButton button);
+QString FigureKindButton(FigureKind kind); // 人気順位, 着順位
+QString SettingsFolder();                  // the data folder it shows
+QString FolderChooser();
+QString FolderChooserOk();
+QString ChosenFolder(); // the folder the chooser has open
+QString DriveList();
+QString FolderTree();
+QString SplashFrame(); // the frame a click on which closes the splash
+QString AboutBox();
+QString AboutOk();
+QString AboutSystemInfo();   // the button that starts the system-information program
+QString AboutSettingsFile(); // the settings file in use
+} // namespace ObjectName
+
+// The control of `window` with the objectName `name`; fails the test when there is none.
+template <class T = QPushButton>
+T* Control(const QWidget* window, const QString& name)
+{
+    T* found = window->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
 
 // Presses `button` on the start-up dialog once it is up.
 void PressOnStartup(StartupButton button);
+
+// Clicks a button of an open settings dialog, and its chooser's OK.
+void Press(const QWidget& settings, SettingsButton button);
+void PressChooserOk(const QWidget& chooser);
 
 // The same with the data folder stored in the settings as the program stores it.
 void StoreDataFolder(StartupWorld& world, const QString& folder);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "services/Config.h"
+#include "tests/ui_support/LogonControls.h"
 #include "tests/ui_support/MemberFixture.h"
 #include "ui/common/Look.h"
 #include "ui/support/LogonWindow.h"
@@ -16,6 +17,11 @@ namespace perumoa {
 namespace {
 
 using Kind = test::FakeMessageBoxes::Kind;
+namespace Logon = test::Logon;
+using Logon::Cancel;
+using Logon::Ok;
+using Logon::Password;
+using Logon::UserName;
 
 class LogonWindowTest : public test::MemberFixture {
 protected:
@@ -25,15 +31,7 @@ protected:
         window->show();
         return window;
     }
-    static QLineEdit* UserName(QWidget* w) { return w->findChild<QLineEdit*>(QStringLiteral("txtUserName")); }
-    static QLineEdit* Password(QWidget* w) { return w->findChild<QLineEdit*>(QStringLiteral("txtPassword")); }
-    static QPushButton* Ok(QWidget* w) { return w->findChild<QPushButton*>(QStringLiteral("cmdOK")); }
-    static QPushButton* Cancel(QWidget* w) { return w->findChild<QPushButton*>(QStringLiteral("cmdCancel")); }
-    static QLabel* Label(QWidget* w, const char* name)
-    {
-        return w->findChild<QLabel*>(QString::fromLatin1(name));
-    }
-    static QString Status(QWidget* w) { return Label(w, "Label2")->text(); }
+    static QString Status(const QWidget* w) { return Logon::Status(w)->text(); }
 
     // Types the ID and password and clicks OK.
     static void Submit(QWidget* w, const QString& id, const QString& password)
@@ -47,7 +45,7 @@ protected:
 TEST_F(LogonWindowTest, LooksAsDescribed)
 {
     const auto w = Open();
-    EXPECT_EQ(w->objectName(), "frmLogin");
+    EXPECT_EQ(w->objectName(), Logon::WindowName());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("ダウンロードコーナー用ログオン"));
     EXPECT_TRUE(w->isModal());
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
@@ -56,16 +54,16 @@ TEST_F(LogonWindowTest, LooksAsDescribed)
     EXPECT_LE((w->geometry().center() - w->screen()->availableGeometry().center()).manhattanLength(),
               16); // within the frame
 
-    EXPECT_EQ(Label(w.get(), "Label1")->text(),
+    EXPECT_EQ(Logon::Intro(w.get())->text(),
               QStringLiteral("既に当サイトにて会員登録手続き済みの方は送信されたメールに記載されている["
                              "ID番号」及び「パスワード」"
                              "を入力いただくと手間が省けて便利です。ぜひ御利用下さい！"));
-    QLabel* status = Label(w.get(), "Label2");
+    QLabel* status = Logon::Status(w.get());
     EXPECT_EQ(status->palette().color(QPalette::WindowText), Colors::Red);
     EXPECT_EQ(status->palette().color(QPalette::Window), Colors::Grey);
     EXPECT_NE(status->frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(Label(w.get(), "lblLabels_0")->text(), QStringLiteral("ID番号"));
-    EXPECT_EQ(Label(w.get(), "lblLabels_1")->text(), QStringLiteral("ﾊﾟｽﾜｰﾄﾞ"));
+    EXPECT_EQ(Logon::FieldCaption(w.get(), 0)->text(), QStringLiteral("ID番号"));
+    EXPECT_EQ(Logon::FieldCaption(w.get(), 1)->text(), QStringLiteral("ﾊﾟｽﾜｰﾄﾞ"));
     EXPECT_EQ(Ok(w.get())->text(), "OK");
     EXPECT_TRUE(Ok(w.get())->isDefault());
     EXPECT_EQ(Cancel(w.get())->text(), QStringLiteral("ｷｬﾝｾﾙ"));

@@ -13,6 +13,7 @@
 #include "services/Config.h"
 #include "services/WebLinks.h"
 #include "tests/common/ModalDialog.h"
+#include "tests/ui_support/LogonControls.h"
 #include "tests/ui_support/MemberFixture.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MainMenu.h"
@@ -130,12 +131,11 @@ TEST_F(SupportMenuTest, MailInquiryWithoutErrorShowsNothing)
 TEST_F(SupportMenuTest, LogonCommandOpensTheModalLogonWindow)
 {
     bool seen = false;
-    test::OnModal(QStringLiteral("frmLogin"), [&](QWidget* logon) {
+    test::OnModal(test::Logon::WindowName(), [&](QWidget* logon) {
         seen = true;
-        QTest::keyClicks(logon->findChild<QLineEdit*>(QStringLiteral("txtUserName")),
-                         QStringLiteral("member01"));
-        QTest::keyClicks(logon->findChild<QLineEdit*>(QStringLiteral("txtPassword")), QStringLiteral("pw"));
-        QTest::mouseClick(logon->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QTest::keyClicks(test::Logon::UserName(logon), QStringLiteral("member01"));
+        QTest::keyClicks(test::Logon::Password(logon), QStringLiteral("pw"));
+        QTest::mouseClick(test::Logon::Ok(logon), Qt::LeftButton);
     });
     window.menu.MemberLogon->trigger();
     EXPECT_TRUE(seen);

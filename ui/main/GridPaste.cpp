@@ -16,20 +16,6 @@
 namespace perumoa {
 namespace {
 
-// The column and horse of a grid cell from its objectName "Text<column>_<horse>".
-bool CellPlace(const QObject* cell, int& column, int& horse)
-{
-    const QString name = cell->objectName();
-    if (!name.startsWith(QLatin1StringView("Text")))
-        return false;
-    const qsizetype underscore = name.indexOf(u'_');
-    bool okColumn = false, okHorse = false;
-    column = name.mid(4, underscore - 4).toInt(&okColumn);
-    horse = name.mid(underscore + 1).toInt(&okHorse);
-    return okColumn && okHorse && column >= Figure3Column && column <= OddsHighColumn && horse >= 1
-           && horse <= MaxRunners;
-}
-
 // An item of a line edit's standard menu: by its objectName where Qt gives one, else by its text,
 // translated as the menu translates it (the text ends in a tab and the shortcut where shown).
 QAction* StandardItem(const QMenu& menu, const QString& name, const QString& text)
@@ -153,7 +139,7 @@ bool GridPaste::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     int column = 0, horse = 0;
     auto* cell = qobject_cast<QLineEdit*>(watched);
-    if (!cell || !CellPlace(cell, column, horse))
+    if (!cell || !m_grid.PlaceOf(cell, column, horse))
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::ContextMenu) {
         ShowCellMenu(*cell, column, horse, static_cast<QContextMenuEvent*>(event)->globalPos());

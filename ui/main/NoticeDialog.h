@@ -1,5 +1,5 @@
 #pragma once
-// The notice window Form6 "お知らせ": one message in Label1 and an OK button.
+// The notice window "お知らせ": one message and an OK button.
 #include <QDialog>
 
 namespace perumoa {

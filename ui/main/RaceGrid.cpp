@@ -34,34 +34,23 @@ const QString FigureTip = QStringLiteral("前走データを入力して下さ�
 const QString OddsTip = QStringLiteral(
     "複勝オッズデータを入力して下さい（但し、読込済みの場合は入力不要です）");
 
-// Headings of one block: "馬番", figure heading, 前3走/前2走/前1走, "複勝オッズ", file time; lines.
-struct BlockNames {
-    const char* number;
-    const char* figure;
-    const char* races[3];
-    const char* odds;
-    const char* fileTime;
-    const char* depth2Line;
-    const char* depth1Line;
-};
-constexpr BlockNames Names[2] = {
-    {"Label3", "Label7", {"Label19", "Label20", "Label21"}, "Label6", "Label1", "Line10", "Line4"},
-    {"Label14", "Label12", {"Label11", "Label10", "Label9"}, "Label13", "Label8", "Line11", "Line12"},
-};
-
 QString Name(const char* name) { return QString::fromLatin1(name); }
 
 } // namespace
 
+QString GridNames::Cell(int column, int horse) { return QStringLiteral("Text%1_%2").arg(column).arg(horse); }
+
+QString GridNames::HorseNumber(int horse) { return QStringLiteral("Label2_%1").arg(horse - 1); }
+
 RaceGrid::RaceGrid(QWidget& form) : QObject(&form)
 {
     const QFont boxFont = PGothic(9, true);
-    m_venue = MakeLabel(&form, QStringLiteral("Label22"), {}, TwRect(120, 1290, 1455, 345), boxFont,
+    m_venue = MakeLabel(&form, Name(GridNames::Venue), {}, TwRect(120, 1290, 1455, 345), boxFont,
                         Colors::Blue, Qt::AlignCenter, Colors::White);
-    m_race = MakeLabel(&form, QStringLiteral("Label18"), {}, TwRect(1635, 1290, 1455, 345), boxFont,
+    m_race = MakeLabel(&form, Name(GridNames::RaceNumber), {}, TwRect(1635, 1290, 1455, 345), boxFont,
                        Qt::black, Qt::AlignCenter, Colors::White);
-    m_title = MakeLabel(&form, QStringLiteral("Label17"), {}, TwRect(3150, 1290, 5490, 345), boxFont,
-                        Qt::black, Qt::AlignLeft | Qt::AlignVCenter, Colors::White);
+    m_title = MakeLabel(&form, Name(GridNames::Title), {}, TwRect(3150, 1290, 5490, 345), boxFont, Qt::black,
+                        Qt::AlignLeft | Qt::AlignVCenter, Colors::White);
     for (QLabel* box : {m_venue, m_race, m_title})
         SetBorder(box);
 
@@ -71,23 +60,23 @@ RaceGrid::RaceGrid(QWidget& form) : QObject(&form)
 
 void RaceGrid::BuildBlock(QWidget& form, int block)
 {
-    const BlockNames& names = Names[block];
+    const GridNames::Block& names = GridNames::Blocks[block];
     const int dx = BlockShift * block;
     const QFont font = PGothic(9);
     const QFont bold = PGothic(9, true);
 
-    MakeLabel(&form, Name(names.number), QStringLiteral("馬番"),
+    MakeLabel(&form, Name(names.horseNumberHeading), QStringLiteral("馬番"),
               TwRect(NumberLeft + dx - 90, SubHeadingTop, 555, 255), bold, Colors::Yellow, Qt::AlignCenter);
-    m_figureHeadings[block] = MakeLabel(&form, Name(names.figure), QStringLiteral("前3走までの人気順位"),
+    m_figureHeadings[block] = MakeLabel(&form, Name(names.figureHeading), QStringLiteral("前3走までの人気順位"),
                                         TwRect(CellLeft[1] + dx, HeadingTop, 1695, 255), bold, Colors::Red,
                                         Qt::AlignCenter);
     static const QString raceCaptions[3] = {QStringLiteral("前3走"), QStringLiteral("前2走"),
                                             QStringLiteral("前1走")};
     for (int c = 0; c < 3; ++c)
-        MakeLabel(&form, Name(names.races[c]), raceCaptions[c],
+        MakeLabel(&form, Name(names.raceHeadings[c]), raceCaptions[c],
                   TwRect(CellLeft[c + 1] + dx - 30, SubHeadingTop, CellWidth + 60, 255), bold,
                   Colors::Magenta, Qt::AlignCenter);
-    MakeLabel(&form, Name(names.odds), QStringLiteral("複勝オッズ"),
+    MakeLabel(&form, Name(names.oddsHeading), QStringLiteral("複勝オッズ"),
               TwRect(CellLeft[OddsLowColumn] + dx, HeadingTop, 1335, 255), bold, Colors::Cyan, Qt::AlignCenter);
     m_fileTimes[block] = MakeLabel(&form, Name(names.fileTime), {}, TwRect(2520 + dx, SubHeadingTop, 1860, 255),
                                    PGothic(7.5), Colors::White, Qt::AlignCenter);
@@ -105,12 +94,12 @@ void RaceGrid::BuildBlock(QWidget& form, int block)
     for (int r = 0; r < RowsPerBlock; ++r) {
         const int horse = block * RowsPerBlock + r + 1;
         const int y = FirstRowTop + RowPitch * r;
-        MakeLabel(&form, QStringLiteral("Label2_%1").arg(horse - 1), QString::number(horse),
+        MakeLabel(&form, GridNames::HorseNumber(horse), QString::number(horse),
                   TwRect(NumberLeft + dx, y, 375, CellHeight), PGothic(9, true, true), Colors::White,
                   Qt::AlignCenter);
         for (int column = Figure3Column; column <= OddsHighColumn; ++column) {
             auto* cell = new QLineEdit(&form);
-            cell->setObjectName(QStringLiteral("Text%1_%2").arg(column).arg(horse));
+            cell->setObjectName(GridNames::Cell(column, horse));
             cell->setGeometry(TwRect(CellLeft[column] + dx, y, CellWidth, CellHeight));
             cell->setFont(font);
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -134,6 +123,18 @@ void RaceGrid::BuildBlock(QWidget& form, int block)
 }
 
 QLineEdit* RaceGrid::Cell(int column, int horse) const { return m_cells.at(column).at(horse); }
+
+bool RaceGrid::PlaceOf(const QObject* cell, int& column, int& horse) const
+{
+    for (int c = Figure3Column; c <= OddsHighColumn; ++c)
+        for (int h = 1; h <= MaxRunners; ++h)
+            if (m_cells[c][h] == cell) {
+                column = c;
+                horse = h;
+                return true;
+            }
+    return false;
+}
 
 CardCells RaceGrid::Texts() const
 {

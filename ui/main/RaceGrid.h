@@ -1,7 +1,7 @@
 #pragma once
-// The race card grid of Form1: 18 rows of five cells (Text1..Text5) in two blocks, with the
-// horse numbers, the column headings, the file-time labels, the dotted depth lines and the race
-// heading strip above it (Label22, Label18, Label17).
+// The race card grid of the main window: 18 rows of five cells in two blocks, with the horse
+// numbers, the column headings, the file-time labels, the dotted depth lines and the race heading
+// strip above it (venue, race number, title).
 #include <array>
 
 #include <QKeySequence>
@@ -21,8 +21,33 @@ namespace perumoa {
 
 class DottedLine;
 
-// Grid columns, numbered as the text-box arrays: Text1 .. Text5.
+// Grid columns, numbered from 1 as the cells' names count them.
 enum GridColumn { Figure3Column = 1, Figure2Column, Figure1Column, OddsLowColumn, OddsHighColumn };
+
+// The objectNames the grid's controls are made with, named here once.
+namespace GridNames {
+// The controls of one block of nine rows (left: horses 1..9, right: 10..18).
+struct Block {
+    const char* horseNumberHeading; // "馬番"
+    const char* figureHeading;      // "前3走までの人気順位"
+    const char* raceHeadings[3];    // "前3走", "前2走", "前1走"
+    const char* oddsHeading;        // "複勝オッズ"
+    const char* fileTime;           // the odds file's time
+    const char* depth2Line;         // shown when two races are entered
+    const char* depth1Line;         // shown when one race is entered
+};
+inline constexpr Block Blocks[2] = {
+    {"Label3", "Label7", {"Label19", "Label20", "Label21"}, "Label6", "Label1", "Line10", "Line4"},
+    {"Label14", "Label12", {"Label11", "Label10", "Label9"}, "Label13", "Label8", "Line11", "Line12"},
+};
+// The race heading strip.
+inline constexpr const char* Venue = "Label22";
+inline constexpr const char* RaceNumber = "Label18";
+inline constexpr const char* Title = "Label17";
+
+QString Cell(int column, int horse); // "Text1_1" .. "Text5_18"
+QString HorseNumber(int horse);      // "Label2_0" .. "Label2_17"
+} // namespace GridNames
 
 class RaceGrid final : public QObject {
 public:
@@ -31,6 +56,8 @@ public:
     explicit RaceGrid(QWidget& form);
 
     QLineEdit* Cell(int column, int horse) const;
+    // The column and horse of one of the grid's cells; false for any other object.
+    bool PlaceOf(const QObject* cell, int& column, int& horse) const;
 
     // The texts of every row, whatever the cells' enabled state.
     CardCells Texts() const;
@@ -55,8 +82,8 @@ public:
 
     void SetText(int column, int horse, const QString& text);
     QString FileTime() const;
-    void SetFigureHeading(const QString& text); // Label7 and Label12
-    void SetFileTime(const QString& text);      // Label1 and Label8
+    void SetFigureHeading(const QString& text); // of both blocks
+    void SetFileTime(const QString& text);      // of both blocks
     void SetRaceHeading(const QString& venue, const QString& race, const QString& title);
 
     // Shortcuts of the window's menu, which win over a cell's own editing keys (a line edit takes
@@ -74,8 +101,8 @@ private:
     QList<QKeySequence> m_windowShortcuts;
     std::array<QLabel*, 2> m_figureHeadings{};
     std::array<QLabel*, 2> m_fileTimes{};
-    std::array<DottedLine*, 2> m_depth2Lines{}; // Line10, Line11
-    std::array<DottedLine*, 2> m_depth1Lines{}; // Line4, Line12
+    std::array<DottedLine*, 2> m_depth2Lines{}; // between 前3走 and 前2走 of each block
+    std::array<DottedLine*, 2> m_depth1Lines{}; // between 前2走 and 前1走 of each block
     QLabel* m_venue = nullptr;
     QLabel* m_race = nullptr;
     QLabel* m_title = nullptr;

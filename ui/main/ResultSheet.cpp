@@ -47,59 +47,56 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
     const SheetCaptions sheet = BuildSheetCaptions(result, heading);
 
     // Heading strip: venue, race number, race title.
-    QLabel* venue = MakeLabel(this, QStringLiteral("Label22"), Utf8(sheet.Venue), TwRect(120, 120, 1215, 375),
-                              PGothic(9, true), Colors::Blue, Qt::AlignCenter, Colors::White);
-    QLabel* race = MakeLabel(this, QStringLiteral("Label18"), Utf8(sheet.RaceNumber),
+    QLabel* venue = MakeLabel(this, QString::fromLatin1(SheetNames::Venue), Utf8(sheet.Venue),
+                              TwRect(120, 120, 1215, 375), PGothic(9, true), Colors::Blue, Qt::AlignCenter,
+                              Colors::White);
+    QLabel* race = MakeLabel(this, QString::fromLatin1(SheetNames::RaceNumber), Utf8(sheet.RaceNumber),
                              TwRect(1395, 120, 1335, 375), PGothic(9), Qt::black, Qt::AlignCenter,
                              Colors::White);
-    QLabel* title = MakeLabel(this, QStringLiteral("Label19"), Utf8(sheet.RaceTitle),
+    QLabel* title = MakeLabel(this, QString::fromLatin1(SheetNames::RaceTitle), Utf8(sheet.RaceTitle),
                               TwRect(2790, 120, 4110, 375), PGothic(9), Qt::black,
                               Qt::AlignLeft | Qt::AlignVCenter, Colors::White);
     for (QLabel* box : {venue, race, title})
         SetBorder(box);
 
-    // Frame1: the marks and the long shots as single horse numbers.
+    // The marks and the long shots as single horse numbers.
     QGroupBox* marks = MakeFrame(this, QStringLiteral("Frame1"), QStringLiteral("予想結果！！！"),
                                  Colors::BrightGreen, TwRect(120, 600, 1935, 4140));
-    static const char* markNames[9] = {"Label11", "Label12", "Label13", "Label27", "Label28",
-                                       "Label1",  "Label3",  "Label5",  "Label7"};
     for (int row = 0; row < 9; ++row) {
         Mark(marks, QString::fromUtf8(row < 5 ? MarkSymbols[row] : LongShotSymbol), row, 420);
         const std::string& text = row < 5 ? sheet.Marks[row] : sheet.LongShotRows[row - 5];
-        MakeLabel(marks, QString::fromLatin1(markNames[row]), Utf8(text),
+        const char* name = row < 5 ? SheetNames::Marks[row] : SheetNames::LongShotRows[row - 5];
+        MakeLabel(marks, QString::fromLatin1(name), Utf8(text),
                   TwRect(600, FirstRow + 45 + RowPitch * row, 1215, 300), PGothic(9.75, true),
                   row == 0 ? Colors::Red : QColor(Qt::black), Qt::AlignRight | Qt::AlignVCenter, Colors::White);
     }
 
-    // Frame3: the nine pairs of the marked horses.
+    // The nine pairs of the marked horses.
     QGroupBox* pairs = MakeFrame(this, QStringLiteral("Frame3"), QStringLiteral("大予想！！！"), Colors::Cyan,
                                  TwRect(2115, 600, 2415, 4140));
-    static const char* pairNames[9] = {"Label20", "Label21", "Label29", "Label30", "Label31",
-                                       "Label32", "Label33", "Label34", "Label35"};
     for (int row = 0; row < 9; ++row) {
         const auto [first, second] = MarkedPairs[row];
         Mark(pairs, QString::fromUtf8(MarkSymbols[first]) + QString::fromUtf8(MarkSymbols[second]), row, 840);
-        m_pairLabels[static_cast<std::size_t>(row)] = PairValue(pairs, QString::fromLatin1(pairNames[row]),
-                                                                sheet.Pairs[row], row, 1275);
+        m_pairLabels[static_cast<std::size_t>(row)] = PairValue(
+            pairs, QString::fromLatin1(SheetNames::Pairs[row]), sheet.Pairs[row], row, 1275);
     }
     new DottedLine(pairs, QStringLiteral("Line1"), Colors::White,
                    TwRect(60, FirstRow + RowPitch * 3 - 45, 2295, 45));
 
-    // Frame2: ◎ with each long shot.
+    // ◎ with each long shot.
     QGroupBox* longShots = MakeFrame(this, QStringLiteral("Frame2"), QStringLiteral("穴党大予想？？？"),
                                      Colors::Red, TwRect(4590, 600, 2310, 2100));
-    static const char* longNames[4] = {"Label14", "Label15", "Label16", "Label25"};
     for (int row = 0; row < 4; ++row) {
         Mark(longShots, QString::fromUtf8(MarkSymbols[0]) + QString::fromUtf8(LongShotSymbol), row, 840);
         m_pairLabels[9 + static_cast<std::size_t>(row)] = PairValue(
-            longShots, QString::fromLatin1(longNames[row]), sheet.HonmeiPairs[row], row, 1170);
+            longShots, QString::fromLatin1(SheetNames::HonmeiPairs[row]), sheet.HonmeiPairs[row], row, 1170);
     }
 
     MakeLabel(this, QStringLiteral("Label26"), QStringLiteral("Good Luck!!!"), TwRect(4590, 2880, 2310, 600),
               PGothic(15.75, true, true), Colors::Red, Qt::AlignCenter);
 
-    QPushButton* close = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("閉じる"),
-                                    TwRect(5640, 4200, 1260, 450), PGothic(9));
+    QPushButton* close = MakeButton(this, QString::fromLatin1(SheetNames::CloseButton),
+                                    QStringLiteral("閉じる"), TwRect(5640, 4200, 1260, 450), PGothic(9));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The about box frmAbout: title, version, a few words, the settings file in use and the
+// The about box: title, version, a few words, the settings file in use and the
 // system-information button.
 #include <QDialog>
 
@@ -15,7 +15,7 @@ public:
     AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, const QString& settingsPath,
              QWidget* parent = nullptr);
 
-    // The five lines of lblDescription; the last is the inquiry address.
+    // The five lines of its description; the last is the inquiry address.
     static QString DescriptionText();
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-// The data-folder chooser Form5 "PAT98データフォルダー設定": a drive, a folder in it, and OK.
+// The data-folder chooser "PAT98データフォルダー設定": a drive, a folder in it, and OK.
 #include <QDialog>
 #include <QModelIndex>
 
@@ -20,9 +20,9 @@ public:
     FolderChooser(DialogContext context, QWidget* parent = nullptr);
     ~FolderChooser() override;
 
-    // The folder opened in Dir1 (not merely highlighted), as Qt writes it.
+    // The folder opened in the folder tree (not merely highlighted), as Qt writes it.
     QString OpenedFolder() const { return m_opened; }
-    // Dir1's entry for a folder of the chosen drive (an invalid index when it is not there).
+    // The folder tree's entry for a folder of the chosen drive (an invalid index when it is not there).
     QModelIndex IndexOf(const QString& folder) const;
 
     // The stored form of a folder: native separators and one separator more at the end, so a

@@ -1,5 +1,5 @@
 #pragma once
-// The settings dialog Form4 "設定": the data folder and the kind of figure entered.
+// The settings dialog "設定": the data folder and the kind of figure entered.
 
 #include <QDialog>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The splash frmSplash: product name and version, held on the screen for two seconds as it closes.
+// The splash window: product name and version, held on the screen for two seconds as it closes.
 #include <chrono>
 
 #include <QWidget>

@@ -1,5 +1,5 @@
 #pragma once
-// The start-up dialog Form3 "PATデータ確認": whether PAT98 data is to be used, and its folder.
+// The start-up dialog "PATデータ確認": whether PAT98 data is to be used, and its folder.
 #include <QDialog>
 
 #include "ui/startup/DialogContext.h"

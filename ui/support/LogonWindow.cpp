@@ -48,9 +48,9 @@ LogonWindow::LogonWindow(MemberAccount& account, MessageBoxes& boxes, QWidget* p
     const QString intro = QStringLiteral(
         "既に当サイトにて会員登録手続き済みの方は送信されたメールに記載されている[ID番号」及び"
         "「パスワード」を入力いただくと手間が省けて便利です。ぜひ御利用下さい！");
-    QLabel* label1 = Place(new QLabel(intro, this), "Label1", {120, 120, 5160, 1080});
-    label1->setWordWrap(true);
-    SetTextColour(label1, Colors::White);
+    QLabel* introduction = Place(new QLabel(intro, this), "Label1", {120, 120, 5160, 1080});
+    introduction->setWordWrap(true);
+    SetTextColour(introduction, Colors::White);
 
     m_status = Place(new QLabel(this), "Label2", {120, 1320, 5160, 840});
     m_status->setWordWrap(true);

@@ -1,5 +1,5 @@
 #pragma once
-// The download-corner logon window frmLogin: stores the member ID (settings file) and password
+// The download-corner logon window: stores the member ID (settings file) and password
 // (credential store) through MemberAccount. Modal, fixed size, centred on the screen.
 #include <QDialog>
 
