@@ -12,7 +12,6 @@ struct VenueInfo {
     int Index;          // 1..10
     const char* Name;   // UTF-8, e.g. "東京"
     char Code;          // '1'..'9', 'A'
-    const char* Button; // objectName of the venue button, e.g. "Option25"
 };
 
 const VenueInfo& VenueTable(int index); // 1..10

@@ -15,7 +15,6 @@ TEST(VenueCodes, TableInOrderWithCodesAndButtons)
         EXPECT_EQ(VenueTable(v).Index, v);
         EXPECT_EQ(VenueName(v), QString::fromUtf8(names[v - 1]));
         EXPECT_EQ(VenueCode(v), QLatin1Char(codes[v - 1]));
-        EXPECT_EQ(QString::fromLatin1(VenueTable(v).Button), QStringLiteral("Option%1").arg(20 + v));
         EXPECT_EQ(VenueIndexForCode(VenueCode(v)), v);
     }
     for (int bad : {0, 11, -1}) {

@@ -10,6 +10,7 @@
 #include "tests/common/ObjectNames.h"
 #include "ui/main/RaceGrid.h"
 #include "ui/main/ResultSheet.h"
+#include "ui/main/VenueRaceSelector.h"
 
 namespace perumoa::test {
 
@@ -44,12 +45,9 @@ enum class Block { Left, Right };
 
 namespace ObjectName {
 
-inline QString VenueButton(Venue venue)
-{
-    return QString::fromLatin1(VenueTable(static_cast<int>(venue)).Button);
-}
+inline QString VenueButton(Venue venue) { return VenueButtonName(static_cast<int>(venue)); }
 
-inline QString RaceButton(int race) { return QStringLiteral("Option%1").arg(race); }
+inline QString RaceButton(int race) { return RaceButtonName(race); }
 
 inline QString DepthButton(Depth depth)
 {

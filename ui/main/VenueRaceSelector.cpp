@@ -45,6 +45,10 @@ QButtonGroup* AddButtonRows(QGroupBox* frame, QObject* owner, const ButtonRows& 
 
 } // namespace
 
+QString VenueButtonName(int venue) { return QStringLiteral("Option%1").arg(20 + venue); }
+
+QString RaceButtonName(int race) { return QStringLiteral("Option%1").arg(race); }
+
 VenueRaceSelector::VenueRaceSelector(QWidget& form, const AvailabilityTable& table)
     : QObject(&form), m_table(table)
 {
@@ -53,14 +57,14 @@ VenueRaceSelector::VenueRaceSelector(QWidget& form, const AvailabilityTable& tab
     venues->setToolTip(QStringLiteral("読込するデータの開催地を選んで下さい"));
     m_venues = AddButtonRows(
         venues, this,
-        {VenueCount, 5, 540, [](int v) { return QString::fromLatin1(VenueTable(v).Button); }, VenueName},
+        {VenueCount, 5, 540, VenueButtonName, VenueName},
         [this](int v) { EnableRacesOf(v); });
 
     QGroupBox* races = MakeFrame(&form, QStringLiteral("FrameRace"), QStringLiteral("レース"), Colors::Cyan,
                                  TwRect(3180, 60, 2820, 1140));
     races->setToolTip(QStringLiteral("読込するデータのレースを選んで下さい"));
     m_races = AddButtonRows(races, this,
-                            {RaceCount, 6, 420, [](int r) { return QStringLiteral("Option%1").arg(r); },
+                            {RaceCount, 6, 420, RaceButtonName,
                              [](int r) { return QString::number(r); }},
                             [this](int) { emit RaceClicked(); });
 }

@@ -2,6 +2,7 @@
 // The main window's frames "開催地" (ten venue buttons) and "レース" (twelve race buttons): which
 // venue and race the import reads, enabled from the availability table.
 #include <QObject>
+#include <QString>
 
 class QButtonGroup;
 class QWidget;
@@ -9,6 +10,11 @@ class QWidget;
 namespace perumoa {
 
 struct AvailabilityTable;
+
+// The control names of the buttons: the venues 1..10 (札幌 .. 小倉) are Option21..Option30, the
+// races 1..12 Option1..Option12.
+QString VenueButtonName(int venue);
+QString RaceButtonName(int race);
 
 class VenueRaceSelector final : public QObject {
     Q_OBJECT
