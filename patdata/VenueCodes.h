@@ -9,9 +9,9 @@ inline constexpr int VenueCount = 10;
 inline constexpr int RaceCount = 12;
 
 struct VenueInfo {
-    int Index;          // 1..10
-    const char* Name;   // UTF-8, e.g. "東京"
-    char Code;          // '1'..'9', 'A'
+    int Index;        // 1..10
+    const char* Name; // UTF-8, e.g. "東京"
+    char Code;        // '1'..'9', 'A'
 };
 
 const VenueInfo& VenueTable(int index); // 1..10

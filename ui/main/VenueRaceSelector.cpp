@@ -55,17 +55,14 @@ VenueRaceSelector::VenueRaceSelector(QWidget& form, const AvailabilityTable& tab
     QGroupBox* venues = MakeFrame(&form, QStringLiteral("FrameVenue"), QStringLiteral("開催地"),
                                   Colors::Yellow, TwRect(120, 60, 3000, 1140));
     venues->setToolTip(QStringLiteral("読込するデータの開催地を選んで下さい"));
-    m_venues = AddButtonRows(
-        venues, this,
-        {VenueCount, 5, 540, VenueButtonName, VenueName},
-        [this](int v) { EnableRacesOf(v); });
+    m_venues = AddButtonRows(venues, this, {VenueCount, 5, 540, VenueButtonName, VenueName},
+                             [this](int v) { EnableRacesOf(v); });
 
     QGroupBox* races = MakeFrame(&form, QStringLiteral("FrameRace"), QStringLiteral("レース"), Colors::Cyan,
                                  TwRect(3180, 60, 2820, 1140));
     races->setToolTip(QStringLiteral("読込するデータのレースを選んで下さい"));
     m_races = AddButtonRows(races, this,
-                            {RaceCount, 6, 420, RaceButtonName,
-                             [](int r) { return QString::number(r); }},
+                            {RaceCount, 6, 420, RaceButtonName, [](int r) { return QString::number(r); }},
                             [this](int) { emit RaceClicked(); });
 }
 
