@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
-#include <QSize>
 #include <QString>
 #include <Qt>
 
@@ -21,9 +20,6 @@ inline QRect TwRect(const QRect& twips)
 {
     return TwRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
-
-// A size given in twips, as pixels.
-inline QSize TwSize(int width, int height) { return {Tw(width), Tw(height)}; }
 
 // Window flags of a fixed window with a close box and no minimise or maximise box: a dialog, or
 // with `kind` Qt::Window the main window.

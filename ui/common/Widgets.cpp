@@ -88,16 +88,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
-                        const QFont& font)
-{
-    return MakeButton(parent, name, caption, {.Geometry = geometry, .Font = font});
-}
-
 QPushButton* MakeOptionButton(QWidget* parent, const QString& name, const QString& caption,
                               const QRect& geometry)
 {
-    QPushButton* button = MakeButton(parent, name, caption, geometry, PGothic(9, true));
+    QPushButton* button = MakeButton(parent, name, caption, {.Geometry = geometry, .Font = PGothic(9, true)});
     button->setCheckable(true);
     return button;
 }

@@ -44,13 +44,9 @@ struct ButtonOptions {
 };
 
 // A push button. Read with designated members, for example
-// `MakeButton(this, name, caption, {.FixedSize = TwSize(1215, 420), .AutoDefault = true})`.
+// `MakeButton(this, name, caption, {.Geometry = TwRect(1200, 960, 1215, 375), .Font = PGothic(9)})`.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         const ButtonOptions& options);
-
-// A plain push button placed at `geometry` in `font`, that is no dialog's default.
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
-                        const QFont& font);
 
 // A push button that stays down while it is the selected one of its group.
 QPushButton* MakeOptionButton(QWidget* parent, const QString& name, const QString& caption,

@@ -136,10 +136,10 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
 
     const QFont clearFont = PGothic(9, true);
     d->clearFigures = MakeButton(form, QStringLiteral("Command2"),
-                                 FigureClearCaption(FigureKind::PopularityRank), TwRect(120, 6450, 2055, 615),
-                                 clearFont);
+                                 FigureClearCaption(FigureKind::PopularityRank),
+                                 {.Geometry = TwRect(120, 6450, 2055, 615), .Font = clearFont});
     QPushButton* clearOdds = MakeButton(form, QStringLiteral("Command3"), QStringLiteral("オッズデータクリア"),
-                                        TwRect(2280, 6450, 2055, 615), clearFont);
+                                        {.Geometry = TwRect(2280, 6450, 2055, 615), .Font = clearFont});
 
     auto* picture = new QLabel(form);
     picture->setObjectName(QStringLiteral("Picture1"));

@@ -34,7 +34,7 @@ NoticeDialog::NoticeDialog(const QString& message, QWidget* parent) : QDialog(pa
     label->setFont(font);
 
     QPushButton* ok = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
-                                 TwRect(1200, 960, 1215, 375), PGothic(9));
+                                 {.Geometry = TwRect(1200, 960, 1215, 375), .Font = PGothic(9)});
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -96,7 +96,8 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
               PGothic(15.75, true, true), Colors::Red, Qt::AlignCenter);
 
     QPushButton* close = MakeButton(this, QString::fromLatin1(SheetNames::CloseButton),
-                                    QStringLiteral("閉じる"), TwRect(5640, 4200, 1260, 450), PGothic(9));
+                                    QStringLiteral("閉じる"),
+                                    {.Geometry = TwRect(5640, 4200, 1260, 450), .Font = PGothic(9)});
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -72,7 +72,7 @@ LogonWindow::LogonWindow(MemberAccount& account, MessageBoxes& boxes, QWidget* p
                       {.Geometry = TwRect(1560, 3540, 1560, 480), .Font = PGothic(9), .AutoDefault = true});
     m_ok->setDefault(true);
     QPushButton* cancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("ｷｬﾝｾﾙ"),
-                                     TwRect(3600, 3540, 1560, 480), PGothic(9));
+                                     {.Geometry = TwRect(3600, 3540, 1560, 480), .Font = PGothic(9)});
 
     connect(m_userName, &QLineEdit::textChanged, this, &LogonWindow::UserNameChanged);
     connect(m_ok, &QPushButton::clicked, this, &LogonWindow::OkClicked);
