@@ -24,6 +24,7 @@
 #include "patdata/DataFolderScan.h"
 #include "patdata/SharedState.h"
 #include "patdata/VenueCodes.h"
+#include "services/Clock.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
@@ -79,6 +80,8 @@ struct MainWindow::Private {
     std::function<void()> programEnd = EndProgram;
     QtFileDialogs qtFileDialogs;
     FileDialogs* fileDialogs = &qtFileDialogs;
+    SystemClock systemClock;
+    const Clock* clock = &systemClock;
     CardCommands* cards = nullptr;
     FigureKind kind = FigureKind::PopularityRank;
     MainMenuActions menu;
@@ -197,7 +200,7 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     connect(clearOdds, &QPushButton::clicked, this,
             [clearColumns] { clearColumns(OddsLowColumn, OddsHighColumn); });
     connect(forecast, &QPushButton::clicked, this, [this] {
-        const SheetOutputs outputs{*d->fileDialogs, *d->runner, d->boxes};
+        const SheetOutputs outputs{*d->fileDialogs, *d->runner, d->boxes, d->clock->Today()};
         const CardCells cells = d->grid->Texts();
         RunForecast(d->state.Card, d->state.Heading, cells, *d->progress, *d->runner, this, &outputs,
                     [this, &cells](const RaceForecast& made) { TakeForecast(cells, made); });
@@ -259,6 +262,8 @@ void MainWindow::SetDialogRunner(DialogRunner& runner) { d->runner = &runner; }
 void MainWindow::SetProgramEnd(std::function<void()> end) { d->programEnd = std::move(end); }
 
 void MainWindow::SetFileDialogs(FileDialogs& dialogs) { d->fileDialogs = &dialogs; }
+
+void MainWindow::SetClock(const Clock& clock) { d->clock = &clock; }
 
 bool MainWindow::OpenFile(const QString& path)
 {

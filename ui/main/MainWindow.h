@@ -18,6 +18,7 @@ struct SharedState;
 class MessageBoxes;
 class DialogRunner;
 class FileDialogs;
+class Clock;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -51,6 +52,10 @@ public:
     // How the card-file items ask for file names; by default with QFileDialog. Tests pass their own.
     // The dialogs must outlive the window.
     void SetFileDialogs(FileDialogs& dialogs);
+
+    // The clock whose day is the race's date on the sheet's picture and page; by default the
+    // system's. The clock must outlive the window.
+    void SetClock(const Clock& clock);
 
     // A file given on the command line or dropped on the window: a PAT98 file "ZO-*.JRA" imports its
     // odds as 複勝ｵｯｽﾞ読込 does (venue and race from its name); a card file opens (refused with a

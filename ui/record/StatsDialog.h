@@ -15,10 +15,10 @@ class QDateEdit;
 class QLabel;
 class QTableView;
 class QTableWidget;
-class QChartView;
 
 namespace perumoa {
 
+class Chart;
 class RecordStore;
 class JudgedRaceModel;
 struct RaceHeading;
@@ -34,7 +34,8 @@ public:
     StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* parent = nullptr);
     ~StatsDialog() override;
 
-    // Counts again for the period and venue chosen.
+    // Counts again for the period and venue chosen; a period whose start is after its end is
+    // turned round first, and the note beside it says so.
     void Recount();
     const RecordFigures& Figures() const { return m_figures; }
 
@@ -44,8 +45,9 @@ public:
     QComboBox* VenueCombo() const { return m_venue; }
     QTableWidget* KindTable() const { return m_kinds; }
     QTableView* RaceTable() const { return m_races; }
-    QChartView* BalanceChart() const { return m_balanceChart; }
-    QChartView* HitRateChart() const { return m_hitRateChart; }
+    QLabel* PeriodNote() const { return m_periodNote; }
+    Chart* BalanceChart() const { return m_balanceChart; }
+    Chart* HitRateChart() const { return m_hitRateChart; }
 
     // Opens the result sheet of the race in this row of the race table, hits marked.
     void OpenRace(int row);
@@ -66,8 +68,9 @@ private:
     QTableWidget* m_kinds = nullptr;
     QTableView* m_races = nullptr;
     JudgedRaceModel* m_model = nullptr;
-    QChartView* m_balanceChart = nullptr;
-    QChartView* m_hitRateChart = nullptr;
+    QLabel* m_periodNote = nullptr;
+    Chart* m_balanceChart = nullptr;
+    Chart* m_hitRateChart = nullptr;
 };
 
 } // namespace perumoa
