@@ -35,7 +35,7 @@ private:
     ResultSheet& m_sheet;
 };
 
-QFont HeadingFont() { return PGothic(12, true); }
+QFont HeadingFont() { return PGothic(10, true); }
 
 // The band above the sheet that holds the heading line.
 int HeadingHeight() { return QFontMetrics(HeadingFont()).height() * 2; }

@@ -113,7 +113,7 @@ QRectF Chart::PlotArea() const
     for (const QString& label : YLabels())
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
     const double line = metrics.height();
-    const double left = Pad + (m_yTitle.isEmpty() ? 0 : line + Pad / 2) + labelWidth + TickLength + 2;
+    const double left = Pad + labelWidth + TickLength + 2;
     const double top = Pad + line * 1.2 + Pad;
     const double right = Pad + metrics.horizontalAdvance(Whole(m_x.High)) / 2;
     const double bottom = Pad + line + TickLength + 2 + (m_xTitle.isEmpty() ? 0 : line + 2);
@@ -179,13 +179,9 @@ void Chart::DrawAxes(QPainter& painter, const QRectF& plot) const
     }
     if (!m_xTitle.isEmpty())
         painter.drawText(QRectF(plot.left(), below + line + 2, plot.width(), line), Qt::AlignCenter, m_xTitle);
-    if (!m_yTitle.isEmpty()) {
-        painter.save();
-        painter.translate(Pad, plot.center().y());
-        painter.rotate(-90);
-        painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter, m_yTitle);
-        painter.restore();
-    }
+    // The unit of the values, upright at the top left beside the title.
+    if (!m_yTitle.isEmpty())
+        painter.drawText(QRectF(Pad, Pad, plot.left(), line * 1.2), Qt::AlignLeft | Qt::AlignVCenter, m_yTitle);
     painter.setPen(Qt::black);
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());

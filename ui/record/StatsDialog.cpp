@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -160,8 +161,9 @@ StatsDialog::StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* par
             item->setTextAlignment(c == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
             m_kinds->setItem(k, c, item);
         }
-    m_kinds->resizeColumnsToContents();
     m_kinds->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_kinds->setMinimumWidth(m_kinds->fontMetrics().horizontalAdvance(QStringLiteral("100.0%9,999,990円"))
+                             + 240);
     m_kinds->verticalHeader()->setDefaultSectionSize(m_kinds->fontMetrics().height() + 8);
     m_kinds->setFixedHeight(m_kinds->horizontalHeader()->sizeHint().height()
                             + PairKindCount * m_kinds->verticalHeader()->defaultSectionSize() + 4);
@@ -175,15 +177,30 @@ StatsDialog::StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* par
     m_races->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_races->setSelectionMode(QAbstractItemView::SingleSelection);
     m_races->verticalHeader()->hide();
-    m_races->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The date and the race as wide as their texts (measured, not read from every row of a long
+    // record), the figures sharing the rest.
+    const QFontMetrics metrics(m_races->font());
+    auto width = [&metrics](const char* text) {
+        return metrics.horizontalAdvance(QString::fromUtf8(text)) + 16;
+    };
+    const int widths[] = {width("0000/00/00"), width("東京 第12レース"), width("点数"), width("的中")};
+    QHeaderView* columns = m_races->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Stretch);
+    for (int column = 0; column < 4; ++column) {
+        columns->setSectionResizeMode(column, QHeaderView::Fixed);
+        m_races->setColumnWidth(column, widths[column]);
+    }
+    m_races->setMinimumWidth(widths[0] + widths[1] + widths[2] + widths[3] + 2 * width("-9,999,990円")
+                             + m_races->verticalScrollBar()->sizeHint().width() + 2 * m_races->frameWidth());
     m_races->setToolTip(QStringLiteral("ダブルクリックで予想結果を表示（的中の組を黄色で）"));
 
     // Above: the totals, the figures of each pair kind and their hit rates; below: the running
     // balance beside the races it runs through.
     auto* top = new QHBoxLayout;
-    top->addWidget(m_totals);
-    top->addWidget(m_kinds, 4);
+    top->addWidget(m_totals, 0, Qt::AlignTop);
+    top->addWidget(m_kinds, 4, Qt::AlignTop);
     top->addWidget(m_hitRateChart, 5);
+    m_hitRateChart->setFixedHeight(std::max(m_kinds->height(), 200));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_balanceChart, 3);
     bottom->addWidget(m_races, 2);
