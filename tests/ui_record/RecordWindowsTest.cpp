@@ -351,6 +351,18 @@ TEST_F(StatsTest, ChartsDrawTheLineToItsEndAndEachBarToItsRate)
     }
 }
 
+TEST(StatsEmpty, AnEmptyRecordStillCountsRacesAndYenInWholeSteps)
+{
+    TempRecord record;
+    RecordingDialogRunner runner;
+    StatsDialog dialog(record.store, RecordSheetOpener(runner));
+    EXPECT_EQ(dialog.BalanceChart()->YLabels(),
+              (QStringList{QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("400"),
+                           QStringLiteral("600"), QStringLiteral("800"), QStringLiteral("1,000")}));
+    EXPECT_DOUBLE_EQ(dialog.BalanceChart()->XScale().High, 10);
+    EXPECT_DOUBLE_EQ(dialog.BalanceChart()->XScale().Step, 2);
+}
+
 TEST(ChartScale, TicksAreWholeEvenStepsOfOneTwoOrFive)
 {
     const struct {

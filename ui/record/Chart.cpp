@@ -60,7 +60,7 @@ Chart::Chart(const QString& title, QWidget* parent) : QWidget(parent), m_title(t
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void Chart::ShowLine(std::vector<QPointF> points, const QString& xTitle, const QString& yTitle,
+void Chart::ShowLine(std::vector<QPointF> points, QSizeF least, const QString& xTitle, const QString& yTitle,
                      const Format& yLabel)
 {
     m_points = std::move(points);
@@ -77,8 +77,8 @@ void Chart::ShowLine(std::vector<QPointF> points, const QString& xTitle, const Q
         yLow = std::min(yLow, p.y());
         yHigh = std::max(yHigh, p.y());
     }
-    m_x = NiceScale(0, xHigh, 8, true);
-    m_y = NiceScale(yLow, yHigh, 6, true);
+    m_x = NiceScale(0, std::max(xHigh, least.width()), 8, true);
+    m_y = NiceScale(yLow, std::max(yHigh, yLow + least.height()), 6, true);
     update();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QSizeF>
 #include <QStringList>
 #include <QWidget>
 
@@ -33,8 +34,9 @@ public:
 
     explicit Chart(const QString& title, QWidget* parent = nullptr);
 
-    // A line through the points (x rising), on axes that hold them and 0; y labels by `yLabel`.
-    void ShowLine(std::vector<QPointF> points, const QString& xTitle, const QString& yTitle,
+    // A line through the points (x rising), on axes that hold them, 0 and at least `least` in x
+    // and y from their lowest; y labels by `yLabel`.
+    void ShowLine(std::vector<QPointF> points, QSizeF least, const QString& xTitle, const QString& yTitle,
                   const Format& yLabel);
     // One bar per category on a value axis `scale`; each bar's value written over it by `label`.
     void ShowBars(const QStringList& categories, std::vector<double> values, const AxisScale& scale,

@@ -283,7 +283,9 @@ void StatsDialog::ShowCharts()
     balance.emplace_back(0, 0);
     for (std::size_t i = 0; i < m_figures.Balance.size(); ++i)
         balance.emplace_back(static_cast<double>(i + 1), static_cast<double>(m_figures.Balance[i]));
-    m_balanceChart->ShowLine(std::move(balance), QStringLiteral("レース（日付順）"), QStringLiteral("円"),
+    // With few races recorded, the axes still count ten races and a thousand yen.
+    m_balanceChart->ShowLine(std::move(balance), QSizeF(10, 1000), QStringLiteral("レース（日付順）"),
+                             QStringLiteral("円"),
                              [](double yen) { return Yen(std::llround(yen)).chopped(1); });
 
     // Hit rate of each pair kind, from 0% to 100%.
