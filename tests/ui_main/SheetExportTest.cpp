@@ -2,6 +2,8 @@
 // PNG at twice the screen scale, printed to a PDF file; its layout unchanged. The picture and the
 // page show the sheet without its close button under the race's date, venue, race and title, the
 // page on white paper.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -66,13 +68,17 @@ bool AllOf(const QImage& image, QRect area, int top, double scale, const QColor&
     return true;
 }
 
-// How many pixels of the rows [top, bottom) are nearly black or nearly white.
+// How many pixels of the rows [top, bottom) are nearly black or nearly white (the green ground is
+// neither).
 int Ink(const QImage& image, int top, int bottom, bool dark)
 {
     int count = 0;
     for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += dark ? qGray(image.pixel(x, y)) < 96 : qGray(image.pixel(x, y)) > 224;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += dark ? std::max({c.red(), c.green(), c.blue()}) < 100
+                          : std::min({c.red(), c.green(), c.blue()}) > 224;
+        }
     return count;
 }
 
