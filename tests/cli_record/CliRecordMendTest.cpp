@@ -35,7 +35,10 @@ protected:
         file.write(bytes);
         return file.fileName();
     }
-    QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+    QStringList Files() const
+    {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
     QString Db() const { return dir.filePath(QStringLiteral("record.sqlite")); }
     CliResult Record(const QStringList& args, const QString& db = {})
     {
@@ -82,9 +85,10 @@ TEST_F(CliRecordFiles, AFileThatIsNoRecordIsRefusedByEveryCommandAndLeftAsItWas)
 TEST_F(CliRecordFiles, OnlyACommandThatWritesMakesARecordAndOnlyWhereItsFolderIs)
 {
     const QString missing = dir.filePath(QStringLiteral("new.sqlite"));
-    for (const QStringList& command : QList<QStringList>{{QStringLiteral("list")},
-                                                         {QStringLiteral("stats")},
-                                                         {QStringLiteral("export"), QStringLiteral("--csv")}}) {
+    for (const QStringList& command :
+         QList<QStringList>{{QStringLiteral("list")},
+                            {QStringLiteral("stats")},
+                            {QStringLiteral("export"), QStringLiteral("--csv")}}) {
         SCOPED_TRACE(command.first().toStdString());
         const CliResult result = Record(command, missing);
         EXPECT_EQ(result.Status, 2);
@@ -95,9 +99,9 @@ TEST_F(CliRecordFiles, OnlyACommandThatWritesMakesARecordAndOnlyWhereItsFolderIs
     EXPECT_EQ(nowhere.Status, 2);
     EXPECT_TRUE(Files().isEmpty()) << Files().join(u' ').toStdString();
 
-    const CliResult added = Record({QStringLiteral("add"), ExampleCardPath(), QStringLiteral("--date"),
-                                    QStringLiteral("2026-12-13")},
-                                   missing);
+    const CliResult added = Record(
+        {QStringLiteral("add"), ExampleCardPath(), QStringLiteral("--date"), QStringLiteral("2026-12-13")},
+        missing);
     ASSERT_EQ(added.Status, 0) << added.Err.toStdString();
     EXPECT_EQ(added.Out, QByteArray("2026-12-13 東京 第11レース を記録しました。\n"));
     EXPECT_EQ(Record({QStringLiteral("list")}, missing).Status, 0);
@@ -120,7 +124,8 @@ TEST_F(CliRecordFiles, TheOwnRecordIsSetAsideWhenDamagedAndNotMadeToRead)
     Write(QStringLiteral("perumoa/record.sqlite"), QByteArray(5000, 'x'));
     const CliResult damaged = RunCli({QStringLiteral("record"), QStringLiteral("list")}, {}, environment);
     EXPECT_EQ(damaged.Status, 0);
-    EXPECT_TRUE(damaged.ErrText().contains(QStringLiteral("新しい記録を始めます"))) << damaged.Err.toStdString();
+    EXPECT_TRUE(damaged.ErrText().contains(QStringLiteral("新しい記録を始めます")))
+        << damaged.Err.toStdString();
     const QStringList aside = QDir(dir.filePath(QStringLiteral("perumoa")))
                                   .entryList({QStringLiteral("record.sqlite.damaged-*")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
@@ -144,10 +149,11 @@ TEST_F(CliRecordFiles, AddRecordsACardsForecastByTheWindowsRule)
     // A race with its result in keeps its forecast unless --replace.
     const QString headed = Copy(ExampleCardPath(), QStringLiteral("東京11R.json"));
     ASSERT_EQ(Record(QStringList{QStringLiteral("add"), headed} + date).Status, 0);
-    ASSERT_EQ(Record({QStringLiteral("result"), QStringLiteral("2026-12-13"), QStringLiteral("東京"),
-                      QStringLiteral("11"), QStringLiteral("--wide"), QStringLiteral("1-4:230,1-7:1450,4-7:2010")})
-                  .Status,
-              0);
+    ASSERT_EQ(
+        Record({QStringLiteral("result"), QStringLiteral("2026-12-13"), QStringLiteral("東京"),
+                QStringLiteral("11"), QStringLiteral("--wide"), QStringLiteral("1-4:230,1-7:1450,4-7:2010")})
+            .Status,
+        0);
     const CliResult held = Record(QStringList{QStringLiteral("add"), headed} + date);
     EXPECT_EQ(held.Status, 2);
     EXPECT_TRUE(held.ErrText().contains(QStringLiteral("結果が入っています"))) << held.Err.toStdString();
@@ -155,7 +161,8 @@ TEST_F(CliRecordFiles, AddRecordsACardsForecastByTheWindowsRule)
     // Another card of the same race is held too.
     const CliResult other = Record(QStringList{QStringLiteral("add"), ExampleCardPath()} + date);
     EXPECT_EQ(other.Status, 2);
-    const CliResult replaced = Record(QStringList{QStringLiteral("add"), headed, QStringLiteral("--replace")} + date);
+    const CliResult replaced = Record(QStringList{QStringLiteral("add"), headed, QStringLiteral("--replace")}
+                                      + date);
     EXPECT_EQ(replaced.Status, 0) << replaced.Err.toStdString();
     EXPECT_EQ(List().size(), 3);
 }
@@ -163,8 +170,9 @@ TEST_F(CliRecordFiles, AddRecordsACardsForecastByTheWindowsRule)
 TEST_F(CliRecordFiles, AWrongResultIsReplacedOnlyWhenAskedAndARaceClearedOrDeleted)
 {
     const QString card = Copy(ExampleCardPath(), QStringLiteral("東京11R.json"));
-    ASSERT_EQ(Record({QStringLiteral("add"), card, QStringLiteral("--date"), QStringLiteral("2026-12-13")}).Status,
-              0);
+    ASSERT_EQ(
+        Record({QStringLiteral("add"), card, QStringLiteral("--date"), QStringLiteral("2026-12-13")}).Status,
+        0);
     const QStringList race{QStringLiteral("2026-12-13"), QStringLiteral("東京"), QStringLiteral("11")};
     const QStringList wrong{QStringLiteral("--wide"), QStringLiteral("1-4:230,1-7:1450,4-7:2010")};
     const QStringList right{QStringLiteral("--wide"), QStringLiteral("3-7:500,3-8:600,7-8:700")};
@@ -179,14 +187,18 @@ TEST_F(CliRecordFiles, AWrongResultIsReplacedOnlyWhenAskedAndARaceClearedOrDelet
                                       + QStringList{QStringLiteral("--replace")});
     ASSERT_EQ(replaced.Status, 0) << replaced.Err.toStdString();
     EXPECT_TRUE(QString::fromUtf8(replaced.Out).contains(QStringLiteral("置き換えました")));
-    EXPECT_TRUE(replaced.Out.contains("1-4:230,1-7:1450,4-7:2010")) << replaced.Out.toStdString(); // what it replaced
+    EXPECT_TRUE(replaced.Out.contains("1-4:230,1-7:1450,4-7:2010"))
+        << replaced.Out.toStdString(); // what it replaced
     const QByteArray csv = Record({QStringLiteral("export"), QStringLiteral("--csv")}).Out;
     EXPECT_TRUE(csv.contains("3-7:500 3-8:600 7-8:700")) << csv.toStdString();
 
-    const CliResult cleared = Record(QStringList{QStringLiteral("result")} + race + QStringList{QStringLiteral("--clear")});
+    const CliResult cleared = Record(QStringList{QStringLiteral("result")} + race
+                                     + QStringList{QStringLiteral("--clear")});
     ASSERT_EQ(cleared.Status, 0) << cleared.Err.toStdString();
     EXPECT_FALSE(List()[0].toObject()[QStringLiteral("Result")].toBool());
-    EXPECT_EQ(Record(QStringList{QStringLiteral("result")} + race + QStringList{QStringLiteral("--clear")}).Status, 2);
+    EXPECT_EQ(
+        Record(QStringList{QStringLiteral("result")} + race + QStringList{QStringLiteral("--clear")}).Status,
+        2);
 
     const CliResult deleted = Record(QStringList{QStringLiteral("delete")} + race);
     ASSERT_EQ(deleted.Status, 0) << deleted.Err.toStdString();

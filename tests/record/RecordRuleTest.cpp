@@ -82,9 +82,10 @@ TEST_F(RecordRuleTest, AForecastOfARaceWithItsResultInIsKeptUnlessReplacingIsAsk
 
         RecordedRace after = CardRace(CardA, c.venue, c.race, 4);
         const Recording held = store.Record(after, KeptForecast::Keep);
-        EXPECT_EQ(held.Held, QStringLiteral("このレースは結果が入っています。記録した予想を置き換えますか？"));
+        EXPECT_EQ(held.Held,
+                  QStringLiteral("このレースは結果が入っています。記録した予想を置き換えますか？"));
         EXPECT_EQ(held.HeldReason, QStringLiteral("結果が入っています"));
-        EXPECT_EQ(store.Record(after), held.Held); // the short form says the same
+        EXPECT_EQ(store.Record(after), held.Held);                  // the short form says the same
         EXPECT_EQ(store.Load(before.Id)->Picks.MarkedHorses[0], 1); // what was bet before the race
 
         ASSERT_TRUE(store.Record(after, KeptForecast::Replace).Done());
@@ -207,13 +208,17 @@ TEST(RecordMigration, ARecordOfTheFirstSchemaKeepsItsRacesAndTakesCards)
         ASSERT_TRUE(old.open());
         QSqlQuery q(old);
         for (const char* sql :
-             {"CREATE TABLE races (id INTEGER PRIMARY KEY, date TEXT NOT NULL, venue TEXT NOT NULL, race INTEGER "
-              "NOT NULL, seq INTEGER NOT NULL, marks TEXT NOT NULL, longshots TEXT NOT NULL, title TEXT NOT NULL, "
+             {"CREATE TABLE races (id INTEGER PRIMARY KEY, date TEXT NOT NULL, venue TEXT NOT NULL, race "
+              "INTEGER "
+              "NOT NULL, seq INTEGER NOT NULL, marks TEXT NOT NULL, longshots TEXT NOT NULL, title TEXT NOT "
+              "NULL, "
               "runners INTEGER NOT NULL, recorded TEXT NOT NULL, pairs TEXT NOT NULL, cells TEXT NOT NULL, "
               "UNIQUE (date, venue, race, seq))",
-              "CREATE TABLE results (race_id INTEGER PRIMARY KEY REFERENCES races(id) ON DELETE CASCADE, placed "
+              "CREATE TABLE results (race_id INTEGER PRIMARY KEY REFERENCES races(id) ON DELETE CASCADE, "
+              "placed "
               "TEXT NOT NULL, wide TEXT NOT NULL, entered TEXT NOT NULL)",
-              "INSERT INTO races VALUES (1, '2026-12-13', '東京', 11, 0, '1,4,2,6,5', '0,0,0,7', 'ジャパンカップ', 8, "
+              "INSERT INTO races VALUES (1, '2026-12-13', '東京', 11, 0, '1,4,2,6,5', '0,0,0,7', "
+              "'ジャパンカップ', 8, "
               "'2026-12-13T10:00:00', '', '[]')",
               "PRAGMA user_version=1"})
             ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
