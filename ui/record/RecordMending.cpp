@@ -39,8 +39,8 @@ bool DeleteRecordedRace(QWidget* parent, RecordStore& store, MessageBoxes& boxes
     if (race.isEmpty())
         return false;
     return AskAndDo(parent, boxes,
-                    QStringLiteral("%1 の記録を削除しますか？\n予想も結果も記録から消えます。").arg(race), title,
-                    [&] { return store.Delete(raceId); });
+                    QStringLiteral("%1 の記録を削除しますか？\n予想も結果も記録から消えます。").arg(race),
+                    title, [&] { return store.Delete(raceId); });
 }
 
 bool ClearRecordedResult(QWidget* parent, RecordStore& store, MessageBoxes& boxes, qint64 raceId,
@@ -49,9 +49,10 @@ bool ClearRecordedResult(QWidget* parent, RecordStore& store, MessageBoxes& boxe
     const std::optional<RecordedRace> race = store.Load(raceId);
     if (!race || !race->Outcome)
         return false;
-    return AskAndDo(parent, boxes,
-                    QStringLiteral("%1 の結果を消しますか？\n予想は記録に残ります。").arg(RaceCaption(store, raceId)),
-                    title, [&] { return store.ClearOutcome(raceId); });
+    return AskAndDo(
+        parent, boxes,
+        QStringLiteral("%1 の結果を消しますか？\n予想は記録に残ります。").arg(RaceCaption(store, raceId)),
+        title, [&] { return store.ClearOutcome(raceId); });
 }
 
 } // namespace perumoa
