@@ -20,6 +20,7 @@
 #include "record/RecordStore.h"
 #include "ui/common/AppIcon.h"
 #include "ui/record/Chart.h"
+#include "ui/record/RecordMending.h"
 
 namespace perumoa {
 namespace {
@@ -105,8 +106,8 @@ private:
     std::vector<RaceJudgement> m_judged;
 };
 
-StatsDialog::StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* parent)
-    : QDialog(parent), m_store(store), m_openSheet(std::move(openSheet))
+StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener openSheet, QWidget* parent)
+    : QDialog(parent), m_store(store), m_boxes(boxes), m_openSheet(std::move(openSheet))
 {
     setObjectName(QStringLiteral("Stats"));
     setWindowTitle(QStringLiteral("成績"));
@@ -193,17 +194,26 @@ StatsDialog::StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* par
     m_races->setMinimumWidth(widths[0] + widths[1] + widths[2] + widths[3] + 2 * width("-9,999,990円")
                              + m_races->verticalScrollBar()->sizeHint().width() + 2 * m_races->frameWidth());
     m_races->setToolTip(QStringLiteral("ダブルクリックで予想結果を表示（的中の組を黄色で）"));
+    m_clearButton = new QPushButton(QStringLiteral("結果を消す"), this);
+    m_deleteButton = new QPushButton(QStringLiteral("レースを削除"), this);
+    auto* mending = new QHBoxLayout;
+    mending->addStretch();
+    mending->addWidget(m_deleteButton);
+    mending->addWidget(m_clearButton);
 
     // Above: the totals, the figures of each pair kind and their hit rates; below: the running
-    // balance beside the races it runs through.
+    // balance beside the races it runs through, with the buttons that mend the selected race.
     auto* top = new QHBoxLayout;
     top->addWidget(m_totals, 0, Qt::AlignTop);
     top->addWidget(m_kinds, 4, Qt::AlignTop);
     top->addWidget(m_hitRateChart, 5);
     m_hitRateChart->setFixedHeight(std::max(m_kinds->height(), 200));
+    auto* raceList = new QVBoxLayout;
+    raceList->addWidget(m_races, 1);
+    raceList->addLayout(mending);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_balanceChart, 3);
-    bottom->addWidget(m_races, 2);
+    bottom->addLayout(raceList, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filter);
     layout->addLayout(top);
@@ -215,6 +225,8 @@ StatsDialog::StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* par
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_races, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { OpenRace(index.row()); });
+    connect(m_clearButton, &QPushButton::clicked, this, &StatsDialog::ClearResult);
+    connect(m_deleteButton, &QPushButton::clicked, this, &StatsDialog::DeleteRace);
     Recount();
 }
 
@@ -317,5 +329,19 @@ void StatsDialog::OpenRace(int row)
     if (m_openSheet)
         m_openSheet(this, race->Picks, heading, hits);
 }
+
+bool StatsDialog::MendSelected(MendRace mend)
+{
+    const int row = m_races->currentIndex().isValid() ? m_races->currentIndex().row() : -1;
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size()
+        || !mend(this, m_store, m_boxes, m_rows[static_cast<std::size_t>(row)].Id, windowTitle()))
+        return false;
+    Recount();
+    return true;
+}
+
+bool StatsDialog::ClearResult() { return MendSelected(ClearRecordedResult); }
+
+bool StatsDialog::DeleteRace() { return MendSelected(DeleteRecordedRace); }
 
 } // namespace perumoa
