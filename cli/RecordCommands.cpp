@@ -10,6 +10,7 @@
 #include "cli/CardInput.h"
 #include "cli/Commands.h"
 #include "cli/FiguresOutput.h"
+#include "cli/PageInput.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 #include "record/ResultText.h"
@@ -21,6 +22,7 @@ const char* const RecordUsage =
     "usage: perumoa-cli record [--db FILE] list [--json]\n"
     "       perumoa-cli record [--db FILE] result DATE VENUE RACE [--placed 3,7,12] --wide "
     "3-7:230,3-12:450,7-12:1020\n"
+    "       perumoa-cli record [--db FILE] result --page PAGE DATE VENUE RACE\n"
     "       perumoa-cli record [--db FILE] stats [--from DATE] [--to DATE] [--venue NAME] [--json]\n"
     "       perumoa-cli record [--db FILE] export --csv\n"
     "DATE is like 2026-12-13. A race recorded without a heading is VENUE - and RACE its number\n"
@@ -112,6 +114,31 @@ int List(RecordStore& store, const Arguments& a)
     return Write(out);
 }
 
+int StoreOutcome(RecordStore& store, const RaceKey& key, const RaceOutcome& outcome)
+{
+    const std::optional<qint64> id = store.Find(key);
+    if (!id)
+        return Fail(
+            QStringLiteral("%1 %2 は記録にありません。").arg(key.Date.toString(Qt::ISODate), RaceName(key)));
+    const QString refused = store.SetOutcome(*id, outcome);
+    if (!refused.isEmpty())
+        return Fail(refused);
+    return ExitOk;
+}
+
+// result --page PAGE: the result the saved results page holds, when its race is the one named.
+int PageResult(RecordStore& store, const Arguments& a, const RaceKey& key)
+{
+    if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
+        return Fail(QStringLiteral("result: --page takes neither --wide nor --placed"));
+    formats::ResultsPage page;
+    if (auto refused = LoadResultPage(a.Values.value(QStringLiteral("--page")), page))
+        return Fail(refused->Message);
+    if (auto refused = CheckPageRace(page.Heading, a.Words[0], key.Venue, key.Race))
+        return Fail(refused->Message);
+    return StoreOutcome(store, key, page.Outcome);
+}
+
 int Result(RecordStore& store, const Arguments& a)
 {
     if (a.Words.size() != 3)
@@ -129,6 +156,8 @@ int Result(RecordStore& store, const Arguments& a)
         key.Venue = a.Words[1];
         key.Race = race;
     }
+    if (a.Values.contains(QStringLiteral("--page")))
+        return PageResult(store, a, key);
     if (!a.Values.contains(QStringLiteral("--wide")))
         return Fail(QStringLiteral("result: --wide 3-7:230,3-12:450,7-12:1020 needed"));
     RaceOutcome outcome;
@@ -145,14 +174,7 @@ int Result(RecordStore& store, const Arguments& a)
     } else {
         outcome.Placed = HorsesOfPairs(outcome.Wide);
     }
-    const std::optional<qint64> id = store.Find(key);
-    if (!id)
-        return Fail(
-            QStringLiteral("%1 %2 は記録にありません。").arg(key.Date.toString(Qt::ISODate), RaceName(key)));
-    const QString refused = store.SetOutcome(*id, outcome);
-    if (!refused.isEmpty())
-        return Fail(refused);
-    return ExitOk;
+    return StoreOutcome(store, key, outcome);
 }
 
 int Stats(RecordStore& store, const Arguments& a)
@@ -245,7 +267,7 @@ int RunRecordCommand(const QStringList& given)
     };
     const Sub subs[] = {
         {"list", {}, {QStringLiteral("--json")}, List},
-        {"result", {QStringLiteral("--placed"), QStringLiteral("--wide")}, {}, Result},
+        {"result", {QStringLiteral("--placed"), QStringLiteral("--wide"), QStringLiteral("--page")}, {}, Result},
         {"stats",
          {QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--venue")},
          {QStringLiteral("--json")},
