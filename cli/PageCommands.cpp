@@ -13,8 +13,9 @@ const char* const CardUsage =
     "  --figures 着順|人気   the figures of the last three runs: finishing positions or\n"
     "                        popularity ranks (人気, the default)\n";
 
-const char* const ResultUsage = "usage: perumoa-cli result PAGE\n"
-                                "PAGE is a saved results page; prints the placed horses and the wide payouts.\n";
+const char* const ResultUsage =
+    "usage: perumoa-cli result PAGE\n"
+    "PAGE is a saved results page; prints the placed horses and the wide payouts.\n";
 
 int Write(const QByteArray& bytes)
 {
@@ -50,7 +51,8 @@ MaybeRefusal TakeFiguresOption(QStringList& args, FigureKind& kind)
         }
         const std::optional<FigureKind> chosen = FigureKindOption(value);
         if (!chosen)
-            return Refuse(QStringLiteral("--figures: 着順 か 人気 を指定して下さい（%1 は使えません）").arg(value));
+            return Refuse(
+                QStringLiteral("--figures: 着順 か 人気 を指定して下さい（%1 は使えません）").arg(value));
         kind = *chosen;
         --i;
     }

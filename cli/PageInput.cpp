@@ -33,7 +33,8 @@ MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes)
     if (file.error() != QFileDevice::NoError)
         return Refuse(QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString()));
     if (static_cast<std::size_t>(bytes.size()) > formats::MaxPageBytes)
-        return Refuse(QStringLiteral("%1: %2MBを超えるのでページではありません").arg(path).arg(formats::MaxPageBytes >> 20));
+        return Refuse(
+            QStringLiteral("%1: %2MBを超えるのでページではありません").arg(path).arg(formats::MaxPageBytes >> 20));
     return std::nullopt;
 }
 
@@ -75,7 +76,8 @@ MaybeRefusal LoadResultPage(const QString& path, formats::ResultsPage& page)
     return std::nullopt;
 }
 
-MaybeRefusal CheckPageRace(const formats::PageHeading& heading, const QString& date, const QString& venue, int race)
+MaybeRefusal CheckPageRace(const formats::PageHeading& heading, const QString& date, const QString& venue,
+                           int race)
 {
     formats::PageHeading asked;
     asked.Date = date.toStdString();
@@ -97,7 +99,8 @@ QByteArray OutcomeJson(const RaceOutcome& outcome)
         placed.append(horse);
     QJsonArray wide;
     for (const WidePayout& pay : outcome.Wide)
-        wide.append(QJsonObject{{QStringLiteral("Pair"), QJsonArray{pay.A, pay.B}}, {QStringLiteral("Yen"), pay.Yen}});
+        wide.append(QJsonObject{{QStringLiteral("Pair"), QJsonArray{pay.A, pay.B}},
+                                {QStringLiteral("Yen"), pay.Yen}});
     return QJsonDocument(QJsonObject{{QStringLiteral("Placed"), placed}, {QStringLiteral("Wide"), wide}})
         .toJson(QJsonDocument::Compact);
 }

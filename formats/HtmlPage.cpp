@@ -27,8 +27,8 @@ using DocHandle = std::unique_ptr<_xmlDoc, void (*)(_xmlDoc*)>;
 DocHandle ReadDoc(std::string_view bytes, const char* encoding)
 {
     xmlInitParser();
-    return DocHandle(htmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding, ParseOptions),
-                     FreeDoc);
+    return DocHandle(
+        htmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding, ParseOptions), FreeDoc);
 }
 
 std::string Lower(std::string_view text)
@@ -147,7 +147,8 @@ std::string Collapse(std::string_view text)
 
 bool IsLineBreak(HtmlNode node)
 {
-    static constexpr std::array<std::string_view, 10> Blocks{"br", "div", "p", "li", "ul", "ol", "tr", "dd", "dt", "dl"};
+    static constexpr std::array<std::string_view, 10> Blocks{"br", "div", "p",  "li", "ul",
+                                                             "ol", "tr",  "dd", "dt", "dl"};
     const std::string_view name = reinterpret_cast<const char*>(node->name);
     return std::find(Blocks.begin(), Blocks.end(), name) != Blocks.end();
 }
@@ -172,6 +173,14 @@ void CollectLines(HtmlNode node, std::string& line, std::vector<std::string>& li
     }
 }
 
+// A page saved whole ends with its closing </html> tag (scripts a browser adds may follow it).
+bool IsCut(std::string_view bytes)
+{
+    constexpr std::size_t Tail = 4096;
+    const std::string tail = Lower(bytes.substr(bytes.size() - std::min(bytes.size(), Tail)));
+    return tail.find("</html") == std::string::npos;
+}
+
 } // namespace
 
 HtmlPage::HtmlPage() : doc_(nullptr, FreeDoc) {}
@@ -185,6 +194,8 @@ std::string HtmlPage::Parse(std::string_view bytes)
         return "ページが空です";
     if (bytes.size() > MaxPageBytes)
         return "ページが大きすぎます（" + std::to_string(MaxPageBytes >> 20) + "MBまで）";
+    if (IsCut(bytes))
+        return "ページが途中で切れています（</html> で終わっていません）";
     const std::string declared = DeclaredCharset(bytes);
     const char* encoding = declared.empty() ? "UTF-8" : EncodingFor(declared);
     if (!encoding)

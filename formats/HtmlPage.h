@@ -26,7 +26,7 @@ public:
 
     // Parses the bytes in the charset the page declares (<meta charset> or the http-equiv
     // Content-Type; UTF-8 when none is declared). Returns "" when parsed, otherwise a one-line
-    // Japanese message: an empty page, an unknown charset.
+    // Japanese message: an empty page, a page cut short (no closing </html>), an unknown charset.
     std::string Parse(std::string_view bytes);
 
     // The elements an XPath expression selects, in document order, under `context` (the whole

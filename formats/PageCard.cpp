@@ -44,8 +44,8 @@ const Page* Find(const std::vector<RacePage>& pages)
 template <class Page>
 std::size_t CountOf(const std::vector<RacePage>& pages)
 {
-    return static_cast<std::size_t>(
-        std::count_if(pages.begin(), pages.end(), [](const RacePage& p) { return std::holds_alternative<Page>(p); }));
+    return static_cast<std::size_t>(std::count_if(
+        pages.begin(), pages.end(), [](const RacePage& p) { return std::holds_alternative<Page>(p); }));
 }
 
 void ApplyHeading(const PageHeading& heading, CardDocument& card)
@@ -105,8 +105,9 @@ std::string ReadRacePage(std::string_view bytes, RacePage& out)
         if (refused = ReadResultsPage(html, page); refused.empty())
             out = std::move(page);
     } else {
-        refused = "出馬表（5走）、複勝オッズ、レース結果のどのページでもありません（馬柱の表 table#sort_table、"
-                  "複勝の欄 td.odds_fuku、払戻の表 table.Payout_Detail_Table が見つかりません）";
+        refused =
+            "出馬表（5走）、複勝オッズ、レース結果のどのページでもありません（馬柱の表 table#sort_table、"
+            "複勝の欄 td.odds_fuku、払戻の表 table.Payout_Detail_Table が見つかりません）";
     }
     return refused;
 }
@@ -127,8 +128,9 @@ std::string CheckSameRace(const std::vector<RacePage>& pages)
     for (std::size_t i = 0; i < pages.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (!SameRace(HeadingOf(pages[j]), HeadingOf(pages[i])))
-                return "別のレースのページです: " + PageKindName(pages[j]) + "は「" + HeadingName(HeadingOf(pages[j]))
-                       + "」、" + PageKindName(pages[i]) + "は「" + HeadingName(HeadingOf(pages[i])) + "」";
+                return "別のレースのページです: " + PageKindName(pages[j]) + "は「"
+                       + HeadingName(HeadingOf(pages[j])) + "」、" + PageKindName(pages[i]) + "は「"
+                       + HeadingName(HeadingOf(pages[i])) + "」";
     return {};
 }
 

@@ -34,7 +34,8 @@ std::string OddsText(std::string_view text)
 
 bool IsScratchedOdds(std::string_view text)
 {
-    if (text == "取消" || text == "除外" || text.empty() || text.find_first_not_of("-.") == std::string_view::npos)
+    if (text == "取消" || text == "除外" || text.empty()
+        || text.find_first_not_of("-.") == std::string_view::npos)
         return true;
     double value = 1.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -58,8 +59,8 @@ std::string StoreRunner(PlaceOddsPage& page, std::array<bool, MaxRunners + 1>& s
         runner.Low = OddsText(low);
         runner.High = OddsText(high);
         if (runner.Low.empty() || runner.High.empty())
-            return std::string(PageName) + ": " + name + "のオッズ「" + std::string(low.substr(0, 20)) + "」「"
-                   + std::string(high.substr(0, 20)) + "」が読めません";
+            return std::string(PageName) + ": " + name + "のオッズ「" + std::string(low.substr(0, 20))
+                   + "」「" + std::string(high.substr(0, 20)) + "」が読めません";
     }
     page.RunnerCount = std::max(page.RunnerCount, horse);
     page.Runners.push_back(runner);
@@ -172,7 +173,8 @@ std::string ReadPlaceOddsJson(std::string_view bytes, PlaceOddsPage& out)
         simdjson::dom::array values;
         const int horse = field.key.size() <= 2 ? LeadingNumber(field.key) : -1;
         if (field.value.get(values) != simdjson::SUCCESS || values.size() < 2)
-            return name + ": \"" + std::string(field.key.substr(0, 20)) + "\" のオッズが [下限, 上限, 人気] ではありません";
+            return name + ": \"" + std::string(field.key.substr(0, 20))
+                   + "\" のオッズが [下限, 上限, 人気] ではありません";
         if (std::string refused = StoreRunner(read, seen, horse, Element(values.at(0).value_unsafe()),
                                               Element(values.at(1).value_unsafe()), false);
             !refused.empty())

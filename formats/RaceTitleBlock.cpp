@@ -31,8 +31,7 @@ std::string FindRaceId(const HtmlPage& page)
 {
     for (const char* xpath : {"//link[@rel='canonical']", "//meta[@property='og:url']", "//a[@href]"}) {
         for (const HtmlNode node : page.Select(xpath)) {
-            const std::string id =
-                RaceIdIn(Attribute(node, node->name[0] == 'm' ? "content" : "href"));
+            const std::string id = RaceIdIn(Attribute(node, node->name[0] == 'm' ? "content" : "href"));
             if (!id.empty())
                 return id;
         }
@@ -97,7 +96,9 @@ std::string LinkedDate(const HtmlPage& page)
 
 bool SameRace(const PageHeading& a, const PageHeading& b)
 {
-    const auto agree = [](const auto& x, const auto& y, const auto& none) { return x == none || y == none || x == y; };
+    const auto agree = [](const auto& x, const auto& y, const auto& none) {
+        return x == none || y == none || x == y;
+    };
     return agree(a.Venue, b.Venue, 0) && agree(a.Race, b.Race, 0) && agree(a.Date, b.Date, std::string());
 }
 

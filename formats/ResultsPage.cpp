@@ -54,7 +54,8 @@ std::string ReadWide(const HtmlPage& page, ResultsPage& read)
     const std::string tables = "//table[" + PayoutTableTest + "]";
     HtmlNode row = page.First(tables + "//tr[" + HasClassTest("Wide") + " or normalize-space(th)='ワイド']");
     if (!row) {
-        const std::vector<HtmlNode> rows = page.Select(WideTableXPath + "//tr[td[" + HasClassTest("Result") + "]]");
+        const std::vector<HtmlNode> rows = page.Select(WideTableXPath + "//tr[td[" + HasClassTest("Result")
+                                                       + "]]");
         row = rows.size() == 1 ? rows.front() : nullptr;
     }
     if (!row)
@@ -71,14 +72,16 @@ std::string ReadWide(const HtmlPage& page, ResultsPage& read)
                 horses.push_back(LeadingNumber(text));
         if (horses.empty())
             continue;
-        if (horses.size() != 2 || horses[0] < 1 || horses[1] < 1 || horses[0] > MaxRunners || horses[1] > MaxRunners)
+        if (horses.size() != 2 || horses[0] < 1 || horses[1] < 1 || horses[0] > MaxRunners
+            || horses[1] > MaxRunners)
             return Named("ワイドの組番（ul/li）が2頭の馬番ではありません");
-        pairs.push_back(WidePayout{static_cast<std::int16_t>(horses[0]), static_cast<std::int16_t>(horses[1]), 0});
+        pairs.push_back(
+            WidePayout{static_cast<std::int16_t>(horses[0]), static_cast<std::int16_t>(horses[1]), 0});
     }
     const std::vector<std::string> lines = TextLines(payout);
     if (pairs.empty() || pairs.size() != lines.size())
-        return Named("ワイドの組番（" + std::to_string(pairs.size()) + "組）と払戻金（" + std::to_string(lines.size())
-                     + "行）が合いません");
+        return Named("ワイドの組番（" + std::to_string(pairs.size()) + "組）と払戻金（"
+                     + std::to_string(lines.size()) + "行）が合いません");
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         pairs[i].Yen = Yen(lines[i]);
         if (pairs[i].Yen < MinWideYen || pairs[i].Yen > MaxWideYen)
