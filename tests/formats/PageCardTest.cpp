@@ -28,8 +28,8 @@ TEST(PageCardTest, PagesAreToldApartByWhatTheyHold)
     EXPECT_EQ(PageKindName(ReadFile("odds.json")), "複勝オッズ");
     EXPECT_EQ(PageKindName(ReadFile("result_utf8.html")), "レース結果");
     RacePage page;
-    EXPECT_NE(ReadRacePage("<html><body><table><tr><td>1</td></tr></table></body></html>", page).find(
-                  "どのページでもありません"),
+    EXPECT_NE(ReadRacePage("<html><body><table><tr><td>1</td></tr></table></body></html>", page)
+                  .find("どのページでもありません"),
               std::string::npos);
     EXPECT_TRUE(LooksLikePage(PageBytes("odds.json")));
     EXPECT_FALSE(LooksLikePage(R"({"RunnerCount": 9, "Cells": []})"));
@@ -73,7 +73,8 @@ TEST(PageCardTest, PastPerformancesAndOddsMakeTheCard)
         }
     }
     CardDocument fromJson;
-    ASSERT_EQ(CardFromPages({ReadFile("past_eucjp.html"), ReadFile("odds.json")}, FigureKind::PopularityRank, fromJson),
+    ASSERT_EQ(CardFromPages({ReadFile("past_eucjp.html"), ReadFile("odds.json")}, FigureKind::PopularityRank,
+                            fromJson),
               "");
     EXPECT_EQ(fromJson.OddsFileTime.toStdString(), "2026/12/13 15:20:00    現在");
 }

@@ -26,8 +26,8 @@ TEST(PageCliTest, CardPrintsTheCardThatForecastReadsAndForecastTakesThePagesThem
     EXPECT_EQ(json[QStringLiteral("RunnerCount")].toInt(), 9);
     EXPECT_EQ(json[QStringLiteral("FigureKind")].toString(), QStringLiteral("着順位"));
     EXPECT_EQ(json[QStringLiteral("Cells")].toArray()[0].toArray(),
-              (QJsonArray{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("1.2"),
-                          QStringLiteral("1.5")}));
+              (QJsonArray{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1"),
+                          QStringLiteral("1.2"), QStringLiteral("1.5")}));
 
     CardFiles files;
     const CliResult fromCard = RunForecast({files.Write(QStringLiteral("card.json"), card.Out)});
@@ -52,7 +52,8 @@ TEST(PageCliTest, RefusedPagesExitTwoWithTheReason)
     CardFiles files;
     const QString other = files.Write(
         QStringLiteral("other.html"),
-        QByteArray::fromStdString(Replaced(PageBytes("past_utf8.html"), "race_id=202606050811", "race_id=202605050810")));
+        QByteArray::fromStdString(
+            Replaced(PageBytes("past_utf8.html"), "race_id=202606050811", "race_id=202605050810")));
     struct Case {
         const char* Name;
         QStringList Args;
@@ -60,8 +61,11 @@ TEST(PageCliTest, RefusedPagesExitTwoWithTheReason)
     };
     const Case cases[] = {
         {"two races", {QStringLiteral("card"), other, Page("odds_sjis.html")}, "中山11R"},
-        {"forecast odds", {QStringLiteral("card"), Page("odds_yoso.json")}, "odds_yoso.json: オッズのJSON: 複勝の発売前です"},
-        {"figure kind", {QStringLiteral("card"), Page("past_utf8.html"), QStringLiteral("--figures"), QStringLiteral("馬体重")},
+        {"forecast odds",
+         {QStringLiteral("card"), Page("odds_yoso.json")},
+         "odds_yoso.json: オッズのJSON: 複勝の発売前です"},
+        {"figure kind",
+         {QStringLiteral("card"), Page("past_utf8.html"), QStringLiteral("--figures"), QStringLiteral("馬体重")},
          "--figures: 着順 か 人気"},
         {"result of a card page", {QStringLiteral("result"), Page("past_utf8.html")}, "払戻の表"},
         {"forecast with a card and a page",
@@ -73,7 +77,8 @@ TEST(PageCliTest, RefusedPagesExitTwoWithTheReason)
         const CliResult result = RunCli(c.Args);
         EXPECT_EQ(result.Status, 2) << c.Name;
         EXPECT_TRUE(result.Out.isEmpty()) << c.Name;
-        EXPECT_TRUE(result.ErrText().contains(QString::fromUtf8(c.Says))) << c.Name << ": " << result.ErrText().toStdString();
+        EXPECT_TRUE(result.ErrText().contains(QString::fromUtf8(c.Says)))
+            << c.Name << ": " << result.ErrText().toStdString();
     }
 }
 
@@ -86,7 +91,8 @@ TEST(PageCliTest, RecordResultTakesTheResultsPageOfTheRecordedRaceOnly)
         ASSERT_TRUE(store.Open().Ok);
         PredictionResult picks;
         picks.MarkedHorses = {1, 9, 7, 8, 4};
-        for (const RaceHeading& heading : {RaceHeading{"中山", 11, "ペルモア記念"}, RaceHeading{"中山", 10, "前座特別"}}) {
+        for (const RaceHeading& heading :
+             {RaceHeading{"中山", 11, "ペルモア記念"}, RaceHeading{"中山", 10, "前座特別"}}) {
             RecordedRace race = MakeRecordedRace(QDate(2026, 12, 13), heading, 9, CardCells{}, picks);
             ASSERT_EQ(store.Record(race), QString());
         }
@@ -98,12 +104,13 @@ TEST(PageCliTest, RecordResultTakesTheResultsPageOfTheRecordedRaceOnly)
     };
     const CliResult other = record("10");
     EXPECT_EQ(other.Status, 2);
-    EXPECT_TRUE(other.ErrText().contains(QStringLiteral("別のレースのページです"))) << other.ErrText().toStdString();
+    EXPECT_TRUE(other.ErrText().contains(QStringLiteral("別のレースのページです")))
+        << other.ErrText().toStdString();
     const CliResult entered = record("11");
     ASSERT_EQ(entered.Status, 0) << entered.ErrText().toStdString();
 
-    const CliResult csv = RunCli({QStringLiteral("record"), QStringLiteral("--db"), db, QStringLiteral("export"),
-                                  QStringLiteral("--csv")});
+    const CliResult csv = RunCli({QStringLiteral("record"), QStringLiteral("--db"), db,
+                                  QStringLiteral("export"), QStringLiteral("--csv")});
     ASSERT_EQ(csv.Status, 0);
     EXPECT_TRUE(csv.Out.contains(",3 9 1,3-9:250 1-3:180 1-9:6940")) << csv.Out.toStdString();
     EXPECT_EQ(csv.Out.count("3-9:250"), 1); // race 10 still has no result

@@ -106,7 +106,9 @@ TEST(ResultsPageTest, PlacedHorsesAndWidePairsWithDeadHeats)
     };
     const Case cases[] = {
         {"result_utf8.html", {3, 9, 1}, {{3, 9, 250}, {1, 3, 180}, {1, 9, 6940}}},
-        {"result_deadheat_eucjp.html", {3, 9, 1, 7}, {{3, 9, 250}, {1, 3, 180}, {3, 7, 320}, {1, 9, 620}, {7, 9, 1230}}},
+        {"result_deadheat_eucjp.html",
+         {3, 9, 1, 7},
+         {{3, 9, 250}, {1, 3, 180}, {3, 7, 320}, {1, 9, 620}, {7, 9, 1230}}},
     };
     for (const Case& c : cases) {
         ResultsPage page;
@@ -139,23 +141,30 @@ TEST(PageReadersTest, BadPagesAreRefusedNamingWhatWasNotFound)
     const Case cases[] = {
         {"empty", Past, "  \n", "ページが空です"},
         {"cut", Past, past.substr(0, past.size() / 2), "途中で切れています"},
-        {"unknown charset", Past, Replaced(past, "charset=\"UTF-8\"", "charset=\"KOI8-R\""), "文字コード「KOI8-R」"},
+        {"unknown charset", Past, Replaced(past, "charset=\"UTF-8\"", "charset=\"KOI8-R\""),
+         "文字コード「KOI8-R」"},
         {"another kind", Past, result, "出馬表（5走）の表（table#sort_table）が見つかりません"},
-        {"layout changed", Past, Replaced(past, "\"HorseList", "\"UmaList"), "馬の行（tr.HorseList）が見つかりません"},
-        {"no horse number", Past, Replaced(past, "<td class=\"Waku Txt_C\">3</td>", "<td class=\"Waku Txt_C\"></td>"),
+        {"layout changed", Past, Replaced(past, "\"HorseList", "\"UmaList"),
+         "馬の行（tr.HorseList）が見つかりません"},
+        {"no horse number", Past,
+         Replaced(past, "<td class=\"Waku Txt_C\">3</td>", "<td class=\"Waku Txt_C\"></td>"),
          "3頭目（tr.HorseList）: 馬番（2列目）が見つかりません"},
-        {"horse twice", Past, Replaced(past, "<td class=\"Waku Txt_C\">3</td>", "<td class=\"Waku Txt_C\">2</td>"),
+        {"horse twice", Past,
+         Replaced(past, "<td class=\"Waku Txt_C\">3</td>", "<td class=\"Waku Txt_C\">2</td>"),
          "2番が2度あります"},
         {"odds of another kind", Odds, past, "複勝オッズの欄（td.odds_fuku）が見つかりません"},
         {"odds not numbers", Odds, Replaced(odds, "<span class=\"min\">3.1", "<span class=\"min\">abc"),
          "2番のオッズ「abc」「4.1」が読めません"},
         {"forecast odds", Json, PageBytes("odds_yoso.json"), "発売前です"},
         {"broken json", Json, "{\"status\": \"result\", \"data\": {", "JSON として読めません"},
-        {"json without place odds", Json, R"({"status": "middle", "data": {"odds": {"1": {}}}})", "\"2\"）が見つかりません"},
+        {"json without place odds", Json, R"({"status": "middle", "data": {"odds": {"1": {}}}})",
+         "\"2\"）が見つかりません"},
         {"results of another kind", Results, past, "払戻の表（table.Payout_Detail_Table）が見つかりません"},
-        {"no wide row", Results, Replaced(Replaced(result, "class=\"Wide\"", "class=\"Trio\""), ">ワイド<", ">3連複<"),
+        {"no wide row", Results,
+         Replaced(Replaced(result, "class=\"Wide\"", "class=\"Trio\""), ">ワイド<", ">3連複<"),
          "ワイドの払戻（table.Payout_Detail_Table[summary=\"ワイド\"]）が見つかりません"},
-        {"payouts missing", Results, Replaced(result, "<br />6,940円", ""), "ワイドの組番（3組）と払戻金（2行）が合いません"},
+        {"payouts missing", Results, Replaced(result, "<br />6,940円", ""),
+         "ワイドの組番（3組）と払戻金（2行）が合いません"},
         {"payout no amount", Results, Replaced(result, "6,940円", "六千円"), "払戻金「六千円」が読めません"},
     };
     for (const Case& c : cases) {
