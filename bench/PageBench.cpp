@@ -37,20 +37,21 @@ std::string Filler(int n)
 
 std::string LargePage()
 {
-    std::string page = "<!DOCTYPE html><html lang=\"ja\"><head><meta charset=\"UTF-8\">"
-                       "<title>ベンチマーク記念 馬柱 | 2026年12月13日 東京11R</title>"
-                       "<link rel=\"canonical\" href=\"https://race.example/race/shutuba_past.html?race_id=202605050811\">"
-                       "<style>.HorseList td { padding: 2px; }</style></head><body>"
-                       "<div class=\"RaceList_NameBox\"><span class=\"RaceNum\">11R</span>"
-                       "<h1 class=\"RaceName\">ベンチマーク記念</h1></div>";
+    std::string page =
+        "<!DOCTYPE html><html lang=\"ja\"><head><meta charset=\"UTF-8\">"
+        "<title>ベンチマーク記念 馬柱 | 2026年12月13日 東京11R</title>"
+        "<link rel=\"canonical\" href=\"https://race.example/race/shutuba_past.html?race_id=202605050811\">"
+        "<style>.HorseList td { padding: 2px; }</style></head><body>"
+        "<div class=\"RaceList_NameBox\"><span class=\"RaceNum\">11R</span>"
+        "<h1 class=\"RaceName\">ベンチマーク記念</h1></div>";
     for (int n = 0; n < 6; ++n)
         page += Filler(n);
     page += "<table id=\"sort_table\" class=\"Shutuba_Table Shutuba_Past5_Table\"><tbody>";
     for (int h = 1; h <= MaxRunners; ++h) {
         page += "<tr class=\"HorseList\"><td class=\"Waku\">" + std::to_string((h + 1) / 2)
                 + "</td><td class=\"Waku Txt_C\">" + std::to_string(h)
-                + "</td><td class=\"CheckMark\"></td><td class=\"Horse_Info\"><a href=\"/horse/" + std::to_string(h)
-                + "\">ベンチマークホース</a></td>";
+                + "</td><td class=\"CheckMark\"></td><td class=\"Horse_Info\"><a href=\"/horse/"
+                + std::to_string(h) + "\">ベンチマークホース</a></td>";
         for (int r = 0; r < 5; ++r)
             page += Run(h, r);
         page += "</tr>";
