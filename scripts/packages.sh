@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libqt6printsupport6
   libqt6sql6-sqlite libsimdjson-dev libsqlite3-dev
   qtkeychain-qt6-dev
+  libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14 clang-tidy-14
   dpkg-dev file lintian desktop-file-utils appstream x11-utils
