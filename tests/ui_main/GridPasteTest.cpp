@@ -63,8 +63,8 @@ struct GridPasteTest : ::testing::Test {
 
 TEST_F(GridPasteTest, SpreadsheetRowsFillRightAndDownAndOneUndoTakesThemBack)
 {
-    EighteenRunners();
     h.ChooseDepth(Depth::TwoRaces); // 前3走 disabled everywhere; rows 1..8 (no odds yet) wholly
+    EighteenRunners();               // after the depth, which it leaves as it is
     h.Type(4, 18, QStringLiteral("9.9"));
     const QString before = h.CardSnapshot();
 
@@ -87,8 +87,8 @@ TEST_F(GridPasteTest, SpreadsheetRowsFillRightAndDownAndOneUndoTakesThemBack)
 
 TEST_F(GridPasteTest, HorseNumberColumnPlacesRowsAndDisabledCellsAreSkipped)
 {
-    EighteenRunners();
     h.ChooseDepth(Depth::TwoRaces);
+    EighteenRunners();
     PasteInto(2, 10, QStringLiteral("3,1,2,1.1,1.3\n12,5,6,2.0,2.5\n"));
     EXPECT_EQ(h.Text(2, 3), QString()) << "disabled: left out";
     EXPECT_EQ(h.Text(4, 3), QStringLiteral("1.1"));
