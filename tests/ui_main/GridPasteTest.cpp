@@ -64,7 +64,7 @@ struct GridPasteTest : ::testing::Test {
 TEST_F(GridPasteTest, SpreadsheetRowsFillRightAndDownAndOneUndoTakesThemBack)
 {
     h.ChooseDepth(Depth::TwoRaces); // 前3走 disabled everywhere; rows 1..8 (no odds yet) wholly
-    EighteenRunners();               // after the depth, which it leaves as it is
+    EighteenRunners();              // after the depth, which it leaves as it is
     h.Type(4, 18, QStringLiteral("9.9"));
     const QString before = h.CardSnapshot();
 
