@@ -141,8 +141,8 @@ MaybeRefusal ParseArguments(const QStringList& args, ForecastRequest& request)
 
 MaybeRefusal CheckRunnerCount(const CardInput& card)
 {
-    if (const CardRefusal refused = RunnerCountRefusal(card.RunnerCount,
-                                                       QStringLiteral("--runners N で指定できます")))
+    if (const CardRefusal refused = CardRunnerCountRefusal(card,
+                                                           QStringLiteral("--runners N で指定できます")))
         return Refuse(*refused);
     return std::nullopt;
 }

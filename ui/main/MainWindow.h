@@ -82,6 +82,8 @@ protected:
 private:
     // The window is the one writer of the race card, its heading and the availability table.
     void TakeRunnerCount(int runners);
+    std::function<void()> FitRunnerCountToRows();
+    void StartForecast();
     void TakeRaceRead(const PlaceOddsData& data, int venue, int race);
     void TakeForecast(const CardCells& cells, const RaceForecast& forecast);
 
