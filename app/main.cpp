@@ -1,12 +1,9 @@
 // perumoa: the splash, the PAT98 question, then the main window until the user ends the program.
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QTranslator>
 
 #include "app/MainWindowLinkTo.h"
 #include "app/RecordSheetLink.h"
@@ -23,8 +20,10 @@
 #include "services/UrlOpener.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/DialogRunner.h"
+#include "ui/common/Look.h"
 #include "ui/common/MainMenu.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/QtTexts.h"
 #include "ui/common/Texts.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/RecoveryKeeper.h"
@@ -46,11 +45,9 @@ int main(int argc, char** argv)
     // No application display name: the window system would append it to every caption.
     QApplication::setWindowIcon(AppIcon());
 
-    // Qt's own texts (edit menus of the cells, standard buttons) in Japanese, like the rest.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    // Qt's own texts (edit menus of the cells, standard buttons, file, print and colour dialogs) in
+    // Japanese, like the rest.
+    InstallJapaneseQtTexts();
 
     // The program-wide variables and the services every window shares.
     SharedState state;
@@ -92,6 +89,9 @@ int main(int argc, char** argv)
 
     if (RunStartup(context, clock, link) == StartupResult::Quit)
         return 0;
+    // Which window this is among those running decides where it opens.
+    recovery.Claim();
+    PlaceMainWindow(window, recovery.Number());
     window.show();
     if (!recordOpened.Message.isEmpty())
         boxes.Warning(&window, recordOpened.Message, AppTitle());

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QTest>
 
 #include "tests/common/ModalDialog.h"
+#include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 
@@ -124,6 +127,49 @@ TEST(QtMessageBoxes, WarningAndPlainHaveOkOnlyAndTheApplicationTitleWhenNoneIsGi
             EXPECT_EQ(seen.title, title.isEmpty() ? AppTitle() : title);
             EXPECT_EQ(seen.buttons, QList<Std>{QMessageBox::Ok});
         }
+    }
+}
+
+// Windows open wholly on the screen, the first in its middle and each further one a step down and
+// to the right; a box stands over the middle of the window it is asked for, or of the active window.
+TEST(WindowPlacement, WindowsOpenWholeOnTheScreenAndBoxesStandOverThem)
+{
+    const int step = Tw(480);
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (int number : {1, 2, 3, 40}) {
+        auto window = std::make_unique<QWidget>();
+        window->setFixedSize(300, 200);
+        PlaceMainWindow(*window, number);
+        window->show();
+        const QRect area = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << number;
+        if (number == 1)
+            EXPECT_LE((frame.center() - area.center()).manhattanLength(), 8); // within the frame
+        else if (number <= 3)
+            EXPECT_EQ(frame.topLeft() - windows.back()->frameGeometry().topLeft(), QPoint(step, step))
+                << number;
+        windows.push_back(std::move(window));
+    }
+
+    QtMessageBoxes boxes;
+    const struct {
+        QWidget* parent;
+        const QWidget* under; // the window the box should stand over
+    } cases[] = {{windows[1].get(), windows[1].get()}, {nullptr, windows[2].get()}};
+    for (const auto& c : cases) {
+        if (!c.parent) {
+            windows[2]->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(windows[2].get()));
+        }
+        QPoint middle;
+        test::OnModal(QString(), [&middle](QWidget* box) {
+            middle = box->frameGeometry().center();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        boxes.Question(c.parent, QStringLiteral("前回の入力を復元しますか？"), QStringLiteral("入力の復元"));
+        EXPECT_LE((middle - c.under->frameGeometry().center()).manhattanLength(), 4)
+            << (c.parent ? "its own window" : "the active window");
     }
 }
 

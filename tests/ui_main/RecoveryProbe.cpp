@@ -1,6 +1,8 @@
 // A main window with its recovery keeper, driven as a person would, for the recovery test to kill
-// with SIGKILL. It types a card, prints "SNAPSHOT " and the window's card on one line, and waits.
-// With the argument "end" it then ends the program through 終了 (Ctrl+E) and OK.
+// with SIGKILL. It prints "ASKED " and the number of questions it was asked at its start (each
+// answered キャンセル), types a card, prints "SNAPSHOT " and the window's card on one line, and waits.
+// With the argument "other" it types a card of its own (12 in the first cell becomes 9); with "end"
+// it then ends the program through 終了 (Ctrl+E) and OK.
 #include <cstdio>
 
 #include <QAction>
@@ -18,14 +20,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("perumoa")); // the program's data folder
     const bool end = QCoreApplication::arguments().contains(QStringLiteral("end"));
+    const bool other = QCoreApplication::arguments().contains(QStringLiteral("other"));
 
     test::MainWindowHarness h;
     h.window->SetProgramEnd([] { QCoreApplication::exit(0); });
     h.window->PrepareInitialGrid();
     RecoveryKeeper keeper(*h.window, h.boxes);
     keeper.OfferAndStart();
+    std::printf("ASKED %zu\n", h.boxes.shown.size());
 
-    h.Type(1, 1, QStringLiteral("12"));
+    h.Type(1, 1, other ? QStringLiteral("9") : QStringLiteral("12"));
     h.Type(2, 1, QStringLiteral("3"));
     h.Type(3, 2, QStringLiteral("7"));
     h.Type(4, 1, QStringLiteral("1.5"));

@@ -1,7 +1,13 @@
-// The recovery file against a real process killed by SIGKILL: what was typed comes back exactly
-// after OK in "前回の入力を復元しますか？"; キャンセル drops it; a normal end removes it.
+// The recovery file against real processes killed by SIGKILL: what was typed comes back exactly
+// after OK in "前回の入力を復元しますか？"; キャンセル drops it; a normal end removes it; each running
+// window keeps its own file, which no other window offers or removes while it runs.
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -9,7 +15,10 @@
 #include <QTest>
 
 #include "patdata/CardFile.h"
+#include "tests/ui_main/FakeFileDialogs.h"
 #include "tests/ui_main/MainWindowHarness.h"
+#include "ui/common/MainMenu.h"
+#include "ui/main/CardCommands.h"
 #include "ui/main/RecoveryKeeper.h"
 
 namespace perumoa::test {
@@ -17,48 +26,86 @@ namespace {
 
 using Answer = MessageBoxes::Answer;
 
-struct RecoveryTest : ::testing::Test {
-    QTemporaryDir home;
-    QProcess probe;
-    QString snapshot; // the probe's window as it printed it
+// A probe window in its own process, with the home of the test.
+struct Probe {
+    QProcess process;
+    QString snapshot; // its window's card as it printed it
+    int asked = -1;   // questions at its start
 
-    QString RecoveryPath() const { return home.filePath(QStringLiteral("data/perumoa/recovery.json")); }
-
-    // Starts the probe in a home of its own and waits until it has typed its card.
-    void StartProbe(const QStringList& args = {})
+    // Starts it and waits until it has typed its card.
+    void Start(const QTemporaryDir& home, const QStringList& args = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        probe.setProcessEnvironment(env);
-        probe.start(QStringLiteral(PERUMOA_RECOVERY_PROBE), args);
-        ASSERT_TRUE(probe.waitForStarted());
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(PERUMOA_RECOVERY_PROBE), args);
+        ASSERT_TRUE(process.waitForStarted());
         QByteArray out;
-        while (!out.contains('\n') && probe.waitForReadyRead(10000))
-            out += probe.readAllStandardOutput();
-        ASSERT_TRUE(out.startsWith("SNAPSHOT ")) << out.constData() << probe.readAllStandardError().constData();
-        snapshot = QString::fromUtf8(out.mid(9).trimmed());
+        while (out.count('\n') < 2 && process.waitForReadyRead(10000))
+            out += process.readAllStandardOutput();
+        const QList<QByteArray> lines = out.split('\n');
+        ASSERT_TRUE(lines.size() >= 2 && lines[0].startsWith("ASKED ") && lines[1].startsWith("SNAPSHOT "))
+            << out.constData() << process.readAllStandardError().constData();
+        asked = lines[0].mid(6).toInt();
+        snapshot = QString::fromUtf8(lines[1].mid(9).trimmed());
     }
 
-    // The card on disk is the window's card, within a few seconds.
-    void WaitForRecoveryFile()
+    void Kill()
     {
+        process.kill(); // SIGKILL: no handler runs, nothing is tidied up
+        ASSERT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    }
+};
+
+// A window of this process starting in that home: its answer to the restore question is `answer`.
+struct StartedWindow {
+    MainWindowHarness h;
+    RecoveryKeeper keeper;
+
+    StartedWindow(const QString& folder, Answer answer) : keeper(*h.window, h.boxes, folder)
+    {
+        h.window->PrepareInitialGrid();
+        h.Answer({answer});
+        keeper.OfferAndStart();
+    }
+};
+
+struct RecoveryTest : ::testing::Test {
+    QTemporaryDir home;
+    Probe probe;
+
+    QString Folder() const { return home.filePath(QStringLiteral("data/perumoa")); }
+    QString RecoveryPath(const QString& name = QStringLiteral("recovery.json")) const
+    {
+        return QDir(Folder()).filePath(name);
+    }
+
+    void StartProbe(const QStringList& args = {}) { probe.Start(home, args); }
+    void KillProbe() { probe.Kill(); }
+
+    // What the file keeps, once it is there and satisfies `ready`, within a few seconds.
+    RecoveredCard WaitForRecovery(const QString& path, const std::function<bool(const RecoveredCard&)>& ready)
+    {
+        RecoveredCard kept;
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
-                CardDocument card;
-                return QFile::exists(RecoveryPath()) && !ReadCardFile(RecoveryPath(), card)
-                       && card.Cells[10].OddsLow == "0";
+                QByteArray bytes;
+                return !ReadCardBytes(path, bytes) && !ParseRecovery(bytes, kept) && ready(kept);
             },
-            5000));
+            5000))
+            << path.toStdString();
+        return kept;
     }
 
-    void KillProbe()
+    // The probe's card on disk is its window's card.
+    void WaitForRecoveryFile(const QString& path)
     {
-        probe.kill(); // SIGKILL: no handler runs, nothing is tidied up
-        ASSERT_TRUE(probe.waitForFinished());
-        EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit);
+        WaitForRecovery(path, [](const RecoveredCard& kept) { return kept.Card.Cells[10].OddsLow == "0"; });
     }
+    void WaitForRecoveryFile() { WaitForRecoveryFile(RecoveryPath()); }
 };
 
 TEST_F(RecoveryTest, TypedCardComesBackAfterSigkill)
@@ -70,14 +117,14 @@ TEST_F(RecoveryTest, TypedCardComesBackAfterSigkill)
 
     MainWindowHarness h;
     h.window->PrepareInitialGrid();
-    RecoveryKeeper keeper(*h.window, h.boxes, RecoveryPath());
+    RecoveryKeeper keeper(*h.window, h.boxes, Folder());
     h.Answer({Answer::Ok});
     keeper.OfferAndStart();
     ASSERT_EQ(h.boxes.shown.size(), 1u);
     EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
     EXPECT_EQ(h.boxes.shown[0].text, QStringLiteral("前回の入力を復元しますか？"));
     EXPECT_EQ(h.boxes.shown[0].title, QStringLiteral("入力の復元"));
-    EXPECT_EQ(h.CardSnapshot(), snapshot);
+    EXPECT_EQ(h.CardSnapshot(), probe.snapshot);
     EXPECT_EQ(h.Text(1, 1), QStringLiteral("12"));
     EXPECT_FALSE(h.Cell(1, 1)->isEnabled());
 }
@@ -91,7 +138,7 @@ TEST_F(RecoveryTest, CancelDropsTheRecoveredCard)
     MainWindowHarness h;
     h.window->PrepareInitialGrid();
     const QString before = h.CardSnapshot();
-    RecoveryKeeper keeper(*h.window, h.boxes, RecoveryPath());
+    RecoveryKeeper keeper(*h.window, h.boxes, Folder());
     h.Answer({Answer::Cancel});
     keeper.OfferAndStart();
     EXPECT_EQ(h.boxes.shown.size(), 1u);
@@ -107,16 +154,96 @@ TEST_F(RecoveryTest, NormalEndRemovesTheFile)
 {
     StartProbe({QStringLiteral("end")});
     WaitForRecoveryFile();
-    ASSERT_TRUE(probe.waitForFinished(10000));
-    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(probe.exitCode(), 0);
+    ASSERT_TRUE(probe.process.waitForFinished(10000));
+    EXPECT_EQ(probe.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.process.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(RecoveryPath()));
+    EXPECT_FALSE(QFile::exists(RecoveryPath() + QStringLiteral(".lock")));
 
     // No file, no question.
     MainWindowHarness h;
-    RecoveryKeeper keeper(*h.window, h.boxes, RecoveryPath());
+    RecoveryKeeper keeper(*h.window, h.boxes, Folder());
     keeper.OfferAndStart();
     EXPECT_TRUE(h.boxes.shown.empty());
+}
+
+TEST_F(RecoveryTest, SecondWindowLeavesTheRunningWindowsFileAlone)
+{
+    StartProbe();
+    WaitForRecoveryFile();
+    // Its lock as an hour-old window leaves it: age alone never makes a live window's lock stale.
+    QFile lock(RecoveryPath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    lock.close();
+
+    // A second window beside it is asked nothing (it would answer キャンセル) and keeps a file of its own.
+    Probe second;
+    second.Start(home, {QStringLiteral("other")});
+    EXPECT_EQ(second.asked, 0);
+    WaitForRecoveryFile(RecoveryPath(QStringLiteral("recovery-2.json")));
+    ASSERT_NE(second.snapshot, probe.snapshot);
+
+    // The first crashes: the next start offers its card, not the card of the window still running.
+    KillProbe();
+    StartedWindow third(Folder(), Answer::Ok);
+    EXPECT_EQ(third.h.boxes.shown.size(), 1u);
+    EXPECT_EQ(third.h.CardSnapshot(), probe.snapshot);
+    EXPECT_EQ(third.keeper.Path(), RecoveryPath());
+
+    // The second crashes too: a start after that offers the second's card.
+    second.Kill();
+    StartedWindow fourth(Folder(), Answer::Ok);
+    EXPECT_EQ(fourth.h.boxes.shown.size(), 1u);
+    EXPECT_EQ(fourth.h.CardSnapshot(), second.snapshot);
+    EXPECT_EQ(fourth.keeper.Path(), RecoveryPath(QStringLiteral("recovery-2.json")));
+
+    // Nothing more to offer while both run; each end removes its own file.
+    StartedWindow fifth(Folder(), Answer::Cancel);
+    EXPECT_TRUE(fifth.h.boxes.shown.empty());
+    third.keeper.Discard();
+    fourth.keeper.Discard();
+    EXPECT_FALSE(QFile::exists(RecoveryPath()));
+    EXPECT_FALSE(QFile::exists(RecoveryPath(QStringLiteral("recovery-2.json"))));
+}
+
+TEST_F(RecoveryTest, RestoredCardStillBelongsToItsFile)
+{
+    const QString cardPath = home.filePath(QStringLiteral("東京11R.perumoa.json"));
+    CardDocument card;
+    card.RunnerCount = 10;
+    card.Cells[1] = {"3", "1", "2", "1.5", "2.0"};
+    card.Cells[2] = {"", "", "", "3.0", "4.5"};
+    ASSERT_FALSE(WriteCardFile(cardPath, card));
+    {
+        MainWindowHarness h;
+        h.window->PrepareInitialGrid();
+        RecoveryKeeper keeper(*h.window, h.boxes, Folder());
+        keeper.OfferAndStart();
+        ASSERT_TRUE(h.window->OpenFile(cardPath));
+        h.Type(1, 2, QStringLiteral("4")); // not saved yet
+        WaitForRecovery(RecoveryPath(),
+                        [](const RecoveredCard& kept) { return kept.Card.Cells[2].Figure3 == "4"; });
+    } // gone without its normal end, as in a crash: the file stays, the lock goes
+
+    StartedWindow restarted(Folder(), Answer::Ok);
+    MainWindowHarness& h = restarted.h;
+    FakeFileDialogs files;
+    h.window->SetFileDialogs(files);
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.Text(1, 2), QStringLiteral("4"));
+    EXPECT_EQ(h.LabelText(QStringLiteral("CardName")), QStringLiteral("東京11R.perumoa.json"));
+    EXPECT_TRUE(h.window->CardFiles().Unsaved()) << "what was typed after the last save is still unsaved";
+
+    // 上書き保存 (Ctrl+S) writes where the card came from, without asking for a name.
+    h.window->Menu().SaveCard->trigger();
+    EXPECT_EQ(files.asked, 0);
+    CardDocument saved;
+    ASSERT_FALSE(ReadCardFile(cardPath, saved));
+    EXPECT_EQ(saved.Cells[2].Figure3, "4");
+    EXPECT_EQ(saved.Cells[1].OddsHigh, "2.0");
+    EXPECT_FALSE(h.window->CardFiles().Unsaved());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/common/Look.h"
 
+#include <algorithm>
+
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -35,6 +37,27 @@ void CentreOnScreen(QWidget* window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void PlaceMainWindow(QWidget& window, int number)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    // Room for the frame the window system puts around a window it has not shown yet.
+    const QMargins frameAllowance(8, 32, 8, 8);
+    const int step = Tw(480);
+    window.adjustSize();
+    const QRect area = screen->availableGeometry().marginsRemoved(frameAllowance);
+    QRect placed(QPoint(), window.size());
+    placed.moveCenter(screen->availableGeometry().center());
+    placed.translate(step * (std::max(number, 1) - 1), step * (std::max(number, 1) - 1));
+    // Past the right or bottom edge it goes back; a window larger than the area keeps its top left.
+    placed.moveRight(std::min(placed.right(), area.right()));
+    placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+    placed.moveLeft(std::max(placed.left(), area.left()));
+    placed.moveTop(std::max(placed.top(), area.top()));
+    window.move(placed.topLeft());
 }
 
 QFont PGothic(double points, bool bold, bool italic)

@@ -28,6 +28,12 @@ Qt::WindowFlags FixedDialogFlags(Qt::WindowType kind = Qt::Dialog);
 // Moves a top-level window to the middle of its screen.
 void CentreOnScreen(QWidget* window);
 
+// Where a main window opens, set before it is shown so that the boxes centred over it from its
+// first moment are: the middle of its screen's free area for the first window running, each
+// further one (`number` 2, 3, …) a step down and to the right, never past the area's edges with
+// the title bar the window system adds.
+void PlaceMainWindow(QWidget& window, int number);
+
 namespace Colors {
 inline const QColor DarkGreen{0, 128, 0};
 inline const QColor BrightGreen{0, 255, 0};

@@ -1,5 +1,6 @@
 #include "ui/common/MessageBoxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,11 +11,14 @@ namespace {
 
 QString TitleOrApp(const QString& title) { return title.isEmpty() ? AppTitle() : title; }
 
+// The window a box stands over, centred: its own, or the active one when it names none.
+QWidget* Owner(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
+
 } // namespace
 
 MessageBoxes::Answer QtMessageBoxes::Question(QWidget* parent, const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Question, TitleOrApp(title), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, TitleOrApp(title), text, QMessageBox::NoButton, Owner(parent));
     box.setObjectName(QStringLiteral("QuestionBox"));
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
@@ -27,14 +31,14 @@ MessageBoxes::Answer QtMessageBoxes::Question(QWidget* parent, const QString& te
 
 void QtMessageBoxes::Warning(QWidget* parent, const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Warning, TitleOrApp(title), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, TitleOrApp(title), text, QMessageBox::Ok, Owner(parent));
     box.setObjectName(QStringLiteral("WarningBox"));
     box.exec();
 }
 
 void QtMessageBoxes::Plain(QWidget* parent, const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, TitleOrApp(title), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, TitleOrApp(title), text, QMessageBox::Ok, Owner(parent));
     box.setObjectName(QStringLiteral("PlainBox"));
     box.exec();
 }

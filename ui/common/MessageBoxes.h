@@ -19,7 +19,8 @@ public:
     virtual void Plain(QWidget* parent, const QString& text, const QString& title) = 0;
 };
 
-// The real boxes, built on QMessageBox and shown modally.
+// The real boxes, built on QMessageBox and shown modally, centred over `parent`'s window, or over the
+// active window when `parent` is null.
 class QtMessageBoxes final : public MessageBoxes {
 public:
     Answer Question(QWidget* parent, const QString& text, const QString& title) override;

@@ -60,6 +60,14 @@ bool CardCommands::OpenPath(const QString& path)
     return true;
 }
 
+void CardCommands::Restore(const CardDocument& card, const QString& path,
+                           const std::optional<CardDocument>& saved)
+{
+    m_view.Show(card);
+    m_kept = saved ? CardJson(*saved) : QByteArray();
+    SetPath(path);
+}
+
 bool CardCommands::Unsaved() const
 {
     const CardDocument card = m_view.Take();

@@ -37,6 +37,12 @@ public:
 
     // The file the card was last opened from or saved to; empty for a new card.
     QString CurrentPath() const { return m_path; }
+    // The card as that file holds it (as CardJson writes it); empty for a new card.
+    QByteArray SavedJson() const { return m_kept; }
+    // Puts back a card kept against a crash: shown as it was typed, still belonging to its file
+    // (`path`, empty for a new card) whose card is `saved`, so 上書き保存 writes there and what was
+    // not yet saved still counts as unsaved.
+    void Restore(const CardDocument& card, const QString& path, const std::optional<CardDocument>& saved);
     // The card differs from the file it was opened from or saved to; a new card, once a cell holds
     // something.
     bool Unsaved() const;

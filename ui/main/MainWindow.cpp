@@ -291,6 +291,8 @@ void MainWindow::dropEvent(QDropEvent* event)
 
 CardDocument MainWindow::CurrentCard() const { return TakeCard(d->state, *d->grid, *d->runners, d->kind); }
 
+CardCommands& MainWindow::CardFiles() const { return *d->cards; }
+
 void MainWindow::ShowCard(const CardDocument& card)
 {
     // The runner count and the odds of horses 1..RunnerCount, stored as an import stores them.

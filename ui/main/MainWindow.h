@@ -19,6 +19,7 @@ class MessageBoxes;
 class DialogRunner;
 class FileDialogs;
 class Clock;
+class CardCommands;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -65,6 +66,8 @@ public:
     // The card as the window holds it, and the window set as a card says (see CardView.h).
     CardDocument CurrentCard() const;
     void ShowCard(const CardDocument& card);
+    // The card's own file: 開く, 上書き保存, 名前を付けて保存 and what was last saved.
+    CardCommands& CardFiles() const;
 
 signals:
     // A forecast's picks are made and its result sheet opens now under the heading; cells are the

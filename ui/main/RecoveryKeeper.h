@@ -2,41 +2,84 @@
 // Nothing typed is lost: while the user works, the card is kept in a recovery file in the user's
 // data folder, written atomically within a second of a change. A normal end removes it; the next
 // start after a crash or power loss offers it back.
+//
+// Each running window keeps a file of its own ("recovery.json", "recovery-2.json", …) and holds a
+// lock beside it ("recovery.json.lock") for as long as it runs. A starting window offers only a
+// file whose lock nobody holds: one left by a window that ended without tidying up. The lock of a
+// process that no longer runs is taken over; a live window's file is never offered or removed.
+#include <memory>
+#include <optional>
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include "patdata/CardFile.h"
+
+class QLockFile;
 
 namespace perumoa {
 
 class MainWindow;
 class MessageBoxes;
 
+// What a recovery file holds: the card as typed, the file it belongs to (empty for a new card) and
+// that file's card as it was last opened or saved (none for a new card).
+struct RecoveredCard {
+    CardDocument Card;
+    QString Path;
+    std::optional<CardDocument> Saved;
+};
+
+// {"Card": {…a JSON card…}, "Path": "/home/…/東京11R.perumoa.json", "Saved": {…} or null}; a bare
+// JSON card, as earlier versions kept it, is read as a card without a file.
+QByteArray RecoveryJson(const RecoveredCard& kept);
+CardRefusal ParseRecovery(QByteArrayView bytes, RecoveredCard& kept);
+
 class RecoveryKeeper final : public QObject {
 public:
-    // The recovery file: "recovery.json" in QStandardPaths::AppDataLocation.
-    static QString DefaultPath();
+    // The folder of the recovery files: QStandardPaths::AppDataLocation.
+    static QString DefaultFolder();
 
-    RecoveryKeeper(MainWindow& window, MessageBoxes& boxes, QString path = DefaultPath());
+    RecoveryKeeper(MainWindow& window, MessageBoxes& boxes, QString folder = DefaultFolder());
+    ~RecoveryKeeper() override;
 
-    // Once the main window is up: when a recovery file is there, asks "前回の入力を復元しますか？"
-    // (title "入力の復元"); OK puts the card back exactly, Cancel drops the file. A file that is no
-    // longer a card is dropped without a word. Then keeps the card from here on.
+    // Takes this window's file before the window shows: one a window that is gone left, else a free
+    // one. Once is enough; OfferAndStart and Start take it when this was not called.
+    void Claim();
+
+    // Once the main window is up: when a window that is gone left a recovery file, asks
+    // "前回の入力を復元しますか？" (title "入力の復元"); OK puts the card back exactly, still
+    // belonging to its file, Cancel drops the file. A file that is no longer a card is dropped
+    // without a word. Then keeps the card from here on, in that file or in a free one.
     void OfferAndStart();
 
-    // Keeps the card from now on, without asking.
+    // Keeps the card from now on in a free file, without asking.
     void Start();
 
-    // The normal end: no more writes, the file removed. Also done when the application quits.
+    // The normal end: no more writes, the file removed and its lock let go. Also done when the
+    // application quits.
     void Discard();
 
+    // The file this window keeps; empty until it holds one.
     QString Path() const { return m_path; }
+    // Which of the windows running at once this one is, from 1 ("recovery.json" 1,
+    // "recovery-2.json" 2, …); 0 while it holds no file.
+    int Number() const { return m_number; }
 
 private:
+    bool Claim(int number, const QString& path);
+    bool ClaimLeftFile();
+    void ClaimFreeFile();
+    void Release();
     void Write();
 
     MainWindow& m_window;
     MessageBoxes& m_boxes;
+    QString m_folder;
     QString m_path;
+    int m_number = 0;
+    std::unique_ptr<QLockFile> m_lock;
     QTimer m_timer;
     bool m_keeping = false;
 };
