@@ -21,13 +21,13 @@ CardRefusal ReadStandardInput(QByteArray& bytes)
 
 } // namespace
 
-MaybeRefusal LoadCard(const QString& path, CardFormat format, CardInput& card)
+MaybeRefusal LoadCard(const QString& path, CardInput& card)
 {
     QByteArray bytes;
     CardRefusal refused = path == QLatin1StringView("-") ? ReadStandardInput(bytes)
                                                          : ReadCardBytes(path, bytes);
     if (!refused)
-        refused = ParseCard(bytes, format, card);
+        refused = ParseCard(bytes, CardFormatFor(path, bytes), card);
     if (refused)
         return Refuse(*refused);
     return std::nullopt;

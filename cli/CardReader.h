@@ -6,8 +6,8 @@
 
 namespace perumoa::cli {
 
-// Reads and parses in the given format ("-" is standard input); refusals as the card file gives
-// them, in Japanese, rows and horses counted from 1.
-MaybeRefusal LoadCard(const QString& path, CardFormat format, CardInput& card);
+// Reads and parses ("-" is standard input) in the format its name or content says; refusals as
+// the card file gives them, in Japanese, rows and horses counted from 1.
+MaybeRefusal LoadCard(const QString& path, CardInput& card);
 
 } // namespace perumoa::cli

@@ -12,21 +12,22 @@ int Fail(const QString& message, int status)
 
 namespace {
 
-const char* const ForecastForms[] = {"forecast [--json] [--csv] [--runners N] [--odds FILE] CARD"};
-const char* const ScanForms[] = {"scan FOLDER"};
-const char* const ImportForms[] = {"import FOLDER VENUE RACE", "import FILE"};
-const char* const BacktestForms[] = {"backtest [--json] FILE"};
-const char* const RecordForms[] = {"record [--db FILE] list|result|stats|export ... (record --help)"};
-const char* const DayForms[] = {"day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"};
+const char* const ForecastForms[] = {"forecast [--json|--csv] [--runners N] [--odds FILE] CARD"};
+const char* const ScanForms[] = {"scan [--json|--csv] FOLDER"};
+const char* const ImportForms[] = {"import [--json|--csv] FOLDER VENUE RACE", "import [--json|--csv] FILE"};
+const char* const BacktestForms[] = {"backtest [--json|--csv] FILE"};
+const char* const RecordForms[] = {"record [--db FILE] list|result|stats|export ..."};
+const char* const DayForms[] = {"day [--json|--csv] [--odds PAT98_FOLDER] FOLDER"};
 
 const Command Table[] = {
-    {"forecast", ForecastForms, "CARD is a JSON (or CSV) file, or - for standard input.", RunForecastCommand},
-    {"scan", ScanForms, nullptr, RunScanCommand},
-    {"import", ImportForms, nullptr, RunImportCommand},
-    {"backtest", BacktestForms, nullptr, RunBacktestCommand},
-    {"record", RecordForms, nullptr, RunRecordCommand},
-    {"day", DayForms, "day forecasts every card (*.json, *.csv) in FOLDER in race order.", RunDayCommand},
+    {"forecast", ForecastForms, RunForecastCommand}, {"scan", ScanForms, RunScanCommand},
+    {"import", ImportForms, RunImportCommand},       {"backtest", BacktestForms, RunBacktestCommand},
+    {"record", RecordForms, RunRecordCommand},       {"day", DayForms, RunDayCommand},
 };
+
+const char* const Notes =
+    "--json と --csv はどのコマンドでも出力の形を選びます。入力のカードが JSON か CSV かは\n"
+    "名前（.json, .csv）か中身で見分けます。各コマンドの説明は perumoa-cli COMMAND --help。\n";
 
 } // namespace
 
@@ -43,14 +44,11 @@ const Command* FindCommand(const QString& name)
 std::string UsageText()
 {
     std::string text;
-    std::string notes;
     for (const Command& command : Table) {
         for (const char* form : command.Forms)
             text += std::string(text.empty() ? "usage: " : "       ") + "perumoa-cli " + form + "\n";
-        if (command.Note)
-            notes += std::string(command.Note) + "\n";
     }
-    return text + notes;
+    return text + Notes;
 }
 
 } // namespace perumoa::cli

@@ -39,8 +39,9 @@ struct CardDocument {
 
 enum class CardFormat { Json, Csv };
 
-// CSV when asked for, or when the file name ends in .csv; JSON otherwise.
-CardFormat CardFormatFor(const QString& path, bool csvAsked = false);
+// The card's format from its name (.csv, .json) or, for any other name (standard input "-", a
+// ".txt"), from its bytes: JSON when the first thing in it is "{" (or "["), CSV otherwise.
+CardFormat CardFormatFor(const QString& path, QByteArrayView bytes = {});
 
 // A race card is a few hundred bytes; anything past this is refused unread.
 inline constexpr qsizetype MaxCardBytes = 1 << 20;
@@ -73,7 +74,7 @@ CardRefusal RunnerCountRefusal(int runnerCount, const QString& hint = {});
 // The file's bytes; refused when it cannot be read or is larger than a card can be.
 CardRefusal ReadCardBytes(const QString& path, QByteArray& bytes);
 
-// Reads and parses the file in the format its name says.
+// Reads and parses the file in the format its name or content says.
 CardRefusal ReadCardFile(const QString& path, CardDocument& card);
 
 // The JSON card, every field written; ParseJsonCard reads it back to the same document.
