@@ -186,6 +186,7 @@ TEST_F(ResultEntryTest, BadInputIsToldInJapaneseAndNothingStored)
         {"1,4,9", "1-4 230\n1-9 450\n4-9 1020", "着順の9番: 馬番は1から8までです。"},
         {"", "1-1 230\n1-7 450\n4-7 1020", "ワイド 1 - 1: 同じ馬の組はありません。"},
         {"", "1-4 90\n1-7 450\n4-7 1020", "ワイド 1 - 4: 払戻金は100円以上です（90円）。"},
+        {"", "1-4 230\n1-7 99\n4-7 1020", "ワイド 1 - 7: 払戻金は100円以上です（99円）。"},
         {"1,x,7", "1-4 230\n1-7 450\n4-7 1020", "着順の「x」は馬番ではありません。"},
         {"", "ワイド 1-4\n1-7 450\n4-7 1020", "1行目「ワイド 1-4」: 組番と払戻金"},
     };
@@ -204,6 +205,17 @@ TEST_F(ResultEntryTest, BadInputIsToldInJapaneseAndNothingStored)
     }
     for (const RecordSummary& row : store.List())
         EXPECT_FALSE(row.HasOutcome);
+
+    // 100 yen, the lowest payout there is, is stored.
+    boxes.shown.clear();
+    dialog.PlacedEdit()->setText(QString());
+    dialog.WideEdit()->setPlainText(QStringLiteral("1-4 100\n1-7 100\n4-7 100"));
+    ASSERT_TRUE(dialog.StoreResult());
+    EXPECT_TRUE(boxes.shown.empty());
+    const std::optional<RecordedRace> race = store.Load(
+        dialog.RaceList()->item(1, 0)->data(Qt::UserRole).toLongLong());
+    ASSERT_TRUE(race && race->Outcome);
+    EXPECT_EQ(WideText(race->Outcome->Wide), QStringLiteral("1-4:100,1-7:100,4-7:100"));
 }
 
 // A generated season recorded with its results, forecast by the engine as the window would.
