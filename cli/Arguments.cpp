@@ -45,9 +45,10 @@ MaybeRefusal ParseArguments(const QStringList& args, const CommandSyntax& syntax
         if (name == QLatin1StringView("--json") || name == QLatin1StringView("--csv")) {
             const Output format = name == QLatin1StringView("--json") ? Output::Json : Output::Csv;
             if (!Writes(syntax, format))
-                return Refuse(syntax.Outputs.empty()
-                                  ? QStringLiteral("%1 は何も出力しないので %2 は使えません").arg(CommandName(syntax), name)
-                                  : QStringLiteral("%1 は %2 で出力できません").arg(CommandName(syntax), name));
+                return Refuse(
+                    syntax.Outputs.empty()
+                        ? QStringLiteral("%1 は何も出力しないので %2 は使えません").arg(CommandName(syntax), name)
+                        : QStringLiteral("%1 は %2 で出力できません").arg(CommandName(syntax), name));
             if (equals >= 0)
                 return Refuse(QStringLiteral("%1 には値を付けません").arg(name));
             if (formatGiven && out.Format != format)
@@ -58,7 +59,8 @@ MaybeRefusal ParseArguments(const QStringList& args, const CommandSyntax& syntax
         }
         const OptionSpec* option = FindOption(syntax, name);
         if (!option)
-            return Refuse(QStringLiteral("%1 に %2 というオプションはありません").arg(CommandName(syntax), name));
+            return Refuse(
+                QStringLiteral("%1 に %2 というオプションはありません").arg(CommandName(syntax), name));
         if (!option->TakesValue) {
             if (equals >= 0)
                 return Refuse(QStringLiteral("%1 には値を付けません").arg(name));
@@ -71,8 +73,7 @@ MaybeRefusal ParseArguments(const QStringList& args, const CommandSyntax& syntax
             out.ValuesInOrder.append({name, value});
         }
     }
-    if (out.Words.size() < syntax.MinWords)
-    {
+    if (out.Words.size() < syntax.MinWords) {
         const QString words = QString::fromUtf8(syntax.Words);
         // "FOLDER を…", but "CARD（…）を…": no blank after a full-width character.
         return Refuse(words + (words.back().unicode() > 0x7F ? QString() : QStringLiteral(" "))
@@ -87,7 +88,8 @@ bool ReadArguments(const QStringList& args, const CommandSyntax& syntax, const c
                    ParsedArguments& out, int& status)
 {
     if (auto refused = ParseArguments(args, syntax, out)) {
-        status = Fail(QStringLiteral("%1（使い方は perumoa-cli %2 --help）").arg(refused->Message, CommandName(syntax)));
+        status = Fail(
+            QStringLiteral("%1（使い方は perumoa-cli %2 --help）").arg(refused->Message, CommandName(syntax)));
         return false;
     }
     if (out.Help) {

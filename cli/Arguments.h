@@ -17,14 +17,14 @@ namespace perumoa::cli {
 enum class Output { Text, Json, Csv };
 
 struct OptionSpec {
-    const char* Name;  // "--runners"
-    bool TakesValue;   // "--runners 10"
+    const char* Name; // "--runners"
+    bool TakesValue;  // "--runners 10"
 };
 
 // What a command (or a record subcommand) takes.
 struct CommandSyntax {
-    const char* Name;                 // "forecast", "record list": names the command in messages
-    std::span<const Output> Outputs;  // the outputs it writes, its default first; empty: none
+    const char* Name;                // "forecast", "record list": names the command in messages
+    std::span<const Output> Outputs; // the outputs it writes, its default first; empty: none
     std::span<const OptionSpec> Options;
     int MinWords = 0; // positional arguments
     int MaxWords = 0;
@@ -32,8 +32,8 @@ struct CommandSyntax {
 };
 
 struct ParsedArguments {
-    QStringList Words; // "-" (standard input) is a word
-    QHash<QString, QString> Values;                 // the last value of each option
+    QStringList Words;                                // "-" (standard input) is a word
+    QHash<QString, QString> Values;                   // the last value of each option
     QList<std::pair<QString, QString>> ValuesInOrder; // every valued option as given
     QSet<QString> Flags;
     Output Format = Output::Text;

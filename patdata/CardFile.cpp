@@ -302,7 +302,8 @@ CardFormat CardFormatFor(const QString& path, QByteArrayView bytes)
     if (path.endsWith(QLatin1StringView(".json"), Qt::CaseInsensitive))
         return CardFormat::Json;
     const QByteArrayView text = WithoutBom(bytes).trimmed();
-    return text.startsWith('{') || text.startsWith('[') ? CardFormat::Json : CardFormat::Csv;
+    const bool json = text.isEmpty() || text.startsWith('{') || text.startsWith('[');
+    return json ? CardFormat::Json : CardFormat::Csv;
 }
 
 CardRefusal RunnerCountRefusal(int runnerCount, const QString& hint)

@@ -40,7 +40,8 @@ struct CardDocument {
 enum class CardFormat { Json, Csv };
 
 // The card's format from its name (.csv, .json) or, for any other name (standard input "-", a
-// ".txt"), from its bytes: JSON when the first thing in it is "{" (or "["), CSV otherwise.
+// ".txt"), from its bytes: JSON when the first thing in it is "{" (or "["), or when there is
+// nothing to tell by; CSV otherwise.
 CardFormat CardFormatFor(const QString& path, QByteArrayView bytes = {});
 
 // A race card is a few hundred bytes; anything past this is refused unread.

@@ -77,7 +77,7 @@ TEST(Refusal, JsonCardsThatTheGridCouldNotHold)
         {"unknown heading field", R"({"RunnerCount": 8, "RaceHeading": {"Date": "1"}})",
          "RaceHeading.Date: 知らない項目です"},
         {"not JSON", "{\"RunnerCount\": 8", "JSON として読めません"},
-        {"empty input (a card of no rows)", "", "RunnerCount: 7～18 で指定して下さい（0 は範囲外です"},
+        {"empty input", "", "JSON として読めません"},
         {"list at the top", "[8]", "JSON のオブジェクト"},
         {"not UTF-8", "{\"RunnerCount\": 8, \"Cells\": [[\"\xFF\"]]}", "UTF-8 のテキストではありません"},
     };
@@ -109,8 +109,10 @@ TEST(Refusal, CsvCardsThatTheGridCouldNotHold)
          "2行目 1列目: 馬番は1～18で書いて下さい"},
         {"horse number twice", "3,1,1,1,1.5,2.5\n3,1,1,1,1.5,2.5\n", "2行目: 馬番3が二度あります"},
     };
-    for (const RefusedCard& c : cases)
-        ExpectRefused(RunForecast({QStringLiteral("-")}, c.Card), c.Named, c.What);
+    for (const RefusedCard& c : cases) {
+        CardFiles files; // a CSV card by its name, whatever it holds
+        ExpectRefused(RunForecast({files.Write(QStringLiteral("card.csv"), c.Card)}), c.Named, c.What);
+    }
 }
 
 TEST(Refusal, BadArgumentsAndUnreadableFiles)
