@@ -1,5 +1,6 @@
 // perumoa-cli record: the list of recorded forecasts, entering a result, the method's figures and
-// an export, on the record the program keeps (or another named with --db FILE).
+// an export, recording a card's forecast and mending a wrong record, on the record the program
+// keeps (or another named with --db FILE, used only when it is a record).
 #include <cstdio>
 
 #include <QCoreApplication>
@@ -7,11 +8,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <QFileInfo>
+
 #include "cli/Arguments.h"
 #include "cli/CardInput.h"
+#include "cli/CardReader.h"
 #include "cli/Commands.h"
 #include "cli/FiguresOutput.h"
 #include "cli/SheetColumns.h"
+#include "engine/Forecast.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 #include "record/ResultText.h"
@@ -22,12 +27,20 @@ namespace {
 const char* const RecordUsage =
     "usage: perumoa-cli record [--db FILE] list [--json|--csv]\n"
     "       perumoa-cli record [--db FILE] result DATE VENUE RACE [--placed 3,7,12] --wide "
-    "3-7:230,3-12:450,7-12:1020\n"
+    "3-7:230,3-12:450,7-12:1020 [--replace]\n"
+    "       perumoa-cli record [--db FILE] result DATE VENUE RACE --clear\n"
+    "       perumoa-cli record [--db FILE] delete DATE VENUE RACE\n"
+    "       perumoa-cli record [--db FILE] add CARD [--date DATE] [--replace]\n"
     "       perumoa-cli record [--db FILE] stats [--from DATE] [--to DATE] [--venue NAME] [--json|--csv]\n"
     "       perumoa-cli record [--db FILE] export [--csv|--json]\n"
-    "DATE は 2026-12-13 のように書きます。見出しなしで記録したレースは VENUE を - に、RACE を\n"
-    "その日の番号にします。--placed を省くと、ワイドの組の馬が着順の馬になります。\n"
-    "export は既定で CSV（記録1つに1行、結果表の行ごとに1列）を書きます。\n";
+    "DATE is like 2026-12-13. A race recorded without a heading is VENUE - and RACE its number\n"
+    "within the date. --placed defaults to the horses of the wide pairs; a result already in is\n"
+    "replaced only with --replace. add records the card's forecast as the window does (under\n"
+    "today's date unless --date): the same card again replaces its own; a race whose result is in,\n"
+    "or another card's forecast of the race, is replaced only with --replace.\n"
+    "--db FILE is used only when it is a record; list, stats and export never create one.\n";
+
+int Write(const QByteArray& bytes) { return WriteOut(bytes); }
 
 using Arguments = ParsedArguments;
 
@@ -89,24 +102,61 @@ int List(RecordStore& store, const Arguments& a)
     return WriteOut(out);
 }
 
-int Result(RecordStore& store, const Arguments& a)
+// DATE VENUE RACE of `command` into the recorded race they name.
+MaybeRefusal FindRace(const RecordStore& store, const QString& command, const Arguments& a, RaceKey& key,
+                      qint64& id)
 {
     if (a.Words.size() != 3)
-        return Fail(
-            QStringLiteral("result: DATE VENUE RACE を指定して下さい（使い方は perumoa-cli record --help）"));
-    RaceKey key;
+        return Refuse(
+            QStringLiteral("%1: DATE VENUE RACE を指定して下さい（使い方は perumoa-cli record --help）")
+                .arg(command));
     if (!ReadDate(a.Words[0], key.Date))
-        return Fail(QStringLiteral("result: DATE は 2026-12-13 のように書いて下さい（%1）").arg(a.Words[0]));
+        return Refuse(
+            QStringLiteral("%1: DATE は 2026-12-13 のように書いて下さい（%2）").arg(command, a.Words[0]));
     bool ok = false;
     const int race = a.Words[2].toInt(&ok);
     if (!ok || race < 0)
-        return Fail(QStringLiteral("result: RACE はレース番号（0 以上の整数）で書いて下さい"));
+        return Refuse(QStringLiteral("%1: RACE はレース番号（0 以上の整数）で書いて下さい").arg(command));
     if (a.Words[1] == QLatin1StringView("-")) {
         key.Sequence = race;
     } else {
         key.Venue = a.Words[1];
         key.Race = race;
     }
+    const std::optional<qint64> found = store.Find(key);
+    if (!found)
+        return Refuse(
+            QStringLiteral("%1 %2 は記録にありません。").arg(key.Date.toString(Qt::ISODate), RaceName(key)));
+    id = *found;
+    return std::nullopt;
+}
+
+QString OutcomeText(const RaceOutcome& outcome)
+{
+    return QStringLiteral("着順 %1 ワイド %2").arg(PlacedText(outcome.Placed), WideText(outcome.Wide));
+}
+
+int Result(RecordStore& store, const Arguments& a)
+{
+    RaceKey key;
+    qint64 id = 0;
+    if (auto refused = FindRace(store, QStringLiteral("result"), a, key, id))
+        return Fail(refused->Message);
+    const QString race = key.Date.toString(Qt::ISODate) + u' ' + RaceName(key);
+    const std::optional<RaceOutcome> before = store.Load(id).value_or(RecordedRace{}).Outcome;
+    if (a.Flags.contains(QStringLiteral("--clear"))) {
+        if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
+            return Fail(QStringLiteral("result: --clear には --wide も --placed も付けません"));
+        if (!before)
+            return Fail(QStringLiteral("%1 には結果が入っていません。").arg(race));
+        if (const QString failed = store.ClearOutcome(id); !failed.isEmpty())
+            return Fail(failed, ExitWriteFailed);
+        return Write(QStringLiteral("%1 の結果を消しました（%2）。\n").arg(race, OutcomeText(*before)).toUtf8());
+    }
+    if (before && !a.Flags.contains(QStringLiteral("--replace")))
+        return Fail(
+            QStringLiteral("%1 には結果が入っています（%2）。置き換えるには --replace を付けてください。")
+                .arg(race, OutcomeText(*before)));
     if (!a.Values.contains(QStringLiteral("--wide")))
         return Fail(QStringLiteral(
             "result: --wide 3-7:230,3-12:450,7-12:1020 のようにワイドの払戻金を指定して下さい"));
@@ -124,14 +174,57 @@ int Result(RecordStore& store, const Arguments& a)
     } else {
         outcome.Placed = HorsesOfPairs(outcome.Wide);
     }
-    const std::optional<qint64> id = store.Find(key);
-    if (!id)
-        return Fail(
-            QStringLiteral("%1 %2 は記録にありません。").arg(key.Date.toString(Qt::ISODate), RaceName(key)));
-    const QString refused = store.SetOutcome(*id, outcome);
+    const QString refused = store.SetOutcome(id, outcome);
     if (!refused.isEmpty())
         return Fail(refused);
+    if (before)
+        return Write(
+            QStringLiteral("%1 の結果を置き換えました（前: %2）。\n").arg(race, OutcomeText(*before)).toUtf8());
     return ExitOk;
+}
+
+int Delete(RecordStore& store, const Arguments& a)
+{
+    RaceKey key;
+    qint64 id = 0;
+    if (auto refused = FindRace(store, QStringLiteral("delete"), a, key, id))
+        return Fail(refused->Message);
+    if (const QString failed = store.Delete(id); !failed.isEmpty())
+        return Fail(failed, ExitWriteFailed);
+    return Write(QStringLiteral("%1 %2 を記録から削除しました。\n")
+                     .arg(key.Date.toString(Qt::ISODate), RaceName(key))
+                     .toUtf8());
+}
+
+// The card's forecast recorded as the window records it when the sheet opens.
+int Add(RecordStore& store, const Arguments& a)
+{
+    if (a.Words.size() != 1)
+        return Fail(QStringLiteral("add: CARD を1つ指定して下さい（使い方は perumoa-cli record --help）"));
+    const QString path = a.Words.front();
+    QDate date = QDate::currentDate();
+    if (a.Values.contains(QStringLiteral("--date")) && !ReadDate(a.Values.value(QStringLiteral("--date")), date))
+        return Fail(QStringLiteral("--date: 2026-12-13 のような日付で指定して下さい"));
+    CardInput card;
+    if (auto refused = LoadCard(path, card))
+        return Fail(refused->Message, refused->Status);
+    if (const CardRefusal refused = RunnerCountRefusal(card.RunnerCount))
+        return Fail(*refused);
+    if (card.Identity.isEmpty()) // as the window gives a card file written without one
+        card.Identity = path == QLatin1StringView("-") ? NewCardIdentity() : FileCardIdentity(path);
+    const RaceForecast forecast = ForecastRace(card.Cells, card.RunnerCount);
+    RecordedRace race = MakeRecordedRace(date, card.Heading, forecast.Card.RunnerCount, card.Cells,
+                                         forecast.Result);
+    race.Card = card.Identity;
+    const Recording done = store.Record(
+        race, a.Flags.contains(QStringLiteral("--replace")) ? KeptForecast::Replace : KeptForecast::Keep);
+    const QString name = date.toString(Qt::ISODate) + u' ' + RaceName(race.Key);
+    if (!done.Held.isEmpty())
+        return Fail(QStringLiteral("%1 は%2。記録した予想を置き換えるには --replace を付けてください。")
+                        .arg(name, done.HeldReason));
+    if (!done.Failed.isEmpty())
+        return Fail(done.Failed, ExitWriteFailed);
+    return Write(QStringLiteral("%1 を記録しました。\n").arg(name).toUtf8());
 }
 
 int Stats(RecordStore& store, const Arguments& a)
@@ -251,17 +344,22 @@ int RunRecordCommand(const QStringList& given)
     const QString command = args.takeFirst();
     static constexpr Output ListOutputs[] = {Output::Text, Output::Json, Output::Csv};
     static constexpr Output ExportOutputs[] = {Output::Csv, Output::Json};
-    static constexpr OptionSpec ResultOptions[] = {{"--placed", true}, {"--wide", true}};
+    static constexpr OptionSpec ResultOptions[] = {
+        {"--placed", true}, {"--wide", true}, {"--replace", false}, {"--clear", false}};
+    static constexpr OptionSpec AddOptions[] = {{"--date", true}, {"--replace", false}};
     static constexpr OptionSpec StatsOptions[] = {{"--from", true}, {"--to", true}, {"--venue", true}};
     struct Sub {
         CommandSyntax Syntax;
         int (*Run)(RecordStore&, const Arguments&);
+        bool Writes;
     };
     static constexpr Sub Subs[] = {
-        {{"record list", ListOutputs, {}, 0, 0, ""}, List},
-        {{"record result", {}, ResultOptions, 3, 3, "DATE VENUE RACE"}, Result},
-        {{"record stats", ListOutputs, StatsOptions, 0, 0, ""}, Stats},
-        {{"record export", ExportOutputs, {}, 0, 0, ""}, Export},
+        {{"record list", ListOutputs, {}, 0, 0, ""}, List, false},
+        {{"record result", {}, ResultOptions, 3, 3, "DATE VENUE RACE"}, Result, true},
+        {{"record delete", {}, {}, 3, 3, "DATE VENUE RACE"}, Delete, true},
+        {{"record add", {}, AddOptions, 1, 1, "CARD"}, Add, true},
+        {{"record stats", ListOutputs, StatsOptions, 0, 0, ""}, Stats, false},
+        {{"record export", ExportOutputs, {}, 0, 0, ""}, Export, false},
     };
     for (const Sub& sub : Subs) {
         if (QLatin1StringView("record ") + command != QLatin1StringView(sub.Syntax.Name))
@@ -273,11 +371,16 @@ int RunRecordCommand(const QStringList& given)
         // The same folder as the program's own record.
         QCoreApplication::setApplicationName(QStringLiteral("perumoa"));
         RecordStore store(db.isEmpty() ? RecordStore::DefaultPath() : db);
-        const RecordStore::OpenReport opened = store.Open();
+        // A command that only reads makes no record: before the first forecast the own record is
+        // empty, a named one that is not there is refused.
+        if (db.isEmpty() && !sub.Writes && !QFileInfo::exists(store.Path()))
+            return sub.Run(store, a);
+        const RecordStore::OpenReport opened = store.Open(
+            db.isEmpty() ? RecordOpening::Own : (sub.Writes ? RecordOpening::Named : RecordOpening::Existing));
+        if (!opened.Ok)
+            return Fail(opened.Message, db.isEmpty() ? ExitWriteFailed : ExitUsage);
         if (!opened.Message.isEmpty())
             std::fprintf(stderr, "perumoa-cli: %s\n", opened.Message.toUtf8().constData());
-        if (!opened.Ok)
-            return ExitWriteFailed;
         return sub.Run(store, a);
     }
     return Fail(

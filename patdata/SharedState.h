@@ -15,6 +15,7 @@ namespace perumoa {
 struct SharedState {
     RaceCard Card;                // runner count and odds as the window holds them; figures as last forecast
     RaceHeading Heading;          // venue, race and title of the imported or opened race
+    QString CardIdentity;         // which card the window holds (see NewCardIdentity in CardFile.h)
     QString DataFolder;           // PAT98's data folder
     std::int16_t PatDataMode = 0; // 1 = PAT98 data is used (decides the start-up scan only)
     AvailabilityTable Availability; // which venues and races have a file in the data folder

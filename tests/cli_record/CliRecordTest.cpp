@@ -1,6 +1,7 @@
 // perumoa-cli backtest and record, run as a program.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -285,14 +286,19 @@ TEST_F(CliRecordStoreTest, BadResultsAreRefusedAndNothingStored)
     EXPECT_TRUE(csv.contains(",1-4:100 1-7:1450 4-7:2010")) << csv.toStdString();
 }
 
-TEST_F(CliRecordTest, ADamagedRecordIsSaidAndSetAsideAndTheCommandGoesOn)
+// A damaged file named with --db is the user's: refused by name and left as it is (the program's
+// own record is set aside instead, see CliRecordMendTest).
+TEST_F(CliRecordTest, ADamagedRecordNamedWithDbIsRefusedAndLeftAsItIs)
 {
     const QString db = Write(QStringLiteral("broken.sqlite"), QByteArray(5000, 'x'));
     const CliResult result = RunCli(
         {QStringLiteral("record"), QStringLiteral("--db"), db, QStringLiteral("list")});
-    EXPECT_EQ(result.Status, 0);
-    EXPECT_TRUE(result.Err.contains("新しい記録を始めます")) << result.Err.toStdString();
-    EXPECT_TRUE(QFile::exists(db));
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_TRUE(result.ErrText().contains(QStringLiteral("broken.sqlite"))) << result.Err.toStdString();
+    QFile file(db);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(5000, 'x'));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -102,13 +103,61 @@ TEST_F(RecordingTest, TheForecastIsRecordedBeforeItsSheetIsSeenAndReplacedWhenFo
     h.Type(1, 1, QStringLiteral("3"));
     Forecast();
     EXPECT_EQ(store.List().size(), 1u); // the same race, replaced
-
-    h.state.Heading = RaceHeading{}; // no race imported: kept by date and number
-    Forecast();
-    Forecast();
-    const std::vector<RecordSummary> all = store.List();
-    ASSERT_EQ(all.size(), 3u);
     EXPECT_TRUE(h.boxes.shown.empty());
+}
+
+// A card without a heading is kept by its identity: forecast twice it is one record, and another
+// card (opened, or new in another window) is another record whatever its cells.
+TEST_F(RecordingTest, ACardWithoutAHeadingForecastAgainReplacesItsOwnRecordOnly)
+{
+    Forecast();
+    h.Type(1, 1, QStringLiteral("3"));
+    Forecast();
+    std::vector<RecordSummary> list = store.List();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(RaceName(list[0].Key), QStringLiteral("見出しなし 1"));
+    EXPECT_EQ(store.Load(list[0].Id)->Cells[1].Figure3, "13"); // typed after "1"
+
+    CardDocument other = h.window->CurrentCard();
+    other.Identity = NewCardIdentity();
+    h.window->ShowCard(other);
+    Forecast();
+    Forecast();
+    list = store.List();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_NE(store.Load(list[0].Id)->Card, store.Load(list[1].Id)->Card);
+    EXPECT_TRUE(h.boxes.shown.empty());
+}
+
+// Forecast again after the result is in: the sheet opens, the record keeps what was bet before
+// the race unless the user answers the question with OK.
+TEST_F(RecordingTest, AForecastAfterTheResultReplacesTheRecordedOneOnlyWhenTheUserSaysSo)
+{
+    h.state.Heading = RaceHeading{"東京", 10, "テスト"};
+    Forecast();
+    ASSERT_EQ(store.List().size(), 1u);
+    const qint64 id = store.List()[0].Id;
+    ASSERT_EQ(store.SetOutcome(id, RaceOutcome{{1, 4, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}}),
+              QString());
+    const auto judged = [this] { return FiguresOf(store.Judged()).Totals.Return; };
+    const std::int64_t before = judged();
+
+    h.Cell(4, 1)->setText(QStringLiteral("9.0")); // one horse's odds changed after the race
+    h.Cell(5, 1)->setText(QStringLiteral("12.0"));
+    Forecast(); // no answer: Cancel
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+    EXPECT_EQ(h.boxes.shown[0].text,
+              QStringLiteral("このレースは結果が入っています。記録した予想を置き換えますか？"));
+    EXPECT_EQ(h.dialogs.shown.size(), 2u); // the sheet opened all the same
+    EXPECT_EQ(store.Load(id)->Cells[1].OddsLow, "1.1");
+    EXPECT_EQ(judged(), before);
+
+    h.boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    Forecast();
+    EXPECT_EQ(store.Load(id)->Cells[1].OddsLow, "9.0");
+    EXPECT_TRUE(store.Load(id)->Outcome);
+    EXPECT_EQ(store.List().size(), 1u);
 }
 
 TEST_F(RecordingTest, ARecordHeldByAnotherProgramStillLetsEverySheetOpenAndIsToldOnce)
@@ -218,6 +267,44 @@ TEST_F(ResultEntryTest, BadInputIsToldInJapaneseAndNothingStored)
     EXPECT_EQ(WideText(race->Outcome->Wide), QStringLiteral("1-4:100,1-7:100,4-7:100"));
 }
 
+// 結果入力 mends a wrong record: the result taken out or the race deleted, each only after OK.
+TEST_F(ResultEntryTest, AResultIsClearedAndARaceDeletedOnlyAfterTheQuestion)
+{
+    const qint64 newest = store.List()[0].Id;
+    ASSERT_EQ(store.SetOutcome(newest, RaceOutcome{{1, 4, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}}),
+              QString());
+    ResultEntryDialog dialog(store, boxes);
+    QTableWidget* list = dialog.RaceList();
+    list->selectRow(1);
+    EXPECT_FALSE(dialog.ClearButton()->isEnabled()); // no result to clear
+    list->selectRow(0);
+    ASSERT_TRUE(dialog.ClearButton()->isEnabled());
+    ASSERT_TRUE(dialog.DeleteButton()->isEnabled());
+
+    dialog.ClearButton()->click(); // Cancel
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("2026/12/13 東京 第11レース")))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(store.Load(newest)->Outcome);
+
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    dialog.ClearButton()->click();
+    EXPECT_FALSE(store.Load(newest)->Outcome);
+    EXPECT_TRUE(store.Load(newest));
+    EXPECT_EQ(list->item(0, 5)->text(), QString());
+    EXPECT_TRUE(dialog.WideEdit()->toPlainText().isEmpty());
+
+    dialog.DeleteButton()->click(); // Cancel
+    EXPECT_EQ(store.List().size(), 2u);
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    dialog.DeleteButton()->click();
+    EXPECT_FALSE(store.Load(newest));
+    ASSERT_EQ(store.List().size(), 1u);
+    EXPECT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(boxes.shown.size(), 4u);
+}
+
 // A generated season recorded with its results, forecast by the engine as the window would.
 void RecordSeason(RecordStore& store, int races)
 {
@@ -236,12 +323,13 @@ void RecordSeason(RecordStore& store, int races)
 
 struct StatsTest : ::testing::Test, TempRecord {
     RecordingDialogRunner runner;
+    FakeMessageBoxes boxes;
     void SetUp() override { RecordSeason(store, 120); }
 };
 
 TEST_F(StatsTest, FiguresTableAndBothChartsShowTheRecord)
 {
-    StatsDialog dialog(store, RecordSheetOpener(runner));
+    StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
     const MethodFigures& totals = dialog.Figures().Totals;
     EXPECT_EQ(totals.Races, 120);
     EXPECT_EQ(totals.Stake, totals.Bets * 100);
@@ -290,7 +378,7 @@ TEST_F(StatsTest, FiguresTableAndBothChartsShowTheRecord)
 
 TEST_F(StatsTest, ARaceOpensItsSheetWithTheHitsMarked)
 {
-    StatsDialog dialog(store, RecordSheetOpener(runner));
+    StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
     const std::vector<JudgedRow> rows = store.Judged();
     int row = 0;
     while (JudgeRace(BetsOfSheet(rows[static_cast<std::size_t>(row)].Picks),
@@ -310,6 +398,33 @@ TEST_F(StatsTest, ARaceOpensItsSheetWithTheHitsMarked)
     ASSERT_EQ(runner.shown.size(), 1u);
     EXPECT_EQ(runner.shown[0].title, QStringLiteral("大予想結果発表！！！"));
     EXPECT_EQ(marked, judged.Hits);
+}
+
+// 成績's race list mends the record too: the figures count again without the race or its result.
+TEST_F(StatsTest, ARaceInTheListIsDeletedOrLosesItsResultAfterTheQuestion)
+{
+    StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
+    const std::int64_t races = dialog.Figures().Totals.Races;
+    dialog.RaceTable()->selectRow(0);
+    dialog.DeleteButton()->click(); // Cancel
+    dialog.ClearButton()->click();  // Cancel
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(dialog.Figures().Totals.Races, races);
+
+    const qint64 first = store.Judged()[0].Id;
+    boxes.answers = {MessageBoxes::Answer::Ok};
+    dialog.DeleteButton()->click();
+    EXPECT_FALSE(store.Load(first));
+    EXPECT_EQ(dialog.Figures().Totals.Races, races - 1);
+
+    dialog.RaceTable()->selectRow(0);
+    const qint64 second = store.Judged()[0].Id;
+    boxes.answers = {MessageBoxes::Answer::Ok};
+    dialog.ClearButton()->click();
+    ASSERT_TRUE(store.Load(second));
+    EXPECT_FALSE(store.Load(second)->Outcome);
+    EXPECT_EQ(dialog.Figures().Totals.Races, races - 2);
+    EXPECT_EQ(dialog.RaceTable()->model()->rowCount(), races - 2);
 }
 
 TEST(RecordMenu, RecordMenuStandsBeforeHelpAndOpensItsWindows)
