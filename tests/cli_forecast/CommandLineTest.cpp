@@ -73,7 +73,7 @@ TEST(CommandLine, BadArgumentsAreRefusedInJapaneseWithStatusTwo)
         {{"record", "--db", db, "result", "--json", "2026-12-13", "東京", "11"},
          "record result は何も出力しないので --json は使えません"},
         {{"record", "--db", db, "result", "2026-12-13", "東京"}, "DATE VENUE RACE を指定して下さい"},
-        {{"record", "--db", db, "stats", "--from", "12/13"}, "--from: 2026-12-13 のような日付で指定して下さい"},
+        {{"record", "stats", "--from", "12/13"}, "--from: 2026-12-13 のような日付で指定して下さい"},
         {{"record", "--db", db, "export", "--top", "3"}, "record export に --top というオプションはありません"},
     };
     for (const auto& c : cases) {
