@@ -1,4 +1,7 @@
 // perumoa: the splash, the PAT98 question, then the main window until the user ends the program.
+#include <cstdio>
+#include <cstring>
+
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
@@ -34,10 +37,34 @@
 #include "ui/startup/StartupSequence.h"
 #include "ui/support/SupportMenu.h"
 
+namespace {
+
+const char* const Usage =
+    "usage: perumoa [FILE...]\n"
+    "タルト君のペルモア！！！ を開きます。FILE はレースカード（*.perumoa.json, *.json, *.csv）\n"
+    "か PAT98 の複勝オッズファイル（ZO-*.JRA）で、開いた後に読み込みます。\n"
+    "  --help   この使い方を表示して終わります\n"
+    "ウィンドウなしの予想、記録、PAT98 データは perumoa-cli（perumoa-cli --help）で。\n";
+
+// --help (or -h) anywhere: the usage, before any window or display is needed.
+bool AskedForHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     using namespace perumoa;
 
+    if (AskedForHelp(argc, argv)) {
+        std::fputs(Usage, stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     QApplication app(argc, argv);
     // Names the user's folders: ~/.config/perumoa (settings once installed), ~/.local/share/perumoa (the
     // record, shared with perumoa-cli).

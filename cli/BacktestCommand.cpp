@@ -1,4 +1,4 @@
-// perumoa-cli backtest FILE [--json]: judges the method on races kept in a file, one JSON object a
+// perumoa-cli backtest FILE [--json|--csv]: judges the method on races kept in a file, one JSON object a
 // line, without touching the record.
 #include <cstdio>
 
@@ -6,6 +6,7 @@
 
 #include <simdjson.h>
 
+#include "cli/Arguments.h"
 #include "cli/BacktestLine.h"
 #include "cli/CardInput.h"
 #include "cli/Commands.h"
@@ -17,38 +18,33 @@ namespace perumoa::cli {
 namespace {
 
 const char* const BacktestUsage =
-    "usage: perumoa-cli backtest [--json] FILE\n"
-    "FILE holds one race a line (or - for standard input):\n"
+    "usage: perumoa-cli backtest [--json|--csv] FILE\n"
+    "FILE（- は標準入力）の1行1レースで方法を判定します。記録には触れません。\n"
     "  {\"Date\": \"2026-12-13\", \"Card\": CARD, \"Result\": {\"Placed\": [3, 7, 12],\n"
     "   \"Wide\": [{\"Pair\": [3, 7], \"Yen\": 230}, ...]}}\n"
-    "CARD is what perumoa-cli forecast reads as JSON.\n";
+    "CARD は perumoa-cli forecast が読む JSON のカードで、同じ決まりで読みます。\n"
+    "  --json   成績を JSON で書きます\n"
+    "  --csv    組ごとの成績を CSV で書きます（record stats --csv と同じ）\n";
+
+constexpr Output Outputs[] = {Output::Text, Output::Json, Output::Csv};
+constexpr CommandSyntax Syntax{"backtest", Outputs, {}, 1, 1, "FILE（ファイル、または標準入力の -）"};
 
 } // namespace
 
 int RunBacktestCommand(const QStringList& args)
 {
-    bool json = false;
-    QString path;
-    for (const QString& arg : args) {
-        if (arg == QLatin1StringView("--json"))
-            json = true;
-        else if (arg == QLatin1StringView("--help")) {
-            std::fputs(BacktestUsage, stdout);
-            return ExitOk;
-        } else if (arg.startsWith(QLatin1StringView("--")) || !path.isEmpty())
-            return Fail(QStringLiteral("unknown argument %1 (perumoa-cli backtest --help)").arg(arg));
-        else
-            path = arg;
-    }
-    if (path.isEmpty())
-        return Fail(QStringLiteral("no FILE given (perumoa-cli backtest --help)"));
+    ParsedArguments parsed;
+    int status = ExitOk;
+    if (!ReadArguments(args, Syntax, BacktestUsage, parsed, status))
+        return status;
+    const QString path = parsed.Words.first();
 
     QFile file;
     const bool opened = path == QLatin1StringView("-")
                             ? file.open(stdin, QIODevice::ReadOnly)
                             : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened)
-        return Fail(QStringLiteral("%1: cannot open: %2").arg(path, file.errorString()));
+        return Fail(QStringLiteral("%1: 開けません（%2）").arg(path, file.errorString()));
 
     MethodFigures figures;
     simdjson::dom::parser parser;
@@ -61,19 +57,13 @@ int RunBacktestCommand(const QStringList& args)
             parser, std::string_view(line.constData(), static_cast<std::size_t>(line.size())), race);
         if (!refused.empty())
             return Fail(
-                QStringLiteral("%1: line %2: %3").arg(path).arg(number).arg(QString::fromStdString(refused)));
+                QStringLiteral("%1: %2行目: %3").arg(path).arg(number).arg(QString::fromStdString(refused)));
         const RaceForecast forecast = ForecastRace(race.Cells, race.RunnerCount);
         figures.Add(JudgeRace(BetsOfSheet(forecast.Result), race.Outcome));
     }
     if (file.error() != QFileDevice::NoError)
-        return Fail(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));
-
-    const QByteArray out = json ? FiguresJson(figures) : FiguresText(figures);
-    if (std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout)
-            != static_cast<std::size_t>(out.size())
-        || std::fflush(stdout) != 0)
-        return Fail(QStringLiteral("cannot write the result"), ExitWriteFailed);
-    return ExitOk;
+        return Fail(QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString()));
+    return WriteOut(FiguresOutput(figures, parsed.Format));
 }
 
 } // namespace perumoa::cli

@@ -7,6 +7,7 @@
 #include <simdjson.h>
 
 #include "engine/RaceCard.h"
+#include "patdata/CardFile.h"
 
 namespace perumoa::cli {
 namespace {
@@ -20,6 +21,7 @@ constexpr std::size_t CellsPerRow = 5;
 constexpr std::size_t FigureCellLength = 2;
 constexpr std::size_t OddsCellLength = 5;
 constexpr int MaxRaceNumber = 12;
+constexpr std::size_t MaxHeadingLength = 100;
 
 bool WholeNumber(const element& value, long long& out)
 {
@@ -80,95 +82,101 @@ std::string Members(const object& members, const std::string& prefix,
         for (const std::string_view name : known)
             found = found || field.key == name;
         if (!found)
-            return prefix + Shown(field.key) + ": unknown field";
+            return prefix + Shown(field.key) + ": 知らない項目です";
         if (std::string refused = take(field.key, field.value); !refused.empty())
             return refused;
     }
     return {};
 }
 
-std::string ReadCells(const element& value, BacktestRace& race)
+// The card of a line as the forecast's JSON card reader takes it. The common card (RunnerCount,
+// Cells of texts, RaceHeading) is read here at simdjson's speed; anything else (numbers for texts,
+// the window's fields, a fault) goes to the card file's reader, whose rules and messages are the
+// ones `forecast` gives.
+bool ReadCellsFast(const element& value, BacktestRace& race)
 {
     simdjson::dom::array rows;
-    if (value.get_array().get(rows))
-        return "Card.Cells: must be a list of rows";
-    if (rows.size() > static_cast<std::size_t>(MaxRunners))
-        return "Card.Cells: at most " + std::to_string(MaxRunners) + " rows";
+    if (value.get_array().get(rows) || rows.size() > static_cast<std::size_t>(MaxRunners))
+        return false;
     std::size_t r = 0;
     for (const element row : rows) {
-        const std::string rowName = "Card.Cells[" + std::to_string(r) + "]";
         simdjson::dom::array cells;
-        if (row.get_array().get(cells))
-            return rowName + ": must be a list of cell texts";
-        if (cells.size() > CellsPerRow)
-            return rowName + ": at most 5 cells";
+        if (row.get_array().get(cells) || cells.size() > CellsPerRow)
+            return false;
         RunnerCells& out = race.Cells[r + 1];
         std::string* const columns[CellsPerRow] = {&out.Figure3, &out.Figure2, &out.Figure1, &out.OddsLow,
                                                    &out.OddsHigh};
         std::size_t c = 0;
         for (const element cell : cells) {
             std::string_view text;
-            if (cell.get_string().get(text))
-                return rowName + "[" + std::to_string(c) + "]: must be a text";
-            const std::size_t limit = c < 3 ? FigureCellLength : OddsCellLength;
-            if (CodePoints(text) > limit)
-                return rowName + "[" + std::to_string(c) + "]: at most " + std::to_string(limit)
-                       + " characters";
+            if (cell.get_string().get(text) || CodePoints(text) > (c < 3 ? FigureCellLength : OddsCellLength))
+                return false;
             columns[c]->assign(text);
             ++c;
         }
         ++r;
     }
-    return {};
+    race.RunnerCount = static_cast<int>(r);
+    return true;
 }
 
-std::string ReadHeading(const element& value)
+bool ReadHeadingFast(const element& value)
 {
     object heading;
     if (value.get_object().get(heading))
-        return "Card.RaceHeading: must be an object";
-    return Members(heading, "Card.RaceHeading.", {"Venue", "Race", "Title"},
-                   [](std::string_view key, const element& v) -> std::string {
-                       const std::string field = "Card.RaceHeading." + std::string(key);
-                       if (key == "Race") {
-                           long long race = 0;
-                           if (!WholeNumber(v, race) || race < 0 || race > MaxRaceNumber)
-                               return field + ": must be a race number from 0 to 12";
-                           return {};
-                       }
-                       std::string_view text;
-                       if (v.get_string().get(text))
-                           return field + ": must be a text";
-                       if (HasControlCharacters(text))
-                           return field + ": control characters are not allowed";
-                       return {};
-                   });
+        return false;
+    for (const auto field : heading) {
+        if (field.key == "Race") {
+            long long race = 0;
+            if (!WholeNumber(field.value, race) || race < 0 || race > MaxRaceNumber)
+                return false;
+            continue;
+        }
+        std::string_view text;
+        if ((field.key != "Venue" && field.key != "Title") || field.value.get_string().get(text)
+            || HasControlCharacters(text) || CodePoints(text) > MaxHeadingLength)
+            return false;
+    }
+    return true;
+}
+
+bool ReadCardFast(const object& card, BacktestRace& race)
+{
+    long long runners = -1;
+    for (const auto field : card) {
+        if (field.key == "Cells") {
+            if (!ReadCellsFast(field.value, race))
+                return false;
+        } else if (field.key == "RaceHeading") {
+            if (!ReadHeadingFast(field.value))
+                return false;
+        } else if (field.key != "RunnerCount" || !WholeNumber(field.value, runners)) {
+            return false;
+        }
+    }
+    if (runners >= 0)
+        race.RunnerCount = static_cast<int>(runners);
+    return race.RunnerCount >= MinImportedRunners && race.RunnerCount <= MaxRunners;
 }
 
 std::string ReadCard(const element& value, BacktestRace& race)
 {
-    object card;
-    if (value.get_object().get(card))
-        return "Card: must be a race card object";
-    bool haveRunners = false;
-    std::string refused = Members(card, "Card.", {"RunnerCount", "Cells", "RaceHeading"},
-                                  [&](std::string_view key, const element& v) -> std::string {
-                                      if (key == "Cells")
-                                          return ReadCells(v, race);
-                                      if (key == "RaceHeading")
-                                          return ReadHeading(v);
-                                      long long runners = 0;
-                                      if (!WholeNumber(v, runners))
-                                          return "Card.RunnerCount: must be a whole number";
-                                      if (runners < MinImportedRunners || runners > MaxRunners)
-                                          return "Card.RunnerCount: must be 7 to 18";
-                                      race.RunnerCount = static_cast<int>(runners);
-                                      haveRunners = true;
-                                      return {};
-                                  });
-    if (refused.empty() && !haveRunners)
-        refused = "Card.RunnerCount: missing";
-    return refused;
+    object fields;
+    if (value.get_object().get(fields))
+        return "Card: レースカードのオブジェクト { … } で書いて下さい";
+    if (ReadCardFast(fields, race))
+        return {};
+    race.Cells = {};
+    const std::string text = simdjson::to_string(value);
+    CardDocument card;
+    CardRefusal refused = ParseJsonCard(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())), card);
+    if (!refused)
+        refused = RunnerCountRefusal(card.RunnerCount);
+    if (refused)
+        return "Card." + refused->toStdString();
+    race.RunnerCount = card.RunnerCount;
+    race.Cells = card.Cells;
+    return {};
 }
 
 bool HorseNumber(const element& value, std::int16_t& horse)
@@ -184,22 +192,22 @@ std::string ReadWide(const element& value, RaceOutcome& outcome)
 {
     simdjson::dom::array wide;
     if (value.get_array().get(wide))
-        return "Result.Wide: must be a list of {\"Pair\": [A, B], \"Yen\": N}";
+        return "Result.Wide: {\"Pair\": [A, B], \"Yen\": N} のリストで書いて下さい";
     std::size_t i = 0;
     for (const element item : wide) {
-        const std::string field = "Result.Wide[" + std::to_string(i++) + "]";
+        const std::string field = "Result.Wide " + std::to_string(++i) + "つ目";
         object pay;
         if (item.get_object().get(pay))
-            return field + ": must be {\"Pair\": [A, B], \"Yen\": N}";
+            return field + ": {\"Pair\": [A, B], \"Yen\": N} で書いて下さい";
         WidePayout payout;
         bool havePair = false;
         bool haveYen = false;
-        std::string refused = Members(pay, field + ".", {"Pair", "Yen"},
+        std::string refused = Members(pay, field + " ", {"Pair", "Yen"},
                                       [&](std::string_view key, const element& v) -> std::string {
                                           if (key == "Yen") {
                                               long long yen = 0;
                                               if (!WholeNumber(v, yen))
-                                                  return field + ".Yen: must be a whole number of yen";
+                                                  return field + " Yen: 円の整数で書いて下さい";
                                               payout.Yen = static_cast<int>(yen);
                                               haveYen = true;
                                               return {};
@@ -208,14 +216,14 @@ std::string ReadWide(const element& value, RaceOutcome& outcome)
                                           if (v.get_array().get(pair) || pair.size() != 2
                                               || !HorseNumber(pair.at(0).value_unsafe(), payout.A)
                                               || !HorseNumber(pair.at(1).value_unsafe(), payout.B))
-                                              return field + ".Pair: must be two horse numbers";
+                                              return field + " Pair: 馬番2つで書いて下さい";
                                           havePair = true;
                                           return {};
                                       });
         if (!refused.empty())
             return refused;
         if (!havePair || !haveYen)
-            return field + (havePair ? ".Yen" : ".Pair") + ": missing";
+            return field + (havePair ? " Yen" : " Pair") + ": ありません";
         outcome.Wide.push_back(payout);
     }
     return {};
@@ -225,7 +233,7 @@ std::string ReadResult(const element& value, RaceOutcome& outcome)
 {
     object result;
     if (value.get_object().get(result))
-        return "Result: must be an object";
+        return "Result: オブジェクトで書いて下さい";
     bool havePlaced = false;
     bool haveWide = false;
     std::string refused = Members(result, "Result.", {"Placed", "Wide"},
@@ -236,18 +244,18 @@ std::string ReadResult(const element& value, RaceOutcome& outcome)
                                       }
                                       simdjson::dom::array placed;
                                       if (v.get_array().get(placed))
-                                          return "Result.Placed: must be a list of horse numbers";
+                                          return "Result.Placed: 馬番のリストで書いて下さい";
                                       for (const element horse : placed) {
                                           std::int16_t n = 0;
                                           if (!HorseNumber(horse, n))
-                                              return "Result.Placed: must be a list of horse numbers";
+                                              return "Result.Placed: 馬番のリストで書いて下さい";
                                           outcome.Placed.push_back(n);
                                       }
                                       havePlaced = true;
                                       return {};
                                   });
     if (refused.empty() && (!havePlaced || !haveWide))
-        refused = havePlaced ? "Result.Wide: missing" : "Result.Placed: missing";
+        refused = havePlaced ? "Result.Wide: ありません" : "Result.Placed: ありません";
     return refused;
 }
 
@@ -279,10 +287,10 @@ std::string ReadBacktestLine(simdjson::dom::parser& parser, std::string_view lin
     race = BacktestRace{};
     element document;
     if (const auto error = parser.parse(line.data(), line.size()).get(document))
-        return std::string("not valid JSON: ") + simdjson::error_message(error);
+        return std::string("JSON として読めません（") + simdjson::error_message(error) + "）";
     object top;
     if (document.get_object().get(top))
-        return "must be a JSON object";
+        return "JSON のオブジェクト { … } ではありません";
     bool have[3] = {false, false, false};
     std::string refused = Members(top, "", {"Date", "Card", "Result"},
                                   [&](std::string_view key, const element& v) -> std::string {
@@ -290,7 +298,7 @@ std::string ReadBacktestLine(simdjson::dom::parser& parser, std::string_view lin
                                           have[0] = true;
                                           std::string_view date;
                                           if (v.get_string().get(date) || !IsDate(date))
-                                              return "Date: must be a date like \"2026-12-13\"";
+                                              return "Date: \"2026-12-13\" のような日付で書いて下さい";
                                           return {};
                                       }
                                       if (key == "Card") {
@@ -305,7 +313,7 @@ std::string ReadBacktestLine(simdjson::dom::parser& parser, std::string_view lin
     const char* const names[3] = {"Date", "Card", "Result"};
     for (int i = 0; i < 3; ++i)
         if (!have[i])
-            return std::string(names[i]) + ": missing";
+            return std::string(names[i]) + ": ありません";
     NormaliseOutcome(race.Outcome);
     if (const std::string problem = CheckOutcome(race.Outcome, race.RunnerCount); !problem.empty())
         return "Result: " + problem;

@@ -23,29 +23,29 @@ CardRefusal ReadStandardInput(QByteArray& bytes)
 
 } // namespace
 
-MaybeRefusal LoadCard(const QString& path, CardFormat format, CardInput& card)
+MaybeRefusal LoadCard(const QString& path, CardInput& card)
 {
     QByteArray bytes;
     CardRefusal refused = path == QLatin1StringView("-") ? ReadStandardInput(bytes)
                                                          : ReadCardBytes(path, bytes);
     if (!refused)
-        refused = ParseCard(bytes, format, card);
+        refused = ParseCard(bytes, CardFormatFor(path, bytes), card);
     if (refused)
         return Refuse(*refused);
     return std::nullopt;
 }
 
-MaybeRefusal LoadCardOrPages(const QStringList& paths, CardFormat format, FigureKind kind, CardInput& card)
+MaybeRefusal LoadCardOrPages(const QStringList& paths, FigureKind kind, CardInput& card)
 {
     if (paths.size() == 1 && paths.first() == QLatin1StringView("-"))
-        return LoadCard(paths.first(), format, card);
+        return LoadCard(paths.first(), card);
     for (const QString& path : paths) {
         QByteArray bytes;
         if (auto refused = ReadPageBytes(path, bytes))
-            return paths.size() > 1 ? refused : LoadCard(path, format, card);
+            return paths.size() > 1 ? refused : LoadCard(path, card);
         if (!IsPageBytes(bytes))
-            return paths.size() > 1 ? Refuse(QStringLiteral("more than one CARD given"))
-                                    : LoadCard(path, format, card);
+            return paths.size() > 1 ? Refuse(QStringLiteral("カードは1つだけ指定して下さい（Webページなら何枚でも）"))
+                                    : LoadCard(path, card);
     }
     return LoadPageCard(paths, kind, card);
 }

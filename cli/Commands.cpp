@@ -12,27 +12,27 @@ int Fail(const QString& message, int status)
 
 namespace {
 
-const char* const ForecastForms[] = {"forecast [--json] [--csv] [--runners N] [--odds FILE] CARD",
-                                     "forecast [--json] [--figures 着順|人気] PAGE..."};
-const char* const ScanForms[] = {"scan FOLDER"};
-const char* const ImportForms[] = {"import FOLDER VENUE RACE", "import FILE"};
-const char* const BacktestForms[] = {"backtest [--json] FILE"};
-const char* const RecordForms[] = {"record [--db FILE] list|result|stats|export ... (record --help)"};
-const char* const CardForms[] = {"card PAGE... [--figures 着順|人気]"};
+const char* const ForecastForms[] = {"forecast [--json|--csv] [--runners N] [--odds FILE] CARD",
+                                     "forecast [--json|--csv] [--figures 着順|人気] PAGE..."};
+const char* const ScanForms[] = {"scan [--json|--csv] FOLDER"};
+const char* const ImportForms[] = {"import [--json|--csv] FOLDER VENUE RACE", "import [--json|--csv] FILE"};
+const char* const BacktestForms[] = {"backtest [--json|--csv] FILE"};
+const char* const RecordForms[] = {"record [--db FILE] list|result|stats|export|delete|add ..."};
+const char* const CardForms[] = {"card [--figures 着順|人気] PAGE..."};
 const char* const ResultForms[] = {"result PAGE"};
-const char* const DayForms[] = {"day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"};
+const char* const DayForms[] = {"day [--json|--csv] [--odds PAT98_FOLDER] FOLDER"};
 
 const Command Table[] = {
-    {"forecast", ForecastForms, "CARD is a JSON (or CSV) file, or - for standard input.", RunForecastCommand},
-    {"scan", ScanForms, nullptr, RunScanCommand},
-    {"import", ImportForms, nullptr, RunImportCommand},
-    {"backtest", BacktestForms, nullptr, RunBacktestCommand},
-    {"record", RecordForms, nullptr, RunRecordCommand},
-    {"card", CardForms,
-     "PAGE is a saved web page of the race: past performances (5走), place odds or results.", RunCardCommand},
-    {"result", ResultForms, nullptr, RunResultCommand},
-    {"day", DayForms, "day forecasts every card (*.json, *.csv) in FOLDER in race order.", RunDayCommand},
+    {"forecast", ForecastForms, RunForecastCommand}, {"scan", ScanForms, RunScanCommand},
+    {"import", ImportForms, RunImportCommand},       {"backtest", BacktestForms, RunBacktestCommand},
+    {"record", RecordForms, RunRecordCommand},       {"card", CardForms, RunCardCommand},
+    {"result", ResultForms, RunResultCommand},       {"day", DayForms, RunDayCommand},
 };
+
+const char* const Notes =
+    "--json と --csv はどのコマンドでも出力の形を選びます。入力のカードが JSON か CSV かは\n"
+    "名前（.json, .csv）か中身で見分けます。PAGE はそのレースの保存したWebページ（5走の出馬表、\n"
+    "複勝オッズ、結果）です。各コマンドの説明は perumoa-cli COMMAND --help。\n";
 
 } // namespace
 
@@ -49,14 +49,11 @@ const Command* FindCommand(const QString& name)
 std::string UsageText()
 {
     std::string text;
-    std::string notes;
     for (const Command& command : Table) {
         for (const char* form : command.Forms)
             text += std::string(text.empty() ? "usage: " : "       ") + "perumoa-cli " + form + "\n";
-        if (command.Note)
-            notes += std::string(command.Note) + "\n";
     }
-    return text + notes;
+    return text + Notes;
 }
 
 } // namespace perumoa::cli

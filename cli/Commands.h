@@ -30,7 +30,6 @@ MaybeRefusal TakeFiguresOption(QStringList& args, FigureKind& kind);
 struct Command {
     const char* Name;                   // the first argument, e.g. "forecast"
     std::span<const char* const> Forms; // its usage lines, after "perumoa-cli "
-    const char* Note;                   // a line after the usage lines, or nullptr
     int (*Run)(const QStringList& args);
 };
 
@@ -40,7 +39,7 @@ std::span<const Command> AllCommands();
 // The command named `name`, or nullptr.
 const Command* FindCommand(const QString& name);
 
-// "usage: perumoa-cli forecast ...", one line per form of every command, then the notes.
+// "usage: perumoa-cli forecast ...", one line per form of every command, then what they share.
 std::string UsageText();
 
 } // namespace perumoa::cli

@@ -7,9 +7,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/Arguments.h"
 #include "cli/CardInput.h"
 #include "cli/Commands.h"
 #include "cli/OddsOption.h"
+#include "cli/SheetColumns.h"
 #include "patdata/DataFolderScan.h"
 #include "patdata/PlaceOddsReader.h"
 #include "patdata/VenueCodes.h"
@@ -17,11 +19,19 @@
 namespace perumoa::cli {
 namespace {
 
-void Print(const QJsonObject& object)
-{
-    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-}
+const char* const ScanUsage = "usage: perumoa-cli scan [--json|--csv] FOLDER\n"
+                              "PAT98 のデータフォルダで、オッズファイルのある開催場とレースを調べます。\n"
+                              "  --json   開催場ごとの有無と見つかったファイル（既定）\n"
+                              "  --csv    見つかったレース1つに1行: venue,venue_index,race,file\n";
+
+const char* const ImportUsage =
+    "usage: perumoa-cli import [--json|--csv] FOLDER VENUE RACE\n"
+    "       perumoa-cli import [--json|--csv] FILE\n"
+    "1レースの複勝オッズを読みます。VENUE は開催場 1～10、RACE はレース 1～12 です。\n"
+    "  --json   ファイル、レース名、出走頭数、各馬のオッズ（既定）\n"
+    "  --csv    1頭1行: horse,odds_low,odds_high\n";
+
+constexpr Output DataOutputs[] = {Output::Json, Output::Csv};
 
 // A folder named on the command line is a folder: the separator that a stored data folder ends
 // in is put in when it is missing.
@@ -71,14 +81,29 @@ QJsonObject OddsJson(const PlaceOddsData& data)
 
 int RunScanCommand(const QStringList& args)
 {
-    if (args.size() != 1)
-        return Fail(QStringLiteral("scan にはデータフォルダを一つ指定してください: perumoa-cli scan FOLDER"));
-    if (!QFileInfo(args.first()).isDir())
-        return Fail(QStringLiteral("%1: フォルダがありません").arg(args.first()));
-    const QString folder = AsDataFolder(args.first());
+    static constexpr CommandSyntax Syntax{"scan", DataOutputs, {}, 1, 1, "FOLDER（PAT98 のデータフォルダ）"};
+    ParsedArguments parsed;
+    int status = ExitOk;
+    if (!ReadArguments(args, Syntax, ScanUsage, parsed, status))
+        return status;
+    if (!QFileInfo(parsed.Words.first()).isDir())
+        return Fail(QStringLiteral("%1: フォルダがありません").arg(parsed.Words.first()));
+    const QString folder = AsDataFolder(parsed.Words.first());
     AvailabilityTable table;
     ScanDataFolder(folder, table);
 
+    if (parsed.Format == Output::Csv) {
+        QByteArray out = "venue,venue_index,race,file\n";
+        for (int v = 1; v <= VenueCount; ++v)
+            for (int r = 1; r <= RaceCount; ++r)
+                if (table.VenuePresent[v] && table.RacePresent[r][v])
+                    out += QStringList{VenueName(v), QString::number(v), QString::number(r),
+                                       CsvField(table.RaceMatch[r][v])}
+                               .join(u',')
+                               .toUtf8()
+                           + '\n';
+        return WriteOut(out);
+    }
     QJsonArray venuePresent, racePresent, found;
     for (int v = 1; v <= VenueCount; ++v) {
         venuePresent.append(table.VenuePresent[v]);
@@ -94,31 +119,45 @@ int RunScanCommand(const QStringList& args)
             found.append(QJsonObject{
                 {"Venue", VenueName(v)}, {"VenueIndex", v}, {"File", table.VenueMatch[v]}, {"Races", races}});
     }
-    Print(QJsonObject{
-        {"DataFolder", folder}, {"VenuePresent", venuePresent}, {"RacePresent", racePresent}, {"Found", found}});
-    return ExitOk;
+    return WriteOut(QJsonDocument(QJsonObject{{"DataFolder", folder},
+                                              {"VenuePresent", venuePresent},
+                                              {"RacePresent", racePresent},
+                                              {"Found", found}})
+                        .toJson(QJsonDocument::Indented));
 }
 
 int RunImportCommand(const QStringList& args)
 {
+    static constexpr CommandSyntax Syntax{"import", DataOutputs, {}, 1, 3, "FOLDER VENUE RACE か FILE"};
+    ParsedArguments parsed;
+    int status = ExitOk;
+    if (!ReadArguments(args, Syntax, ImportUsage, parsed, status))
+        return status;
+    const QStringList& words = parsed.Words;
     PlaceOddsResult result;
-    if (args.size() == 3) {
-        const int venue = Number(args[1], VenueCount);
-        const int race = Number(args[2], RaceCount);
+    if (words.size() == 3) {
+        const int venue = Number(words[1], VenueCount);
+        const int race = Number(words[2], RaceCount);
         if (venue == 0 || race == 0)
-            return Fail(QStringLiteral(
-                "開催場は1から10、レースは1から12で指定してください: perumoa-cli import FOLDER VENUE RACE"));
-        result = ReadPlaceOdds(AsDataFolder(args[0]), VenueCode(venue), RaceCode(race));
-    } else if (args.size() == 1) {
-        result = ReadPlaceOddsFile(args[0]);
+            return Fail(QStringLiteral("開催場は1から10、レースは1から12で指定して下さい（使い方は "
+                                       "perumoa-cli import --help）"));
+        result = ReadPlaceOdds(AsDataFolder(words[0]), VenueCode(venue), RaceCode(race));
+    } else if (words.size() == 1) {
+        result = ReadPlaceOddsFile(words[0]);
     } else {
-        return Fail(
-            QStringLiteral("使い方: perumoa-cli import FOLDER VENUE RACE または perumoa-cli import FILE"));
+        return Fail(QStringLiteral(
+            "FOLDER VENUE RACE か FILE を指定して下さい（使い方は perumoa-cli import --help）"));
     }
     if (!result)
         return Fail(result.Message);
-    Print(OddsJson(*result.Data));
-    return ExitOk;
+    const PlaceOddsData& data = *result.Data;
+    if (parsed.Format == Output::Csv) {
+        QByteArray out = "horse,odds_low,odds_high\n";
+        for (int h = 1; data.HasOdds && h <= data.RunnerCount; ++h)
+            out += QStringLiteral("%1,%2,%3\n").arg(h).arg(data.OddsLowText[h], data.OddsHighText[h]).toUtf8();
+        return WriteOut(out);
+    }
+    return WriteOut(QJsonDocument(OddsJson(data)).toJson(QJsonDocument::Indented));
 }
 
 } // namespace perumoa::cli

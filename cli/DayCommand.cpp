@@ -9,8 +9,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QStringList>
 
+#include "cli/Arguments.h"
 #include "cli/CardReader.h"
 #include "cli/Commands.h"
 #include "cli/ForecastOutput.h"
@@ -37,73 +39,57 @@ int SortVenue(const CardInput& card)
     return v == 0 ? VenueCount + 1 : v;
 }
 
-QString CsvField(QString text)
-{
-    if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n')) {
-        text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        return u'"' + text + u'"';
-    }
-    return text;
-}
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 QByteArray CsvLines(const std::vector<DayRace>& races, const std::vector<ForecastReport>& reports)
 {
-    QStringList header{QStringLiteral("date"), QStringLiteral("venue"), QStringLiteral("race"),
-                       QStringLiteral("title")};
-    for (const char* mark : {"◎", "○", "▲", "△1", "△2"})
-        header << QString::fromUtf8(mark);
-    for (int i = 1; i <= 4; ++i)
-        header << QStringLiteral("×%1").arg(i);
-    for (const auto& pair : MarkedPairs)
-        header << QString::fromUtf8(MarkSymbols[pair[0]]) + QString::fromUtf8(MarkSymbols[pair[1]]);
-    for (int i = 1; i <= 4; ++i)
-        header << QStringLiteral("◎×%1").arg(i);
-
-    QStringList lines{header.join(u',')};
-    for (std::size_t i = 0; i < races.size(); ++i) {
-        const CardInput& card = races[i].Card;
-        const ForecastReport& report = reports[i];
-        QStringList fields{races[i].Date, CsvField(Text(card.Heading.Venue)),
-                           QString::number(card.Heading.RaceNumber),
-                           CsvField(Text(card.Heading.Title).trimmed())};
-        for (const std::int16_t horse : report.Result.MarkedHorses)
-            fields << QString::number(horse);
-        const auto longShots = ClearLongShots(report.Result);
-        std::vector<int> kept;
-        for (const std::int16_t horse : longShots)
-            if (horse != 0)
-                kept.push_back(horse);
-        for (std::size_t k = 0; k < 4; ++k)
-            fields << (k < kept.size() ? QString::number(kept[k]) : QString());
-        for (const std::string& pair : report.Sheet.Pairs)
-            fields << Text(pair);
-        for (const std::string& pair : report.Sheet.HonmeiPairs)
-            fields << (pair == DashCaption ? QString() : Text(pair));
-        lines << fields.join(u',');
-    }
-    return (lines.join(u'\n') + u'\n').toUtf8();
+    QByteArray out = ForecastCsvHeader();
+    for (std::size_t i = 0; i < races.size(); ++i)
+        out += ForecastCsvLine(races[i].Date, races[i].Card.Heading, reports[i]);
+    return out;
 }
 
 } // namespace
 
-std::vector<DayRace> LoadDay(const QString& folder, QStringList& warnings)
+QString CardName(const QString& fileName)
+{
+    for (const QLatin1StringView ending :
+         {QLatin1StringView(".perumoa.json"), QLatin1StringView(".json"), QLatin1StringView(".csv")})
+        if (fileName.endsWith(ending, Qt::CaseInsensitive))
+            return fileName.chopped(ending.size());
+    return fileName;
+}
+
+std::vector<DayRace> LoadDay(const QString& folder, QStringList& refusals)
 {
     std::vector<DayRace> races;
     const QDir dir(folder);
     const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.json"), QStringLiteral("*.csv")},
                                                   QDir::Files, QDir::Name);
+    QSet<QString> jsonNames;
+    for (const QFileInfo& file : files)
+        if (CardFormatFor(file.fileName()) == CardFormat::Json)
+            jsonNames.insert(CardName(file.fileName()));
     for (const QFileInfo& file : files) {
-        DayRace race{file.fileName(), {}, file.lastModified().date().toString(Qt::ISODate)};
-        if (auto refused = LoadCard(file.filePath(), CardFormatFor(file.fileName()), race.Card)) {
-            warnings << refused->Message;
+        const QString name = file.fileName();
+        // The window saves a CSV card as a JSON card beside it: one race, and the JSON is the newer.
+        if (CardFormatFor(name) == CardFormat::Csv && jsonNames.contains(CardName(name)))
+            continue;
+        DayRace race{name, {}, file.lastModified().date().toString(Qt::ISODate)};
+        QByteArray bytes;
+        if (const CardRefusal refused = ReadCardBytes(file.filePath(), bytes)) {
+            refusals << *refused; // names the file
             continue;
         }
-        if (const CardRefusal refused = CardRunnerCountRefusal(race.Card)) {
-            warnings << file.fileName() + QStringLiteral(": ") + *refused;
+        CardRefusal refused = ParseCard(bytes, CardFormatFor(name, bytes), race.Card);
+        if (!refused)
+            refused = CardRunnerCountRefusal(race.Card);
+        if (refused) {
+            refusals << name + QStringLiteral(": ") + *refused;
             continue;
         }
+        RaceHeading& heading = race.Card.Heading;
+        if (heading.Venue.empty() && heading.RaceNumber == 0
+            && QString::fromStdString(heading.Title).trimmed().isEmpty())
+            heading.Title = CardName(name).toStdString();
         races.push_back(std::move(race));
     }
     std::stable_sort(races.begin(), races.end(), [](const DayRace& a, const DayRace& b) {
@@ -134,50 +120,52 @@ void ApplyDayOdds(const QString& oddsFolder, std::vector<DayRace>& races, QStrin
     }
 }
 
+const char* const DayUsage =
+    "usage: perumoa-cli day FOLDER [--odds PAT98_FOLDER] [--json|--csv]\n"
+    "FOLDER の各カード（*.json, *.csv）をレース順（開催場コード、レース番号）に予想します。\n"
+    "CSV カードの横に同じ名前の .perumoa.json があれば、その JSON のほうを読みます。\n"
+    "  --odds PAT98_FOLDER  各カードのオッズをそのレースの PAT98 ファイルから取ります\n"
+    "  --json               予想の JSON の配列\n"
+    "  --csv                1レース1行（日付、開催場、レース、レース名、◎○▲△△、×、組）\n"
+    "どのカードも予想できれば終了状態 0、読めないカードがあれば（他のカードは出力して）2。\n";
+
 int RunDayCommand(const QStringList& args)
 {
-    QString folder, oddsFolder;
-    bool json = false, csv = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == QLatin1StringView("--json"))
-            json = true;
-        else if (arg == QLatin1StringView("--csv"))
-            csv = true;
-        else if (arg == QLatin1StringView("--odds") && i + 1 < args.size())
-            oddsFolder = args[++i];
-        else if (arg.startsWith(QLatin1StringView("--odds=")))
-            oddsFolder = arg.mid(7);
-        else if (arg.startsWith(u'-') || !folder.isEmpty())
-            return Fail(QStringLiteral(
-                "day: 使い方が違います: perumoa-cli day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"));
-        else
-            folder = arg;
-    }
-    if (folder.isEmpty() || (json && csv))
-        return Fail(QStringLiteral(
-            "day: 使い方が違います: perumoa-cli day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"));
+    static constexpr Output Outputs[] = {Output::Text, Output::Json, Output::Csv};
+    static constexpr OptionSpec Options[] = {{"--odds", true}};
+    static constexpr CommandSyntax Syntax{"day", Outputs, Options, 1, 1, "FOLDER"};
+    ParsedArguments parsed;
+    int status = ExitOk;
+    if (!ReadArguments(args, Syntax, DayUsage, parsed, status))
+        return status;
+    const QString folder = parsed.Words.first();
+    const QString oddsFolder = parsed.Value("--odds");
     if (!QFileInfo(folder).isDir())
         return Fail(QStringLiteral("%1: フォルダがありません").arg(folder));
-    if (!oddsFolder.isEmpty() && !QFileInfo(oddsFolder).isDir())
+    if (parsed.HasValue("--odds") && !QFileInfo(oddsFolder).isDir())
         return Fail(QStringLiteral("%1: フォルダがありません").arg(oddsFolder));
 
-    QStringList warnings;
-    std::vector<DayRace> races = LoadDay(folder, warnings);
-    if (!oddsFolder.isEmpty())
+    QStringList refused, warnings;
+    std::vector<DayRace> races = LoadDay(folder, refused);
+    if (races.empty() && refused.isEmpty())
+        return Fail(QStringLiteral("%1: カード（*.json, *.csv）がありません").arg(folder));
+    if (parsed.HasValue("--odds"))
         ApplyDayOdds(oddsFolder, races, warnings);
-    for (const QString& warning : warnings)
+    for (const QString& warning : refused + warnings)
         std::fprintf(stderr, "perumoa-cli: %s\n", warning.toUtf8().constData());
 
     std::vector<ForecastReport> reports;
     reports.reserve(races.size());
-    for (const DayRace& race : races)
+    for (const DayRace& race : races) {
         reports.push_back(RunCardForecast(race.Card));
+        if (race.Card.Heading.RaceNumber == 0)
+            reports.back().Sheet.RaceNumber.clear(); // named by its title or file, not "第0レース"
+    }
 
     QByteArray out;
-    if (csv) {
+    if (parsed.Format == Output::Csv) {
         out = CsvLines(races, reports);
-    } else if (json) {
+    } else if (parsed.Format == Output::Json) {
         QJsonArray all;
         for (std::size_t i = 0; i < races.size(); ++i) {
             QJsonObject one = QJsonDocument::fromJson(ForecastJson(reports[i])).object();
@@ -189,10 +177,10 @@ int RunDayCommand(const QStringList& args)
         for (std::size_t i = 0; i < reports.size(); ++i)
             out += (i ? "\n" : "") + ForecastText(reports[i]);
     }
-    if (std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout) != std::size_t(out.size())
-        || std::fflush(stdout) != 0)
-        return ExitWriteFailed;
-    return races.empty() && !warnings.isEmpty() ? ExitUsage : ExitOk;
+    if (const int written = WriteOut(out); written != ExitOk)
+        return written;
+    // Every card forecast, or the refused ones named above and the status says so.
+    return refused.isEmpty() ? ExitOk : ExitUsage;
 }
 
 } // namespace perumoa::cli

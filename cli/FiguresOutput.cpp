@@ -59,4 +59,32 @@ QByteArray FiguresText(const MethodFigures& f)
     return out;
 }
 
+QByteArray FiguresCsv(const MethodFigures& f)
+{
+    QByteArray out = "pair_kind,bets,hits,return\n";
+    for (std::size_t k = 0; k < f.Kinds.size(); ++k) {
+        const KindFigures& kind = f.Kinds[k];
+        out += QByteArray(PairKindNames[k]) + ',' + Int(kind.Bets) + ',' + Int(kind.Hits) + ','
+               + Int(kind.Return) + '\n';
+    }
+    std::int64_t hits = 0;
+    for (const KindFigures& kind : f.Kinds)
+        hits += kind.Hits;
+    out += "全体," + Int(f.Bets) + ',' + Int(hits) + ',' + Int(f.Return) + '\n';
+    return out;
+}
+
+QByteArray FiguresOutput(const MethodFigures& figures, Output output)
+{
+    switch (output) {
+    case Output::Json:
+        return FiguresJson(figures);
+    case Output::Csv:
+        return FiguresCsv(figures);
+    case Output::Text:
+        break;
+    }
+    return FiguresText(figures);
+}
+
 } // namespace perumoa::cli

@@ -3,6 +3,7 @@
 // text. Shared by `backtest` and `record stats`.
 #include <QByteArray>
 
+#include "cli/Arguments.h"
 #include "engine/Judging.h"
 
 namespace perumoa::cli {
@@ -12,6 +13,12 @@ namespace perumoa::cli {
 QByteArray FiguresJson(const MethodFigures& figures);
 
 QByteArray FiguresText(const MethodFigures& figures);
+
+// pair_kind,bets,hits,return: a line per pair kind, then "全体" with the totals.
+QByteArray FiguresCsv(const MethodFigures& figures);
+
+// The figures in the output chosen on the command line.
+QByteArray FiguresOutput(const MethodFigures& figures, Output output);
 
 // "75.2%" style percentage of part in whole, 0 when whole is 0.
 QByteArray Percent(std::int64_t part, std::int64_t whole);

@@ -1,5 +1,6 @@
 #include "cli/ForecastOutput.h"
 
+#include "cli/SheetColumns.h"
 #include "patdata/SheetText.h"
 
 #include <QJsonArray>
@@ -85,6 +86,9 @@ QByteArray ForecastJson(const ForecastReport& report)
         {QStringLiteral("RaceNumber"), Text(sheet.RaceNumber)},
         {QStringLiteral("RaceTitle"), Text(sheet.RaceTitle)},
     };
+    QJsonArray sheetLongShots;
+    for (const std::int16_t horse : ShownLongShots(report.Result))
+        sheetLongShots.append(horse);
     const QJsonObject root{
         {QStringLiteral("RunnerCount"), n},
         {QStringLiteral("Runners"), runners},
@@ -92,10 +96,28 @@ QByteArray ForecastJson(const ForecastReport& report)
         {QStringLiteral("RunLength"), report.Picks.RunLength},
         {QStringLiteral("MarkedHorses"), IntArray(report.Result.MarkedHorses)},
         {QStringLiteral("LongShots"), IntArray(report.Result.LongShots)},
+        {QStringLiteral("SheetLongShots"), sheetLongShots},
         {QStringLiteral("Sheet"), sheetJson},
     };
     // Qt writes each double in the shortest form that reads back as the same double.
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QByteArray ForecastCsvHeader()
+{
+    QStringList header{QStringLiteral("date"), QStringLiteral("venue"), QStringLiteral("race"),
+                       QStringLiteral("title")};
+    header << SheetColumnNames();
+    return header.join(u',').toUtf8() + '\n';
+}
+
+QByteArray ForecastCsvLine(const QString& date, const RaceHeading& heading, const ForecastReport& report)
+{
+    QStringList fields{date, CsvField(Text(heading.Venue)),
+                       heading.RaceNumber == 0 ? QString() : QString::number(heading.RaceNumber),
+                       CsvField(Text(heading.Title).trimmed())};
+    fields << SheetColumns(report.Result);
+    return fields.join(u',').toUtf8() + '\n';
 }
 
 } // namespace perumoa::cli

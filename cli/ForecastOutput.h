@@ -2,6 +2,7 @@
 // One forecast of a command-line card and its two renderings: the result sheet as plain text,
 // and every working value as JSON.
 #include <QByteArray>
+#include <QString>
 
 #include "cli/CardInput.h"
 #include "engine/Forecast.h"
@@ -21,7 +22,13 @@ ForecastReport RunCardForecast(const CardInput& input);
 QByteArray ForecastText(const ForecastReport& report);
 
 // RunnerCount, Runners (per horse 1..N its numbers and working values), Placing (places 1 to 18),
-// RunLength, MarkedHorses, LongShots and Sheet (the captions). Doubles read back exactly.
+// RunLength, MarkedHorses, LongShots (the four × slots as the picks leave them), SheetLongShots
+// (the × horses as the sheet shows them) and Sheet (the captions). Doubles read back exactly.
 QByteArray ForecastJson(const ForecastReport& report);
+
+// The sheet as CSV: a heading line "date,venue,race,title,◎,…" and a line per race, as
+// `day --csv` and `forecast --csv` write them (a race without a number leaves "race" empty).
+QByteArray ForecastCsvHeader();
+QByteArray ForecastCsvLine(const QString& date, const RaceHeading& heading, const ForecastReport& report);
 
 } // namespace perumoa::cli

@@ -10,11 +10,13 @@
 
 #include <QFileInfo>
 
+#include "cli/Arguments.h"
 #include "cli/CardInput.h"
 #include "cli/CardReader.h"
 #include "cli/Commands.h"
 #include "cli/FiguresOutput.h"
 #include "cli/PageInput.h"
+#include "cli/SheetColumns.h"
 #include "engine/Forecast.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
@@ -24,15 +26,15 @@ namespace perumoa::cli {
 namespace {
 
 const char* const RecordUsage =
-    "usage: perumoa-cli record [--db FILE] list [--json]\n"
+    "usage: perumoa-cli record [--db FILE] list [--json|--csv]\n"
     "       perumoa-cli record [--db FILE] result DATE VENUE RACE [--placed 3,7,12] --wide "
     "3-7:230,3-12:450,7-12:1020 [--replace]\n"
     "       perumoa-cli record [--db FILE] result --page PAGE DATE VENUE RACE [--replace]\n"
     "       perumoa-cli record [--db FILE] result DATE VENUE RACE --clear\n"
     "       perumoa-cli record [--db FILE] delete DATE VENUE RACE\n"
     "       perumoa-cli record [--db FILE] add CARD [--date DATE] [--replace]\n"
-    "       perumoa-cli record [--db FILE] stats [--from DATE] [--to DATE] [--venue NAME] [--json]\n"
-    "       perumoa-cli record [--db FILE] export --csv\n"
+    "       perumoa-cli record [--db FILE] stats [--from DATE] [--to DATE] [--venue NAME] [--json|--csv]\n"
+    "       perumoa-cli record [--db FILE] export [--csv|--json]\n"
     "DATE is like 2026-12-13. A race recorded without a heading is VENUE - and RACE its number\n"
     "within the date. --placed defaults to the horses of the wide pairs; a result already in is\n"
     "replaced only with --replace. add records the card's forecast as the window does (under\n"
@@ -40,47 +42,9 @@ const char* const RecordUsage =
     "or another card's forecast of the race, is replaced only with --replace.\n"
     "--db FILE is used only when it is a record; list, stats and export never create one.\n";
 
-int Write(const QByteArray& bytes)
-{
-    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout)
-            != static_cast<std::size_t>(bytes.size())
-        || std::fflush(stdout) != 0)
-        return Fail(QStringLiteral("cannot write the result"), ExitWriteFailed);
-    return ExitOk;
-}
+int Write(const QByteArray& bytes) { return WriteOut(bytes); }
 
-// The command's words and its --name value options.
-struct Arguments {
-    QStringList Words;
-    QHash<QString, QString> Values;
-    QSet<QString> Flags;
-};
-
-MaybeRefusal Split(const QStringList& args, const QStringList& valued, const QStringList& flags, Arguments& out)
-{
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (!arg.startsWith(QLatin1StringView("--"))) {
-            out.Words << arg;
-            continue;
-        }
-        const qsizetype equals = arg.indexOf(u'=');
-        const QString name = equals < 0 ? arg : arg.left(equals);
-        if (flags.contains(name) && equals < 0) {
-            out.Flags.insert(name);
-        } else if (valued.contains(name)) {
-            if (equals >= 0)
-                out.Values.insert(name, arg.mid(equals + 1));
-            else if (i + 1 < args.size())
-                out.Values.insert(name, args[++i]);
-            else
-                return Refuse(QStringLiteral("%1: a value is needed").arg(name));
-        } else {
-            return Refuse(QStringLiteral("unknown option %1 (perumoa-cli record --help)").arg(name));
-        }
-    }
-    return std::nullopt;
-}
+using Arguments = ParsedArguments;
 
 bool ReadDate(const QString& text, QDate& date)
 {
@@ -100,7 +64,21 @@ QString MarksText(const std::array<std::int16_t, 5>& marks)
 int List(RecordStore& store, const Arguments& a)
 {
     const std::vector<RecordSummary> rows = store.List();
-    if (a.Flags.contains(QStringLiteral("--json"))) {
+    if (a.Format == Output::Csv) {
+        QByteArray out = "Date,Venue,Race,Sequence,Title,RunnerCount,◎,○,▲,△1,△2,Result\r\n";
+        for (const RecordSummary& row : rows) {
+            QStringList cells{row.Key.Date.toString(Qt::ISODate), CsvField(row.Key.Venue),
+                              QString::number(row.Key.Race), QString::number(row.Key.Sequence),
+                              CsvField(row.Title)};
+            cells << QString::number(row.RunnerCount);
+            for (const std::int16_t m : row.Marks)
+                cells << (m == 0 ? QString() : QString::number(m));
+            cells << (row.HasOutcome ? QStringLiteral("1") : QStringLiteral("0"));
+            out += cells.join(u',').toUtf8() + "\r\n";
+        }
+        return WriteOut(out);
+    }
+    if (a.Format == Output::Json) {
         QJsonArray list;
         for (const RecordSummary& row : rows) {
             QJsonArray marks;
@@ -115,7 +93,7 @@ int List(RecordStore& store, const Arguments& a)
                                     {QStringLiteral("Marks"), marks},
                                     {QStringLiteral("Result"), row.HasOutcome}});
         }
-        return Write(QJsonDocument(list).toJson(QJsonDocument::Indented));
+        return WriteOut(QJsonDocument(list).toJson(QJsonDocument::Indented));
     }
     QByteArray out;
     for (const RecordSummary& row : rows)
@@ -123,7 +101,7 @@ int List(RecordStore& store, const Arguments& a)
                 + QStringLiteral("  ") + MarksText(row.Marks)
                 + (row.HasOutcome ? QStringLiteral("  結果あり") : QStringLiteral("  結果なし")) + u'\n')
                    .toUtf8();
-    return Write(out);
+    return WriteOut(out);
 }
 
 // DATE VENUE RACE of `command` into the recorded race they name.
@@ -131,13 +109,16 @@ MaybeRefusal FindRace(const RecordStore& store, const QString& command, const Ar
                       qint64& id)
 {
     if (a.Words.size() != 3)
-        return Refuse(QStringLiteral("%1: DATE VENUE RACE needed (perumoa-cli record --help)").arg(command));
+        return Refuse(
+            QStringLiteral("%1: DATE VENUE RACE を指定して下さい（使い方は perumoa-cli record --help）")
+                .arg(command));
     if (!ReadDate(a.Words[0], key.Date))
-        return Refuse(QStringLiteral("%1: DATE must be like 2026-12-13, not %2").arg(command, a.Words[0]));
+        return Refuse(
+            QStringLiteral("%1: DATE は 2026-12-13 のように書いて下さい（%2）").arg(command, a.Words[0]));
     bool ok = false;
     const int race = a.Words[2].toInt(&ok);
     if (!ok || race < 0)
-        return Refuse(QStringLiteral("%1: RACE must be a race number").arg(command));
+        return Refuse(QStringLiteral("%1: RACE はレース番号（0 以上の整数）で書いて下さい").arg(command));
     if (a.Words[1] == QLatin1StringView("-")) {
         key.Sequence = race;
     } else {
@@ -161,7 +142,8 @@ QString OutcomeText(const RaceOutcome& outcome)
 MaybeRefusal TypedOutcome(const Arguments& a, RaceOutcome& outcome)
 {
     if (!a.Values.contains(QStringLiteral("--wide")))
-        return Refuse(QStringLiteral("result: --wide 3-7:230,3-12:450,7-12:1020 needed"));
+        return Refuse(QStringLiteral(
+            "result: --wide 3-7:230,3-12:450,7-12:1020 のようにワイドの払戻金を指定して下さい"));
     QString wideText = a.Values.value(QStringLiteral("--wide"));
     wideText.replace(u',', u'\n');
     const ResultTextReading wide = ReadWideText(wideText);
@@ -202,7 +184,7 @@ int Result(RecordStore& store, const Arguments& a)
     const std::optional<RaceOutcome> before = store.Load(id).value_or(RecordedRace{}).Outcome;
     if (a.Flags.contains(QStringLiteral("--clear"))) {
         if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
-            return Fail(QStringLiteral("result: --clear takes no --wide or --placed"));
+            return Fail(QStringLiteral("result: --clear には --wide も --placed も付けません"));
         if (!before)
             return Fail(QStringLiteral("%1 には結果が入っていません。").arg(race));
         if (const QString failed = store.ClearOutcome(id); !failed.isEmpty())
@@ -243,13 +225,13 @@ int Delete(RecordStore& store, const Arguments& a)
 int Add(RecordStore& store, const Arguments& a)
 {
     if (a.Words.size() != 1)
-        return Fail(QStringLiteral("add: one CARD needed (perumoa-cli record --help)"));
+        return Fail(QStringLiteral("add: CARD を1つ指定して下さい（使い方は perumoa-cli record --help）"));
     const QString path = a.Words.front();
     QDate date = QDate::currentDate();
     if (a.Values.contains(QStringLiteral("--date")) && !ReadDate(a.Values.value(QStringLiteral("--date")), date))
-        return Fail(QStringLiteral("--date: a date like 2026-12-13"));
+        return Fail(QStringLiteral("--date: 2026-12-13 のような日付で指定して下さい"));
     CardInput card;
-    if (auto refused = LoadCard(path, CardFormatFor(path), card))
+    if (auto refused = LoadCard(path, card))
         return Fail(refused->Message, refused->Status);
     if (const CardRefusal refused = RunnerCountRefusal(card.RunnerCount))
         return Fail(*refused);
@@ -275,58 +257,90 @@ int Stats(RecordStore& store, const Arguments& a)
     RecordFilter filter;
     if (a.Values.contains(QStringLiteral("--from"))
         && !ReadDate(a.Values.value(QStringLiteral("--from")), filter.From))
-        return Fail(QStringLiteral("--from: a date like 2026-12-13"));
+        return Fail(QStringLiteral("--from: 2026-12-13 のような日付で指定して下さい"));
     if (a.Values.contains(QStringLiteral("--to"))
         && !ReadDate(a.Values.value(QStringLiteral("--to")), filter.To))
-        return Fail(QStringLiteral("--to: a date like 2026-12-13"));
+        return Fail(QStringLiteral("--to: 2026-12-13 のような日付で指定して下さい"));
     filter.Venue = a.Values.value(QStringLiteral("--venue"));
     const RecordFigures figures = FiguresOf(store.Judged(filter));
-    return Write(a.Flags.contains(QStringLiteral("--json")) ? FiguresJson(figures.Totals)
-                                                            : FiguresText(figures.Totals));
+    return WriteOut(FiguresOutput(figures.Totals, a.Format));
 }
 
-QString CsvCell(QString text)
+// One record as JSON: the marks as numbers (0 for a mark nobody holds), the × horses and the
+// thirteen pair rows as the sheet shows them, and the result when one was entered.
+QJsonObject RecordJson(const RecordedRace& race)
 {
-    if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r')) {
-        text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        return u'"' + text + u'"';
+    QJsonArray marks, longShots, pairs, placed, wide;
+    for (const std::int16_t m : race.Picks.MarkedHorses)
+        marks.append(m);
+    for (const std::int16_t x : ShownLongShots(race.Picks))
+        longShots.append(x);
+    const SheetCaptions sheet = BuildSheetCaptions(race.Picks, {});
+    for (const std::string& pair : sheet.Pairs)
+        pairs.append(QString::fromStdString(pair));
+    for (const std::string& pair : sheet.HonmeiPairs)
+        pairs.append(QString::fromStdString(pair));
+    QJsonObject json{{QStringLiteral("Date"), race.Key.Date.toString(Qt::ISODate)},
+                     {QStringLiteral("Venue"), race.Key.Venue},
+                     {QStringLiteral("Race"), race.Key.Race},
+                     {QStringLiteral("Sequence"), race.Key.Sequence},
+                     {QStringLiteral("Title"), race.Title},
+                     {QStringLiteral("RunnerCount"), race.RunnerCount},
+                     {QStringLiteral("MarkedHorses"), marks},
+                     {QStringLiteral("SheetLongShots"), longShots},
+                     {QStringLiteral("Pairs"), pairs}};
+    if (race.Outcome) {
+        for (const std::int16_t horse : race.Outcome->Placed)
+            placed.append(horse);
+        for (const WidePayout& pay : race.Outcome->Wide)
+            wide.append(QJsonObject{{QStringLiteral("Pair"), QJsonArray{pay.A, pay.B}},
+                                    {QStringLiteral("Yen"), pay.Yen}});
+        json.insert(QStringLiteral("Result"),
+                    QJsonObject{{QStringLiteral("Placed"), placed}, {QStringLiteral("Wide"), wide}});
     }
-    return text;
+    return json;
+}
+
+// Every record, oldest first.
+std::vector<RecordedRace> AllRecords(RecordStore& store)
+{
+    std::vector<RecordedRace> races;
+    const std::vector<RecordSummary> rows = store.List();
+    for (std::size_t i = rows.size(); i-- > 0;)
+        if (std::optional<RecordedRace> race = store.Load(rows[i].Id))
+            races.push_back(std::move(*race));
+    return races;
 }
 
 int Export(RecordStore& store, const Arguments& a)
 {
-    if (!a.Flags.contains(QStringLiteral("--csv")))
-        return Fail(QStringLiteral("export: --csv needed (the only format)"));
-    QByteArray out = "Date,Venue,Race,Sequence,Title,RunnerCount,Marks,LongShots,Pairs,Placed,Wide\r\n";
-    const std::vector<RecordSummary> rows = store.List();
-    for (std::size_t i = rows.size(); i-- > 0;) { // oldest first
-        const std::optional<RecordedRace> race = store.Load(rows[i].Id);
-        if (!race)
-            continue;
-        QStringList marks, longShots;
-        for (const std::int16_t m : race->Picks.MarkedHorses)
-            marks << QString::number(m);
-        for (const std::int16_t x : race->Picks.LongShots)
-            longShots << QString::number(x);
-        const QStringList cells{race->Key.Date.toString(Qt::ISODate),
-                                race->Key.Venue,
-                                QString::number(race->Key.Race),
-                                QString::number(race->Key.Sequence),
-                                race->Title,
-                                QString::number(race->RunnerCount),
-                                marks.join(u' '),
-                                longShots.join(u' '),
-                                race->Pairs.join(u' '),
-                                race->Outcome ? PlacedText(race->Outcome->Placed).replace(u',', u' ')
-                                              : QString(),
-                                race->Outcome ? WideText(race->Outcome->Wide).replace(u',', u' ') : QString()};
+    const std::vector<RecordedRace> races = AllRecords(store);
+    if (a.Format == Output::Json) {
+        QJsonArray all;
+        for (const RecordedRace& race : races)
+            all.append(RecordJson(race));
+        return WriteOut(QJsonDocument(all).toJson(QJsonDocument::Indented));
+    }
+    // The sheet's rows one column each, as the sheet shows them (the day's CSV has the same).
+    const QStringList header = QStringList{QStringLiteral("Date"),  QStringLiteral("Venue"),
+                                           QStringLiteral("Race"),  QStringLiteral("Sequence"),
+                                           QStringLiteral("Title"), QStringLiteral("RunnerCount")}
+                               + SheetColumnNames()
+                               + QStringList{QStringLiteral("Placed"), QStringLiteral("Wide")};
+    QByteArray out = header.join(u',').toUtf8() + "\r\n";
+    for (const RecordedRace& race : races) {
+        QStringList cells{
+            race.Key.Date.toString(Qt::ISODate), race.Key.Venue, QString::number(race.Key.Race),
+            QString::number(race.Key.Sequence),  race.Title,     QString::number(race.RunnerCount)};
+        cells << SheetColumns(race.Picks);
+        cells << (race.Outcome ? PlacedText(race.Outcome->Placed).replace(u',', u' ') : QString())
+              << (race.Outcome ? WideText(race.Outcome->Wide).replace(u',', u' ') : QString());
         QStringList quoted;
         for (const QString& cell : cells)
-            quoted << CsvCell(cell);
+            quoted << CsvField(cell);
         out += quoted.join(u',').toUtf8() + "\r\n";
     }
-    return Write(out);
+    return WriteOut(out);
 }
 
 } // namespace
@@ -347,45 +361,38 @@ int RunRecordCommand(const QStringList& given)
             break;
         }
     }
-    if (args.isEmpty() || args.first() == QLatin1StringView("--help")) {
+    if (args.isEmpty() || args.first() == QLatin1StringView("--help")
+        || args.first() == QLatin1StringView("-h")) {
         std::fputs(RecordUsage, args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? ExitUsage : ExitOk;
     }
     const QString command = args.takeFirst();
+    static constexpr Output ListOutputs[] = {Output::Text, Output::Json, Output::Csv};
+    static constexpr Output ExportOutputs[] = {Output::Csv, Output::Json};
+    static constexpr OptionSpec ResultOptions[] = {
+        {"--placed", true}, {"--wide", true}, {"--page", true}, {"--replace", false}, {"--clear", false}};
+    static constexpr OptionSpec AddOptions[] = {{"--date", true}, {"--replace", false}};
+    static constexpr OptionSpec StatsOptions[] = {{"--from", true}, {"--to", true}, {"--venue", true}};
     struct Sub {
-        const char* Name;
-        QStringList Valued;
-        QStringList Flags;
+        CommandSyntax Syntax;
         int (*Run)(RecordStore&, const Arguments&);
         bool Writes;
-        int Words; // how many words it takes
     };
-    const Sub subs[] = {
-        {"list", {}, {QStringLiteral("--json")}, List, false, 0},
-        {"result",
-         {QStringLiteral("--placed"), QStringLiteral("--wide"), QStringLiteral("--page")},
-         {QStringLiteral("--replace"), QStringLiteral("--clear")},
-         Result,
-         true,
-         3},
-        {"delete", {}, {}, Delete, true, 3},
-        {"add", {QStringLiteral("--date")}, {QStringLiteral("--replace")}, Add, true, 1},
-        {"stats",
-         {QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--venue")},
-         {QStringLiteral("--json")},
-         Stats,
-         false,
-         0},
-        {"export", {}, {QStringLiteral("--csv")}, Export, false, 0},
+    static constexpr Sub Subs[] = {
+        {{"record list", ListOutputs, {}, 0, 0, ""}, List, false},
+        {{"record result", {}, ResultOptions, 3, 3, "DATE VENUE RACE"}, Result, true},
+        {{"record delete", {}, {}, 3, 3, "DATE VENUE RACE"}, Delete, true},
+        {{"record add", {}, AddOptions, 1, 1, "CARD"}, Add, true},
+        {{"record stats", ListOutputs, StatsOptions, 0, 0, ""}, Stats, false},
+        {{"record export", ExportOutputs, {}, 0, 0, ""}, Export, false},
     };
-    for (const Sub& sub : subs) {
-        if (command != QLatin1StringView(sub.Name))
+    for (const Sub& sub : Subs) {
+        if (QLatin1StringView("record ") + command != QLatin1StringView(sub.Syntax.Name))
             continue;
         Arguments a;
-        if (auto refused = Split(args, sub.Valued, sub.Flags, a))
-            return Fail(refused->Message);
-        if (sub.Words == 0 && !a.Words.isEmpty())
-            return Fail(QStringLiteral("%1: unexpected argument %2").arg(command, a.Words.first()));
+        int status = ExitOk;
+        if (!ReadArguments(args, sub.Syntax, RecordUsage, a, status))
+            return status;
         // The same folder as the program's own record.
         QCoreApplication::setApplicationName(QStringLiteral("perumoa"));
         RecordStore store(db.isEmpty() ? RecordStore::DefaultPath() : db);
@@ -401,7 +408,9 @@ int RunRecordCommand(const QStringList& given)
             std::fprintf(stderr, "perumoa-cli: %s\n", opened.Message.toUtf8().constData());
         return sub.Run(store, a);
     }
-    return Fail(QStringLiteral("record: unknown command %1 (perumoa-cli record --help)").arg(command));
+    return Fail(
+        QStringLiteral("record に %1 というコマンドはありません（使い方は perumoa-cli record --help）")
+            .arg(command));
 }
 
 } // namespace perumoa::cli

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     const QString name = args.takeFirst();
     if (const Command* command = FindCommand(name))
         return command->Run(args);
-    std::fprintf(stderr, "perumoa-cli: unknown command: %s\n", qPrintable(name));
+    std::fprintf(stderr, "perumoa-cli: %s というコマンドはありません\n", name.toUtf8().constData());
     std::fputs(UsageText().c_str(), stderr);
     return ExitUsage;
 }

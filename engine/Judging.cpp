@@ -28,9 +28,7 @@ SheetBets BetsOfSheet(const PredictionResult& result)
         AddBet(bets, MarkedPairKinds[i], m[static_cast<std::size_t>(MarkedPairs[i][0])],
                m[static_cast<std::size_t>(MarkedPairs[i][1])], static_cast<int>(i));
     int row = 9;
-    for (const std::int16_t slot : ClearLongShots(result)) {
-        if (slot == 0)
-            continue; // the sheet moves later long shots up
+    for (const std::int16_t slot : ShownLongShots(result)) {
         AddBet(bets, HonmeiLongShotKind, m[0], slot, row);
         ++row;
     }

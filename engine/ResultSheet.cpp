@@ -23,23 +23,34 @@ std::array<std::int16_t, 4> ClearLongShots(const PredictionResult& result)
     return slots;
 }
 
+std::vector<std::int16_t> ShownLongShots(const PredictionResult& result)
+{
+    std::vector<std::int16_t> shown;
+    for (const std::int16_t slot : ClearLongShots(result))
+        if (slot != 0)
+            shown.push_back(slot);
+    return shown;
+}
+
 SheetCaptions BuildSheetCaptions(const PredictionResult& result, const RaceHeading& heading)
 {
     SheetCaptions sheet;
     const auto& m = result.MarkedHorses;
+    // A mark without a horse (fewer horses in agreement than marks) is shown "-", never as a
+    // horse numbered 0, and so is every pair it is part of: like an empty × row, no bet.
     for (std::size_t i = 0; i < m.size(); ++i)
-        sheet.Marks[i] = SingleCaption(m[i]);
+        sheet.Marks[i] = m[i] == 0 ? std::string(DashCaption) : SingleCaption(m[i]);
 
-    for (std::size_t i = 0; i < MarkedPairs.size(); ++i)
-        sheet.Pairs[i] = PairCaption(m[static_cast<std::size_t>(MarkedPairs[i][0])],
-                                     m[static_cast<std::size_t>(MarkedPairs[i][1])]);
+    for (std::size_t i = 0; i < MarkedPairs.size(); ++i) {
+        const int a = m[static_cast<std::size_t>(MarkedPairs[i][0])];
+        const int b = m[static_cast<std::size_t>(MarkedPairs[i][1])];
+        sheet.Pairs[i] = a == 0 || b == 0 ? std::string(DashCaption) : PairCaption(a, b);
+    }
 
     std::size_t row = 0;
-    for (const std::int16_t slot : ClearLongShots(result)) {
-        if (slot == 0)
-            continue;
+    for (const std::int16_t slot : ShownLongShots(result)) {
         sheet.LongShotRows[row] = SingleCaption(slot);
-        sheet.HonmeiPairs[row] = PairCaption(m[0], slot);
+        sheet.HonmeiPairs[row] = m[0] == 0 ? std::string(DashCaption) : PairCaption(m[0], slot);
         ++row;
     }
     for (; row < 4; ++row) {

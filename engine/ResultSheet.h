@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Picks.h"
 
@@ -15,8 +16,8 @@ struct RaceHeading {
 };
 
 struct SheetCaptions {
-    std::array<std::string, 5> Marks;        // the horses marked ◎ ○ ▲ △ △, "7　番"
-    std::array<std::string, 9> Pairs;        // the nine pairs of MarkedPairs, "3 - 12"
+    std::array<std::string, 5> Marks;        // the horses marked ◎ ○ ▲ △ △, "7　番" or "-"
+    std::array<std::string, 9> Pairs;        // the nine pairs of MarkedPairs, "3 - 12" or "-"
     std::array<std::string, 4> LongShotRows; // the long shots ×, "9　番" or "-"
     std::array<std::string, 4> HonmeiPairs;  // ◎ with each long shot, "3 - 9" or "-"
     std::string Venue;                       // "東京"
@@ -41,6 +42,10 @@ inline constexpr const char* DashCaption = "-";
 
 // Long-shot slots that equal ○, ▲ or either △ become 0 (◎ takes no part).
 std::array<std::int16_t, 4> ClearLongShots(const PredictionResult& result);
+
+// The × horses as the sheet's rows show them, top down: the slots ClearLongShots leaves, empty
+// ones left out (so later long shots move up). At most four.
+std::vector<std::int16_t> ShownLongShots(const PredictionResult& result);
 
 SheetCaptions BuildSheetCaptions(const PredictionResult& result, const RaceHeading& heading);
 

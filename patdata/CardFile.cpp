@@ -309,11 +309,15 @@ QString FigureKindWord(FigureKind kind)
     return kind == FigureKind::PopularityRank ? QStringLiteral("人気順位") : QStringLiteral("着順位");
 }
 
-CardFormat CardFormatFor(const QString& path, bool csvAsked)
+CardFormat CardFormatFor(const QString& path, QByteArrayView bytes)
 {
-    if (csvAsked || path.endsWith(QLatin1StringView(".csv"), Qt::CaseInsensitive))
+    if (path.endsWith(QLatin1StringView(".csv"), Qt::CaseInsensitive))
         return CardFormat::Csv;
-    return CardFormat::Json;
+    if (path.endsWith(QLatin1StringView(".json"), Qt::CaseInsensitive))
+        return CardFormat::Json;
+    const QByteArrayView text = WithoutBom(bytes).trimmed();
+    const bool json = text.isEmpty() || text.startsWith('{') || text.startsWith('[');
+    return json ? CardFormat::Json : CardFormat::Csv;
 }
 
 CardRefusal RunnerCountRefusal(int runnerCount, const QString& hint)
@@ -465,7 +469,7 @@ CardRefusal ReadCardFile(const QString& path, CardDocument& card)
     QByteArray bytes;
     if (auto refused = ReadCardBytes(path, bytes))
         return refused;
-    if (auto refused = ParseCard(bytes, CardFormatFor(path), card))
+    if (auto refused = ParseCard(bytes, CardFormatFor(path, bytes), card))
         return refused;
     if (card.Identity.isEmpty())
         card.Identity = FileCardIdentity(path);

@@ -50,8 +50,10 @@ struct CardDocument {
 
 enum class CardFormat { Json, Csv };
 
-// CSV when asked for, or when the file name ends in .csv; JSON otherwise.
-CardFormat CardFormatFor(const QString& path, bool csvAsked = false);
+// The card's format from its name (.csv, .json) or, for any other name (standard input "-", a
+// ".txt"), from its bytes: JSON when the first thing in it is "{" (or "["), or when there is
+// nothing to tell by; CSV otherwise.
+CardFormat CardFormatFor(const QString& path, QByteArrayView bytes = {});
 
 // A race card is a few hundred bytes; anything past this is refused unread.
 inline constexpr qsizetype MaxCardBytes = 1 << 20;
@@ -90,8 +92,8 @@ CardRefusal CardRunnerCountRefusal(const CardDocument& card, const QString& hint
 // The file's bytes; refused when it cannot be read or is larger than a card can be.
 CardRefusal ReadCardBytes(const QString& path, QByteArray& bytes);
 
-// Reads and parses the file in the format its name says; a card without an identity is given
-// FileCardIdentity(path).
+// Reads and parses the file in the format its name or content says; a card without an identity
+// is given FileCardIdentity(path).
 CardRefusal ReadCardFile(const QString& path, CardDocument& card);
 
 // The JSON card, every field written; ParseJsonCard reads it back to the same document.

@@ -38,7 +38,8 @@ QString SheetText(const SheetCaptions& sheet)
     QStringList heading;
     if (!sheet.Venue.empty())
         heading << Text(sheet.Venue);
-    heading << Text(sheet.RaceNumber);
+    if (!sheet.RaceNumber.empty())
+        heading << Text(sheet.RaceNumber);
     if (!sheet.RaceTitle.empty())
         heading << Text(sheet.RaceTitle);
 

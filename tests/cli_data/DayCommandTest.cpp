@@ -62,8 +62,8 @@ TEST_F(DayTest, CsvLinesInRaceOrderWithTheOddsOfThePat98Files)
     EXPECT_TRUE(lines[2].contains(",阪神,10,テストステークス,"))
         << "the odds file's title came with its odds";
     EXPECT_TRUE(lines[3].contains(",小倉,1,"));
-    EXPECT_TRUE(lines[4].startsWith(QDate::currentDate().toString(Qt::ISODate).toUtf8() + ",,0,"))
-        << "no venue: last";
+    EXPECT_TRUE(lines[4].startsWith(QDate::currentDate().toString(Qt::ISODate).toUtf8() + ",,,d,"))
+        << "no heading: last, named by its file";
     for (const QByteArray& line : lines)
         EXPECT_EQ(line.count(','), lines[0].count(',')) << line.constData();
     // Three cards have no PAT98 file: their own odds, and a warning each.
@@ -93,8 +93,10 @@ TEST_F(DayTest, TextSheetsAndJsonAndRefusals)
     bad.write("{");
     bad.close();
     const test::CliResult withBad = Day({cards.path()});
-    EXPECT_EQ(withBad.Status, 0);
+    EXPECT_EQ(withBad.Status, 2) << "not every card was forecast";
     EXPECT_EQ(withBad.Out.count("大予想結果発表！！！"), 4);
+    EXPECT_TRUE(withBad.ErrText().contains(QStringLiteral("perumoa-cli: e.json: ")))
+        << withBad.Err.toStdString();
     EXPECT_TRUE(withBad.Err.contains("JSON として読めません")) << withBad.Err.toStdString();
 }
 
@@ -107,6 +109,49 @@ TEST_F(DayTest, ACardWithRowsBelowItsRunnerCountIsRefusedWithItsRows)
     EXPECT_EQ(run.Out.count("大予想結果発表！！！"), 4) << "the others are forecast";
     EXPECT_TRUE(run.ErrText().contains(
         QStringLiteral("f.json: Cells 9行目: RunnerCount 8 より下の行に入力があります")))
+        << run.Err.toStdString();
+    EXPECT_EQ(run.Status, 2) << "not every card was forecast";
+}
+
+TEST_F(DayTest, ACardWithoutHeadingIsNamedByItsFile)
+{
+    const test::CliResult text = Day({cards.path()});
+    ASSERT_EQ(text.Status, 0) << text.Err.toStdString();
+    const QString out = QString::fromUtf8(text.Out);
+    EXPECT_TRUE(out.contains(QStringLiteral("\n大予想結果発表！！！\nd\n\n予想結果！！！\n")))
+        << qPrintable(out);
+    EXPECT_FALSE(out.contains(QStringLiteral("第0レース"))) << qPrintable(out);
+
+    const QJsonArray all = QJsonDocument::fromJson(Day({cards.path(), "--json"}).Out).array();
+    ASSERT_EQ(all.size(), 4);
+    const QJsonObject sheet = all[3].toObject()["Sheet"].toObject();
+    EXPECT_EQ(sheet["RaceTitle"].toString(), "d");
+    EXPECT_EQ(sheet["RaceNumber"].toString(), "");
+}
+
+TEST_F(DayTest, ACsvCardAndItsSavedJsonCardAreOneRace)
+{
+    CardDocument saved = Card("東京", 5);
+    saved.Heading.Title = "保存したカード";
+    ASSERT_FALSE(WriteCardFile(cards.filePath("d.perumoa.json"), saved));
+    const test::CliResult csv = Day({cards.path(), "--csv"});
+    ASSERT_EQ(csv.Status, 0) << csv.Err.toStdString();
+    const QList<QByteArray> lines = csv.Out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 5) << csv.Out.constData();
+    EXPECT_TRUE(lines[1].contains(",東京,5,保存したカード,")) << "the JSON, not the CSV";
+    EXPECT_FALSE(csv.Out.contains(",,,d,"));
+}
+
+TEST(DayFolder, AFolderWithoutCardsIsRefused)
+{
+    QTemporaryDir empty;
+    QFile other(empty.filePath("notes.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    const test::CliResult run = Day({empty.path()});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(run.Out.isEmpty());
+    EXPECT_TRUE(run.ErrText().contains(QStringLiteral("カード（*.json, *.csv）がありません")))
         << run.Err.toStdString();
 }
 

@@ -167,7 +167,8 @@ TEST_F(DataFolder, RefusedCommandLinesEndWithStatusTwoAndNothingOnStandardOutput
             EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
         } else {
             EXPECT_TRUE(run.Err.contains("usage: perumoa-cli forecast")) << run.Err.toStdString();
-            EXPECT_TRUE(run.Err.contains("perumoa-cli import FOLDER VENUE RACE")) << run.Err.toStdString();
+            EXPECT_TRUE(run.Err.contains("perumoa-cli import [--json|--csv] FOLDER VENUE RACE"))
+                << run.Err.toStdString();
         }
     }
 }

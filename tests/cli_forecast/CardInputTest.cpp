@@ -70,8 +70,8 @@ TEST(CardInput, CsvCardsForecastLikeTheJsonCard)
     const Case cases[] = {
         {"by .csv name", "card.csv", {}, ExampleCsv},
         {"by .CSV name", "CARD.CSV", {}, ExampleCsv},
-        {"by --csv", "card.txt", {"--csv"}, ExampleCsv},
-        {"on standard input", {}, {"--csv"}, ExampleCsv},
+        {"by its content, any other name", "card.txt", {}, ExampleCsv},
+        {"by its content on standard input", {}, {}, ExampleCsv},
         {"CR LF line ends", "crlf.csv", {}, crlf},
         {"with a BOM", "bom.csv", {}, "\xEF\xBB\xBF" + ExampleCsv},
         {"without a final line end", "cut.csv", {}, ExampleCsv.chopped(1)},

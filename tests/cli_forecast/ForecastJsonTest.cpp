@@ -61,7 +61,7 @@ TEST(ForecastJson, WorkedExampleGivesEveryValueOfTheScoringTable)
     const QJsonObject root = ForecastJsonOf({ExampleCardPath()});
 
     EXPECT_EQ(KeysOf(root), (std::set<QString>{"RunnerCount", "Runners", "Placing", "RunLength",
-                                               "MarkedHorses", "LongShots", "Sheet"}));
+                                               "MarkedHorses", "LongShots", "SheetLongShots", "Sheet"}));
     EXPECT_EQ(root["RunnerCount"].toInt(), 8);
 
     const RunnerRow table[] = {
@@ -109,6 +109,7 @@ TEST(ForecastJson, WorkedExampleGivesEveryValueOfTheScoringTable)
     EXPECT_EQ(root["RunLength"].toInt(), 6);
     EXPECT_EQ(IntsOf(root["MarkedHorses"]), (std::vector<int>{1, 4, 2, 6, 5}));
     EXPECT_EQ(IntsOf(root["LongShots"]), (std::vector<int>{2, 6, 5, 7}));
+    EXPECT_EQ(IntsOf(root["SheetLongShots"]), (std::vector<int>{7})) << "as the sheet's × rows";
 
     const QJsonObject sheet = root["Sheet"].toObject();
     EXPECT_EQ(KeysOf(sheet), (std::set<QString>{"Marks", "Pairs", "LongShotRows", "HonmeiPairs", "Venue",
@@ -179,6 +180,7 @@ TEST(ForecastJson, AScratchedHorseIsNeitherMarkedNorALongShot)
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(IntsOf(root["MarkedHorses"]), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(IntsOf(root["LongShots"]), (std::vector<int>{6, 7, 8, 0}));
+    EXPECT_EQ(IntsOf(root["SheetLongShots"]), (std::vector<int>{6, 7, 8}));
     const QJsonObject sheet = root["Sheet"].toObject();
     EXPECT_EQ(TextsOf(sheet["LongShotRows"]), (std::vector<QString>{"6　番", "7　番", "8　番", "-"}));
     EXPECT_EQ(TextsOf(sheet["HonmeiPairs"]), (std::vector<QString>{"1 - 6", "1 - 7", "1 - 8", "-"}));
@@ -191,7 +193,9 @@ TEST(ForecastJson, CardWithoutHeadingShowsRaceZero)
     EXPECT_EQ(sheet["Venue"].toString(QStringLiteral("?")), "");
     EXPECT_EQ(sheet["RaceNumber"].toString(), "第0レース");
     EXPECT_EQ(sheet["RaceTitle"].toString(QStringLiteral("?")), "");
-    EXPECT_EQ(TextsOf(sheet["Pairs"]), std::vector<QString>(9, QStringLiteral("0 - 0")));
+    EXPECT_EQ(TextsOf(sheet["Marks"]), std::vector<QString>(5, QStringLiteral("-")));
+    EXPECT_EQ(TextsOf(sheet["Pairs"]), std::vector<QString>(9, QStringLiteral("-")));
+    EXPECT_EQ(IntsOf(root["MarkedHorses"]), std::vector<int>(5, 0)) << "the numbers stay 0";
     EXPECT_EQ(IntsOf(root["Placing"])[6], 7) << "place 7 holds horse 7, shown nowhere";
 }
 

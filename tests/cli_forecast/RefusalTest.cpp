@@ -116,8 +116,10 @@ TEST(Refusal, CsvCardsThatTheGridCouldNotHold)
          "2行目 1列目: 馬番は1～18で書いて下さい"},
         {"horse number twice", "3,1,1,1,1.5,2.5\n3,1,1,1,1.5,2.5\n", "2行目: 馬番3が二度あります"},
     };
-    for (const RefusedCard& c : cases)
-        ExpectRefused(RunForecast({QStringLiteral("--csv"), QStringLiteral("-")}, c.Card), c.Named, c.What);
+    for (const RefusedCard& c : cases) {
+        CardFiles files; // a CSV card by its name, whatever it holds
+        ExpectRefused(RunForecast({files.Write(QStringLiteral("card.csv"), c.Card)}), c.Named, c.What);
+    }
 }
 
 TEST(Refusal, BadArgumentsAndUnreadableFiles)
@@ -134,16 +136,17 @@ TEST(Refusal, BadArgumentsAndUnreadableFiles)
         QString Named;
     };
     const Case cases[] = {
-        {"no card", {}, "no CARD given"},
-        {"only options", {"--json"}, "no CARD given"},
-        {"two cards", {card, card}, "more than one CARD given"},
-        {"unknown option", {"--fast", card}, "unknown option --fast"},
-        {"unknown short option", {"-j", card}, "unknown option -j"},
-        {"runners 6", {"--runners", "6", card}, "--runners: must be a whole number from 7 to 18"},
-        {"runners 19", {"--runners=19", card}, "--runners: must be"},
-        {"runners not a number", {"--runners", "x", card}, "--runners: must be"},
-        {"runners without a value", {card, "--runners"}, "--runners: a value is needed"},
-        {"value for a flag", {"--json=yes", card}, "--json: takes no value"},
+        {"no card", {}, "CARD（ファイル、または標準入力の -）を指定して下さい"},
+        {"only options", {"--json"}, "CARD（ファイル、または標準入力の -）を指定して下さい"},
+        {"two cards", {card, card}, "余分な引数があります: "},
+        {"unknown option", {"--fast", card}, "forecast に --fast というオプションはありません"},
+        {"unknown short option", {"-j", card}, "forecast に -j というオプションはありません"},
+        {"runners 6", {"--runners", "6", card}, "--runners: 7～18 の整数で指定して下さい（6）"},
+        {"runners 19", {"--runners=19", card}, "--runners: 7～18 の整数で指定して下さい（19）"},
+        {"runners not a number", {"--runners", "x", card}, "--runners: 7～18 の整数で指定して下さい（x）"},
+        {"runners without a value", {card, "--runners"}, "--runners の後に値を指定して下さい"},
+        {"value for a flag", {"--json=yes", card}, "--json には値を付けません"},
+        {"two outputs", {"--json", "--csv", card}, "--json と --csv は一緒に指定できません"},
         {"missing file", {files.Path(QStringLiteral("none.json"))}, "none.json: 開けません"},
         {"folder", {files.Path(QStringLiteral("folder.json"))}, "folder.json: "},
         {"larger than a card", {huge}, "huge.json: 1048576バイトを超える"},

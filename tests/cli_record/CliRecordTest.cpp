@@ -86,8 +86,8 @@ TEST_F(CliRecordTest, BacktestRefusesABadLineWithItsNumber)
         QByteArray line;
         const char* says;
     } cases[] = {
-        {"not JSON", "{\"Date\": ", "not valid JSON"},
-        {"no result", QByteArray("{\"Date\": \"2026-12-13\", \"Card\": ") + Card + "}", "Result: missing"},
+        {"not JSON", "{\"Date\": ", "JSON として読めません"},
+        {"no result", QByteArray("{\"Date\": \"2026-12-13\", \"Card\": ") + Card + "}", "Result: ありません"},
         {"bad date", Line(HitResult, "2026-13-40").trimmed(), "Date:"},
         {"horse beyond the runners",
          QByteArray("{\"Date\": \"2026-12-13\", \"Card\": ") + Card
@@ -97,7 +97,12 @@ TEST_F(CliRecordTest, BacktestRefusesABadLineWithItsNumber)
         {"payout of 99", QByteArray(Line(HitResult)).replace("230", "99").trimmed(),
          "払戻金は100円以上です（99円）"},
         {"bad card", QByteArray(Line(HitResult)).replace("\"RunnerCount\": 8", "\"RunnerCount\": 30").trimmed(),
-         "Card.RunnerCount"},
+         "Card.RunnerCount: 7～18 で指定して下さい（30 は範囲外です）"},
+        // The card is read by the forecast's rules and named as `forecast` names it.
+        {"cell too long", QByteArray(Line(HitResult)).replace("[\"5\",\"3\"", "[\"5\",\"345\"").trimmed(),
+         "Card.Cells 2行目（2番の前2走）: 2文字までです"},
+        {"unknown card field", QByteArray(Line(HitResult)).replace("\"Cells\"", "\"Cels\"").trimmed(),
+         "Card.Cels: 知らない項目です"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,7 +111,7 @@ TEST_F(CliRecordTest, BacktestRefusesABadLineWithItsNumber)
         const CliResult result = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"), file});
         EXPECT_EQ(result.Status, 2);
         EXPECT_TRUE(result.Out.isEmpty());
-        EXPECT_TRUE(result.Err.contains(": line 2: ")) << result.Err.toStdString();
+        EXPECT_TRUE(result.Err.contains(": 2行目: ")) << result.Err.toStdString();
         EXPECT_TRUE(result.Err.contains(c.says)) << result.Err.toStdString();
     }
     // 100 yen, the lowest payout there is, is read and paid.
@@ -115,6 +120,21 @@ TEST_F(CliRecordTest, BacktestRefusesABadLineWithItsNumber)
     const CliResult paid = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"), lowest});
     ASSERT_EQ(paid.Status, 0) << paid.Err.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(paid.Out).object()[QStringLiteral("Return")].toInt(), 100 + 1450);
+}
+
+// A card the forecast reads (numbers for cell texts, the window's fields) is read the same here.
+TEST_F(CliRecordTest, BacktestTakesEveryCardTheForecastTakes)
+{
+    QByteArray windowCard = Line(HitResult);
+    windowCard.replace("[\"1\",\"2\",\"1\",\"1.1\",\"1.3\"]", "[1, 2, 1, 1.1, 1.3]");
+    windowCard.replace("\"RunnerCount\": 8",
+                       "\"RunnerCount\": 8, \"RaceDepth\": 3, \"FigureKind\": \"人気順位\"");
+    const CliResult plain = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"),
+                                    Write(QStringLiteral("plain.jsonl"), Line(HitResult))});
+    const CliResult window = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"),
+                                     Write(QStringLiteral("window.jsonl"), windowCard)});
+    ASSERT_EQ(window.Status, 0) << window.Err.toStdString();
+    EXPECT_EQ(window.Out, plain.Out);
 }
 
 TEST_F(CliRecordTest, BacktestOfAGeneratedSeason)
@@ -194,11 +214,34 @@ TEST_F(CliRecordStoreTest, AResultEnteredCountsInTheStatsAsInTheBacktest)
     const CliResult csv = Record({QStringLiteral("export"), QStringLiteral("--csv")});
     ASSERT_EQ(csv.Status, 0);
     const QList<QByteArray> rows = csv.Out.split('\n');
-    EXPECT_TRUE(
-        rows[0].startsWith("Date,Venue,Race,Sequence,Title,RunnerCount,Marks,LongShots,Pairs,Placed,Wide"));
-    EXPECT_TRUE(rows[1].startsWith("2026-12-13,東京,11,0,ジャパンカップ,8,1 4 2 6 5,0 0 0 7,"))
-        << rows[1].toStdString();
-    EXPECT_TRUE(rows[1].contains(",4 1 7,1-4:230 1-7:1450 4-7:2010"));
+    EXPECT_EQ(rows[0], "Date,Venue,Race,Sequence,Title,RunnerCount,◎,○,▲,△1,△2,×1,×2,×3,×4,"
+                       "◎○,◎▲,○▲,◎△,◎△,○△,○△,▲△,▲△,◎×1,◎×2,◎×3,◎×4,Placed,Wide\r");
+    // The sheet shows × 7 alone: slots 2, 6 and 5 repeat ▲ and the △s.
+    EXPECT_EQ(rows[1], "2026-12-13,東京,11,0,ジャパンカップ,8,1,4,2,6,5,7,,,,"
+                       "1 - 4,1 - 2,2 - 4,1 - 6,1 - 5,4 - 6,4 - 5,2 - 6,2 - 5,1 - 7,,,,"
+                       "4 1 7,1-4:230 1-7:1450 4-7:2010\r");
+}
+
+// The export is the sheet as shown, one column per row: × rows move up past a cleared slot, and a
+// mark nobody holds leaves its column and every pair with it empty, never "0".
+TEST_F(CliRecordStoreTest, ExportWritesTheSheetAsShown)
+{
+    {
+        RecordStore store(Db());
+        ASSERT_TRUE(store.Open().Ok);
+        PredictionResult picks;
+        picks.MarkedHorses = {3, 9, 5, 0, 0};
+        picks.LongShots = {9, 11, 6, 17};
+        RecordedRace race = MakeRecordedRace(QDate(2026, 12, 14), RaceHeading{"中山", 2, "未勝利"}, 18,
+                                             CardCells{}, picks);
+        ASSERT_EQ(store.Record(race), QString());
+    }
+    const CliResult csv = Record({QStringLiteral("export")});
+    ASSERT_EQ(csv.Status, 0) << csv.Err.toStdString();
+    const QList<QByteArray> rows = csv.Out.split('\n');
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows[2], "2026-12-14,中山,2,0,未勝利,18,3,9,5,,,11,6,17,,"
+                       "3 - 9,3 - 5,5 - 9,,,,,,,3 - 11,3 - 6,3 - 17,,,\r");
 }
 
 TEST_F(CliRecordStoreTest, BadResultsAreRefusedAndNothingStored)

@@ -10,9 +10,17 @@ QJsonObject CliResult::Json() const { return QJsonDocument::fromJson(Out).object
 
 CliResult RunCli(const QStringList& args, const QByteArray& input, const QProcessEnvironment& environment)
 {
+    return RunProgram(QStringLiteral(PERUMOA_CLI_PATH), args, input, environment);
+}
+
+QString RacegenPath() { return QStringLiteral(PERUMOA_RACEGEN_PATH); }
+
+CliResult RunProgram(const QString& program, const QStringList& args, const QByteArray& input,
+                     const QProcessEnvironment& environment)
+{
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PERUMOA_CLI_PATH), args);
+    process.start(program, args);
     CliResult result;
     if (!process.waitForStarted(10000))
         return result;

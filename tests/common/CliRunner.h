@@ -18,6 +18,13 @@ struct CliResult {
     QJsonObject Json() const;
 };
 
+// A program with the arguments, fed the bytes on standard input, in the given environment.
+CliResult RunProgram(const QString& program, const QStringList& args, const QByteArray& input = {},
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// The built perumoa-racegen.
+QString RacegenPath();
+
 // perumoa-cli with the arguments, fed the bytes on standard input, in the given environment.
 CliResult RunCli(const QStringList& args, const QByteArray& input = {},
                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());

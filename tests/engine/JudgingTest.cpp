@@ -38,9 +38,9 @@ TEST(SheetBets, TheNinePairsAndEachShownHonmeiLongShotPair)
 
 TEST(SheetBets, PairsWithAnEmptySideAreNoBets)
 {
-    // Three horses in agreement: only ◎○, ◎▲ and ○▲ have two horses; "0 - x" and "-" are no bets.
+    // Three horses in agreement: only ◎○, ◎▲ and ○▲ have two horses; the "-" pairs are no bets.
     EXPECT_EQ(BetsOfSheet(Picks({3, 7, 12, 0, 0}, {7, 12, 0, 0})).Count, 3);
-    // An empty card: nine "0 - 0" pairs and every ◎× row "-".
+    // An empty card: nine "-" pairs and every ◎× row "-".
     EXPECT_EQ(BetsOfSheet(Picks({0, 0, 0, 0, 0}, {0, 0, 0, 0})).Count, 0);
     // Long shots in slots 2 and 4 move up to the first two ◎× rows.
     const SheetBets bets = BetsOfSheet(Picks({5, 1, 2, 3, 4}, {0, 7, 0, 12}));

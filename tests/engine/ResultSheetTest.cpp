@@ -92,13 +92,13 @@ TEST(BuildSheetCaptions, GappedSlotsMoveUp)
     EXPECT_EQ(sheet.HonmeiPairs, (Rows{"5 - 7", "5 - 12", "-", "-"}));
 }
 
-TEST(BuildSheetCaptions, EmptyForecastShowsZerosAndDashes)
+TEST(BuildSheetCaptions, EmptyForecastShowsOnlyDashes)
 {
     const SheetCaptions sheet = BuildSheetCaptions(PredictionResult{}, RaceHeading{});
     for (const std::string& mark : sheet.Marks)
-        EXPECT_EQ(mark, "0" + Ban);
+        EXPECT_EQ(mark, "-");
     for (const std::string& pair : sheet.Pairs)
-        EXPECT_EQ(pair, "0 - 0");
+        EXPECT_EQ(pair, "-");
     EXPECT_EQ(sheet.LongShotRows, (Rows{"-", "-", "-", "-"}));
     EXPECT_EQ(sheet.HonmeiPairs, (Rows{"-", "-", "-", "-"}));
     EXPECT_EQ(sheet.Venue, "");
@@ -106,13 +106,44 @@ TEST(BuildSheetCaptions, EmptyForecastShowsZerosAndDashes)
     EXPECT_EQ(sheet.RaceTitle, "");
 }
 
-TEST(BuildSheetCaptions, MarksOfZeroComeFirstInTheirPairs)
+// A mark nobody holds reads "-", as does every pair with a side missing: nothing reads as a horse
+// numbered 0 to bet on.
+TEST(BuildSheetCaptions, EmptyMarksAndTheirPairsShowDashes)
 {
-    const PredictionResult result{{12, 3, 7, 0, 0}, {0, 0, 0, 0}};
-    const SheetCaptions sheet = BuildSheetCaptions(result, {});
-    EXPECT_EQ(sheet.Pairs, (std::array<std::string, 9>{"3 - 12", "7 - 12", "3 - 7", "0 - 12", "0 - 12",
-                                                       "0 - 3", "0 - 3", "0 - 7", "0 - 7"}));
-    EXPECT_EQ(sheet.Marks[3], "0" + Ban);
+    using Marks = std::array<std::string, 5>;
+    using Pairs = std::array<std::string, 9>;
+    struct Case {
+        PredictionResult Result;
+        Marks ShownMarks;
+        Pairs ShownPairs; // ◎○ ◎▲ ○▲ ◎△ ◎△ ○△ ○△ ▲△ ▲△
+        Rows ShownHonmei;
+    };
+    const Case table[] = {
+        {{{12, 3, 7, 0, 0}, {0, 0, 0, 0}},
+         {"12" + Ban, "3" + Ban, "7" + Ban, "-", "-"},
+         {"3 - 12", "7 - 12", "3 - 7", "-", "-", "-", "-", "-", "-"},
+         {"-", "-", "-", "-"}},
+        {{{5, 2, 9, 1, 0}, {11, 0, 0, 0}},
+         {"5" + Ban, "2" + Ban, "9" + Ban, "1" + Ban, "-"},
+         {"2 - 5", "5 - 9", "2 - 9", "1 - 5", "-", "1 - 2", "-", "1 - 9", "-"},
+         {"5 - 11", "-", "-", "-"}},
+        {{{4, 0, 0, 0, 0}, {6, 0, 0, 0}},
+         {"4" + Ban, "-", "-", "-", "-"},
+         {"-", "-", "-", "-", "-", "-", "-", "-", "-"},
+         {"4 - 6", "-", "-", "-"}},
+        // No ◎: a long shot is still shown, its pair with ◎ is not.
+        {{{0, 0, 0, 0, 0}, {6, 0, 0, 0}},
+         {"-", "-", "-", "-", "-"},
+         {"-", "-", "-", "-", "-", "-", "-", "-", "-"},
+         {"-", "-", "-", "-"}},
+    };
+    for (const Case& c : table) {
+        const SheetCaptions sheet = BuildSheetCaptions(c.Result, {});
+        SCOPED_TRACE(sheet.Marks[0]);
+        EXPECT_EQ(sheet.Marks, c.ShownMarks);
+        EXPECT_EQ(sheet.Pairs, c.ShownPairs);
+        EXPECT_EQ(sheet.HonmeiPairs, c.ShownHonmei);
+    }
 }
 
 TEST(BuildSheetCaptions, HeadingIsShownUnchanged)

@@ -70,7 +70,7 @@ TEST(PageCliTest, RefusedPagesExitTwoWithTheReason)
         {"result of a card page", {QStringLiteral("result"), Page("past_utf8.html")}, "払戻の表"},
         {"forecast with a card and a page",
          {QStringLiteral("forecast"), ExampleCardPath(), Page("past_utf8.html")},
-         "more than one CARD given"},
+         "カードは1つだけ指定して下さい（Webページなら何枚でも）"},
         {"no file", {QStringLiteral("card"), files.Path(QStringLiteral("none.html"))}, "開けません"},
     };
     for (const Case& c : cases) {

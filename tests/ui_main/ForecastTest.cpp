@@ -166,8 +166,8 @@ TEST_F(ForecastTest, EmptyCardGivesNoPicks)
     h.Press(MainButton::Forecast);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     const SheetTexts shown = ReadSheet(h.dialogs.shown[0]);
-    EXPECT_EQ(shown.marks[0], "0　番");
-    EXPECT_EQ(shown.pairs[8], "0 - 0");
+    EXPECT_EQ(shown.marks[0], "-");
+    EXPECT_EQ(shown.pairs[8], "-");
     EXPECT_EQ(shown.longShots[0], "-");
     EXPECT_EQ(shown.honmeiPairs[3], "-");
 }
