@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include <QDate>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -158,7 +159,8 @@ CardRefusal ParseHeading(const QJsonValue& value, RaceHeading& heading)
     if (!value.isObject())
         return QStringLiteral("RaceHeading: オブジェクトで書いて下さい");
     const QJsonObject object = value.toObject();
-    if (auto refused = RefuseUnknownFields(object, QStringLiteral("RaceHeading."), {"Venue", "Race", "Title"}))
+    if (auto refused = RefuseUnknownFields(object, QStringLiteral("RaceHeading."),
+                                           {"Venue", "Race", "Title", "Date"}))
         return refused;
     for (const auto& [key, out] : {std::pair{"Venue", &heading.Venue}, std::pair{"Title", &heading.Title}}) {
         if (!object.contains(Key(key)))
@@ -173,6 +175,14 @@ CardRefusal ParseHeading(const QJsonValue& value, RaceHeading& heading)
         if (!race || *race < 0 || *race > MaxRaceNumber)
             return QStringLiteral("RaceHeading.Race: 0～%1 のレース番号で書いて下さい").arg(MaxRaceNumber);
         heading.RaceNumber = static_cast<std::int16_t>(*race);
+    }
+    if (object.contains(Key("Date"))) {
+        // Empty, or a day exactly as 2026-12-13 (no time, no other spelling).
+        const QString date = object[Key("Date")].toString();
+        const bool day = date.size() == 10 && QDate::fromString(date, Qt::ISODate).isValid();
+        if (!object[Key("Date")].isString() || !(date.isEmpty() || day))
+            return QStringLiteral("RaceHeading.Date: 2026-12-13 の形の日付で書いて下さい");
+        heading.Date = date.toStdString();
     }
     return std::nullopt;
 }
@@ -450,7 +460,8 @@ QByteArray CardJson(const CardDocument& card)
         {Key("Cells"), rows},
         {Key("RaceHeading"), QJsonObject{{Key("Venue"), QString::fromStdString(card.Heading.Venue)},
                                          {Key("Race"), card.Heading.RaceNumber},
-                                         {Key("Title"), QString::fromStdString(card.Heading.Title)}}},
+                                         {Key("Title"), QString::fromStdString(card.Heading.Title)},
+                                         {Key("Date"), QString::fromStdString(card.Heading.Date)}}},
         {Key("RaceDepth"), card.RaceDepth},
         {Key("OddsFileTime"), card.OddsFileTime},
     };

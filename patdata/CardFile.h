@@ -51,11 +51,12 @@ inline constexpr qsizetype MaxCardBytes = 1 << 20;
 using CardRefusal = std::optional<QString>;
 
 // {"RunnerCount": 12, "Cells": [["1","2","1","1.1","1.3"], ...],
-//  "RaceHeading": {"Venue": "東京", "Race": 11, "Title": "..."},
+//  "RaceHeading": {"Venue": "東京", "Race": 11, "Title": "...", "Date": "2026-12-13"},
 //  "RaceDepth": 3, "FigureKind": "人気順位", "OddsFileTime": "...",
 //  "FigureCells": [{"Enabled": [true, true, true], "Ground": "white"}, ...]}
 // Numbers are taken where texts are (2 as "2", 1.5 as "1.5"). Unknown fields, wrong types, more
-// than 18 rows, more than 5 cells in a row and texts longer than the grid's cells are refused.
+// than 18 rows, more than 5 cells in a row and texts longer than the grid's cells are refused; a
+// heading's Date is a day written YYYY-MM-DD, or empty.
 CardRefusal ParseJsonCard(QByteArrayView bytes, CardDocument& card);
 
 // One row per horse: five cell texts (fewer are empty texts), or a horse number 1..18 and five

@@ -1,5 +1,6 @@
 // The record in the windows: every forecast kept as its sheet opens, results entered in 結果入力,
 // the figures and charts of 成績, a race's sheet with its hits marked, and the menu 記録.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,19 @@ TEST_F(RecordingTest, TheForecastIsRecordedBeforeItsSheetIsSeenAndReplacedWhenFo
     const std::vector<RecordSummary> all = store.List();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_TRUE(h.boxes.shown.empty());
+}
+
+TEST_F(RecordingTest, ARaceTypedWithItsDayIsKeptUnderThatDay)
+{
+    h.state.Heading = RaceHeading{"東京", 11, "ジャパンカップ"};
+    Forecast();
+    h.state.Heading.Date = "2026-12-12"; // the day before: another race than today's 東京 11R
+    Forecast();
+    std::vector<QDate> days;
+    for (const RecordSummary& summary : store.List())
+        days.push_back(store.Load(summary.Id)->Key.Date);
+    std::sort(days.begin(), days.end());
+    EXPECT_EQ(days, (std::vector<QDate>{QDate(2026, 12, 12), QDate(2026, 12, 13)}));
 }
 
 TEST_F(RecordingTest, ARecordHeldByAnotherProgramStillLetsEverySheetOpenAndIsToldOnce)

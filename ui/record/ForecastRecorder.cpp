@@ -19,8 +19,9 @@ void ForecastRecorder::Record(const CardCells& cells, const RaceHeading& heading
 {
     if (!m_store.IsOpen())
         return; // told once at start
-    RecordedRace race = MakeRecordedRace(m_clock.Today(), heading, forecast.Card.RunnerCount, cells,
-                                         forecast.Result);
+    const QDate day = QDate::fromString(QString::fromStdString(heading.Date), Qt::ISODate);
+    RecordedRace race = MakeRecordedRace(day.isValid() ? day : m_clock.Today(), heading,
+                                         forecast.Card.RunnerCount, cells, forecast.Result);
     const QString failed = m_store.Record(race);
     if (failed.isEmpty()) {
         emit Recorded(race.Id);

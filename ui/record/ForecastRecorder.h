@@ -17,7 +17,8 @@ class ForecastRecorder final : public QObject {
 public:
     ForecastRecorder(RecordStore& store, const Clock& clock, MessageBoxes& boxes, QObject* parent = nullptr);
 
-    // Records the forecast of the race under this heading, made from these cell texts, under today's date.
+    // Records the forecast of the race under this heading, made from these cell texts, under the
+    // heading's day, or today's date when it has none.
     void Record(const CardCells& cells, const RaceHeading& heading, const RaceForecast& forecast);
 
 signals:
