@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -179,8 +180,7 @@ CardRefusal ParseHeading(const QJsonValue& value, RaceHeading& heading)
     if (object.contains(Key("Date"))) {
         // Empty, or a day exactly as 2026-12-13 (no time, no other spelling).
         const QString date = object[Key("Date")].toString();
-        const bool day = date.size() == 10 && QDate::fromString(date, Qt::ISODate).isValid();
-        if (!object[Key("Date")].isString() || !(date.isEmpty() || day))
+        if (!object[Key("Date")].isString() || !(date.isEmpty() || DayFromText(date).isValid()))
             return QStringLiteral("RaceHeading.Date: 2026-12-13 の形の日付で書いて下さい");
         heading.Date = date.toStdString();
     }
@@ -299,6 +299,17 @@ CardRefusal DecodeCsv(QByteArrayView raw, QString& text)
 }
 
 } // namespace
+
+QDate DayFromText(const QString& text)
+{
+    // Exactly four, two and two digits: Qt's own ISO reading would take "2026/12/13" as well.
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    return form.match(text).hasMatch() ? QDate::fromString(text, Qt::ISODate) : QDate();
+}
+
+QDate HeadingDay(const RaceHeading& heading) { return DayFromText(QString::fromStdString(heading.Date)); }
+
+std::string DayText(const QDate& day) { return day.toString(Qt::ISODate).toStdString(); }
 
 QString FigureKindWord(FigureKind kind)
 {

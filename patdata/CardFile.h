@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDate>
 #include <QString>
 
 #include "engine/RaceCard.h"
@@ -82,6 +83,12 @@ QByteArray CardJson(const CardDocument& card);
 
 // Writes the JSON card atomically (all or nothing); refused with the reason when it cannot.
 CardRefusal WriteCardFile(const QString& path, const CardDocument& card);
+
+// A heading's day, written "2026-12-13"; invalid for an empty or other text.
+QDate DayFromText(const QString& text);
+QDate HeadingDay(const RaceHeading& heading);
+// The day as a heading keeps it, "2026-12-13".
+std::string DayText(const QDate& day);
 
 // The wording that stands for a figure kind in a card ("人気順位", "着順位").
 QString FigureKindWord(FigureKind kind);

@@ -148,7 +148,8 @@ TEST(RaceInfo, SetsTheHeadingOfATypedRaceShownSavedAndReadBack)
     w.Menu(&MainMenuActions::SaveCard);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject heading = QJsonDocument::fromJson(file.readAll())[QStringLiteral("RaceHeading")].toObject();
+    const QJsonObject heading =
+        QJsonDocument::fromJson(file.readAll())[QStringLiteral("RaceHeading")].toObject();
     EXPECT_EQ(heading[QStringLiteral("Date")].toString(), QStringLiteral("2026-12-12"));
     EXPECT_EQ(heading[QStringLiteral("Venue")].toString(), QStringLiteral("中山"));
     EXPECT_EQ(heading[QStringLiteral("Race")].toInt(), 3);
@@ -228,8 +229,9 @@ TEST(EndWithUnsavedCard, SaveQuestionComesFirstAndCancelEndsNothing)
         EXPECT_EQ(w.h.boxes.shown[0].text, saveQuestion);
         EXPECT_EQ(w.h.boxes.shown[0].title, ConfirmTitle());
         EXPECT_EQ(w.h.boxes.shown.size(), c.endAsked ? 2u : 1u);
-        if (c.endAsked)
+        if (c.endAsked) {
             EXPECT_EQ(w.h.boxes.shown.back().text, endQuestion);
+        }
         EXPECT_EQ(w.h.programEnds, c.endAsked ? 1 : 0);
         EXPECT_EQ(QFile::exists(path), c.saved);
         EXPECT_EQ(w.h.Text(1, 1), QStringLiteral("4"));
@@ -260,27 +262,31 @@ TEST(OpenCard, MovesTheVenueAndRaceButtonsToItsRaceOrClearsThem)
     const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.json"));
     ASSERT_EQ(WriteCardFile(elsewhere, card), std::nullopt);
 
+    card.Heading = {"東京", 11, "ジャパンカップ"};
+    const QString tokyo = dir.filePath(QStringLiteral("tokyo.json"));
+    ASSERT_EQ(WriteCardFile(tokyo, card), std::nullopt);
+
+    // 複勝ｵｯｽﾞ読込 is offered for a race whose odds file is there (東京 11R) and for no other.
     const struct {
         const QString& path;
         std::pair<int, int> chosen;
+        bool importable;
     } cards[] = {
-        {hanshin, {static_cast<int>(Venue::Hanshin), 5}},
-        {headless, {0, 0}},
-        {hanshin, {static_cast<int>(Venue::Hanshin), 5}},
-        {elsewhere, {0, 0}}, // no JRA venue
+        {hanshin, {static_cast<int>(Venue::Hanshin), 5}, false}, {headless, {0, 0}, false},
+        {tokyo, {static_cast<int>(Venue::Tokyo), 11}, true},     {elsewhere, {0, 0}, false}, // no JRA venue
+        {hanshin, {static_cast<int>(Venue::Hanshin), 5}, false},
     };
+    w.h.Answer({Answer::Ok}); // typed input thrown away once
     for (const auto& c : cards) {
         SCOPED_TRACE(c.path.toStdString());
-        w.h.Answer({Answer::Ok});
         w.files.openPath = c.path;
         w.Menu(&MainMenuActions::OpenCard);
         EXPECT_EQ(Chosen(w), c.chosen);
-        EXPECT_EQ(w.h.window->Menu().ImportOdds->isEnabled(), c.chosen.second != 0);
+        EXPECT_EQ(w.h.window->Menu().ImportOdds->isEnabled(), c.importable);
     }
     // The race buttons follow the venue: 阪神 has no file here, so none can be clicked.
-    w.files.openPath = hanshin;
-    w.Menu(&MainMenuActions::OpenCard);
     EXPECT_FALSE(w.h.RaceButton(11)->isEnabled());
+    EXPECT_EQ(w.h.boxes.shown.size(), 1u);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ CardDocument TakeCard(const SharedState& state, const RaceGrid& grid, const Runn
 
 void ShowHeading(const RaceHeading& heading, RaceGrid& grid)
 {
-    const QDate day = QDate::fromString(QString::fromStdString(heading.Date), Qt::ISODate);
+    const QDate day = HeadingDay(heading);
     QString title = QString::fromStdString(heading.Title);
     if (day.isValid())
         title = day.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral("　") + title;

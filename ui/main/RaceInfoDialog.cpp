@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "patdata/CardFile.h"
 #include "patdata/VenueCodes.h"
 #include "ui/common/Look.h"
 #include "ui/common/Widgets.h"
@@ -31,7 +32,8 @@ QLabel* Caption(QWidget* parent, const QString& text)
 
 } // namespace
 
-RaceInfoDialog::RaceInfoDialog(const RaceHeading& heading, const QDate& day, QWidget* parent) : QDialog(parent)
+RaceInfoDialog::RaceInfoDialog(const RaceHeading& heading, const QDate& day, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(Name(RaceInfoNames::Dialog));
     setModal(true);
@@ -42,7 +44,7 @@ RaceInfoDialog::RaceInfoDialog(const RaceHeading& heading, const QDate& day, QWi
     m_day->setObjectName(Name(RaceInfoNames::Day));
     m_day->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     m_day->setCalendarPopup(true);
-    const QDate own = QDate::fromString(QString::fromStdString(heading.Date), Qt::ISODate);
+    const QDate own = HeadingDay(heading);
     m_day->setDate(own.isValid() ? own : day);
 
     m_venue = new QComboBox(this);
@@ -56,6 +58,10 @@ RaceInfoDialog::RaceInfoDialog(const RaceHeading& heading, const QDate& day, QWi
     for (int r = 1; r <= RaceCount; ++r)
         m_race->addItem(QString::fromStdString(RaceNumberCaption(r)), r);
     m_race->setCurrentIndex(m_race->findData(int(heading.RaceNumber)));
+
+    // The two lists one width, wide enough for "第12レース".
+    for (QComboBox* list : {m_venue, m_race})
+        list->setMinimumWidth(Tw(1500));
 
     m_title = new QLineEdit(QString::fromStdString(heading.Title).trimmed(), this);
     m_title->setObjectName(Name(RaceInfoNames::Title));
@@ -102,9 +108,10 @@ RaceInfoDialog::RaceInfoDialog(const RaceHeading& heading, const QDate& day, QWi
 RaceHeading RaceInfoDialog::Heading() const
 {
     RaceHeading heading;
-    heading.Date = m_day->date().toString(Qt::ISODate).toStdString();
+    heading.Date = DayText(m_day->date());
     heading.Venue = m_venue->currentIndex() >= 0 ? m_venue->currentText().toStdString() : std::string();
-    heading.RaceNumber = static_cast<std::int16_t>(m_race->currentIndex() >= 0 ? m_race->currentData().toInt() : 0);
+    heading.RaceNumber = static_cast<std::int16_t>(m_race->currentIndex() >= 0 ? m_race->currentData().toInt()
+                                                                               : 0);
     // A pasted tab or other control character would make the card file unreadable: a blank instead.
     QString title = m_title->text();
     for (QChar& c : title)
@@ -114,6 +121,9 @@ RaceHeading RaceInfoDialog::Heading() const
     return heading;
 }
 
-void RaceInfoDialog::EnableOk() { m_ok->setEnabled(m_venue->currentIndex() >= 0 && m_race->currentIndex() >= 0); }
+void RaceInfoDialog::EnableOk()
+{
+    m_ok->setEnabled(m_venue->currentIndex() >= 0 && m_race->currentIndex() >= 0);
+}
 
 } // namespace perumoa

@@ -105,7 +105,7 @@ bool VenueRaceSelector::ShowRace(int venue, int race)
     m_venues->button(venue)->setChecked(true);
     EnableRacesOf(venue);
     m_races->button(race)->setChecked(true);
-    return true;
+    return m_races->button(race)->isEnabled();
 }
 
 } // namespace perumoa

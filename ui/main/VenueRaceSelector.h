@@ -33,7 +33,7 @@ public:
 
     // The venue (1..10) and race (1..12) of a card shown as chosen, the venue's race buttons enabled
     // as a click on it would; a venue or race outside those leaves nothing chosen and every race
-    // button disabled, as at start. True when a race is chosen now.
+    // button disabled, as at start. True when the race chosen has an odds file to import.
     bool ShowRace(int venue, int race);
 
 signals:

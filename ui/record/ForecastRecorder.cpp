@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "patdata/CardFile.h"
 #include "record/RecordStore.h"
 #include "services/Clock.h"
 #include "ui/common/MessageBoxes.h"
@@ -19,7 +20,7 @@ void ForecastRecorder::Record(const CardCells& cells, const RaceHeading& heading
 {
     if (!m_store.IsOpen())
         return; // told once at start
-    const QDate day = QDate::fromString(QString::fromStdString(heading.Date), Qt::ISODate);
+    const QDate day = HeadingDay(heading);
     RecordedRace race = MakeRecordedRace(day.isValid() ? day : m_clock.Today(), heading,
                                          forecast.Card.RunnerCount, cells, forecast.Result);
     const QString failed = m_store.Record(race);
