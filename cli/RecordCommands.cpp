@@ -1,5 +1,6 @@
 // perumoa-cli record: the list of recorded forecasts, entering a result, the method's figures and
-// an export, on the record the program keeps (or another named with --db FILE).
+// an export, recording a card's forecast and mending a wrong record, on the record the program
+// keeps (or another named with --db FILE, used only when it is a record).
 #include <cstdio>
 
 #include <QCoreApplication>
@@ -7,9 +8,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <QFileInfo>
+
 #include "cli/CardInput.h"
+#include "cli/CardReader.h"
 #include "cli/Commands.h"
 #include "cli/FiguresOutput.h"
+#include "engine/Forecast.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 #include "record/ResultText.h"
@@ -20,11 +25,18 @@ namespace {
 const char* const RecordUsage =
     "usage: perumoa-cli record [--db FILE] list [--json]\n"
     "       perumoa-cli record [--db FILE] result DATE VENUE RACE [--placed 3,7,12] --wide "
-    "3-7:230,3-12:450,7-12:1020\n"
+    "3-7:230,3-12:450,7-12:1020 [--replace]\n"
+    "       perumoa-cli record [--db FILE] result DATE VENUE RACE --clear\n"
+    "       perumoa-cli record [--db FILE] delete DATE VENUE RACE\n"
+    "       perumoa-cli record [--db FILE] add CARD [--date DATE] [--replace]\n"
     "       perumoa-cli record [--db FILE] stats [--from DATE] [--to DATE] [--venue NAME] [--json]\n"
     "       perumoa-cli record [--db FILE] export --csv\n"
     "DATE is like 2026-12-13. A race recorded without a heading is VENUE - and RACE its number\n"
-    "within the date. --placed defaults to the horses of the wide pairs.\n";
+    "within the date. --placed defaults to the horses of the wide pairs; a result already in is\n"
+    "replaced only with --replace. add records the card's forecast as the window does (under\n"
+    "today's date unless --date): the same card again replaces its own; a race whose result is in,\n"
+    "or another card's forecast of the race, is replaced only with --replace.\n"
+    "--db FILE is used only when it is a record; list, stats and export never create one.\n";
 
 int Write(const QByteArray& bytes)
 {
@@ -112,23 +124,58 @@ int List(RecordStore& store, const Arguments& a)
     return Write(out);
 }
 
-int Result(RecordStore& store, const Arguments& a)
+// DATE VENUE RACE of `command` into the recorded race they name.
+MaybeRefusal FindRace(const RecordStore& store, const QString& command, const Arguments& a, RaceKey& key,
+                      qint64& id)
 {
     if (a.Words.size() != 3)
-        return Fail(QStringLiteral("result: DATE VENUE RACE needed (perumoa-cli record --help)"));
-    RaceKey key;
+        return Refuse(QStringLiteral("%1: DATE VENUE RACE needed (perumoa-cli record --help)").arg(command));
     if (!ReadDate(a.Words[0], key.Date))
-        return Fail(QStringLiteral("result: DATE must be like 2026-12-13, not %1").arg(a.Words[0]));
+        return Refuse(QStringLiteral("%1: DATE must be like 2026-12-13, not %2").arg(command, a.Words[0]));
     bool ok = false;
     const int race = a.Words[2].toInt(&ok);
     if (!ok || race < 0)
-        return Fail(QStringLiteral("result: RACE must be a race number"));
+        return Refuse(QStringLiteral("%1: RACE must be a race number").arg(command));
     if (a.Words[1] == QLatin1StringView("-")) {
         key.Sequence = race;
     } else {
         key.Venue = a.Words[1];
         key.Race = race;
     }
+    const std::optional<qint64> found = store.Find(key);
+    if (!found)
+        return Refuse(
+            QStringLiteral("%1 %2 は記録にありません。").arg(key.Date.toString(Qt::ISODate), RaceName(key)));
+    id = *found;
+    return std::nullopt;
+}
+
+QString OutcomeText(const RaceOutcome& outcome)
+{
+    return QStringLiteral("着順 %1 ワイド %2").arg(PlacedText(outcome.Placed), WideText(outcome.Wide));
+}
+
+int Result(RecordStore& store, const Arguments& a)
+{
+    RaceKey key;
+    qint64 id = 0;
+    if (auto refused = FindRace(store, QStringLiteral("result"), a, key, id))
+        return Fail(refused->Message);
+    const QString race = key.Date.toString(Qt::ISODate) + u' ' + RaceName(key);
+    const std::optional<RaceOutcome> before = store.Load(id).value_or(RecordedRace{}).Outcome;
+    if (a.Flags.contains(QStringLiteral("--clear"))) {
+        if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
+            return Fail(QStringLiteral("result: --clear takes no --wide or --placed"));
+        if (!before)
+            return Fail(QStringLiteral("%1 には結果が入っていません。").arg(race));
+        if (const QString failed = store.ClearOutcome(id); !failed.isEmpty())
+            return Fail(failed, ExitWriteFailed);
+        return Write(QStringLiteral("%1 の結果を消しました（%2）。\n").arg(race, OutcomeText(*before)).toUtf8());
+    }
+    if (before && !a.Flags.contains(QStringLiteral("--replace")))
+        return Fail(
+            QStringLiteral("%1 には結果が入っています（%2）。置き換えるには --replace を付けてください。")
+                .arg(race, OutcomeText(*before)));
     if (!a.Values.contains(QStringLiteral("--wide")))
         return Fail(QStringLiteral("result: --wide 3-7:230,3-12:450,7-12:1020 needed"));
     RaceOutcome outcome;
@@ -145,14 +192,57 @@ int Result(RecordStore& store, const Arguments& a)
     } else {
         outcome.Placed = HorsesOfPairs(outcome.Wide);
     }
-    const std::optional<qint64> id = store.Find(key);
-    if (!id)
-        return Fail(
-            QStringLiteral("%1 %2 は記録にありません。").arg(key.Date.toString(Qt::ISODate), RaceName(key)));
-    const QString refused = store.SetOutcome(*id, outcome);
+    const QString refused = store.SetOutcome(id, outcome);
     if (!refused.isEmpty())
         return Fail(refused);
+    if (before)
+        return Write(
+            QStringLiteral("%1 の結果を置き換えました（前: %2）。\n").arg(race, OutcomeText(*before)).toUtf8());
     return ExitOk;
+}
+
+int Delete(RecordStore& store, const Arguments& a)
+{
+    RaceKey key;
+    qint64 id = 0;
+    if (auto refused = FindRace(store, QStringLiteral("delete"), a, key, id))
+        return Fail(refused->Message);
+    if (const QString failed = store.Delete(id); !failed.isEmpty())
+        return Fail(failed, ExitWriteFailed);
+    return Write(QStringLiteral("%1 %2 を記録から削除しました。\n")
+                     .arg(key.Date.toString(Qt::ISODate), RaceName(key))
+                     .toUtf8());
+}
+
+// The card's forecast recorded as the window records it when the sheet opens.
+int Add(RecordStore& store, const Arguments& a)
+{
+    if (a.Words.size() != 1)
+        return Fail(QStringLiteral("add: one CARD needed (perumoa-cli record --help)"));
+    const QString path = a.Words.front();
+    QDate date = QDate::currentDate();
+    if (a.Values.contains(QStringLiteral("--date")) && !ReadDate(a.Values.value(QStringLiteral("--date")), date))
+        return Fail(QStringLiteral("--date: a date like 2026-12-13"));
+    CardInput card;
+    if (auto refused = LoadCard(path, CardFormatFor(path), card))
+        return Fail(refused->Message, refused->Status);
+    if (const CardRefusal refused = RunnerCountRefusal(card.RunnerCount))
+        return Fail(*refused);
+    if (card.Identity.isEmpty()) // as the window gives a card file written without one
+        card.Identity = path == QLatin1StringView("-") ? NewCardIdentity() : FileCardIdentity(path);
+    const RaceForecast forecast = ForecastRace(card.Cells, card.RunnerCount);
+    RecordedRace race = MakeRecordedRace(date, card.Heading, forecast.Card.RunnerCount, card.Cells,
+                                         forecast.Result);
+    race.Card = card.Identity;
+    const Recording done = store.Record(
+        race, a.Flags.contains(QStringLiteral("--replace")) ? KeptForecast::Replace : KeptForecast::Keep);
+    const QString name = date.toString(Qt::ISODate) + u' ' + RaceName(race.Key);
+    if (!done.Held.isEmpty())
+        return Fail(QStringLiteral("%1 は%2。記録した予想を置き換えるには --replace を付けてください。")
+                        .arg(name, done.HeldReason));
+    if (!done.Failed.isEmpty())
+        return Fail(done.Failed, ExitWriteFailed);
+    return Write(QStringLiteral("%1 を記録しました。\n").arg(name).toUtf8());
 }
 
 int Stats(RecordStore& store, const Arguments& a)
@@ -242,15 +332,26 @@ int RunRecordCommand(const QStringList& given)
         QStringList Valued;
         QStringList Flags;
         int (*Run)(RecordStore&, const Arguments&);
+        bool Writes;
+        int Words; // how many words it takes
     };
     const Sub subs[] = {
-        {"list", {}, {QStringLiteral("--json")}, List},
-        {"result", {QStringLiteral("--placed"), QStringLiteral("--wide")}, {}, Result},
+        {"list", {}, {QStringLiteral("--json")}, List, false, 0},
+        {"result",
+         {QStringLiteral("--placed"), QStringLiteral("--wide")},
+         {QStringLiteral("--replace"), QStringLiteral("--clear")},
+         Result,
+         true,
+         3},
+        {"delete", {}, {}, Delete, true, 3},
+        {"add", {QStringLiteral("--date")}, {QStringLiteral("--replace")}, Add, true, 1},
         {"stats",
          {QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--venue")},
          {QStringLiteral("--json")},
-         Stats},
-        {"export", {}, {QStringLiteral("--csv")}, Export},
+         Stats,
+         false,
+         0},
+        {"export", {}, {QStringLiteral("--csv")}, Export, false, 0},
     };
     for (const Sub& sub : subs) {
         if (command != QLatin1StringView(sub.Name))
@@ -258,16 +359,21 @@ int RunRecordCommand(const QStringList& given)
         Arguments a;
         if (auto refused = Split(args, sub.Valued, sub.Flags, a))
             return Fail(refused->Message);
-        if (command != QLatin1StringView("result") && !a.Words.isEmpty())
+        if (sub.Words == 0 && !a.Words.isEmpty())
             return Fail(QStringLiteral("%1: unexpected argument %2").arg(command, a.Words.first()));
         // The same folder as the program's own record.
         QCoreApplication::setApplicationName(QStringLiteral("perumoa"));
         RecordStore store(db.isEmpty() ? RecordStore::DefaultPath() : db);
-        const RecordStore::OpenReport opened = store.Open();
+        // A command that only reads makes no record: before the first forecast the own record is
+        // empty, a named one that is not there is refused.
+        if (db.isEmpty() && !sub.Writes && !QFileInfo::exists(store.Path()))
+            return sub.Run(store, a);
+        const RecordStore::OpenReport opened = store.Open(
+            db.isEmpty() ? RecordOpening::Own : (sub.Writes ? RecordOpening::Named : RecordOpening::Existing));
+        if (!opened.Ok)
+            return Fail(opened.Message, db.isEmpty() ? ExitWriteFailed : ExitUsage);
         if (!opened.Message.isEmpty())
             std::fprintf(stderr, "perumoa-cli: %s\n", opened.Message.toUtf8().constData());
-        if (!opened.Ok)
-            return ExitWriteFailed;
         return sub.Run(store, a);
     }
     return Fail(QStringLiteral("record: unknown command %1 (perumoa-cli record --help)").arg(command));

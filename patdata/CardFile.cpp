@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QUuid>
 
 #include "patdata/Cp932.h"
 #include "patdata/CsvRecords.h"
@@ -246,6 +248,12 @@ CardRefusal ParseWindowFields(const QJsonObject& top, CardDocument& card)
         if (auto refused = ParseLine(top[Key("OddsFileTime")], QStringLiteral("OddsFileTime"),
                                      card.OddsFileTime))
             return refused;
+    if (top.contains(Key("Identity"))) {
+        const QUuid identity = QUuid::fromString(top[Key("Identity")].toString());
+        if (identity.isNull())
+            return QStringLiteral("Identity: カードの識別子（UUID）で書いて下さい");
+        card.Identity = identity.toString(QUuid::WithoutBraces);
+    }
     if (top.contains(Key("FigureCells")))
         return ParseFigureCells(top[Key("FigureCells")], card);
     return std::nullopt;
@@ -311,6 +319,19 @@ QDate HeadingDay(const RaceHeading& heading) { return DayFromText(QString::fromS
 
 std::string DayText(const QDate& day) { return day.toString(Qt::ISODate).toStdString(); }
 
+QString NewCardIdentity() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+QString FileCardIdentity(const QString& path)
+{
+    // A name-based UUID of the file's full path, in a namespace of this program's own.
+    static const QUuid cardFiles = QUuid::fromString(
+        QLatin1StringView("6c1d4f0e-6f55-4b0b-9d3a-2f1c8a7e5b90"));
+    const QFileInfo file(path);
+    const QString full = file.canonicalFilePath().isEmpty() ? file.absoluteFilePath()
+                                                            : file.canonicalFilePath();
+    return QUuid::createUuidV5(cardFiles, full).toString(QUuid::WithoutBraces);
+}
+
 QString FigureKindWord(FigureKind kind)
 {
     return kind == FigureKind::PopularityRank ? QStringLiteral("人気順位") : QStringLiteral("着順位");
@@ -351,7 +372,7 @@ CardRefusal ParseJsonCard(QByteArrayView raw, CardDocument& out)
     const QJsonObject top = document.object();
     if (auto refused = RefuseUnknownFields(top, QString(),
                                            {"RunnerCount", "Cells", "RaceHeading", "RaceDepth", "FigureKind",
-                                            "OddsFileTime", "FigureCells"}))
+                                            "OddsFileTime", "FigureCells", "Identity"}))
         return refused;
 
     CardDocument card;
@@ -454,7 +475,11 @@ CardRefusal ReadCardFile(const QString& path, CardDocument& card)
     QByteArray bytes;
     if (auto refused = ReadCardBytes(path, bytes))
         return refused;
-    return ParseCard(bytes, CardFormatFor(path), card);
+    if (auto refused = ParseCard(bytes, CardFormatFor(path), card))
+        return refused;
+    if (card.Identity.isEmpty())
+        card.Identity = FileCardIdentity(path);
+    return std::nullopt;
 }
 
 QByteArray CardJson(const CardDocument& card)
@@ -478,6 +503,8 @@ QByteArray CardJson(const CardDocument& card)
     };
     if (card.Kind)
         top.insert(Key("FigureKind"), FigureKindWord(*card.Kind));
+    if (!card.Identity.isEmpty())
+        top.insert(Key("Identity"), card.Identity);
     if (card.FigureCells) {
         QJsonArray states;
         for (int h = 1; h <= MaxRunners; ++h) {

@@ -25,6 +25,14 @@ struct FigureCellState {
     bool operator==(const FigureCellState&) const = default;
 };
 
+// A new card's identity: a text of its own (a UUID) that tells this card apart from every other,
+// whatever its heading. The record keeps a card's forecast by it.
+QString NewCardIdentity();
+
+// The identity of a card file written without one (older cards, cards made by hand or in a
+// spreadsheet): the same every time the same file is read, another for every other file.
+QString FileCardIdentity(const QString& path);
+
 // Everything a card file holds. A card written by hand may leave out all but RunnerCount (and
 // even that: it then is the number of rows given).
 struct CardDocument {
@@ -36,6 +44,9 @@ struct CardDocument {
     QString OddsFileTime;           // the file-time line of an import ("…    現在"), or empty
     // The figure cells of rows 1..18 as the window left them; absent in cards made elsewhere.
     std::optional<std::array<FigureCellState, MaxRunners + 1>> FigureCells;
+    // Which card this is, from the moment it is made (see NewCardIdentity); empty in a card file
+    // written without one until it is read with ReadCardFile.
+    QString Identity;
 };
 
 enum class CardFormat { Json, Csv };
@@ -54,7 +65,8 @@ using CardRefusal = std::optional<QString>;
 // {"RunnerCount": 12, "Cells": [["1","2","1","1.1","1.3"], ...],
 //  "RaceHeading": {"Venue": "東京", "Race": 11, "Title": "...", "Date": "2026-12-13"},
 //  "RaceDepth": 3, "FigureKind": "人気順位", "OddsFileTime": "...",
-//  "FigureCells": [{"Enabled": [true, true, true], "Ground": "white"}, ...]}
+//  "FigureCells": [{"Enabled": [true, true, true], "Ground": "white"}, ...],
+//  "Identity": "0f8fad5b-d9cb-469f-a165-70867728950e"}
 // Numbers are taken where texts are (2 as "2", 1.5 as "1.5"). Unknown fields, wrong types, more
 // than 18 rows, more than 5 cells in a row and texts longer than the grid's cells are refused; a
 // heading's Date is a day written YYYY-MM-DD, or empty.
@@ -75,7 +87,8 @@ CardRefusal RunnerCountRefusal(int runnerCount, const QString& hint = {});
 // The file's bytes; refused when it cannot be read or is larger than a card can be.
 CardRefusal ReadCardBytes(const QString& path, QByteArray& bytes);
 
-// Reads and parses the file in the format its name says.
+// Reads and parses the file in the format its name says; a card without an identity is given
+// FileCardIdentity(path).
 CardRefusal ReadCardFile(const QString& path, CardDocument& card);
 
 // The JSON card, every field written; ParseJsonCard reads it back to the same document.

@@ -17,6 +17,7 @@ struct SharedState {
     RaceCard Card;                // runner count and odds as the window holds them; figures as last forecast
     RaceHeading Heading;          // venue, race, title and day of the imported, typed or opened race
     QDate RaceDay;                // the day chosen in the start-up calendar (today unless another was)
+    QString CardIdentity;         // which card the window holds (see NewCardIdentity in CardFile.h)
     QString DataFolder;           // PAT98's data folder
     std::int16_t PatDataMode = 0; // 1 = PAT98 data is used (decides the start-up scan only)
     AvailabilityTable Availability; // which venues and races have a file in the data folder

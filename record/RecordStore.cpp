@@ -48,6 +48,11 @@ const std::vector<std::vector<const char*>>& Migrations()
             " wide TEXT NOT NULL,"   // 3-7:230,3-12:450,7-12:1020
             " entered TEXT NOT NULL)",
         },
+        {
+            // The identity of the card a forecast came from ('' for races recorded before).
+            "ALTER TABLE races ADD COLUMN card TEXT NOT NULL DEFAULT ''",
+            "CREATE INDEX races_card ON races (date, card)",
+        },
     };
     return steps;
 }
@@ -200,6 +205,62 @@ QString NotNull(const QString& text) { return text.isNull() ? QStringLiteral("")
 
 std::atomic<int> connectionCount{0};
 
+QString ResultInQuestion()
+{
+    return QStringLiteral("このレースは結果が入っています。記録した予想を置き換えますか？");
+}
+
+QString OtherCardQuestion()
+{
+    return QStringLiteral("このレースには別のカードの予想が記録されています。記録した予想を置き換えますか？");
+}
+
+// A recorded race a forecast may go into.
+struct Found {
+    qint64 Id = 0;
+    int Sequence = 0;
+    QString Card;
+    bool HasOutcome = false;
+};
+
+// Whether the file is a record of this program, read without writing a byte: an SQLite file whose
+// schema has the races. `why` says what it is not.
+bool IsRecordFile(const QString& path, QString& why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return false;
+    }
+    if (file.read(16) != QByteArray("SQLite format 3\0", 16)) {
+        why = QStringLiteral("SQLite のデータベースではありません");
+        return false;
+    }
+    file.close();
+    const QString name = QStringLiteral("perumoa-record-check-%1").arg(++connectionCount);
+    bool record = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(RecordStore::BusyTimeoutMs));
+        if (db.open()) {
+            QSqlQuery q(db);
+            record = q.exec(QStringLiteral(
+                         "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'races'"))
+                     && q.next();
+            if (!record)
+                why = q.lastError().isValid() ? q.lastError().text()
+                                              : QStringLiteral("ペルモアの記録ではありません");
+        } else {
+            why = db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return record;
+}
+
 enum class OpenState { Ok, Busy, Damaged };
 
 } // namespace
@@ -351,13 +412,150 @@ struct RecordStore::Private {
         return true;
     }
 
-    // Inside a transaction: the record of one race, its id set.
-    bool Write(RecordedRace& race, QSqlError& error)
+    // A record the user named: opened only when it is one, never moved or made over.
+    OpenReport OpenNamed(RecordOpening how)
+    {
+        OpenReport report;
+        const QString name = QDir::toNativeSeparators(path);
+        const QFileInfo info(path);
+        QString why;
+        if (info.exists()) {
+            if (!IsRecordFile(path, why)) {
+                report.Message =
+                    QStringLiteral("「%1」は記録のデータベースではありません（%2）。ファイルはそのままです。")
+                        .arg(name, why);
+                return report;
+            }
+        } else if (how == RecordOpening::Existing) {
+            report.Message = QStringLiteral("記録のデータベース「%1」がありません。").arg(name);
+            return report;
+        } else if (!info.absoluteDir().exists()) {
+            report.Message = QStringLiteral("記録のデータベース「%1」のフォルダがありません。").arg(name);
+            return report;
+        }
+        const OpenState state = TryOpen(path, why);
+        if (state == OpenState::Ok) {
+            report.Ok = true;
+            return report;
+        }
+        Close();
+        report.Message = state == OpenState::Busy
+                             ? BusyMessage()
+                             : QStringLiteral(
+                                   "記録のデータベース「%1」を開けません（%2）。ファイルはそのままです。")
+                                   .arg(name, why);
+        return report;
+    }
+
+    // The first race the query finds, with its card and whether its result is in.
+    std::optional<Found> FindOne(const QString& where, const QVariantList& values, QSqlError& error) const
     {
         QSqlQuery q(Db());
+        if (!Exec(q,
+                  QStringLiteral("SELECT r.id, r.seq, r.card, o.race_id IS NOT NULL FROM races r "
+                                 "LEFT JOIN results o ON o.race_id = r.id WHERE ")
+                      + where + QStringLiteral(" ORDER BY r.seq LIMIT 1"),
+                  values)) {
+            error = q.lastError();
+            return std::nullopt;
+        }
+        if (!q.next())
+            return std::nullopt;
+        return Found{q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toBool()};
+    }
+
+    // The forecast's columns from race.Key.Venue on, in the order Insert and Update name them.
+    static QVariantList ForecastValues(const RecordedRace& race)
+    {
+        return {NotNull(race.Key.Venue),
+                race.Key.Race,
+                race.Key.Sequence,
+                NotNull(race.Title),
+                race.RunnerCount,
+                CellsJson(race),
+                NumbersText(race.Picks.MarkedHorses.data(), 5),
+                NumbersText(race.Picks.LongShots.data(), 4),
+                race.Pairs.join(u'\t'),
+                QDateTime::currentDateTime().toString(Qt::ISODate)};
+    }
+
+    bool Insert(RecordedRace& race, const QString& date, QSqlError& error) const
+    {
+        QSqlQuery q(Db());
+        if (!Exec(q,
+                  QStringLiteral(
+                      "INSERT INTO races (venue, race, seq, title, runners, cells, marks, longshots, "
+                      "pairs, recorded, date, card) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                      "RETURNING id"),
+                  ForecastValues(race) + QVariantList{date, NotNull(race.Card)})
+            || !q.next()) {
+            error = q.lastError();
+            return false;
+        }
+        race.Id = q.value(0).toLongLong();
+        return true;
+    }
+
+    // The forecast written over a recorded race (its result stays); a race of no card keeps the
+    // card it was recorded from.
+    bool Update(RecordedRace& race, qint64 id, QSqlError& error) const
+    {
+        QSqlQuery q(Db());
+        if (!Exec(q,
+                  QStringLiteral("UPDATE races SET venue = ?, race = ?, seq = ?, title = ?, runners = ?, "
+                                 "cells = ?, marks = ?, longshots = ?, pairs = ?, recorded = ?, "
+                                 "card = CASE WHEN ? = '' THEN card ELSE ? END WHERE id = ?"),
+                  ForecastValues(race) + QVariantList{NotNull(race.Card), NotNull(race.Card), id})) {
+            error = q.lastError();
+            return false;
+        }
+        race.Id = id;
+        return true;
+    }
+
+    bool Remove(qint64 id, QSqlError& error) const
+    {
+        QSqlQuery q(Db());
+        if (Exec(q, QStringLiteral("DELETE FROM races WHERE id = ?"), {id}))
+            return true;
+        error = q.lastError();
+        return false;
+    }
+
+    // Inside a transaction: the record of one race by the rule RecordStore::Record tells, its id
+    // set; `held` is the question when the rule keeps what is recorded.
+    bool Write(RecordedRace& race, KeptForecast kept, Recording& held, QSqlError& error)
+    {
         const QString date = race.Key.Date.toString(QLatin1StringView(DateFormat));
         const bool headingless = race.Key.Venue.isEmpty() && race.Key.Race == 0;
+        std::optional<Found> own; // this card's forecast of the date made without a heading
+        if (!race.Card.isEmpty()) {
+            own = FindOne(QStringLiteral("r.date = ? AND r.card = ? AND r.venue = '' AND r.race = 0"),
+                          {date, race.Card}, error);
+            if (error.isValid())
+                return false;
+        }
+        auto hold = [&](const Found& found) {
+            if (kept == KeptForecast::Replace)
+                return false;
+            if (!race.Card.isEmpty() && !found.Card.isEmpty() && found.Card != race.Card) {
+                held.Held = OtherCardQuestion();
+                held.HeldReason = QStringLiteral("別のカードの予想が記録されています");
+            } else if (found.HasOutcome) {
+                held.Held = ResultInQuestion();
+                held.HeldReason = QStringLiteral("結果が入っています");
+            }
+            return !held.Held.isEmpty();
+        };
+
         if (headingless) {
+            if (own) {
+                if (hold(*own))
+                    return true;
+                race.Key.Sequence = own->Sequence;
+                return Update(race, own->Id, error);
+            }
+            QSqlQuery q(Db());
             if (!Exec(q,
                       QStringLiteral("SELECT COALESCE(MAX(seq), 0) + 1 FROM races "
                                      "WHERE date = ? AND venue = '' AND race = 0"),
@@ -367,35 +565,26 @@ struct RecordStore::Private {
                 return false;
             }
             race.Key.Sequence = q.value(0).toInt();
-        } else {
-            race.Key.Sequence = 0;
+            return Insert(race, date, error);
         }
-        const QVariantList values{date,
-                                  NotNull(race.Key.Venue),
-                                  race.Key.Race,
-                                  race.Key.Sequence,
-                                  NotNull(race.Title),
-                                  race.RunnerCount,
-                                  CellsJson(race),
-                                  NumbersText(race.Picks.MarkedHorses.data(), 5),
-                                  NumbersText(race.Picks.LongShots.data(), 4),
-                                  race.Pairs.join(u'\t'),
-                                  QDateTime::currentDateTime().toString(Qt::ISODate)};
-        if (!Exec(
-                q,
-                QStringLiteral("INSERT INTO races (date, venue, race, seq, title, runners, cells, marks, "
-                               "longshots, pairs, recorded) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                               "ON CONFLICT (date, venue, race, seq) DO UPDATE SET title = excluded.title, "
-                               "runners = excluded.runners, cells = excluded.cells, marks = excluded.marks, "
-                               "longshots = excluded.longshots, pairs = excluded.pairs, "
-                               "recorded = excluded.recorded RETURNING id"),
-                values)
-            || !q.next()) {
-            error = q.lastError();
+
+        race.Key.Sequence = 0;
+        const std::optional<Found> heading = FindOne(
+            QStringLiteral("r.date = ? AND r.venue = ? AND r.race = ? AND r.seq = 0"),
+            {date, NotNull(race.Key.Venue), race.Key.Race}, error);
+        if (error.isValid())
             return false;
+        if (heading) {
+            if (hold(*heading))
+                return true;
+            // The card's forecast without a heading now lives under it.
+            if (own && !own->HasOutcome && !Remove(own->Id, error))
+                return false;
+            return Update(race, heading->Id, error);
         }
-        race.Id = q.value(0).toLongLong();
-        return true;
+        if (own && !own->HasOutcome) // the card has been given its heading
+            return Update(race, own->Id, error);
+        return Insert(race, date, error);
     }
 
     bool WriteOutcome(qint64 raceId, const RaceOutcome& outcome, QSqlError& error)
@@ -423,9 +612,11 @@ QString RecordStore::DefaultPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/record.sqlite");
 }
 
-RecordStore::OpenReport RecordStore::Open()
+RecordStore::OpenReport RecordStore::Open(RecordOpening how)
 {
     OpenReport report;
+    if (how != RecordOpening::Own)
+        return d->OpenNamed(how);
     QDir().mkpath(QFileInfo(d->path).absolutePath());
     QString detail;
     const OpenState state = d->TryOpen(d->path, detail);
@@ -473,13 +664,37 @@ bool RecordStore::IsOpen() const { return d->open; }
 QString RecordStore::Path() const { return d->path; }
 int RecordStore::SchemaVersion() const { return d->version; }
 
+Recording RecordStore::Record(RecordedRace& race, KeptForecast kept)
+{
+    Recording done;
+    if (!d->open) {
+        done.Failed = QStringLiteral("記録のデータベースが開いていないため、記録できません。");
+        return done;
+    }
+    QSqlError error;
+    if (!d->Begin(error)) {
+        done.Failed = d->WriteFailed(error);
+        return done;
+    }
+    RecordedRace written = race;
+    if (!d->Write(written, kept, done, error) || !done.Held.isEmpty()) {
+        d->Rollback();
+        if (error.isValid())
+            done.Failed = d->WriteFailed(error);
+        return done;
+    }
+    if (!d->Commit(error)) {
+        done.Failed = d->WriteFailed(error);
+        return done;
+    }
+    race = written;
+    return done;
+}
+
 QString RecordStore::Record(RecordedRace& race)
 {
-    std::vector<RecordedRace> one{race};
-    QString message = RecordMany(one, {std::nullopt});
-    if (message.isEmpty())
-        race = one.front();
-    return message;
+    const Recording done = Record(race, KeptForecast::Keep);
+    return done.Failed.isEmpty() ? done.Held : done.Failed;
 }
 
 QString RecordStore::RecordMany(std::vector<RecordedRace>& races,
@@ -491,13 +706,34 @@ QString RecordStore::RecordMany(std::vector<RecordedRace>& races,
     if (!d->Begin(error))
         return d->WriteFailed(error);
     for (std::size_t i = 0; i < races.size(); ++i) {
-        if (!d->Write(races[i], error)
+        Recording held;
+        if (!d->Write(races[i], KeptForecast::Replace, held, error)
             || (i < outcomes.size() && outcomes[i] && !d->WriteOutcome(races[i].Id, *outcomes[i], error))) {
             d->Rollback();
             return d->WriteFailed(error);
         }
     }
     if (!d->Commit(error))
+        return d->WriteFailed(error);
+    return {};
+}
+
+QString RecordStore::ClearOutcome(qint64 raceId)
+{
+    if (!d->open)
+        return QStringLiteral("記録のデータベースが開いていないため、結果を消せません。");
+    QSqlQuery q(d->Db());
+    if (!d->Exec(q, QStringLiteral("DELETE FROM results WHERE race_id = ?"), {raceId}))
+        return d->WriteFailed(q.lastError());
+    return {};
+}
+
+QString RecordStore::Delete(qint64 raceId)
+{
+    if (!d->open)
+        return QStringLiteral("記録のデータベースが開いていないため、削除できません。");
+    QSqlError error;
+    if (!d->Remove(raceId, error))
         return d->WriteFailed(error);
     return {};
 }
@@ -566,7 +802,7 @@ std::optional<RecordedRace> RecordStore::Load(qint64 raceId) const
     if (!d->Exec(
             q,
             QStringLiteral("SELECT r.date, r.venue, r.race, r.seq, r.title, r.runners, r.cells, r.marks, "
-                           "r.longshots, r.pairs, o.placed, o.wide FROM races r "
+                           "r.longshots, r.pairs, o.placed, o.wide, r.card FROM races r "
                            "LEFT JOIN results o ON o.race_id = r.id WHERE r.id = ?"),
             {raceId})
         || !q.next())
@@ -583,6 +819,7 @@ std::optional<RecordedRace> RecordStore::Load(qint64 raceId) const
     ReadNumbers(q.value(7).toString(), race.Picks.MarkedHorses.data(), 5);
     ReadNumbers(q.value(8).toString(), race.Picks.LongShots.data(), 4);
     race.Pairs = q.value(9).toString().split(u'\t');
+    race.Card = q.value(12).toString();
     if (!q.value(10).isNull()) {
         RaceOutcome outcome;
         if (ParsePlacedText(q.value(10).toString(), outcome.Placed)

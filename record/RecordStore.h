@@ -1,8 +1,9 @@
 #pragma once
 // The record of forecasts and results: an SQLite database, by default in the user's data folder.
 // Every write is one transaction, so a process killed while writing leaves the old record or the
-// new one, never half of one. A second program holding the database is waited for briefly. A file
-// that is no database, or a damaged one, is kept aside under a new name and a fresh record begun.
+// new one, never half of one. A second program holding the database is waited for briefly. For the
+// program's own record, a file that is no database, or a damaged one, is kept aside under a new name
+// and a fresh record begun; a record named by the user is opened only when it is one.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,27 @@ struct JudgedRow {
     RaceOutcome Outcome; // the wide payouts (the placed horses play no part in judging)
 };
 
+// How a record is opened.
+enum class RecordOpening {
+    Own,      // the program's own record: folders made, a damaged file kept aside and a fresh one begun
+    Existing, // a named record to read: opened only when it is one; nothing is created
+    Named,    // a named record to write: an existing file only when it is a record; otherwise a new
+              // record where its folder is and no file is
+};
+
+// What recording a forecast did. Nothing is changed unless Done().
+struct Recording {
+    QString Failed; // the record could not be written: a message for the user
+    // Recording would replace a forecast the record keeps (the race has its result in, or another
+    // card's forecast of the race is recorded): the question to ask before recording with Replace.
+    QString Held;
+    QString HeldReason; // the same in a few words: "結果が入っています"
+    bool Done() const { return Failed.isEmpty() && Held.isEmpty(); }
+};
+
+// Whether a forecast kept for a reason (see Recording::Held) may be replaced.
+enum class KeptForecast { Keep, Replace };
+
 class RecordStore {
 public:
     // How long a write waits for another program that holds the database.
@@ -63,19 +85,31 @@ public:
     // <AppDataLocation>/record.sqlite
     static QString DefaultPath();
 
-    // Opens (creating and migrating as needed). A damaged or unreadable file is moved aside and a
-    // fresh record begun; only where that fails too does the store stay closed (Ok false).
-    OpenReport Open();
+    // Opens (creating and migrating as needed). The program's own record: a damaged or unreadable
+    // file is moved aside and a fresh record begun; only where that fails too does the store stay
+    // closed (Ok false). A named record: anything but a record is refused untouched (Ok false, the
+    // message naming the file), and so is a missing file when reading, or a missing folder.
+    OpenReport Open(RecordOpening how = RecordOpening::Own);
     bool IsOpen() const;
     QString Path() const;
     int SchemaVersion() const;
 
-    // Each returns an empty text when done, or a message for the user; nothing is half written.
-    // Recording the same date, venue and race again replaces the forecast (a result stays); a
-    // race without a heading gets the next sequence number of its date. race.Id and
-    // race.Key.Sequence are set on success.
+    // Records a forecast as its sheet opens, the one rule for the window and the command line.
+    // A card's forecast replaces its own record of the date: the one under the race's heading, or
+    // for a card without a heading the one it made before (which takes the heading once the card
+    // has one). A forecast is never silently recorded over a race whose result is in, nor over
+    // another card's forecast of the same race: that is Held unless `kept` is Replace, and a
+    // result in stays. Races of no card (race.Card empty) are kept by heading as before, those
+    // without a heading numbered anew. race.Id and race.Key.Sequence are set when done.
+    Recording Record(RecordedRace& race, KeptForecast kept);
+    // The same with Keep: an empty text when done, else the message (or question) why not.
     QString Record(RecordedRace& race);
+
+    // Each returns an empty text when done, or a message for the user; nothing is half written.
     QString SetOutcome(qint64 raceId, const RaceOutcome& outcome);
+    // Mending a wrong record: the result of a race taken out, or the race with its result.
+    QString ClearOutcome(qint64 raceId);
+    QString Delete(qint64 raceId);
 
     // Newest first.
     std::vector<RecordSummary> List(const RecordFilter& filter = {}) const;

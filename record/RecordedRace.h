@@ -25,6 +25,7 @@ struct RaceKey {
 struct RecordedRace {
     qint64 Id = 0;
     RaceKey Key;
+    QString Card; // the identity of the card it was forecast from (see CardFile.h); empty when unknown
     QString Title;
     int RunnerCount = 0;
     CardCells Cells{};

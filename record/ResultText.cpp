@@ -30,11 +30,10 @@ const QStringList& OtherBets()
 
 ResultTextReading ReadWideText(const QString& text)
 {
-    // A pair of horse numbers not part of a longer chain (3-7-12 is a trio), then the payout.
-    static const QRegularExpression pairRe(QStringLiteral(
-        R"((?<![\d-])(\d{1,2})\s*-\s*(\d{1,2})(?!\s*-\s*\d)(?:\s+|\s*:\s*)(\d{1,3}(?:,\d{3})+|\d+)(?!\d)\s*円?)"));
-    static const QRegularExpression barePairRe(
-        QStringLiteral(R"((?<![\d-])\d{1,2}\s*-\s*\d{1,2}(?!\s*-\s*\d))"));
+    // Horse numbers joined by dashes, taken whole so that no pair is read out of a longer chain
+    // ("3 - 7 - 12" is a trio), then the payout where one stands after them.
+    static const QRegularExpression chainRe(QStringLiteral(
+        R"((?<![\d-])(\d{1,2}(?:\s*-\s*\d{1,2})++)(?!\d)(?:(?:\s+|\s*:\s*)(\d{1,3}(?:,\d{3})+|\d+)(?!\d)\s*円?)?)"));
 
     ResultTextReading reading;
     bool inOtherBet = false;
@@ -51,20 +50,28 @@ ResultTextReading ReadWideText(const QString& text)
         if (inOtherBet)
             continue;
         bool found = false;
-        for (auto it = pairRe.globalMatch(line); it.hasNext();) {
+        bool pairWithoutPayout = false;
+        for (auto it = chainRe.globalMatch(line); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            QString yenText = m.captured(3);
+            const QStringList horses = m.captured(1).split(u'-');
+            if (horses.size() != 2)
+                continue;
+            if (m.captured(2).isEmpty()) {
+                pairWithoutPayout = true;
+                continue;
+            }
+            QString yenText = m.captured(2);
             yenText.remove(u',');
             bool ok = false;
             const qlonglong yen = yenText.toLongLong(&ok);
-            const int a = m.captured(1).toInt();
-            const int b = m.captured(2).toInt();
+            const int a = horses[0].trimmed().toInt();
+            const int b = horses[1].trimmed().toInt();
             WidePayout pay{static_cast<std::int16_t>(std::min(a, b)), static_cast<std::int16_t>(std::max(a, b)),
                            ok && yen <= MaxWideYen ? static_cast<int>(yen) : MaxWideYen + 1};
             reading.Wide.push_back(pay);
             found = true;
         }
-        if (!found && barePairRe.match(line).hasMatch()) {
+        if (!found && pairWithoutPayout) {
             reading.Wide.clear();
             reading.Error = QStringLiteral("%1行目「%2」: 組番と払戻金（例: 3-7 230円）が読めません。")
                                 .arg(i + 1)

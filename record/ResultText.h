@@ -2,7 +2,7 @@
 // Reading a race's result from text typed or pasted from a results page. The wide payouts come
 // from lines such as "ワイド 3-7 230円", "3 - 7  230" or "3－12 1,020円"; full-width digits and
 // dashes are read as ordinary ones. Lines of other bets (単勝, 馬連, 3連複, ...) are passed over,
-// as is any line without a pair in it.
+// as is any line without a pair in it; a chain of three horses ("3 - 7 - 12") is never a pair.
 #include <cstdint>
 #include <vector>
 

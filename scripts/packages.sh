@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need, where they are missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config git
+  cmake ninja-build g++ pkg-config git ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libqt6printsupport6
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libsimdjson-dev libsqlite3-dev
   qtkeychain-qt6-dev

@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 bash scripts/packages.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+# ccache (when there) keys objects by paths below the clone, so a new clone of the same tree hits.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
 
 cmake --preset default
 cmake --build --preset default -j "$jobs"

@@ -1,6 +1,7 @@
 // perumoa-cli backtest and record, run as a program.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -93,6 +94,8 @@ TEST_F(CliRecordTest, BacktestRefusesABadLineWithItsNumber)
              + R"(, "Result": {"Placed": [1, 4, 9], "Wide": [{"Pair": [1, 4], "Yen": 230}, {"Pair": [1, 9], "Yen": 300}, {"Pair": [4, 9], "Yen": 400}]}})",
          "9番: 馬番は1から8まで"},
         {"payout below 100", QByteArray(Line(HitResult)).replace("230", "90").trimmed(), "100円以上"},
+        {"payout of 99", QByteArray(Line(HitResult)).replace("230", "99").trimmed(),
+         "払戻金は100円以上です（99円）"},
         {"bad card", QByteArray(Line(HitResult)).replace("\"RunnerCount\": 8", "\"RunnerCount\": 30").trimmed(),
          "Card.RunnerCount"},
     };
@@ -106,6 +109,12 @@ TEST_F(CliRecordTest, BacktestRefusesABadLineWithItsNumber)
         EXPECT_TRUE(result.Err.contains(": line 2: ")) << result.Err.toStdString();
         EXPECT_TRUE(result.Err.contains(c.says)) << result.Err.toStdString();
     }
+    // 100 yen, the lowest payout there is, is read and paid.
+    const QString lowest = Write(QStringLiteral("lowest.jsonl"),
+                                 QByteArray(Line(HitResult)).replace("230", "100"));
+    const CliResult paid = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"), lowest});
+    ASSERT_EQ(paid.Status, 0) << paid.Err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(paid.Out).object()[QStringLiteral("Return")].toInt(), 100 + 1450);
 }
 
 TEST_F(CliRecordTest, BacktestOfAGeneratedSeason)
@@ -200,6 +209,8 @@ TEST_F(CliRecordStoreTest, BadResultsAreRefusedAndNothingStored)
     } cases[] = {
         {{QStringLiteral("--wide"), QStringLiteral("1-1:230,1-7:1450,4-7:2010")}, "同じ馬の組"},
         {{QStringLiteral("--wide"), QStringLiteral("1-4:90,1-7:1450,4-7:2010")}, "100円以上"},
+        {{QStringLiteral("--wide"), QStringLiteral("1-4:99,1-7:1450,4-7:2010")},
+         "払戻金は100円以上です（99円）"},
         {{QStringLiteral("--placed"), QStringLiteral("4,1,9"), QStringLiteral("--wide"),
           QStringLiteral("1-4:230,1-9:1450,4-9:2010")},
          "馬番は1から8まで"},
@@ -222,16 +233,29 @@ TEST_F(CliRecordStoreTest, BadResultsAreRefusedAndNothingStored)
     const QJsonDocument list = QJsonDocument::fromJson(
         Record({QStringLiteral("list"), QStringLiteral("--json")}).Out);
     EXPECT_FALSE(list.array()[0].toObject()[QStringLiteral("Result")].toBool());
+
+    // 100 yen, the lowest payout there is, is taken.
+    const CliResult lowest = Record({QStringLiteral("result"), QStringLiteral("2026-12-13"),
+                                     QStringLiteral("東京"), QStringLiteral("11"), QStringLiteral("--wide"),
+                                     QStringLiteral("1-4:100,1-7:1450,4-7:2010")});
+    ASSERT_EQ(lowest.Status, 0) << lowest.Err.toStdString();
+    const QByteArray csv = Record({QStringLiteral("export"), QStringLiteral("--csv")}).Out;
+    EXPECT_TRUE(csv.contains(",1-4:100 1-7:1450 4-7:2010")) << csv.toStdString();
 }
 
-TEST_F(CliRecordTest, ADamagedRecordIsSaidAndSetAsideAndTheCommandGoesOn)
+// A damaged file named with --db is the user's: refused by name and left as it is (the program's
+// own record is set aside instead, see CliRecordMendTest).
+TEST_F(CliRecordTest, ADamagedRecordNamedWithDbIsRefusedAndLeftAsItIs)
 {
     const QString db = Write(QStringLiteral("broken.sqlite"), QByteArray(5000, 'x'));
     const CliResult result = RunCli(
         {QStringLiteral("record"), QStringLiteral("--db"), db, QStringLiteral("list")});
-    EXPECT_EQ(result.Status, 0);
-    EXPECT_TRUE(result.Err.contains("新しい記録を始めます")) << result.Err.toStdString();
-    EXPECT_TRUE(QFile::exists(db));
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_TRUE(result.ErrText().contains(QStringLiteral("broken.sqlite"))) << result.Err.toStdString();
+    QFile file(db);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(5000, 'x'));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
 } // namespace

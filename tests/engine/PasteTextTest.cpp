@@ -47,6 +47,13 @@ TEST(PasteText, TablesFromSpreadsheetsAndTypedText)
          {{"3", "1.1", "1.3"}, {"3", "1.5", "2.1"}},
          {}},
         {"19 is no horse", "19\t1\t2", 2, {{"19", "1", "2"}}, {}},
+        {"0 is no horse", "0\t1.1\t1.3\n4\t3.0\t4.5", 2, {{"0", "1.1", "1.3"}, {"4", "3.0", "4.5"}}, {}},
+        {"00 is no horse", "00\t1.1\t1.3\n4\t3.0\t4.5", 2, {{"00", "1.1", "1.3"}, {"4", "3.0", "4.5"}}, {}},
+        {"full-width ０ is no horse",
+         "０\t1.1\t1.3\n4\t3.0\t4.5",
+         2,
+         {{"０", "1.1", "1.3"}, {"4", "3.0", "4.5"}},
+         {}},
         {"as wide as the grid: figures, not horses", "3\t1\t2\t1\t1.1\n", 5, {{"3", "1", "2", "1", "1.1"}}, {}},
         {"malformed UTF-8 stands as U+FFFD", "\xFF\t2", 2, {{"\xEF\xBF\xBD", "2"}}, {}},
     };
@@ -68,15 +75,18 @@ TEST(PasteText, OddsPageLinesGiveEachHorsesRange)
                        "2\tサクラ\t2.0～3.4\n"
                        "１０　ハルウララ　１２．５ － ２０．１\n"
                        "\n"
-                       " 7 Horse 3 (5) 1.1 ~ 1.9\n";
+                       " 7 Horse 3 (5) 1.1 ~ 1.9\n"
+                       "8 ウェーブ 1.2〜1.5\n" // U+301C, the wave dash of Japanese systems
+                       "9 ナミ 3.5 〜 6.0\n";
     const PastedText pasted = ParsePastedText(text, 5);
-    ASSERT_EQ(pasted.OddsRanges.size(), 4u);
+    ASSERT_EQ(pasted.OddsRanges.size(), 6u);
     const struct {
         int Horse;
         const char* Low;
         const char* High;
-    } expected[] = {{1, "1.2", "1.5"}, {2, "2.0", "3.4"}, {10, "12.5", "20.1"}, {7, "1.1", "1.9"}};
-    for (std::size_t i = 0; i < 4; ++i) {
+    } expected[] = {{1, "1.2", "1.5"}, {2, "2.0", "3.4"}, {10, "12.5", "20.1"},
+                    {7, "1.1", "1.9"}, {8, "1.2", "1.5"}, {9, "3.5", "6.0"}};
+    for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(pasted.OddsRanges[i].Horse, expected[i].Horse) << i;
         EXPECT_EQ(pasted.OddsRanges[i].Low, expected[i].Low) << i;
         EXPECT_EQ(pasted.OddsRanges[i].High, expected[i].High) << i;
@@ -90,6 +100,14 @@ TEST(PasteText, OddsPageLinesGiveEachHorsesRange)
     // A range without a horse number before it is none.
     EXPECT_TRUE(ParsePastedText("1.2-1.5", 5).OddsRanges.empty());
     EXPECT_TRUE(ParsePastedText("25 1.2-1.5", 5).OddsRanges.empty());
+    // Nor one after horse 0, however written.
+    for (const char* zero :
+         {"0 1.2-1.5\n2 1.3-1.6", "00 1.2～1.5\n2 1.3-1.6", "０　１．２〜１．５\n2 1.3-1.6"}) {
+        SCOPED_TRACE(zero);
+        const PastedText pasted = ParsePastedText(zero, 5);
+        EXPECT_TRUE(pasted.OddsRanges.empty());
+        EXPECT_EQ(pasted.Table.Rows.size(), 2u);
+    }
 }
 
 } // namespace

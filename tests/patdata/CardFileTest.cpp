@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ CardDocument WindowCard()
     states[1] = {{false, true, true}, CellGround::White};
     states[4] = {{false, false, false}, CellGround::Red};
     card.FigureCells = states;
+    card.Identity = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
     return card;
 }
 
@@ -47,6 +49,7 @@ void ExpectSame(const CardDocument& a, const CardDocument& b)
     EXPECT_EQ(a.Kind, b.Kind);
     EXPECT_EQ(a.OddsFileTime, b.OddsFileTime);
     EXPECT_EQ(a.FigureCells, b.FigureCells);
+    EXPECT_EQ(a.Identity, b.Identity);
 }
 
 TEST(CardFile, WindowCardSurvivesWriteAndRead)
@@ -66,6 +69,49 @@ TEST(CardFile, WindowCardSurvivesWriteAndRead)
     ASSERT_EQ(ReadCardFile(path, back), std::nullopt);
     EXPECT_EQ(back.Cells[1].Figure3, "7");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A card keeps its identity in its file; a card file written without one (older cards, cards made
+// by hand or in a spreadsheet) is given one of its own file, the same at every reading.
+TEST(CardFile, EveryCardReadHasAnIdentityOfItsOwn)
+{
+    QTemporaryDir dir;
+    const QString made = NewCardIdentity();
+    EXPECT_EQ(made.size(), 36);
+    EXPECT_NE(made, NewCardIdentity());
+
+    const QByteArray old = R"({"RunnerCount": 8, "Cells": [["1", "2", "3", "1.1", "1.3"]]})";
+    const QByteArray csv = "1,2,3,1.1,1.3\n";
+    QStringList identities;
+    for (const auto& [name, bytes] :
+         {std::pair{"a.json", old}, std::pair{"b.json", old}, std::pair{"c.csv", csv}}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        CardDocument first;
+        CardDocument again;
+        ASSERT_EQ(ReadCardFile(file.fileName(), first), std::nullopt);
+        ASSERT_EQ(ReadCardFile(file.fileName(), again), std::nullopt);
+        EXPECT_EQ(first.Identity.size(), 36) << name;
+        EXPECT_EQ(first.Identity, again.Identity) << name;
+        identities << first.Identity;
+        file.open(QIODevice::ReadOnly);
+        EXPECT_EQ(file.readAll(), bytes) << name; // reading writes nothing
+    }
+    identities.removeDuplicates();
+    EXPECT_EQ(identities.size(), 3); // the same text in two files is two cards
+
+    // Saved, the identity is in the file; a bad one is refused by name.
+    CardDocument card;
+    card.Identity = made;
+    EXPECT_TRUE(CardJson(card).contains(made.toLatin1()));
+    CardDocument back;
+    ASSERT_EQ(ParseJsonCard(CardJson(card), back), std::nullopt);
+    EXPECT_EQ(back.Identity, made);
+    const auto refused = ParseJsonCard(R"({"RunnerCount": 8, "Identity": "東京11R"})", back);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->startsWith(QStringLiteral("Identity: "))) << refused->toStdString();
 }
 
 TEST(CardFile, RefusalLeavesTheCardAsItWasAndWriteFailureIsReported)

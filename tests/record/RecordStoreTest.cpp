@@ -31,7 +31,7 @@ TEST_F(RecordStoreTest, AForecastIsKeptWithEverythingTheSheetShowed)
     RecordedRace race = ExampleRace();
     ASSERT_EQ(store->Record(race), QString());
     EXPECT_GT(race.Id, 0);
-    EXPECT_EQ(store->SchemaVersion(), 1);
+    EXPECT_EQ(store->SchemaVersion(), 2);
 
     const std::optional<RecordedRace> back = store->Load(race.Id);
     ASSERT_TRUE(back);
@@ -51,7 +51,7 @@ TEST_F(RecordStoreTest, AForecastIsKeptWithEverythingTheSheetShowed)
     EXPECT_FALSE(back->Outcome);
 }
 
-TEST_F(RecordStoreTest, TheSameRaceForecastAgainReplacesTheForecastAndKeepsTheResult)
+TEST_F(RecordStoreTest, TheSameRaceForecastAgainWhenAskedReplacesTheForecastAndKeepsTheResult)
 {
     RecordedRace first = ExampleRace();
     ASSERT_EQ(store->Record(first), QString());
@@ -60,7 +60,7 @@ TEST_F(RecordStoreTest, TheSameRaceForecastAgainReplacesTheForecastAndKeepsTheRe
     RecordedRace again = ExampleRace();
     again.Title = QStringLiteral("ジャパンカップ（再）");
     again.Picks.MarkedHorses = {4, 1, 2, 6, 5};
-    ASSERT_EQ(store->Record(again), QString());
+    ASSERT_TRUE(store->Record(again, KeptForecast::Replace).Done());
     EXPECT_EQ(again.Id, first.Id);
 
     const std::vector<RecordSummary> list = store->List();
@@ -149,7 +149,7 @@ TEST_F(RecordStoreTest, AnEarlierSchemaIsMigratedAndALaterOneKeptAside)
     {
         RecordStore migrated(Path());
         ASSERT_TRUE(migrated.Open().Ok);
-        EXPECT_EQ(migrated.SchemaVersion(), 1);
+        EXPECT_EQ(migrated.SchemaVersion(), 2);
     }
     // A record made by a later version of the program is not written over: it is kept aside.
     {
@@ -164,7 +164,7 @@ TEST_F(RecordStoreTest, AnEarlierSchemaIsMigratedAndALaterOneKeptAside)
     const RecordStore::OpenReport report = reopened.Open();
     EXPECT_TRUE(report.Ok);
     EXPECT_FALSE(report.MovedAsideTo.isEmpty());
-    EXPECT_EQ(reopened.SchemaVersion(), 1);
+    EXPECT_EQ(reopened.SchemaVersion(), 2);
 }
 
 TEST(RecordStoreDamage, AFileThatIsNoDatabaseIsKeptAsideAndAFreshRecordBegun)

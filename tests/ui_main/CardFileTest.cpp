@@ -76,6 +76,10 @@ TEST(CardFileWindow, SavedCardOpensExactlyInAnotherWindow)
     EXPECT_EQ(second.h.state.Card.Runners[5].OddsLow, 5.5);
     EXPECT_EQ(second.StatusName(), QStringLiteral("東京11R.perumoa.json"));
     EXPECT_TRUE(second.h.boxes.shown.empty());
+    // The same card: its identity came with it; another window's card is another.
+    EXPECT_FALSE(first.h.state.CardIdentity.isEmpty());
+    EXPECT_EQ(second.h.window->CurrentCard().Identity, first.h.state.CardIdentity);
+    EXPECT_NE(CardWindow().h.state.CardIdentity, first.h.state.CardIdentity);
 
     // The depth rule after opening works on the opened odds: horse 4 stays disabled.
     second.h.ChooseDepth(Depth::ThreeRaces);

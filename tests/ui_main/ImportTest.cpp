@@ -156,6 +156,25 @@ TEST_F(ImportTest, FullRaceFillsOddsRunnerCountHeadingAndFileTime)
     EXPECT_EQ(h.FileTimeText(Block::Left), h.FileTimeText(Block::Right));
 }
 
+// The odds of another race make the card another card (its forecast another record); the odds of
+// its own race read again keep it the same card.
+TEST_F(ImportTest, AnotherRacesOddsMakeAnotherCardAndItsOwnReadAgainDoNot)
+{
+    Write("ZO-5XA.JRA", Race(12, QStringLiteral("第10レース")));
+    Write("ZO-5XB.JRA", Race(12, QStringLiteral("第11レース")));
+    const QString typed = h.state.CardIdentity;
+    ScanAndChoose(Venue::Tokyo, 10);
+    Import();
+    const QString tenth = h.state.CardIdentity;
+    EXPECT_EQ(tenth, typed); // odds for a card that had no race yet
+    Import();
+    EXPECT_EQ(h.state.CardIdentity, tenth);
+    h.ChooseRace(Venue::Tokyo, 11);
+    Import();
+    EXPECT_NE(h.state.CardIdentity, tenth);
+    EXPECT_FALSE(h.state.CardIdentity.isEmpty());
+}
+
 TEST_F(ImportTest, HorseWithoutLowOddsIsRedAndDisabledWhateverTheDepth)
 {
     OddsFixture race = Race(10, QStringLiteral("新潟記念"));

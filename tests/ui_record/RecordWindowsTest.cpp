@@ -19,6 +19,7 @@
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -103,12 +104,6 @@ TEST_F(RecordingTest, TheForecastIsRecordedBeforeItsSheetIsSeenAndReplacedWhenFo
     h.Type(1, 1, QStringLiteral("3"));
     Forecast();
     EXPECT_EQ(store.List().size(), 1u); // the same race, replaced
-
-    h.state.Heading = RaceHeading{}; // no race imported: kept by date and number
-    Forecast();
-    Forecast();
-    const std::vector<RecordSummary> all = store.List();
-    ASSERT_EQ(all.size(), 3u);
     EXPECT_TRUE(h.boxes.shown.empty());
 }
 
@@ -123,6 +118,60 @@ TEST_F(RecordingTest, ARaceTypedWithItsDayIsKeptUnderThatDay)
         days.push_back(store.Load(summary.Id)->Key.Date);
     std::sort(days.begin(), days.end());
     EXPECT_EQ(days, (std::vector<QDate>{QDate(2026, 12, 12), QDate(2026, 12, 13)}));
+}
+
+// A card without a heading is kept by its identity: forecast twice it is one record, and another
+// card (opened, or new in another window) is another record whatever its cells.
+TEST_F(RecordingTest, ACardWithoutAHeadingForecastAgainReplacesItsOwnRecordOnly)
+{
+    Forecast();
+    h.Type(1, 1, QStringLiteral("3"));
+    Forecast();
+    std::vector<RecordSummary> list = store.List();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(RaceName(list[0].Key), QStringLiteral("見出しなし 1"));
+    EXPECT_EQ(store.Load(list[0].Id)->Cells[1].Figure3, "13"); // typed after "1"
+
+    CardDocument other = h.window->CurrentCard();
+    other.Identity = NewCardIdentity();
+    h.window->ShowCard(other);
+    Forecast();
+    Forecast();
+    list = store.List();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_NE(store.Load(list[0].Id)->Card, store.Load(list[1].Id)->Card);
+    EXPECT_TRUE(h.boxes.shown.empty());
+}
+
+// Forecast again after the result is in: the sheet opens, the record keeps what was bet before
+// the race unless the user answers the question with OK.
+TEST_F(RecordingTest, AForecastAfterTheResultReplacesTheRecordedOneOnlyWhenTheUserSaysSo)
+{
+    h.state.Heading = RaceHeading{"東京", 10, "テスト"};
+    Forecast();
+    ASSERT_EQ(store.List().size(), 1u);
+    const qint64 id = store.List()[0].Id;
+    ASSERT_EQ(store.SetOutcome(id, RaceOutcome{{1, 4, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}}),
+              QString());
+    const auto judged = [this] { return FiguresOf(store.Judged()).Totals.Return; };
+    const std::int64_t before = judged();
+
+    h.Cell(4, 1)->setText(QStringLiteral("9.0")); // one horse's odds changed after the race
+    h.Cell(5, 1)->setText(QStringLiteral("12.0"));
+    Forecast(); // no answer: Cancel
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+    EXPECT_EQ(h.boxes.shown[0].text,
+              QStringLiteral("このレースは結果が入っています。記録した予想を置き換えますか？"));
+    EXPECT_EQ(h.dialogs.shown.size(), 2u); // the sheet opened all the same
+    EXPECT_EQ(store.Load(id)->Cells[1].OddsLow, "1.1");
+    EXPECT_EQ(judged(), before);
+
+    h.boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    Forecast();
+    EXPECT_EQ(store.Load(id)->Cells[1].OddsLow, "9.0");
+    EXPECT_TRUE(store.Load(id)->Outcome);
+    EXPECT_EQ(store.List().size(), 1u);
 }
 
 TEST_F(RecordingTest, ARecordHeldByAnotherProgramStillLetsEverySheetOpenAndIsToldOnce)
@@ -200,6 +249,7 @@ TEST_F(ResultEntryTest, BadInputIsToldInJapaneseAndNothingStored)
         {"1,4,9", "1-4 230\n1-9 450\n4-9 1020", "着順の9番: 馬番は1から8までです。"},
         {"", "1-1 230\n1-7 450\n4-7 1020", "ワイド 1 - 1: 同じ馬の組はありません。"},
         {"", "1-4 90\n1-7 450\n4-7 1020", "ワイド 1 - 4: 払戻金は100円以上です（90円）。"},
+        {"", "1-4 230\n1-7 99\n4-7 1020", "ワイド 1 - 7: 払戻金は100円以上です（99円）。"},
         {"1,x,7", "1-4 230\n1-7 450\n4-7 1020", "着順の「x」は馬番ではありません。"},
         {"", "ワイド 1-4\n1-7 450\n4-7 1020", "1行目「ワイド 1-4」: 組番と払戻金"},
     };
@@ -218,6 +268,55 @@ TEST_F(ResultEntryTest, BadInputIsToldInJapaneseAndNothingStored)
     }
     for (const RecordSummary& row : store.List())
         EXPECT_FALSE(row.HasOutcome);
+
+    // 100 yen, the lowest payout there is, is stored.
+    boxes.shown.clear();
+    dialog.PlacedEdit()->setText(QString());
+    dialog.WideEdit()->setPlainText(QStringLiteral("1-4 100\n1-7 100\n4-7 100"));
+    ASSERT_TRUE(dialog.StoreResult());
+    EXPECT_TRUE(boxes.shown.empty());
+    const std::optional<RecordedRace> race = store.Load(
+        dialog.RaceList()->item(1, 0)->data(Qt::UserRole).toLongLong());
+    ASSERT_TRUE(race && race->Outcome);
+    EXPECT_EQ(WideText(race->Outcome->Wide), QStringLiteral("1-4:100,1-7:100,4-7:100"));
+}
+
+// 結果入力 mends a wrong record: the result taken out or the race deleted, each only after OK.
+TEST_F(ResultEntryTest, AResultIsClearedAndARaceDeletedOnlyAfterTheQuestion)
+{
+    const qint64 newest = store.List()[0].Id;
+    ASSERT_EQ(store.SetOutcome(newest, RaceOutcome{{1, 4, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}}),
+              QString());
+    ResultEntryDialog dialog(store, boxes);
+    QTableWidget* list = dialog.RaceList();
+    list->selectRow(1);
+    EXPECT_FALSE(dialog.ClearButton()->isEnabled()); // no result to clear
+    list->selectRow(0);
+    ASSERT_TRUE(dialog.ClearButton()->isEnabled());
+    ASSERT_TRUE(dialog.DeleteButton()->isEnabled());
+
+    dialog.ClearButton()->click(); // Cancel
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("2026/12/13 東京 第11レース")))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(store.Load(newest)->Outcome);
+
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    dialog.ClearButton()->click();
+    EXPECT_FALSE(store.Load(newest)->Outcome);
+    EXPECT_TRUE(store.Load(newest));
+    EXPECT_EQ(list->item(0, 5)->text(), QString());
+    EXPECT_TRUE(dialog.WideEdit()->toPlainText().isEmpty());
+
+    dialog.DeleteButton()->click(); // Cancel
+    EXPECT_EQ(store.List().size(), 2u);
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    dialog.DeleteButton()->click();
+    EXPECT_FALSE(store.Load(newest));
+    ASSERT_EQ(store.List().size(), 1u);
+    EXPECT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(boxes.shown.size(), 4u);
 }
 
 // A generated season recorded with its results, forecast by the engine as the window would.
@@ -238,12 +337,13 @@ void RecordSeason(RecordStore& store, int races)
 
 struct StatsTest : ::testing::Test, TempRecord {
     RecordingDialogRunner runner;
+    FakeMessageBoxes boxes;
     void SetUp() override { RecordSeason(store, 120); }
 };
 
 TEST_F(StatsTest, FiguresTableAndBothChartsShowTheRecord)
 {
-    StatsDialog dialog(store, RecordSheetOpener(runner));
+    StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
     const MethodFigures& totals = dialog.Figures().Totals;
     EXPECT_EQ(totals.Races, 120);
     EXPECT_EQ(totals.Stake, totals.Bets * 100);
@@ -292,7 +392,7 @@ TEST_F(StatsTest, FiguresTableAndBothChartsShowTheRecord)
 
 TEST_F(StatsTest, ARaceOpensItsSheetWithTheHitsMarked)
 {
-    StatsDialog dialog(store, RecordSheetOpener(runner));
+    StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
     const std::vector<JudgedRow> rows = store.Judged();
     int row = 0;
     while (JudgeRace(BetsOfSheet(rows[static_cast<std::size_t>(row)].Picks),
@@ -312,6 +412,33 @@ TEST_F(StatsTest, ARaceOpensItsSheetWithTheHitsMarked)
     ASSERT_EQ(runner.shown.size(), 1u);
     EXPECT_EQ(runner.shown[0].title, QStringLiteral("大予想結果発表！！！"));
     EXPECT_EQ(marked, judged.Hits);
+}
+
+// 成績's race list mends the record too: the figures count again without the race or its result.
+TEST_F(StatsTest, ARaceInTheListIsDeletedOrLosesItsResultAfterTheQuestion)
+{
+    StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
+    const std::int64_t races = dialog.Figures().Totals.Races;
+    dialog.RaceTable()->selectRow(0);
+    dialog.DeleteButton()->click(); // Cancel
+    dialog.ClearButton()->click();  // Cancel
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(dialog.Figures().Totals.Races, races);
+
+    const qint64 first = store.Judged()[0].Id;
+    boxes.answers = {MessageBoxes::Answer::Ok};
+    dialog.DeleteButton()->click();
+    EXPECT_FALSE(store.Load(first));
+    EXPECT_EQ(dialog.Figures().Totals.Races, races - 1);
+
+    dialog.RaceTable()->selectRow(0);
+    const qint64 second = store.Judged()[0].Id;
+    boxes.answers = {MessageBoxes::Answer::Ok};
+    dialog.ClearButton()->click();
+    ASSERT_TRUE(store.Load(second));
+    EXPECT_FALSE(store.Load(second)->Outcome);
+    EXPECT_EQ(dialog.Figures().Totals.Races, races - 2);
+    EXPECT_EQ(dialog.RaceTable()->model()->rowCount(), races - 2);
 }
 
 TEST(RecordMenu, RecordMenuStandsBeforeHelpAndOpensItsWindows)

@@ -11,6 +11,7 @@
 #include "record/RecordStore.h"
 #include "tools/racegen/RaceGenerator.h"
 #include "ui/common/DialogRunner.h"
+#include "ui/common/MessageBoxes.h"
 #include "ui/record/StatsDialog.h"
 
 namespace {
@@ -56,7 +57,8 @@ int main(int argc, char** argv)
     store.RecordMany(races, outcomes);
 
     GrabbingRunner sheet(out.filePath(QStringLiteral("sheet-hits.png")));
-    StatsDialog stats(store, RecordSheetOpener(sheet));
+    QtMessageBoxes boxes;
+    StatsDialog stats(store, boxes, RecordSheetOpener(sheet));
     stats.show();
     (void)QTest::qWaitForWindowExposed(&stats);
     QTest::qWait(500);

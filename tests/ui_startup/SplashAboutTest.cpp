@@ -135,6 +135,7 @@ TEST(AboutBox, ShowsTitleVersionAndDescription)
     EXPECT_EQ(lines[2],
               QStringLiteral("尚、出た結果につきましては当方は一切責任を負いかねますので、御了承下さい。"));
     EXPECT_EQ(lines[4], InquiryAddress());
+    EXPECT_EQ(LabelText(&about, "lblLicense"), QStringLiteral("ライセンス：GPL-3.0-or-later（無保証）"));
     auto* sysInfo = test::Control(&about, test::ObjectName::AboutSystemInfo());
     ASSERT_NE(sysInfo, nullptr);
     EXPECT_EQ(sysInfo->text(), QStringLiteral("ｼｽﾃﾑ情報(&S)..."));

@@ -25,7 +25,7 @@ bool CardCommands::New()
         return false;
     CardDocument empty;
     empty.Kind = m_view.Take().Kind; // the figure wording is the settings', not the card's
-    // new card identity
+    empty.Identity = NewCardIdentity();
     m_view.Show(empty);
     m_kept.clear();
     SetPath(QString());

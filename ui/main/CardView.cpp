@@ -26,6 +26,7 @@ CardDocument TakeCard(const SharedState& state, const RaceGrid& grid, const Runn
     card.RunnerCount = state.Card.RunnerCount;
     card.Cells = grid.Texts();
     card.Heading = state.Heading;
+    card.Identity = state.CardIdentity;
     card.RaceDepth = runners.RaceDepth();
     card.Kind = kind;
     card.OddsFileTime = grid.FileTime();

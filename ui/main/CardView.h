@@ -10,8 +10,8 @@ struct SharedState;
 class RaceGrid;
 class RunnerControls;
 
-// The texts of every row, the runner count, the heading, the depth, the file-time line and the
-// figure cells' enabled states and colours.
+// The texts of every row, the runner count, the heading, the depth, the file-time line, the
+// figure cells' enabled states and colours, and the card's identity.
 CardDocument TakeCard(const SharedState& state, const RaceGrid& grid, const RunnerControls& runners,
                       std::optional<FigureKind> kind);
 

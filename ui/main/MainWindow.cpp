@@ -104,6 +104,8 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     : QMainWindow(parent, FixedDialogFlags(Qt::Window)), d(new Private(state, boxes))
 {
     setObjectName(QStringLiteral("Form1"));
+    if (state.CardIdentity.isEmpty())
+        state.CardIdentity = NewCardIdentity(); // the card the window starts with
     setWindowTitle(AppTitle());
     setWindowIcon(AppIcon());
     setFont(PGothic(9));
@@ -316,6 +318,8 @@ void MainWindow::ShowCard(const CardDocument& card)
         race.Runners[h].OddsHigh = TextToNumber(card.Cells[h].OddsHigh);
     }
     d->state.Heading = card.Heading;
+    // A card without an identity (one made in the program before cards had one) is a card of its own.
+    d->state.CardIdentity = card.Identity.isEmpty() ? NewCardIdentity() : card.Identity;
     perumoa::ShowCard(card, race, *d->grid, *d->runners);
     ShowRaceChosen();
     if (card.Kind)
@@ -348,6 +352,11 @@ void MainWindow::TakeRunnerCount(int runners)
 
 void MainWindow::TakeRaceRead(const PlaceOddsData& data, int venue, int race)
 {
+    // The odds of another race make the card another card; those of its own race, read again, do not.
+    const RaceHeading before = d->state.Heading;
+    if (!(before.Venue.empty() && before.RaceNumber == 0)
+        && (before.Venue != VenueName(venue).toStdString() || before.RaceNumber != race))
+        d->state.CardIdentity = NewCardIdentity();
     d->state.Heading.RaceNumber = static_cast<std::int16_t>(race);
     d->state.Heading.Title = data.RaceTitle.toStdString();
     d->state.Card.RunnerCount = data.RunnerCount;
@@ -364,7 +373,7 @@ void MainWindow::TakeRaceRead(const PlaceOddsData& data, int venue, int race)
 void MainWindow::TakeForecast(const CardCells& cells, const RaceForecast& forecast)
 {
     d->state.Card = forecast.Card;
-    emit SheetOpening(cells, d->state.Heading, forecast);
+    emit SheetOpening(cells, d->state.Heading, forecast, d->state.CardIdentity);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

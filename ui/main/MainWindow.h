@@ -63,9 +63,9 @@ public:
 
 signals:
     // A forecast's picks are made and its result sheet opens now under the heading; cells are the
-    // grid's texts it was made from.
+    // grid's texts it was made from, card the identity of the card they are.
     void SheetOpening(const perumoa::CardCells& cells, const perumoa::RaceHeading& heading,
-                      const perumoa::RaceForecast& forecast);
+                      const perumoa::RaceForecast& forecast, const QString& card);
     // Something of the card changed: a cell's text, the runner count, the depth, an import, an open.
     void CardEdited();
 

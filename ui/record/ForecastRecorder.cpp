@@ -16,14 +16,22 @@ ForecastRecorder::ForecastRecorder(RecordStore& store, const Clock& clock, Messa
 {
 }
 
-void ForecastRecorder::Record(const CardCells& cells, const RaceHeading& heading, const RaceForecast& forecast)
+void ForecastRecorder::Record(const CardCells& cells, const RaceHeading& heading,
+                              const RaceForecast& forecast, const QString& card)
 {
     if (!m_store.IsOpen())
         return; // told once at start
     const QDate day = HeadingDay(heading);
     RecordedRace race = MakeRecordedRace(day.isValid() ? day : m_clock.Today(), heading,
                                          forecast.Card.RunnerCount, cells, forecast.Result);
-    const QString failed = m_store.Record(race);
+    race.Card = card;
+    Recording done = m_store.Record(race, KeptForecast::Keep);
+    if (!done.Held.isEmpty()) {
+        if (m_boxes.Question(QApplication::activeWindow(), done.Held, AppTitle()) != MessageBoxes::Answer::Ok)
+            return; // what was recorded stays
+        done = m_store.Record(race, KeptForecast::Replace);
+    }
+    const QString failed = done.Failed;
     if (failed.isEmpty()) {
         emit Recorded(race.Id);
         return;

@@ -1,6 +1,8 @@
 #pragma once
-// Keeps every forecast in the record the moment its result sheet opens. A failure to record never
-// holds up the sheet: it is told once, after the sheet is up, and the forecast goes on.
+// Keeps every forecast in the record the moment its result sheet opens, by the record's one rule
+// (RecordStore::Record). Where that keeps what is recorded (the race's result is in), the user is
+// asked first and Cancel keeps it. A failure to record never holds up the sheet: it is told once,
+// after the sheet is up, and the forecast goes on.
 #include <QObject>
 
 #include "engine/Forecast.h"
@@ -17,9 +19,10 @@ class ForecastRecorder final : public QObject {
 public:
     ForecastRecorder(RecordStore& store, const Clock& clock, MessageBoxes& boxes, QObject* parent = nullptr);
 
-    // Records the forecast of the race under this heading, made from these cell texts, under the
-    // heading's day, or today's date when it has none.
-    void Record(const CardCells& cells, const RaceHeading& heading, const RaceForecast& forecast);
+    // Records the forecast of the race under this heading, made from these cell texts of the card
+    // with this identity, under the heading's day, or today's date when it has none.
+    void Record(const CardCells& cells, const RaceHeading& heading, const RaceForecast& forecast,
+                const QString& card);
 
 signals:
     void Recorded(qint64 raceId);

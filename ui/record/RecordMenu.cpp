@@ -44,7 +44,7 @@ RecordMenu::RecordMenu(QWidget& window, QMenuBar& bar, RecordStore& store, Messa
         open([this] { return std::make_unique<ResultEntryDialog>(m_store, m_boxes, &m_window); });
     });
     connect(m_stats, &QAction::triggered, this, [this, open] {
-        open([this] { return std::make_unique<StatsDialog>(m_store, m_openSheet, &m_window); });
+        open([this] { return std::make_unique<StatsDialog>(m_store, m_boxes, m_openSheet, &m_window); });
     });
 }
 

@@ -14,6 +14,7 @@
 #include "record/ResultText.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/record/RecordMending.h"
 
 namespace perumoa {
 namespace {
@@ -60,6 +61,10 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
     m_wide->setTabChangesFocus(true);
     m_storeButton = new QPushButton(QStringLiteral("登録"), this);
     m_storeButton->setEnabled(false);
+    m_clearButton = new QPushButton(QStringLiteral("結果を消す"), this);
+    m_clearButton->setEnabled(false);
+    m_deleteButton = new QPushButton(QStringLiteral("レースを削除"), this);
+    m_deleteButton->setEnabled(false);
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
 
     auto* form = new QFormLayout;
@@ -67,6 +72,8 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
     form->addRow(QStringLiteral("着順（1〜3着の馬番）"), m_placed);
     form->addRow(QStringLiteral("ワイド（組番と払戻金）"), m_wide);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_deleteButton);
+    buttons->addWidget(m_clearButton);
     buttons->addStretch();
     buttons->addWidget(m_storeButton);
     buttons->addWidget(close);
@@ -77,15 +84,15 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
 
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &ResultEntryDialog::ShowSelected);
     connect(m_storeButton, &QPushButton::clicked, this, &ResultEntryDialog::StoreResult);
+    connect(m_clearButton, &QPushButton::clicked, this, &ResultEntryDialog::ClearResult);
+    connect(m_deleteButton, &QPushButton::clicked, this, &ResultEntryDialog::DeleteRace);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     Reload();
 }
 
 void ResultEntryDialog::Reload()
 {
-    const qint64 selected = m_list->currentRow() >= 0
-                                ? m_list->item(m_list->currentRow(), DateColumn)->data(Qt::UserRole).toLongLong()
-                                : 0;
+    const qint64 selected = m_list->currentRow() >= 0 ? RaceId(m_list->currentRow()) : 0;
     const std::vector<RecordSummary> rows = m_store.List();
     m_list->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -114,12 +121,13 @@ void ResultEntryDialog::ShowSelected()
 {
     const int row = m_list->currentRow();
     m_storeButton->setEnabled(row >= 0);
+    m_deleteButton->setEnabled(row >= 0);
+    m_clearButton->setEnabled(row >= 0 && !m_list->item(row, ResultColumn)->text().isEmpty());
     if (row < 0) {
         m_selected->clear();
         return;
     }
-    const std::optional<RecordedRace> race = m_store.Load(
-        m_list->item(row, DateColumn)->data(Qt::UserRole).toLongLong());
+    const std::optional<RecordedRace> race = m_store.Load(RaceId(row));
     if (!race)
         return;
     m_selected->setText(QStringLiteral("%1 %2 %3（%4頭）")
@@ -161,14 +169,39 @@ bool ResultEntryDialog::StoreResult()
             return false;
         }
     }
-    const QString refused = m_store.SetOutcome(m_list->item(row, DateColumn)->data(Qt::UserRole).toLongLong(),
-                                               outcome);
+    const QString refused = m_store.SetOutcome(RaceId(row), outcome);
     if (!refused.isEmpty()) {
         m_boxes.Warning(this, refused, Title());
         return false;
     }
     m_list->item(row, ResultColumn)->setText(QStringLiteral("済"));
+    m_clearButton->setEnabled(true);
     return true;
+}
+
+bool ResultEntryDialog::ClearResult()
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || !ClearRecordedResult(this, m_store, m_boxes, RaceId(row), Title()))
+        return false;
+    m_list->item(row, ResultColumn)->setText(QString());
+    ShowSelected();
+    return true;
+}
+
+bool ResultEntryDialog::DeleteRace()
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || !DeleteRecordedRace(this, m_store, m_boxes, RaceId(row), Title()))
+        return false;
+    m_list->removeRow(row);
+    ShowSelected();
+    return true;
+}
+
+qint64 ResultEntryDialog::RaceId(int row) const
+{
+    return m_list->item(row, DateColumn)->data(Qt::UserRole).toLongLong();
 }
 
 } // namespace perumoa

@@ -23,13 +23,19 @@ public:
     QLineEdit* PlacedEdit() const { return m_placed; }
     QPlainTextEdit* WideEdit() const { return m_wide; }
     QPushButton* StoreButton() const { return m_storeButton; }
+    QPushButton* ClearButton() const { return m_clearButton; }
+    QPushButton* DeleteButton() const { return m_deleteButton; }
 
     // Checks and stores what is typed for the selected race; false (with a message) if nothing was stored.
     bool StoreResult();
+    // Mending: the selected race's result taken out, or the race deleted, each after a question.
+    bool ClearResult();
+    bool DeleteRace();
     void Reload();
 
 private:
     void ShowSelected();
+    qint64 RaceId(int row) const;
 
     RecordStore& m_store;
     MessageBoxes& m_boxes;
@@ -38,6 +44,8 @@ private:
     QLineEdit* m_placed = nullptr;
     QPlainTextEdit* m_wide = nullptr;
     QPushButton* m_storeButton = nullptr;
+    QPushButton* m_clearButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
 };
 
 // "◎3 ○7 ▲12 △1 △5"

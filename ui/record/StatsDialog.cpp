@@ -24,6 +24,7 @@
 
 #include "record/RecordStore.h"
 #include "ui/common/AppIcon.h"
+#include "ui/record/RecordMending.h"
 
 namespace perumoa {
 namespace {
@@ -106,8 +107,8 @@ private:
     std::vector<RaceJudgement> m_judged;
 };
 
-StatsDialog::StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* parent)
-    : QDialog(parent), m_store(store), m_openSheet(std::move(openSheet))
+StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener openSheet, QWidget* parent)
+    : QDialog(parent), m_store(store), m_boxes(boxes), m_openSheet(std::move(openSheet))
 {
     setObjectName(QStringLiteral("Stats"));
     setWindowTitle(QStringLiteral("成績"));
@@ -180,6 +181,12 @@ StatsDialog::StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* par
     m_races->verticalHeader()->hide();
     m_races->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_races->setToolTip(QStringLiteral("ダブルクリックで予想結果を表示（的中の組を黄色で）"));
+    m_clearButton = new QPushButton(QStringLiteral("結果を消す"), this);
+    m_deleteButton = new QPushButton(QStringLiteral("レースを削除"), this);
+    auto* mending = new QHBoxLayout;
+    mending->addStretch();
+    mending->addWidget(m_deleteButton);
+    mending->addWidget(m_clearButton);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_totals);
@@ -192,6 +199,7 @@ StatsDialog::StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* par
     layout->addLayout(top);
     layout->addLayout(charts, 2);
     layout->addWidget(m_races, 1);
+    layout->addLayout(mending);
 
     connect(m_period, &QCheckBox::toggled, m_from, &QWidget::setEnabled);
     connect(m_period, &QCheckBox::toggled, m_to, &QWidget::setEnabled);
@@ -199,6 +207,8 @@ StatsDialog::StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* par
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_races, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { OpenRace(index.row()); });
+    connect(m_clearButton, &QPushButton::clicked, this, &StatsDialog::ClearResult);
+    connect(m_deleteButton, &QPushButton::clicked, this, &StatsDialog::DeleteRace);
     Recount();
 }
 
@@ -340,5 +350,19 @@ void StatsDialog::OpenRace(int row)
     if (m_openSheet)
         m_openSheet(this, race->Picks, heading, hits);
 }
+
+bool StatsDialog::MendSelected(MendRace mend)
+{
+    const int row = m_races->currentIndex().isValid() ? m_races->currentIndex().row() : -1;
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size()
+        || !mend(this, m_store, m_boxes, m_rows[static_cast<std::size_t>(row)].Id, windowTitle()))
+        return false;
+    Recount();
+    return true;
+}
+
+bool StatsDialog::ClearResult() { return MendSelected(ClearRecordedResult); }
+
+bool StatsDialog::DeleteRace() { return MendSelected(DeleteRecordedRace); }
 
 } // namespace perumoa

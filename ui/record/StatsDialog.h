@@ -1,7 +1,8 @@
 #pragma once
 // 成績: the method judged on the recorded races with results, for all of them or a period and a
 // venue: totals, figures per pair kind, the running balance and the hit rate of each kind as
-// charts, and the races themselves; a race opens its result sheet with the hits marked.
+// charts, and the races themselves; a race opens its result sheet with the hits marked, and a wrong
+// one can be deleted or its result taken out.
 #include <array>
 #include <functional>
 
@@ -13,12 +14,14 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QPushButton;
 class QTableView;
 class QTableWidget;
 class QChartView;
 
 namespace perumoa {
 
+class MessageBoxes;
 class RecordStore;
 class JudgedRaceModel;
 struct RaceHeading;
@@ -31,7 +34,7 @@ using SheetOpener = std::function<void(QWidget* parent, const PredictionResult& 
 class StatsDialog final : public QDialog {
     Q_OBJECT
 public:
-    StatsDialog(RecordStore& store, SheetOpener openSheet, QWidget* parent = nullptr);
+    StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener openSheet, QWidget* parent = nullptr);
     ~StatsDialog() override;
 
     // Counts again for the period and venue chosen.
@@ -47,14 +50,21 @@ public:
     QChartView* BalanceChart() const { return m_balanceChart; }
     QChartView* HitRateChart() const { return m_hitRateChart; }
 
+    QPushButton* ClearButton() const { return m_clearButton; }
+    QPushButton* DeleteButton() const { return m_deleteButton; }
+
     // Opens the result sheet of the race in this row of the race table, hits marked.
     void OpenRace(int row);
+    // Mending the race selected in the race table, each after a question; the figures count again.
+    bool ClearResult();
+    bool DeleteRace();
 
 private:
     void ShowTotals();
     void ShowCharts();
 
     RecordStore& m_store;
+    MessageBoxes& m_boxes;
     SheetOpener m_openSheet;
     RecordFigures m_figures;
     std::vector<JudgedRow> m_rows;
@@ -68,6 +78,12 @@ private:
     JudgedRaceModel* m_model = nullptr;
     QChartView* m_balanceChart = nullptr;
     QChartView* m_hitRateChart = nullptr;
+    QPushButton* m_clearButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+
+    // The race selected in the race table mended one way; the figures count again.
+    using MendRace = bool (*)(QWidget*, RecordStore&, MessageBoxes&, qint64, const QString&);
+    bool MendSelected(MendRace mend);
 };
 
 } // namespace perumoa

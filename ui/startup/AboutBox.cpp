@@ -44,6 +44,8 @@ QString AboutBox::DescriptionText()
            + InquiryAddress();
 }
 
+QString AboutBox::LicenceText() { return QStringLiteral("ライセンス：GPL-3.0-or-later（無保証）"); }
+
 AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, const QString& settingsPath,
                    QWidget* parent)
     : QDialog(parent), m_platform(platform), m_boxes(boxes)
@@ -70,6 +72,11 @@ AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, const QStr
                                     Colors::Yellow, {1050, 1125, 4440, 2340}, this);
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The program is free software: the licence under the description, the whole text beside the program.
+    QLabel* licence = MakeLabel(QStringLiteral("lblLicense"), LicenceText(), PGothic(8), Colors::White,
+                                {1050, 3135, 4440, 240}, this);
+    licence->setToolTip(QStringLiteral("GNU General Public License version 3 or later"));
 
     // The settings file in use, shortened in the middle where it is long; whole in the tooltip.
     const QString settingsText = QStringLiteral("設定ファイル：") + QDir::toNativeSeparators(settingsPath);

@@ -17,6 +17,8 @@ public:
 
     // The five lines of its description; the last is the inquiry address.
     static QString DescriptionText();
+    // The licence line under the description.
+    static QString LicenceText();
 
 private:
     void StartSystemInformation();

@@ -1,0 +1,212 @@
+// perumoa-cli record as a program: a file named with --db is used only when it is a record, a card's
+// forecast recorded by the window's rule, and a wrong record mended.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "tests/common/CliRunner.h"
+
+namespace perumoa::test {
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class CliRecordFiles : public ::testing::Test {
+protected:
+    QString Copy(const QString& from, const QString& name)
+    {
+        const QString to = dir.filePath(name);
+        QFile::copy(from, to);
+        return to;
+    }
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    QStringList Files() const
+    {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    QString Db() const { return dir.filePath(QStringLiteral("record.sqlite")); }
+    CliResult Record(const QStringList& args, const QString& db = {})
+    {
+        return RunCli(QStringList{QStringLiteral("record"), QStringLiteral("--db"), db.isEmpty() ? Db() : db}
+                      + args);
+    }
+    QJsonArray List()
+    {
+        return QJsonDocument::fromJson(Record({QStringLiteral("list"), QStringLiteral("--json")}).Out).array();
+    }
+    QTemporaryDir dir;
+};
+
+// A user's card mistyped as the record: every command refuses it by name and the card stays as it was.
+TEST_F(CliRecordFiles, AFileThatIsNoRecordIsRefusedByEveryCommandAndLeftAsItWas)
+{
+    const QString card = Copy(ExampleCardPath(), QStringLiteral("東京01R.json"));
+    const QString text = Write(QStringLiteral("notes.sqlite"), QByteArray("my notes\n").repeated(600));
+    const QByteArray cardBytes = Bytes(card);
+    const QStringList before = Files();
+    const QList<QStringList> commands{
+        {QStringLiteral("list")},
+        {QStringLiteral("stats"), QStringLiteral("--json")},
+        {QStringLiteral("export"), QStringLiteral("--csv")},
+        {QStringLiteral("result"), QStringLiteral("2026-12-13"), QStringLiteral("東京"), QStringLiteral("11"),
+         QStringLiteral("--wide"), QStringLiteral("1-4:230,1-7:1450,4-7:2010")},
+        {QStringLiteral("delete"), QStringLiteral("2026-12-13"), QStringLiteral("東京"), QStringLiteral("11")},
+        {QStringLiteral("add"), ExampleCardPath()},
+    };
+    for (const QString& db : {card, text}) {
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE((db + u' ' + command.join(u' ')).toStdString());
+            const CliResult result = Record(command, db);
+            EXPECT_EQ(result.Status, 2);
+            EXPECT_TRUE(result.ErrText().contains(QFileInfo(db).fileName())) << result.Err.toStdString();
+            EXPECT_TRUE(result.ErrText().contains(QStringLiteral("記録のデータベースではありません")));
+            EXPECT_TRUE(result.Out.isEmpty());
+        }
+    }
+    EXPECT_EQ(Bytes(card), cardBytes);
+    EXPECT_EQ(Files(), before);
+}
+
+TEST_F(CliRecordFiles, OnlyACommandThatWritesMakesARecordAndOnlyWhereItsFolderIs)
+{
+    const QString missing = dir.filePath(QStringLiteral("new.sqlite"));
+    for (const QStringList& command :
+         QList<QStringList>{{QStringLiteral("list")},
+                            {QStringLiteral("stats")},
+                            {QStringLiteral("export"), QStringLiteral("--csv")}}) {
+        SCOPED_TRACE(command.first().toStdString());
+        const CliResult result = Record(command, missing);
+        EXPECT_EQ(result.Status, 2);
+        EXPECT_TRUE(result.ErrText().contains(QStringLiteral("new.sqlite"))) << result.Err.toStdString();
+    }
+    const CliResult nowhere = Record({QStringLiteral("add"), ExampleCardPath()},
+                                     dir.filePath(QStringLiteral("no/such/dir/x.sqlite")));
+    EXPECT_EQ(nowhere.Status, 2);
+    EXPECT_TRUE(Files().isEmpty()) << Files().join(u' ').toStdString();
+
+    const CliResult added = Record(
+        {QStringLiteral("add"), ExampleCardPath(), QStringLiteral("--date"), QStringLiteral("2026-12-13")},
+        missing);
+    ASSERT_EQ(added.Status, 0) << added.Err.toStdString();
+    EXPECT_EQ(added.Out, QByteArray("2026-12-13 東京 第11レース を記録しました。\n"));
+    EXPECT_EQ(Record({QStringLiteral("list")}, missing).Status, 0);
+}
+
+// The program's own record, in the user's data folder: a damaged one is kept aside and begun afresh
+// as before; a command that only reads makes none.
+TEST_F(CliRecordFiles, TheOwnRecordIsSetAsideWhenDamagedAndNotMadeToRead)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.path());
+    const QString own = dir.filePath(QStringLiteral("perumoa/record.sqlite"));
+
+    const CliResult empty = RunCli({QStringLiteral("record"), QStringLiteral("list")}, {}, environment);
+    EXPECT_EQ(empty.Status, 0) << empty.Err.toStdString();
+    EXPECT_TRUE(empty.Out.isEmpty());
+    EXPECT_FALSE(QFile::exists(own));
+
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("perumoa")));
+    Write(QStringLiteral("perumoa/record.sqlite"), QByteArray(5000, 'x'));
+    const CliResult damaged = RunCli({QStringLiteral("record"), QStringLiteral("list")}, {}, environment);
+    EXPECT_EQ(damaged.Status, 0);
+    EXPECT_TRUE(damaged.ErrText().contains(QStringLiteral("新しい記録を始めます")))
+        << damaged.Err.toStdString();
+    const QStringList aside = QDir(dir.filePath(QStringLiteral("perumoa")))
+                                  .entryList({QStringLiteral("record.sqlite.damaged-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(Bytes(dir.filePath(QStringLiteral("perumoa/")) + aside.first()), QByteArray(5000, 'x'));
+}
+
+TEST_F(CliRecordFiles, AddRecordsACardsForecastByTheWindowsRule)
+{
+    // Without a heading: the same card file again replaces its own; another file is another card.
+    QByteArray headingless = Bytes(ExampleCardPath());
+    headingless.replace(R"("RaceHeading": {"Venue": "東京", "Race": 11, "Title": "ジャパンカップ"})",
+                        R"("RaceHeading": {"Title": "手入力"})");
+    const QString first = Write(QStringLiteral("first.json"), headingless);
+    const QString second = Write(QStringLiteral("second.json"), headingless);
+    const QStringList date{QStringLiteral("--date"), QStringLiteral("2026-12-13")};
+    for (const QString& card : {first, first, second, first})
+        ASSERT_EQ(Record(QStringList{QStringLiteral("add"), card} + date).Status, 0);
+    ASSERT_EQ(List().size(), 2);
+    EXPECT_EQ(Bytes(first), headingless); // the card file is only read
+
+    // A race with its result in keeps its forecast unless --replace.
+    const QString headed = Copy(ExampleCardPath(), QStringLiteral("東京11R.json"));
+    ASSERT_EQ(Record(QStringList{QStringLiteral("add"), headed} + date).Status, 0);
+    ASSERT_EQ(
+        Record({QStringLiteral("result"), QStringLiteral("2026-12-13"), QStringLiteral("東京"),
+                QStringLiteral("11"), QStringLiteral("--wide"), QStringLiteral("1-4:230,1-7:1450,4-7:2010")})
+            .Status,
+        0);
+    const CliResult held = Record(QStringList{QStringLiteral("add"), headed} + date);
+    EXPECT_EQ(held.Status, 2);
+    EXPECT_TRUE(held.ErrText().contains(QStringLiteral("結果が入っています"))) << held.Err.toStdString();
+    EXPECT_TRUE(held.ErrText().contains(QStringLiteral("--replace")));
+    // Another card of the same race is held too.
+    const CliResult other = Record(QStringList{QStringLiteral("add"), ExampleCardPath()} + date);
+    EXPECT_EQ(other.Status, 2);
+    const CliResult replaced = Record(QStringList{QStringLiteral("add"), headed, QStringLiteral("--replace")}
+                                      + date);
+    EXPECT_EQ(replaced.Status, 0) << replaced.Err.toStdString();
+    EXPECT_EQ(List().size(), 3);
+}
+
+TEST_F(CliRecordFiles, AWrongResultIsReplacedOnlyWhenAskedAndARaceClearedOrDeleted)
+{
+    const QString card = Copy(ExampleCardPath(), QStringLiteral("東京11R.json"));
+    ASSERT_EQ(
+        Record({QStringLiteral("add"), card, QStringLiteral("--date"), QStringLiteral("2026-12-13")}).Status,
+        0);
+    const QStringList race{QStringLiteral("2026-12-13"), QStringLiteral("東京"), QStringLiteral("11")};
+    const QStringList wrong{QStringLiteral("--wide"), QStringLiteral("1-4:230,1-7:1450,4-7:2010")};
+    const QStringList right{QStringLiteral("--wide"), QStringLiteral("3-7:500,3-8:600,7-8:700")};
+    ASSERT_EQ(Record(QStringList{QStringLiteral("result")} + race + wrong).Status, 0);
+
+    const CliResult refused = Record(QStringList{QStringLiteral("result")} + race + right);
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_TRUE(refused.ErrText().contains(QStringLiteral("--replace"))) << refused.Err.toStdString();
+    EXPECT_TRUE(refused.ErrText().contains(QStringLiteral("1-4:230")));
+
+    const CliResult replaced = Record(QStringList{QStringLiteral("result")} + race + right
+                                      + QStringList{QStringLiteral("--replace")});
+    ASSERT_EQ(replaced.Status, 0) << replaced.Err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(replaced.Out).contains(QStringLiteral("置き換えました")));
+    EXPECT_TRUE(replaced.Out.contains("1-4:230,1-7:1450,4-7:2010"))
+        << replaced.Out.toStdString(); // what it replaced
+    const QByteArray csv = Record({QStringLiteral("export"), QStringLiteral("--csv")}).Out;
+    EXPECT_TRUE(csv.contains("3-7:500 3-8:600 7-8:700")) << csv.toStdString();
+
+    const CliResult cleared = Record(QStringList{QStringLiteral("result")} + race
+                                     + QStringList{QStringLiteral("--clear")});
+    ASSERT_EQ(cleared.Status, 0) << cleared.Err.toStdString();
+    EXPECT_FALSE(List()[0].toObject()[QStringLiteral("Result")].toBool());
+    EXPECT_EQ(
+        Record(QStringList{QStringLiteral("result")} + race + QStringList{QStringLiteral("--clear")}).Status,
+        2);
+
+    const CliResult deleted = Record(QStringList{QStringLiteral("delete")} + race);
+    ASSERT_EQ(deleted.Status, 0) << deleted.Err.toStdString();
+    EXPECT_TRUE(List().isEmpty());
+    const CliResult again = Record(QStringList{QStringLiteral("delete")} + race);
+    EXPECT_EQ(again.Status, 2);
+    EXPECT_TRUE(again.ErrText().contains(QStringLiteral("記録にありません")));
+}
+
+} // namespace
+} // namespace perumoa::test
