@@ -4,12 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QUuid>
@@ -160,7 +162,8 @@ CardRefusal ParseHeading(const QJsonValue& value, RaceHeading& heading)
     if (!value.isObject())
         return QStringLiteral("RaceHeading: オブジェクトで書いて下さい");
     const QJsonObject object = value.toObject();
-    if (auto refused = RefuseUnknownFields(object, QStringLiteral("RaceHeading."), {"Venue", "Race", "Title"}))
+    if (auto refused = RefuseUnknownFields(object, QStringLiteral("RaceHeading."),
+                                           {"Venue", "Race", "Title", "Date"}))
         return refused;
     for (const auto& [key, out] : {std::pair{"Venue", &heading.Venue}, std::pair{"Title", &heading.Title}}) {
         if (!object.contains(Key(key)))
@@ -175,6 +178,13 @@ CardRefusal ParseHeading(const QJsonValue& value, RaceHeading& heading)
         if (!race || *race < 0 || *race > MaxRaceNumber)
             return QStringLiteral("RaceHeading.Race: 0～%1 のレース番号で書いて下さい").arg(MaxRaceNumber);
         heading.RaceNumber = static_cast<std::int16_t>(*race);
+    }
+    if (object.contains(Key("Date"))) {
+        // Empty, or a day exactly as 2026-12-13 (no time, no other spelling).
+        const QString date = object[Key("Date")].toString();
+        if (!object[Key("Date")].isString() || !(date.isEmpty() || DayFromText(date).isValid()))
+            return QStringLiteral("RaceHeading.Date: 2026-12-13 の形の日付で書いて下さい");
+        heading.Date = date.toStdString();
     }
     return std::nullopt;
 }
@@ -290,6 +300,17 @@ CardRefusal DecodeCsv(QByteArrayView raw, QString& text)
 }
 
 } // namespace
+
+QDate DayFromText(const QString& text)
+{
+    // Exactly four, two and two digits: Qt's own ISO reading would take "2026/12/13" as well.
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    return form.match(text).hasMatch() ? QDate::fromString(text, Qt::ISODate) : QDate();
+}
+
+QDate HeadingDay(const RaceHeading& heading) { return DayFromText(QString::fromStdString(heading.Date)); }
+
+std::string DayText(const QDate& day) { return day.toString(Qt::ISODate).toStdString(); }
 
 QString NewCardIdentity() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
@@ -490,7 +511,8 @@ QByteArray CardJson(const CardDocument& card)
         {Key("Cells"), rows},
         {Key("RaceHeading"), QJsonObject{{Key("Venue"), QString::fromStdString(card.Heading.Venue)},
                                          {Key("Race"), card.Heading.RaceNumber},
-                                         {Key("Title"), QString::fromStdString(card.Heading.Title)}}},
+                                         {Key("Title"), QString::fromStdString(card.Heading.Title)},
+                                         {Key("Date"), QString::fromStdString(card.Heading.Date)}}},
         {Key("RaceDepth"), card.RaceDepth},
         {Key("OddsFileTime"), card.OddsFileTime},
     };

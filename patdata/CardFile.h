@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDate>
 #include <QString>
 
 #include "engine/RaceCard.h"
@@ -64,12 +65,13 @@ inline constexpr qsizetype MaxCardBytes = 1 << 20;
 using CardRefusal = std::optional<QString>;
 
 // {"RunnerCount": 12, "Cells": [["1","2","1","1.1","1.3"], ...],
-//  "RaceHeading": {"Venue": "東京", "Race": 11, "Title": "..."},
+//  "RaceHeading": {"Venue": "東京", "Race": 11, "Title": "...", "Date": "2026-12-13"},
 //  "RaceDepth": 3, "FigureKind": "人気順位", "OddsFileTime": "...",
 //  "FigureCells": [{"Enabled": [true, true, true], "Ground": "white"}, ...],
 //  "Identity": "0f8fad5b-d9cb-469f-a165-70867728950e"}
 // Numbers are taken where texts are (2 as "2", 1.5 as "1.5"). Unknown fields, wrong types, more
-// than 18 rows, more than 5 cells in a row and texts longer than the grid's cells are refused.
+// than 18 rows, more than 5 cells in a row and texts longer than the grid's cells are refused; a
+// heading's Date is a day written YYYY-MM-DD, or empty.
 CardRefusal ParseJsonCard(QByteArrayView bytes, CardDocument& card);
 
 // One row per horse: five cell texts (fewer are empty texts), or a horse number 1..18 and five
@@ -101,6 +103,12 @@ QByteArray CardJson(const CardDocument& card);
 
 // Writes the JSON card atomically (all or nothing); refused with the reason when it cannot.
 CardRefusal WriteCardFile(const QString& path, const CardDocument& card);
+
+// A heading's day, written "2026-12-13"; invalid for an empty or other text.
+QDate DayFromText(const QString& text);
+QDate HeadingDay(const RaceHeading& heading);
+// The day as a heading keeps it, "2026-12-13".
+std::string DayText(const QDate& day);
 
 // The wording that stands for a figure kind in a card ("人気順位", "着順位").
 QString FigureKindWord(FigureKind kind);

@@ -11,17 +11,19 @@ namespace perumoa::test {
 
 class FakeMessageBoxes final : public MessageBoxes {
 public:
-    enum class Kind { Question, Warning, Plain };
+    enum class Kind { Question, SaveQuestion, Warning, Plain };
     struct Shown {
         Kind kind;
         QString text;
         QString title;
     };
 
-    std::deque<Answer> answers; // for Question, taken from the front
+    std::deque<Answer> answers;         // for Question, taken from the front
+    std::deque<SaveAnswer> saveAnswers; // for SaveQuestion, likewise (Cancel when empty)
     std::vector<Shown> shown;
 
     Answer Question(QWidget*, const QString& text, const QString& title) override;
+    SaveAnswer SaveQuestion(QWidget*, const QString& text, const QString& title) override;
     void Warning(QWidget*, const QString& text, const QString& title) override;
     void Plain(QWidget*, const QString& text, const QString& title) override;
 };

@@ -19,7 +19,7 @@ CardDocument WindowCard()
     card.Cells[1] = {"1", "２", " 3", "1.1", "1.30"};
     card.Cells[4] = {"", "", "", "0", "2.5"};
     card.Cells[18] = {"9", "", "", "", "x"}; // above the runner count, kept as typed
-    card.Heading = {S("東京"), 11, S("ジャパンカップ") + std::string(43, ' ')};
+    card.Heading = {S("東京"), 11, S("ジャパンカップ") + std::string(43, ' '), S("2026-11-29")};
     card.RaceDepth = 2;
     card.Kind = FigureKind::FinishingPosition;
     card.OddsFileTime = QStringLiteral("2026/11/29 15:01:02    現在");
@@ -44,6 +44,7 @@ void ExpectSame(const CardDocument& a, const CardDocument& b)
     EXPECT_EQ(a.Heading.Venue, b.Heading.Venue);
     EXPECT_EQ(a.Heading.RaceNumber, b.Heading.RaceNumber);
     EXPECT_EQ(a.Heading.Title, b.Heading.Title);
+    EXPECT_EQ(a.Heading.Date, b.Heading.Date);
     EXPECT_EQ(a.RaceDepth, b.RaceDepth);
     EXPECT_EQ(a.Kind, b.Kind);
     EXPECT_EQ(a.OddsFileTime, b.OddsFileTime);

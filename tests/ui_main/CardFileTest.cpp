@@ -19,8 +19,7 @@
 #include "patdata/CardFile.h"
 #include "patdata/Cp932.h"
 #include "tests/common/OddsFileFixture.h"
-#include "tests/ui_main/FakeFileDialogs.h"
-#include "tests/ui_main/MainWindowHarness.h"
+#include "tests/ui_main/CardWindow.h"
 #include "ui/common/MainMenu.h"
 #include "ui/common/Texts.h"
 
@@ -28,19 +27,6 @@ namespace perumoa::test {
 namespace {
 
 using Answer = MessageBoxes::Answer;
-
-struct CardWindow {
-    MainWindowHarness h;
-    FakeFileDialogs files;
-
-    CardWindow()
-    {
-        h.window->PrepareInitialGrid();
-        h.window->SetFileDialogs(files);
-    }
-    void Menu(QAction* MainMenuActions::*item) { (h.window->Menu().*item)->trigger(); }
-    QString StatusName() const { return h.LabelText(QStringLiteral("CardName")); }
-};
 
 // A 12-runner race imported from 東京 11R, horse 4 without low odds; figures typed, depth 前2走,
 // finishing positions, a figure left in a disabled cell.

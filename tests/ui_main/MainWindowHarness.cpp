@@ -18,9 +18,10 @@ int RecordingDialogRunner::Run(QDialog& dialog)
         if (!label->objectName().isEmpty())
             seen.labels[label->objectName()] = label->text();
     shown.push_back(seen);
+    dialog.setResult(QDialog::Accepted);
     if (onRun)
         onRun(dialog);
-    return QDialog::Accepted;
+    return dialog.result() == QDialog::Rejected ? QDialog::Rejected : QDialog::Accepted;
 }
 
 SheetTexts ReadSheet(const ShownDialog& sheet)
@@ -171,7 +172,8 @@ QString MainWindowHarness::CardSnapshot() const
     for (const Depth depth : {Depth::ThreeRaces, Depth::TwoRaces, Depth::OneRace})
         s << QString::number(DepthButton(depth)->isChecked());
     s << QString::number(state.Card.RunnerCount) << QString::fromStdString(state.Heading.Venue)
-      << QString::number(state.Heading.RaceNumber) << QString::fromStdString(state.Heading.Title);
+      << QString::number(state.Heading.RaceNumber) << QString::fromStdString(state.Heading.Title)
+      << QString::fromStdString(state.Heading.Date);
     return s.join(QLatin1Char('|'));
 }
 

@@ -48,6 +48,7 @@ public:
     std::vector<ShownDialog> shown;
     std::function<void(QDialog&)> onRun; // runs before the dialog "closes"
 
+    // Accepted, unless onRun rejected the dialog.
     int Run(QDialog& dialog) override;
 };
 

@@ -31,7 +31,7 @@ struct Seen {
     Std defaultButton = QMessageBox::NoButton;
 };
 
-enum class Press { Enter, Escape, Ok };
+enum class Press { Enter, Escape, Ok, Discard };
 
 // Records the next modal box once it is up and answers it.
 void AnswerNextBox(Seen& seen, Press press)
@@ -59,6 +59,9 @@ void AnswerNextBox(Seen& seen, Press press)
         case Press::Ok:
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
             break;
+        case Press::Discard:
+            QTest::mouseClick(box->button(QMessageBox::Discard), Qt::LeftButton);
+            break;
         }
     });
 }
@@ -72,6 +75,8 @@ std::string PressName(Press press)
         return "Escape";
     case Press::Ok:
         return "Ok";
+    case Press::Discard:
+        return "Discard";
     }
     return {};
 }
@@ -104,6 +109,30 @@ INSTANTIATE_TEST_SUITE_P(Presses, QtQuestion,
                                            QuestionCase{Press::Escape, Answer::Cancel},
                                            QuestionCase{Press::Ok, Answer::Ok}),
                          [](const auto& info) { return PressName(info.param.press); });
+
+TEST(QtMessageBoxes, SaveQuestionOffersSaveDiscardAndCancelWithSaveTheDefault)
+{
+    using Save = MessageBoxes::SaveAnswer;
+    const struct {
+        Press press;
+        Save answer;
+    } cases[] = {{Press::Enter, Save::Save}, {Press::Discard, Save::Discard}, {Press::Escape, Save::Cancel}};
+    QtMessageBoxes boxes;
+    for (const auto& c : cases) {
+        Seen seen;
+        AnswerNextBox(seen, c.press);
+        EXPECT_EQ(boxes.SaveQuestion(nullptr, QStringLiteral("保存しますか？"), ConfirmTitle()), c.answer)
+            << PressName(c.press);
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.icon, QMessageBox::Question);
+        EXPECT_EQ(seen.title, "終了確認");
+        EXPECT_EQ(seen.text, "保存しますか？");
+        EXPECT_EQ(seen.buttonTexts.size(), 3);
+        for (const char* caption : {"保存", "保存しない", "キャンセル"})
+            EXPECT_TRUE(seen.buttonTexts.contains(QString::fromUtf8(caption))) << caption;
+        EXPECT_EQ(seen.defaultButton, QMessageBox::Save);
+    }
+}
 
 TEST(QtMessageBoxes, WarningAndPlainHaveOkOnlyAndTheApplicationTitleWhenNoneIsGiven)
 {

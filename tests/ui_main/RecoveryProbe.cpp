@@ -42,6 +42,7 @@ int main(int argc, char** argv)
 
     if (end)
         QTimer::singleShot(2500, [&h] {
+            h.boxes.saveAnswers.push_back(MessageBoxes::SaveAnswer::Discard); // 保存しない, then OK
             h.Answer({MessageBoxes::Answer::Ok});
             h.window->Menu().End->trigger();
         });

@@ -196,9 +196,11 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
         bool enabled;
     } items[] = {
         {&M::FileMenu, "file", "ファイル", "", true},
+        {&M::NewCard, "cardnew", "新規", "fileMenu", true},
         {&M::OpenCard, "cardopen", "開く", "fileMenu", true},
         {&M::SaveCard, "cardsave", "上書き保存", "fileMenu", true},
         {&M::SaveCardAs, "cardsaveas", "名前を付けて保存", "fileMenu", true},
+        {&M::RaceInfo, "raceinfo", "レース情報...", "fileMenu", true},
         {&M::FileSeparator, "line01", "", "fileMenu", true}, // a plain separator line
         {&M::End, "fin", "終了", "fileMenu", true},
         {&M::ImportOdds, "loadho", "複勝ｵｯｽﾞ読込", "", false},
@@ -235,6 +237,7 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
     EXPECT_TRUE(menu.HelpSeparator->isSeparator());
     EXPECT_EQ(menu.End->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     EXPECT_TRUE(menu.FileSeparator->isSeparator());
+    EXPECT_EQ(menu.NewCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(menu.OpenCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(menu.SaveCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(menu.SaveCardAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));

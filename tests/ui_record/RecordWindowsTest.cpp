@@ -104,6 +104,19 @@ TEST_F(RecordingTest, TheForecastIsRecordedBeforeItsSheetIsSeenAndReplacedWhenFo
     EXPECT_TRUE(h.boxes.shown.empty());
 }
 
+TEST_F(RecordingTest, ARaceTypedWithItsDayIsKeptUnderThatDay)
+{
+    h.state.Heading = RaceHeading{"東京", 11, "ジャパンカップ"};
+    Forecast();
+    h.state.Heading.Date = "2026-12-12"; // the day before: another race than today's 東京 11R
+    Forecast();
+    std::vector<QDate> days;
+    for (const RecordSummary& summary : store.List())
+        days.push_back(store.Load(summary.Id)->Key.Date);
+    std::sort(days.begin(), days.end());
+    EXPECT_EQ(days, (std::vector<QDate>{QDate(2026, 12, 12), QDate(2026, 12, 13)}));
+}
+
 // A card without a heading is kept by its identity: forecast twice it is one record, and another
 // card (opened, or new in another window) is another record whatever its cells.
 TEST_F(RecordingTest, ACardWithoutAHeadingForecastAgainReplacesItsOwnRecordOnly)

@@ -173,6 +173,23 @@ TEST_F(StartupDialogTest, LoadShowsTodayAndTheStoredFolder)
                        "PAT複勝データを読込んでから起動して下さい。"));
 }
 
+TEST_F(StartupDialogTest, TheDayChosenInTheCalendarIsTheRaceDayTodayUnlessAnother)
+{
+    world.clock.today = QDate(2027, 1, 1);
+    StartupDialog dialog(world.Context(), world.clock);
+    EXPECT_EQ(world.state.RaceDay, QDate(2027, 1, 1));
+
+    // The user moves the calendar's choice on by a day with the arrow key, and back by a week.
+    dialog.show();
+    auto* days = Calendar(dialog)->findChild<QAbstractItemView*>();
+    ASSERT_NE(days, nullptr);
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_Right);
+    EXPECT_EQ(world.state.RaceDay, QDate(2027, 1, 2));
+    QTest::keyClick(days, Qt::Key_Up);
+    EXPECT_EQ(world.state.RaceDay, QDate(2026, 12, 26));
+}
+
 TEST_F(StartupDialogTest, WithoutSettingsFileTheFolderIsEmpty)
 {
     world.state.DataFolder = QStringLiteral("left over");

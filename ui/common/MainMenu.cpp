@@ -35,9 +35,10 @@ QAction* Separator(QWidget& owner, const char* name)
 
 QList<QAction*> MainMenuActions::All() const
 {
-    return {FileMenu,           OpenCard, SaveCard,    SaveCardAs,    FileSeparator, End,
-            ImportOdds,         Settings, HelpMenu,    DownloadMenu,  MemberLogon,   Update,
-            MemberRegistration, HomePage, MailInquiry, HelpSeparator, About};
+    return {FileMenu, NewCard,       OpenCard,      SaveCard,   SaveCardAs,
+            RaceInfo, FileSeparator, End,           ImportOdds, Settings,
+            HelpMenu, DownloadMenu,  MemberLogon,   Update,     MemberRegistration,
+            HomePage, MailInquiry,   HelpSeparator, About};
 }
 
 MainMenuActions BuildMainMenu(QMenuBar& bar)
@@ -46,12 +47,15 @@ MainMenuActions BuildMainMenu(QMenuBar& bar)
 
     QMenu* file = Submenu(bar, "file", QStringLiteral("ファイル"));
     items.FileMenu = bar.addMenu(file);
+    items.NewCard = Item(*file, "cardnew", QStringLiteral("新規"));
+    items.NewCard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     items.OpenCard = Item(*file, "cardopen", QStringLiteral("開く"));
     items.OpenCard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     items.SaveCard = Item(*file, "cardsave", QStringLiteral("上書き保存"));
     items.SaveCard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     items.SaveCardAs = Item(*file, "cardsaveas", QStringLiteral("名前を付けて保存"));
     items.SaveCardAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    items.RaceInfo = Item(*file, "raceinfo", QStringLiteral("レース情報..."));
     items.FileSeparator = Separator(*file, "line01");
     items.End = Item(*file, "fin", QStringLiteral("終了"));
     items.End->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));

@@ -13,9 +13,11 @@ namespace perumoa {
 // A submenu is its menuAction().
 struct MainMenuActions {
     QAction* FileMenu = nullptr;      // ファイル (file)
+    QAction* NewCard = nullptr;       // 新規, Ctrl+N (cardnew)
     QAction* OpenCard = nullptr;      // 開く, Ctrl+O (cardopen)
     QAction* SaveCard = nullptr;      // 上書き保存, Ctrl+S (cardsave)
     QAction* SaveCardAs = nullptr;    // 名前を付けて保存, Ctrl+Shift+S (cardsaveas)
+    QAction* RaceInfo = nullptr;      // レース情報..., the heading of a typed race (raceinfo)
     QAction* FileSeparator = nullptr; // the line above 終了 (line01)
     QAction* End = nullptr;           // 終了, Ctrl+E (fin)
     QAction* ImportOdds = nullptr;    // 複勝ｵｯｽﾞ読込, disabled until a race is chosen (loadho)

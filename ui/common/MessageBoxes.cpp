@@ -29,6 +29,24 @@ MessageBoxes::Answer QtMessageBoxes::Question(QWidget* parent, const QString& te
     return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;
 }
 
+MessageBoxes::SaveAnswer QtMessageBoxes::SaveQuestion(QWidget* parent, const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, TitleOrApp(title), text, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("SaveQuestionBox"));
+    QPushButton* save = box.addButton(QMessageBox::Save);
+    save->setText(QStringLiteral("保存"));
+    QPushButton* discard = box.addButton(QMessageBox::Discard);
+    discard->setText(QStringLiteral("保存しない"));
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setText(QStringLiteral("キャンセル"));
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    return box.clickedButton() == discard ? SaveAnswer::Discard : SaveAnswer::Cancel;
+}
+
 void QtMessageBoxes::Warning(QWidget* parent, const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Warning, TitleOrApp(title), text, QMessageBox::Ok, Owner(parent));

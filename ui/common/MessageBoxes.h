@@ -9,10 +9,14 @@ namespace perumoa {
 class MessageBoxes {
 public:
     enum class Answer { Ok, Cancel };
+    enum class SaveAnswer { Save, Discard, Cancel };
     virtual ~MessageBoxes() = default;
 
     // OK and Cancel, question icon, Cancel the default; closing the box counts as Cancel.
     virtual Answer Question(QWidget* parent, const QString& text, const QString& title) = 0;
+    // 保存, 保存しない and キャンセル, question icon, 保存 the default; closing the box counts as
+    // Cancel.
+    virtual SaveAnswer SaveQuestion(QWidget* parent, const QString& text, const QString& title) = 0;
     // OK only, exclamation icon.
     virtual void Warning(QWidget* parent, const QString& text, const QString& title) = 0;
     // OK only, no icon.
@@ -24,6 +28,7 @@ public:
 class QtMessageBoxes final : public MessageBoxes {
 public:
     Answer Question(QWidget* parent, const QString& text, const QString& title) override;
+    SaveAnswer SaveQuestion(QWidget* parent, const QString& text, const QString& title) override;
     void Warning(QWidget* parent, const QString& text, const QString& title) override;
     void Plain(QWidget* parent, const QString& text, const QString& title) override;
 };

@@ -1,8 +1,10 @@
 #include "ui/common/Widgets.h"
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -12,6 +14,15 @@
 #include "ui/common/Look.h"
 
 namespace perumoa {
+
+void SetFixedDialogFrame(QDialog* dialog, const QString& caption)
+{
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(FixedDialogFlags());
+    dialog->setSizeGripEnabled(false);
+    if (dialog->layout())
+        dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
 
 namespace {
 

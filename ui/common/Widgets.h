@@ -12,6 +12,7 @@
 
 #include "ui/common/Look.h"
 
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,12 @@ namespace perumoa {
 
 // The client size of a window whose outer size (frame and caption included) is given in twips.
 QSize ClientSizeForOuter(int outerWidthTwips, int outerHeightTwips);
+
+// The size of a dialog's ordinary buttons (OK, キャンセル, 変更).
+constexpr QSize DialogButtonSize{Tw(1215), Tw(420)};
+
+// A fixed single border: a close box, no maximise, minimise or help button, not resizable.
+void SetFixedDialogFrame(QDialog* dialog, const QString& caption);
 
 // A frame with a caption in `colour`; the ground stays that of the window.
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, const QColor& colour,

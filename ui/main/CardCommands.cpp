@@ -20,6 +20,43 @@ CardCommands::CardCommands(QWidget& window, MessageBoxes& boxes, std::function<F
 {
 }
 
+bool CardCommands::New()
+{
+    if (!MayDiscard(QStringLiteral("新規作成しますか？")))
+        return false;
+    CardDocument empty;
+    empty.Kind = m_view.Take().Kind; // the figure wording is the settings', not the card's
+    empty.Identity = NewCardIdentity();
+    m_view.Show(empty);
+    m_kept.clear();
+    SetPath(QString());
+    return true;
+}
+
+bool CardCommands::MayDiscard(const QString& what)
+{
+    return !Unsaved()
+           || m_boxes.Question(&m_window, QStringLiteral("入力中のカードは保存されていません。破棄して") + what,
+                               ConfirmTitle())
+                  == MessageBoxes::Answer::Ok;
+}
+
+bool CardCommands::SaveBeforeEnd()
+{
+    if (!Unsaved())
+        return true;
+    switch (m_boxes.SaveQuestion(
+        &m_window, QStringLiteral("入力中のカードは保存されていません。保存しますか？"), ConfirmTitle())) {
+    case MessageBoxes::SaveAnswer::Save:
+        return Save();
+    case MessageBoxes::SaveAnswer::Discard:
+        return true;
+    case MessageBoxes::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void CardCommands::Open()
 {
     const QString path = m_dialogs().OpenCardPath(&m_window);
@@ -40,11 +77,7 @@ bool CardCommands::OpenPath(const QString& path)
                         AppTitle());
         return false;
     }
-    if (Unsaved()
-        && m_boxes.Question(&m_window,
-                            QStringLiteral("入力中のカードは保存されていません。破棄して開きますか？"),
-                            ConfirmTitle())
-               != MessageBoxes::Answer::Ok)
+    if (!MayDiscard(QStringLiteral("開きますか？")))
         return false;
     // Rows filled below the card's runner count are horses of the race: the count takes them in.
     const int from = card.RunnerCount;
@@ -73,6 +106,8 @@ bool CardCommands::Unsaved() const
     const CardDocument card = m_view.Take();
     if (!m_kept.isEmpty())
         return CardJson(card) != m_kept;
+    if (!card.Heading.Venue.empty() || card.Heading.RaceNumber != 0 || !card.Heading.Title.empty())
+        return true;
     return std::any_of(card.Cells.begin(), card.Cells.end(), [](const RunnerCells& row) {
         return !(row.Figure3.empty() && row.Figure2.empty() && row.Figure1.empty() && row.OddsLow.empty()
                  && row.OddsHigh.empty());

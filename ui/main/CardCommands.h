@@ -1,6 +1,6 @@
 #pragma once
-// The card-file items of the ファイル menu: 開く, 上書き保存 and 名前を付けて保存, and the opening of a
-// file given on the command line or dropped on the window.
+// The card-file items of the ファイル menu: 新規, 開く, 上書き保存 and 名前を付けて保存, the opening of a
+// file given on the command line or dropped on the window, and the save question before the end.
 #include <functional>
 
 #include <QByteArray>
@@ -25,6 +25,10 @@ public:
     };
     CardCommands(QWidget& window, MessageBoxes& boxes, std::function<FileDialogs&()> dialogs, View view);
 
+    // An empty card in place of this one: no cell text, no odds, no heading, the runner count and
+    // the depth as at start, no file. Input not yet saved is replaced only after OK to
+    // "入力中のカードは保存されていません。破棄して新規作成しますか？". True when made.
+    bool New();
     // Asks for a file and opens it.
     void Open();
     // Opens a card file; when it is no card, says why and changes nothing. Input not yet saved is
@@ -34,6 +38,9 @@ public:
     bool Save();
     // Asks for a file (the card's own, or one named after the race) and saves there.
     bool SaveAs();
+    // Before the program ends: when input is not saved, 保存 (as Save does), 保存しない or キャンセル.
+    // True when the end may go on; false on キャンセル and when the save was cancelled or failed.
+    bool SaveBeforeEnd();
 
     // The file the card was last opened from or saved to; empty for a new card.
     QString CurrentPath() const { return m_path; }
@@ -43,14 +50,16 @@ public:
     // (`path`, empty for a new card) whose card is `saved`, so 上書き保存 writes there and what was
     // not yet saved still counts as unsaved.
     void Restore(const CardDocument& card, const QString& path, const std::optional<CardDocument>& saved);
-    // The card differs from the file it was opened from or saved to; a new card, once a cell holds
-    // something.
+    // The card differs from the file it was opened from or saved to; a new card, once a cell or the
+    // heading holds something.
     bool Unsaved() const;
 
 signals:
     void PathChanged(const QString& path);
 
 private:
+    // True when nothing unsaved is at stake or the user agrees to let it go for `what`.
+    bool MayDiscard(const QString& what);
     bool SaveTo(const QString& path);
     void SetPath(const QString& path);
 

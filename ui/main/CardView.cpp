@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QDate>
+
 #include "engine/ResultSheet.h"
 #include "engine/TextNumber.h"
 #include "patdata/SharedState.h"
@@ -35,6 +37,18 @@ CardDocument TakeCard(const SharedState& state, const RaceGrid& grid, const Runn
     return card;
 }
 
+void ShowHeading(const RaceHeading& heading, RaceGrid& grid)
+{
+    const QDate day = HeadingDay(heading);
+    QString title = QString::fromStdString(heading.Title);
+    if (day.isValid())
+        title = day.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral("　") + title;
+    grid.SetRaceHeading(QString::fromStdString(heading.Venue),
+                        heading.RaceNumber > 0 ? QString::fromStdString(RaceNumberCaption(heading.RaceNumber))
+                                               : QString(),
+                        title);
+}
+
 void ShowCard(const CardDocument& card, const RaceCard& race, RaceGrid& grid, RunnerControls& runners)
 {
     for (int h = 1; h <= MaxRunners; ++h)
@@ -52,11 +66,7 @@ void ShowCard(const CardDocument& card, const RaceCard& race, RaceGrid& grid, Ru
         grid.SetFigureCells(h, card.FigureCells ? (*card.FigureCells)[h] : cells);
     }
 
-    grid.SetRaceHeading(QString::fromStdString(card.Heading.Venue),
-                        card.Heading.RaceNumber > 0
-                            ? QString::fromStdString(RaceNumberCaption(card.Heading.RaceNumber))
-                            : QString(),
-                        QString::fromStdString(card.Heading.Title));
+    ShowHeading(card.Heading, grid);
     grid.SetFileTime(card.OddsFileTime);
 }
 

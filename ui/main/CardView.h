@@ -15,6 +15,10 @@ class RunnerControls;
 CardDocument TakeCard(const SharedState& state, const RaceGrid& grid, const RunnerControls& runners,
                       std::optional<FigureKind> kind);
 
+// The heading strip as `heading` says: the venue, the race ("第11レース", nothing for race 0) and the
+// title, after the day ("2026/12/13　") when the heading has one.
+void ShowHeading(const RaceHeading& heading, RaceGrid& grid);
+
 // The grid exactly as the card says, `race` being the race card the window made of it. The runner
 // count goes through the runner-count list (seven runners select no entry); the heading goes into
 // the heading strip. A card made elsewhere, without figure-cell states, gets the figure cells its

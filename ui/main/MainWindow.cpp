@@ -39,6 +39,7 @@
 #include "ui/main/GridPaste.h"
 #include "ui/main/ImportCommand.h"
 #include "ui/main/RaceGrid.h"
+#include "ui/main/RaceInfoDialog.h"
 #include "ui/main/RunnerControls.h"
 #include "ui/main/SheetExport.h"
 #include "ui/main/VenueRaceSelector.h"
@@ -59,6 +60,15 @@ QString FigureClearCaption(FigureKind kind)
 {
     return kind == FigureKind::PopularityRank ? QStringLiteral("人気順位データクリア")
                                               : QStringLiteral("着順位データクリア");
+}
+
+// The venue 1..10 of a heading's venue name; 0 for none of the ten.
+int VenueIndexOf(const std::string& name)
+{
+    for (int v = 1; v <= VenueCount; ++v)
+        if (VenueName(v).toStdString() == name)
+            return v;
+    return 0;
 }
 
 void EndProgram()
@@ -187,6 +197,8 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     // Handlers of this window's own controls; the settings, about and help items are connected by
     // their windows' owners.
     connect(d->menu.End, &QAction::triggered, this, [this] {
+        if (!d->cards->SaveBeforeEnd())
+            return;
         if (d->boxes.Question(this, QStringLiteral("終了してよろしいですか？"), ConfirmTitle())
             == MessageBoxes::Answer::Ok)
             d->programEnd();
@@ -207,11 +219,16 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     d->cards = new CardCommands(
         *this, boxes, [this]() -> FileDialogs& { return *d->fileDialogs; },
         {[this] { return CurrentCard(); }, [this](const CardDocument& c) { ShowCard(c); }});
+    connect(d->menu.NewCard, &QAction::triggered, d->cards, &CardCommands::New);
     connect(d->menu.OpenCard, &QAction::triggered, d->cards, &CardCommands::Open);
     connect(d->menu.SaveCard, &QAction::triggered, d->cards, &CardCommands::Save);
     connect(d->menu.SaveCardAs, &QAction::triggered, d->cards, &CardCommands::SaveAs);
     connect(d->cards, &CardCommands::PathChanged, cardName,
             [cardName](const QString& path) { cardName->setText(QFileInfo(path).fileName()); });
+
+    // The heading of a race typed by hand, from the menu or by a double click on the heading.
+    connect(d->menu.RaceInfo, &QAction::triggered, this, &MainWindow::EditRaceInfo);
+    d->grid->SetHeadingDoubleClick([this] { EditRaceInfo(); });
 
     // Paste like a spreadsheet, undo a paste in one step, arrow keys between cells.
     auto* paste = new GridPaste(*d->grid, boxes, *this);
@@ -307,9 +324,28 @@ void MainWindow::ShowCard(const CardDocument& card)
     // A card without an identity (one made in the program before cards had one) is a card of its own.
     d->state.CardIdentity = card.Identity.isEmpty() ? NewCardIdentity() : card.Identity;
     perumoa::ShowCard(card, race, *d->grid, *d->runners);
+    ShowRaceChosen();
     if (card.Kind)
         ApplyFigureKindCaptions(*card.Kind);
     emit CardEdited();
+}
+
+void MainWindow::EditRaceInfo()
+{
+    const QDate day = d->state.RaceDay.isValid() ? d->state.RaceDay : QDate::currentDate();
+    RaceInfoDialog dialog(d->state.Heading, day, this);
+    if (d->runner->Run(dialog) != QDialog::Accepted)
+        return;
+    d->state.Heading = dialog.Heading();
+    ShowHeading(d->state.Heading, *d->grid);
+    ShowRaceChosen();
+    emit CardEdited();
+}
+
+void MainWindow::ShowRaceChosen()
+{
+    const RaceHeading& heading = d->state.Heading;
+    d->menu.ImportOdds->setEnabled(d->selector->ShowRace(VenueIndexOf(heading.Venue), heading.RaceNumber));
 }
 
 void MainWindow::TakeRunnerCount(int runners)
@@ -363,6 +399,7 @@ void MainWindow::TakeRaceRead(const PlaceOddsData& data, int venue, int race)
         d->state.Card.Runners[h].OddsHigh = data.OddsHigh[h];
     }
     d->state.Heading.Venue = VenueName(venue).toStdString();
+    d->state.Heading.Date.clear(); // an odds file names no day
 }
 
 void MainWindow::TakeForecast(const CardCells& cells, const RaceForecast& forecast)

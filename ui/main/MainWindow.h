@@ -89,6 +89,10 @@ private:
     void StartForecast();
     void TakeRaceRead(const PlaceOddsData& data, int venue, int race);
     void TakeForecast(const CardCells& cells, const RaceForecast& forecast);
+    // The race-information dialog over the heading: its day, venue, race and title.
+    void EditRaceInfo();
+    // The venue and race buttons at the heading's race, or nothing chosen when it has none.
+    void ShowRaceChosen();
 
     struct Private;
     Private* d;

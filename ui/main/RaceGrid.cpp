@@ -51,8 +51,11 @@ RaceGrid::RaceGrid(QWidget& form) : QObject(&form)
                        Qt::black, Qt::AlignCenter, Colors::White);
     m_title = MakeLabel(&form, Name(GridNames::Title), {}, TwRect(3150, 1290, 5490, 345), boxFont, Qt::black,
                         Qt::AlignLeft | Qt::AlignVCenter, Colors::White);
-    for (QLabel* box : {m_venue, m_race, m_title})
+    for (QLabel* box : {m_venue, m_race, m_title}) {
         SetBorder(box);
+        box->setToolTip(QStringLiteral("ダブルクリックでレース情報を設定します"));
+        box->installEventFilter(this);
+    }
 
     BuildBlock(form, 0);
     BuildBlock(form, 1);
@@ -229,6 +232,11 @@ void RaceGrid::SetRaceHeading(const QString& venue, const QString& race, const Q
     m_title->setText(title);
 }
 
+void RaceGrid::SetHeadingDoubleClick(std::function<void()> action)
+{
+    m_headingDoubleClick = std::move(action);
+}
+
 void RaceGrid::SetWindowShortcuts(QList<QKeySequence> shortcuts) { m_windowShortcuts = std::move(shortcuts); }
 
 bool RaceGrid::eventFilter(QObject* watched, QEvent* event)
@@ -239,6 +247,11 @@ bool RaceGrid::eventFilter(QObject* watched, QEvent* event)
             event->ignore(); // not the cell's: the menu's shortcut goes ahead
             return true;
         }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && m_headingDoubleClick
+        && (watched == m_venue || watched == m_race || watched == m_title)) {
+        m_headingDoubleClick();
+        return true;
     }
     // Enter moves on to the next cell as Tab does.
     if (event->type() == QEvent::KeyPress) {

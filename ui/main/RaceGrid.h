@@ -3,6 +3,7 @@
 // numbers, the column headings, the file-time labels, the dotted depth lines and the race heading
 // strip above it (venue, race number, title).
 #include <array>
+#include <functional>
 
 #include <QKeySequence>
 #include <QList>
@@ -86,6 +87,9 @@ public:
     void SetFileTime(const QString& text);      // of both blocks
     void SetRaceHeading(const QString& venue, const QString& race, const QString& title);
 
+    // What a double click on any of the three heading labels does.
+    void SetHeadingDoubleClick(std::function<void()> action);
+
     // Shortcuts of the window's menu, which win over a cell's own editing keys (a line edit takes
     // Ctrl+E for "end of line" under X11 key bindings).
     void SetWindowShortcuts(QList<QKeySequence> shortcuts);
@@ -99,6 +103,7 @@ private:
     std::array<std::array<QLineEdit*, MaxRunners + 1>, 6> m_cells{}; // [column 1..5][horse 1..18]
     std::array<CellGround, MaxRunners + 1> m_grounds{};              // figure cells of each row
     QList<QKeySequence> m_windowShortcuts;
+    std::function<void()> m_headingDoubleClick;
     std::array<QLabel*, 2> m_figureHeadings{};
     std::array<QLabel*, 2> m_fileTimes{};
     std::array<DottedLine*, 2> m_depth2Lines{}; // between 前3走 and 前2走 of each block

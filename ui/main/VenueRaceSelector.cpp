@@ -82,13 +82,30 @@ int VenueRaceSelector::SelectedVenue() const { return CheckedId(m_venues); }
 
 int VenueRaceSelector::SelectedRace() const { return CheckedId(m_races); }
 
-void VenueRaceSelector::ClearRaceSelection()
+void VenueRaceSelector::ClearRaceSelection() { Uncheck(m_races); }
+
+void VenueRaceSelector::Uncheck(QButtonGroup* group)
 {
     // An exclusive group keeps one button down; lift that rule while clearing.
-    m_races->setExclusive(false);
-    for (QAbstractButton* b : m_races->buttons())
+    group->setExclusive(false);
+    for (QAbstractButton* b : group->buttons())
         b->setChecked(false);
-    m_races->setExclusive(true);
+    group->setExclusive(true);
+}
+
+bool VenueRaceSelector::ShowRace(int venue, int race)
+{
+    if (venue < 1 || venue > VenueCount || race < 1 || race > RaceCount) {
+        Uncheck(m_venues);
+        Uncheck(m_races);
+        for (QAbstractButton* b : m_races->buttons())
+            b->setEnabled(false);
+        return false;
+    }
+    m_venues->button(venue)->setChecked(true);
+    EnableRacesOf(venue);
+    m_races->button(race)->setChecked(true);
+    return m_races->button(race)->isEnabled();
 }
 
 } // namespace perumoa

@@ -31,12 +31,18 @@ public:
     // No race button selected any more.
     void ClearRaceSelection();
 
+    // The venue (1..10) and race (1..12) of a card shown as chosen, the venue's race buttons enabled
+    // as a click on it would; a venue or race outside those leaves nothing chosen and every race
+    // button disabled, as at start. True when the race chosen has an odds file to import.
+    bool ShowRace(int venue, int race);
+
 signals:
     // A race button was clicked.
     void RaceClicked();
 
 private:
     void EnableRacesOf(int venue);
+    static void Uncheck(QButtonGroup* group);
 
     const AvailabilityTable& m_table;
     QButtonGroup* m_venues = nullptr;

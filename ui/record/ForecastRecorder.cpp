@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "patdata/CardFile.h"
 #include "record/RecordStore.h"
 #include "services/Clock.h"
 #include "ui/common/MessageBoxes.h"
@@ -20,8 +21,9 @@ void ForecastRecorder::Record(const CardCells& cells, const RaceHeading& heading
 {
     if (!m_store.IsOpen())
         return; // told once at start
-    RecordedRace race = MakeRecordedRace(m_clock.Today(), heading, forecast.Card.RunnerCount, cells,
-                                         forecast.Result);
+    const QDate day = HeadingDay(heading);
+    RecordedRace race = MakeRecordedRace(day.isValid() ? day : m_clock.Today(), heading,
+                                         forecast.Card.RunnerCount, cells, forecast.Result);
     race.Card = card;
     Recording done = m_store.Record(race, KeptForecast::Keep);
     if (!done.Held.isEmpty()) {

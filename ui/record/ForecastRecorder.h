@@ -20,7 +20,7 @@ public:
     ForecastRecorder(RecordStore& store, const Clock& clock, MessageBoxes& boxes, QObject* parent = nullptr);
 
     // Records the forecast of the race under this heading, made from these cell texts of the card
-    // with this identity, under today's date.
+    // with this identity, under the heading's day, or today's date when it has none.
     void Record(const CardCells& cells, const RaceHeading& heading, const RaceForecast& forecast,
                 const QString& card);
 

@@ -8,15 +8,6 @@
 
 namespace perumoa {
 
-void SetFixedDialogFrame(QDialog* dialog, const QString& caption)
-{
-    dialog->setWindowTitle(caption);
-    dialog->setWindowFlags(FixedDialogFlags());
-    dialog->setSizeGripEnabled(false);
-    if (dialog->layout())
-        dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
-}
-
 QLabel* MakeFolderLabel(const QString& objectName, int widthTwips, QWidget* parent)
 {
     auto* label = new QLabel(parent);

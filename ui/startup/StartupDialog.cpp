@@ -129,8 +129,12 @@ StartupDialog::StartupDialog(DialogContext context, Clock& clock, QWidget* paren
     connect(m_cancel, &QPushButton::clicked, this, &StartupDialog::reject);
     connect(change, &QPushButton::clicked, this, &StartupDialog::ChangeFolder);
 
-    // Load: today's date and the folder stored in the file.
+    // Load: today's date and the folder stored in the file. The day chosen is the day of the races
+    // typed in the main window.
     calendar->setSelectedDate(clock.Today());
+    m_context.State.RaceDay = calendar->selectedDate();
+    connect(calendar, &QCalendarWidget::selectionChanged, this,
+            [this, calendar] { m_context.State.RaceDay = calendar->selectedDate(); });
     m_context.State.DataFolder = ProgramSettings(m_context.Settings).DataFolder();
     m_folder->setText(m_context.State.DataFolder);
 }
