@@ -97,7 +97,9 @@ QString MarksText(const std::array<std::int16_t, 5>& marks)
 
 int List(RecordStore& store, const Arguments& a)
 {
-    const std::vector<RecordSummary> rows = store.List();
+    const RecordRead<std::vector<RecordSummary>> rows = store.List();
+    if (!rows.Ok())
+        return Fail(rows.Failed, ExitUsage);
     if (a.Flags.contains(QStringLiteral("--json"))) {
         QJsonArray list;
         for (const RecordSummary& row : rows) {
@@ -162,7 +164,10 @@ int Result(RecordStore& store, const Arguments& a)
     if (auto refused = FindRace(store, QStringLiteral("result"), a, key, id))
         return Fail(refused->Message);
     const QString race = key.Date.toString(Qt::ISODate) + u' ' + RaceName(key);
-    const std::optional<RaceOutcome> before = store.Load(id).value_or(RecordedRace{}).Outcome;
+    const RecordRead<std::optional<RecordedRace>> recorded = store.Load(id);
+    if (!recorded.Ok())
+        return Fail(recorded.Failed, ExitUsage);
+    const std::optional<RaceOutcome> before = recorded.value_or(RecordedRace{}).Outcome;
     if (a.Flags.contains(QStringLiteral("--clear"))) {
         if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
             return Fail(QStringLiteral("result: --clear takes no --wide or --placed"));
@@ -255,7 +260,10 @@ int Stats(RecordStore& store, const Arguments& a)
         && !ReadDate(a.Values.value(QStringLiteral("--to")), filter.To))
         return Fail(QStringLiteral("--to: a date like 2026-12-13"));
     filter.Venue = a.Values.value(QStringLiteral("--venue"));
-    const RecordFigures figures = FiguresOf(store.Judged(filter));
+    const RecordRead<std::vector<JudgedRow>> judged = store.Judged(filter);
+    if (!judged.Ok())
+        return Fail(judged.Failed, ExitUsage);
+    const RecordFigures figures = FiguresOf(judged);
     return Write(a.Flags.contains(QStringLiteral("--json")) ? FiguresJson(figures.Totals)
                                                             : FiguresText(figures.Totals));
 }
@@ -274,9 +282,13 @@ int Export(RecordStore& store, const Arguments& a)
     if (!a.Flags.contains(QStringLiteral("--csv")))
         return Fail(QStringLiteral("export: --csv needed (the only format)"));
     QByteArray out = "Date,Venue,Race,Sequence,Title,RunnerCount,Marks,LongShots,Pairs,Placed,Wide\r\n";
-    const std::vector<RecordSummary> rows = store.List();
+    const RecordRead<std::vector<RecordSummary>> rows = store.List();
+    if (!rows.Ok())
+        return Fail(rows.Failed, ExitUsage);
     for (std::size_t i = rows.size(); i-- > 0;) { // oldest first
-        const std::optional<RecordedRace> race = store.Load(rows[i].Id);
+        const RecordRead<std::optional<RecordedRace>> race = store.Load(rows[i].Id);
+        if (!race.Ok())
+            return Fail(race.Failed, ExitUsage);
         if (!race)
             continue;
         QStringList marks, longShots;

@@ -112,34 +112,6 @@ void ReadNumbers(const QString& text, std::int16_t* values, std::size_t count)
     ReadNumbers(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())), values, count);
 }
 
-// "3-7:230,3-12:450,7-12:1020" read in place.
-bool ReadWidePairs(std::string_view text, std::vector<WidePayout>& wide)
-{
-    int values[3] = {0, 0, 0};
-    int part = 0;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (values[part] > 99'999'999)
-                return false;
-            values[part] = values[part] * 10 + (c - '0');
-        } else if ((c == '-' && part == 0) || (c == ':' && part == 1)) {
-            ++part;
-        } else if (c == ',' && part == 2) {
-            wide.push_back(WidePayout{static_cast<std::int16_t>(values[0]),
-                                      static_cast<std::int16_t>(values[1]), values[2]});
-            values[0] = values[1] = values[2] = 0;
-            part = 0;
-        } else {
-            return false;
-        }
-    }
-    if (part != 2)
-        return false;
-    wide.push_back(
-        WidePayout{static_cast<std::int16_t>(values[0]), static_cast<std::int16_t>(values[1]), values[2]});
-    return true;
-}
-
 std::string_view ColumnText(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -262,6 +234,22 @@ bool IsRecordFile(const QString& path, QString& why)
 }
 
 enum class OpenState { Ok, Busy, Damaged };
+
+QString ReadFailed(const QString& detail, bool busy)
+{
+    if (busy)
+        return BusyMessage();
+    return QStringLiteral("記録を読めませんでした（%1）。").arg(detail);
+}
+
+QString ReadFailed(const QSqlError& error) { return ReadFailed(error.text(), IsBusy(error)); }
+
+// A race whose stored result is not in the form the record writes.
+QString UnreadableResult(const QDate& date, const RaceKey& key, const QString& column, const QString& text)
+{
+    return QStringLiteral("記録の %1 %2 の結果が読めません（%3「%4」）。記録が壊れています。")
+        .arg(date.toString(QStringLiteral("yyyy/MM/dd")), RaceName(key), column, text.left(40));
+}
 
 } // namespace
 
@@ -742,7 +730,9 @@ QString RecordStore::SetOutcome(qint64 raceId, const RaceOutcome& given)
 {
     if (!d->open)
         return QStringLiteral("記録のデータベースが開いていないため、結果を残せません。");
-    const std::optional<RecordedRace> race = Load(raceId);
+    const RecordRead<std::optional<RecordedRace>> race = Load(raceId);
+    if (!race.Ok())
+        return race.Failed;
     if (!race)
         return QStringLiteral("その予想は記録にありません。");
     RaceOutcome outcome = given;
@@ -762,10 +752,10 @@ QString RecordStore::SetOutcome(qint64 raceId, const RaceOutcome& given)
     return {};
 }
 
-std::vector<RecordSummary> RecordStore::List(const RecordFilter& filter) const
+RecordRead<std::vector<RecordSummary>> RecordStore::List(const RecordFilter& filter) const
 {
-    std::vector<RecordSummary> rows;
-    if (!d->open)
+    RecordRead<std::vector<RecordSummary>> rows;
+    if (!d->open) // no record yet: nothing recorded
         return rows;
     QVariantList values;
     QSqlQuery q(d->Db());
@@ -775,8 +765,10 @@ std::vector<RecordSummary> RecordStore::List(const RecordFilter& filter) const
                             "o.race_id IS NOT NULL FROM races r LEFT JOIN results o ON o.race_id = r.id")
                         + FilterClause(filter, values)
                         + QStringLiteral(" ORDER BY r.date DESC, r.race DESC, r.venue, r.seq DESC");
-    if (!d->Exec(q, sql, values))
+    if (!d->Exec(q, sql, values)) {
+        rows.Failed = ReadFailed(q.lastError());
         return rows;
+    }
     while (q.next()) {
         RecordSummary row;
         row.Id = q.value(0).toLongLong();
@@ -791,22 +783,33 @@ std::vector<RecordSummary> RecordStore::List(const RecordFilter& filter) const
         if (!filter.WithOutcomeOnly || row.HasOutcome)
             rows.push_back(std::move(row));
     }
+    if (q.lastError().isValid()) { // the rows stopped short of the end
+        rows.clear();
+        rows.Failed = ReadFailed(q.lastError());
+    }
     return rows;
 }
 
-std::optional<RecordedRace> RecordStore::Load(qint64 raceId) const
+RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
 {
-    if (!d->open)
-        return std::nullopt;
+    RecordRead<std::optional<RecordedRace>> read;
+    if (!d->open) // no record yet: nothing recorded
+        return read;
     QSqlQuery q(d->Db());
     if (!d->Exec(
             q,
             QStringLiteral("SELECT r.date, r.venue, r.race, r.seq, r.title, r.runners, r.cells, r.marks, "
                            "r.longshots, r.pairs, o.placed, o.wide, r.card FROM races r "
                            "LEFT JOIN results o ON o.race_id = r.id WHERE r.id = ?"),
-            {raceId})
-        || !q.next())
-        return std::nullopt;
+            {raceId})) {
+        read.Failed = ReadFailed(q.lastError());
+        return read;
+    }
+    if (!q.next()) {
+        if (q.lastError().isValid())
+            read.Failed = ReadFailed(q.lastError());
+        return read; // not recorded
+    }
     RecordedRace race;
     race.Id = raceId;
     race.Key.Date = QDate::fromString(q.value(0).toString(), QLatin1StringView(DateFormat));
@@ -822,11 +825,19 @@ std::optional<RecordedRace> RecordStore::Load(qint64 raceId) const
     race.Card = q.value(12).toString();
     if (!q.value(10).isNull()) {
         RaceOutcome outcome;
-        if (ParsePlacedText(q.value(10).toString(), outcome.Placed)
-            && ParseWideText(q.value(11).toString(), outcome.Wide))
-            race.Outcome = std::move(outcome);
+        if (!ParsePlacedText(q.value(10).toString(), outcome.Placed)) {
+            read.Failed = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("着順"), q.value(10).toString());
+            return read;
+        }
+        if (!ParseWideText(q.value(11).toString(), outcome.Wide)) {
+            read.Failed =
+                UnreadableResult(race.Key.Date, race.Key, QStringLiteral("ワイド"), q.value(11).toString());
+            return read;
+        }
+        race.Outcome = std::move(outcome);
     }
-    return race;
+    read.emplace(std::move(race));
+    return read;
 }
 
 std::optional<qint64> RecordStore::Find(const RaceKey& key) const
@@ -841,17 +852,25 @@ std::optional<qint64> RecordStore::Find(const RaceKey& key) const
     return q.value(0).toLongLong();
 }
 
-std::vector<JudgedRow> RecordStore::Judged(const RecordFilter& filter) const
+RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filter) const
 {
-    std::vector<JudgedRow> rows;
-    if (!d->open)
+    RecordRead<std::vector<JudgedRow>> rows;
+    if (!d->open) // no record yet: nothing recorded
         return rows;
     // The figures read every race with a result; through SQLite's own interface the texts are
     // read in place, without a QVariant and a UTF-16 copy of each (a season in a fraction of the time).
     const QVariant handle = d->Db().driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        rows.Failed = ReadFailed(QStringLiteral("SQLite の接続がありません"), false);
         return rows;
+    }
     sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+    const auto failed = [&](int code) {
+        rows.clear();
+        rows.Failed = ReadFailed(QString::fromUtf8(sqlite3_errmsg(db)),
+                                 (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED);
+        return rows;
+    };
     QVariantList values;
     const QByteArray sql =
         (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.marks, r.longshots, o.wide "
@@ -859,8 +878,9 @@ std::vector<JudgedRow> RecordStore::Judged(const RecordFilter& filter) const
          + FilterClause(filter, values) + QStringLiteral(" ORDER BY r.date, r.venue, r.race, r.seq"))
             .toUtf8();
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
-        return rows;
+    const int prepared = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr);
+    if (prepared != SQLITE_OK)
+        return failed(prepared);
     std::vector<QByteArray> bound;
     for (qsizetype i = 0; i < values.size(); ++i) {
         bound.push_back(values[i].toString().toUtf8());
@@ -871,7 +891,8 @@ std::vector<JudgedRow> RecordStore::Judged(const RecordFilter& filter) const
     QDate date;
     std::string lastVenue;
     QString venue;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         JudgedRow row;
         row.Id = sqlite3_column_int64(statement, 0);
         const std::string_view dateText = ColumnText(statement, 1);
@@ -891,23 +912,35 @@ std::vector<JudgedRow> RecordStore::Judged(const RecordFilter& filter) const
         row.Sequence = sqlite3_column_int(statement, 4);
         ReadNumbers(ColumnText(statement, 5), row.Picks.MarkedHorses.data(), 5);
         ReadNumbers(ColumnText(statement, 6), row.Picks.LongShots.data(), 4);
-        if (!ReadWidePairs(ColumnText(statement, 7), row.Outcome.Wide))
-            continue;
+        const std::string_view wide = ColumnText(statement, 7);
+        if (!ParseWideText(wide, row.Outcome.Wide)) {
+            const RaceKey key{row.Date, row.Venue, row.Race, row.Sequence};
+            sqlite3_finalize(statement);
+            rows.clear();
+            rows.Failed = UnreadableResult(row.Date, key, QStringLiteral("ワイド"),
+                                           QString::fromUtf8(wide.data(), static_cast<qsizetype>(wide.size())));
+            return rows;
+        }
         rows.push_back(std::move(row));
     }
     sqlite3_finalize(statement);
+    if (step != SQLITE_DONE)
+        return failed(step);
     return rows;
 }
 
-QStringList RecordStore::Venues() const
+RecordRead<QStringList> RecordStore::Venues() const
 {
-    QStringList venues;
-    if (!d->open)
+    RecordRead<QStringList> venues;
+    if (!d->open) // no record yet: nothing recorded
         return venues;
     QSqlQuery q(d->Db());
-    if (q.exec(QStringLiteral("SELECT DISTINCT venue FROM races WHERE venue <> '' ORDER BY venue")))
-        while (q.next())
-            venues << q.value(0).toString();
+    if (!q.exec(QStringLiteral("SELECT DISTINCT venue FROM races WHERE venue <> '' ORDER BY venue"))) {
+        venues.Failed = ReadFailed(q.lastError());
+        return venues;
+    }
+    while (q.next())
+        venues << q.value(0).toString();
     return venues;
 }
 
