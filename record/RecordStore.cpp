@@ -826,12 +826,13 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
     if (!q.value(10).isNull()) {
         RaceOutcome outcome;
         if (!ParsePlacedText(q.value(10).toString(), outcome.Placed)) {
-            read.Failed = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("着順"), q.value(10).toString());
+            read.Failed = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("着順"),
+                                           q.value(10).toString());
             return read;
         }
         if (!ParseWideText(q.value(11).toString(), outcome.Wide)) {
-            read.Failed =
-                UnreadableResult(race.Key.Date, race.Key, QStringLiteral("ワイド"), q.value(11).toString());
+            read.Failed = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("ワイド"),
+                                           q.value(11).toString());
             return read;
         }
         race.Outcome = std::move(outcome);
@@ -878,7 +879,8 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
          + FilterClause(filter, values) + QStringLiteral(" ORDER BY r.date, r.venue, r.race, r.seq"))
             .toUtf8();
     sqlite3_stmt* statement = nullptr;
-    const int prepared = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr);
+    const int prepared = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement,
+                                            nullptr);
     if (prepared != SQLITE_OK)
         return failed(prepared);
     std::vector<QByteArray> bound;

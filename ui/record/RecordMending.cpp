@@ -45,9 +45,10 @@ bool DeleteRecordedRace(QWidget* parent, RecordStore& store, MessageBoxes& boxes
     const std::optional<RecordedRace> race = RaceToMend(parent, store, boxes, raceId, title);
     if (!race)
         return false;
-    return AskAndDo(parent, boxes,
-                    QStringLiteral("%1 の記録を削除しますか？\n予想も結果も記録から消えます。").arg(RaceCaption(*race)),
-                    title, [&] { return store.Delete(raceId); });
+    return AskAndDo(
+        parent, boxes,
+        QStringLiteral("%1 の記録を削除しますか？\n予想も結果も記録から消えます。").arg(RaceCaption(*race)),
+        title, [&] { return store.Delete(raceId); });
 }
 
 bool ClearRecordedResult(QWidget* parent, RecordStore& store, MessageBoxes& boxes, qint64 raceId,
@@ -56,9 +57,9 @@ bool ClearRecordedResult(QWidget* parent, RecordStore& store, MessageBoxes& boxe
     const std::optional<RecordedRace> race = RaceToMend(parent, store, boxes, raceId, title);
     if (!race || !race->Outcome)
         return false;
-    return AskAndDo(
-        parent, boxes, QStringLiteral("%1 の結果を消しますか？\n予想は記録に残ります。").arg(RaceCaption(*race)),
-        title, [&] { return store.ClearOutcome(raceId); });
+    return AskAndDo(parent, boxes,
+                    QStringLiteral("%1 の結果を消しますか？\n予想は記録に残ります。").arg(RaceCaption(*race)),
+                    title, [&] { return store.ClearOutcome(raceId); });
 }
 
 } // namespace perumoa
