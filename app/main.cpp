@@ -67,6 +67,7 @@ int main(int argc, char** argv)
     const DialogContext context{state, settings, boxes, dialogs};
 
     MainWindow window(state, boxes);
+    window.SetClock(clock);
     MainWindowLinkTo link(window);
 
     // Member services (help and download menus): logon window, web links, mail inquiry and the

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include "cli/PageInput.h"
+
 namespace perumoa::cli {
 namespace {
 
@@ -31,6 +33,21 @@ MaybeRefusal LoadCard(const QString& path, CardFormat format, CardInput& card)
     if (refused)
         return Refuse(*refused);
     return std::nullopt;
+}
+
+MaybeRefusal LoadCardOrPages(const QStringList& paths, CardFormat format, FigureKind kind, CardInput& card)
+{
+    if (paths.size() == 1 && paths.first() == QLatin1StringView("-"))
+        return LoadCard(paths.first(), format, card);
+    for (const QString& path : paths) {
+        QByteArray bytes;
+        if (auto refused = ReadPageBytes(path, bytes))
+            return paths.size() > 1 ? refused : LoadCard(path, format, card);
+        if (!IsPageBytes(bytes))
+            return paths.size() > 1 ? Refuse(QStringLiteral("more than one CARD given"))
+                                    : LoadCard(path, format, card);
+    }
+    return LoadPageCard(paths, kind, card);
 }
 
 } // namespace perumoa::cli

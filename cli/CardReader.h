@@ -1,6 +1,7 @@
 #pragma once
 // Loads a race card for the command line from a card file (JSON or CSV) or from standard input.
 #include <QString>
+#include <QStringList>
 
 #include "cli/CardInput.h"
 
@@ -9,5 +10,10 @@ namespace perumoa::cli {
 // Reads and parses in the given format ("-" is standard input); refusals as the card file gives
 // them, in Japanese, rows and horses counted from 1.
 MaybeRefusal LoadCard(const QString& path, CardFormat format, CardInput& card);
+
+// One card as LoadCard reads it, or the saved pages of a race (one or more, told by what they
+// hold) made into a card with figures of the given kind. Two files that are not both pages are
+// refused: one card is taken.
+MaybeRefusal LoadCardOrPages(const QStringList& paths, CardFormat format, FigureKind kind, CardInput& card);
 
 } // namespace perumoa::cli

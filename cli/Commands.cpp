@@ -12,11 +12,14 @@ int Fail(const QString& message, int status)
 
 namespace {
 
-const char* const ForecastForms[] = {"forecast [--json] [--csv] [--runners N] [--odds FILE] CARD"};
+const char* const ForecastForms[] = {"forecast [--json] [--csv] [--runners N] [--odds FILE] CARD",
+                                     "forecast [--json] [--figures 着順|人気] PAGE..."};
 const char* const ScanForms[] = {"scan FOLDER"};
 const char* const ImportForms[] = {"import FOLDER VENUE RACE", "import FILE"};
 const char* const BacktestForms[] = {"backtest [--json] FILE"};
 const char* const RecordForms[] = {"record [--db FILE] list|result|stats|export ... (record --help)"};
+const char* const CardForms[] = {"card PAGE... [--figures 着順|人気]"};
+const char* const ResultForms[] = {"result PAGE"};
 const char* const DayForms[] = {"day FOLDER [--odds PAT98_FOLDER] [--json|--csv]"};
 
 const Command Table[] = {
@@ -25,6 +28,9 @@ const Command Table[] = {
     {"import", ImportForms, nullptr, RunImportCommand},
     {"backtest", BacktestForms, nullptr, RunBacktestCommand},
     {"record", RecordForms, nullptr, RunRecordCommand},
+    {"card", CardForms,
+     "PAGE is a saved web page of the race: past performances (5走), place odds or results.", RunCardCommand},
+    {"result", ResultForms, nullptr, RunResultCommand},
     {"day", DayForms, "day forecasts every card (*.json, *.csv) in FOLDER in race order.", RunDayCommand},
 };
 

@@ -20,6 +20,12 @@ int RunImportCommand(const QStringList& args);
 int RunBacktestCommand(const QStringList& args);
 int RunRecordCommand(const QStringList& args);
 int RunDayCommand(const QStringList& args);
+int RunCardCommand(const QStringList& args);
+int RunResultCommand(const QStringList& args);
+
+// Takes "--figures 着順|人気" (or --figures=…) out of the arguments into `kind`; refused for
+// another value.
+MaybeRefusal TakeFiguresOption(QStringList& args, FigureKind& kind);
 
 struct Command {
     const char* Name;                   // the first argument, e.g. "forecast"

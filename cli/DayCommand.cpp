@@ -100,7 +100,7 @@ std::vector<DayRace> LoadDay(const QString& folder, QStringList& warnings)
             warnings << refused->Message;
             continue;
         }
-        if (const CardRefusal refused = RunnerCountRefusal(race.Card.RunnerCount)) {
+        if (const CardRefusal refused = CardRunnerCountRefusal(race.Card)) {
             warnings << file.fileName() + QStringLiteral(": ") + *refused;
             continue;
         }

@@ -10,20 +10,25 @@
 #include "cli/Commands.h"
 #include "cli/ForecastOutput.h"
 #include "cli/OddsOption.h"
+#include "cli/PageInput.h"
 
 namespace perumoa::cli {
 namespace {
 
 const char* const ForecastUsage =
     "usage: perumoa-cli forecast [--json] [--csv] [--runners N] [--odds FILE] CARD\n"
+    "       perumoa-cli forecast [--json] [--figures 着順|人気] PAGE...\n"
     "CARD is a JSON or CSV file (CSV with --csv or a .csv name), or - for standard input.\n"
+    "PAGE is a saved web page of the race (past performances, place odds), as perumoa-cli card takes.\n"
     "  --json        write every working value as JSON instead of the result sheet\n"
     "  --csv         read CARD as CSV: one row of five cell texts per horse\n"
     "  --runners N   the runner count, 7 to 18 (a CSV card has one per row)\n"
-    "  --odds FILE   import the place odds, runner count and heading from a PAT98 file\n";
+    "  --odds FILE   import the place odds, runner count and heading from a PAT98 file\n"
+    "  --figures K   with pages: 着順 (finishing positions) or 人気 (popularity ranks, the default)\n";
 
 struct ForecastRequest {
-    QString CardPath;
+    QStringList CardPaths; // one card, or the pages of a race
+    FigureKind Figures = FigureKind::PopularityRank;
     bool CsvCard = false;
     bool JsonOutput = false;
     bool Help = false;
@@ -73,6 +78,15 @@ const ForecastOption Options[] = {
          r.Transforms.push_back([path](CardInput& card) { return ApplyOddsFile(path, card); });
          return std::nullopt;
      }},
+    {"--figures", true,
+     [](ForecastRequest& r, const QString& value) -> MaybeRefusal {
+         const std::optional<FigureKind> kind = FigureKindOption(value);
+         if (!kind)
+             return Refuse(
+                 QStringLiteral("--figures: 着順 か 人気 を指定して下さい（%1 は使えません）").arg(value));
+         r.Figures = *kind;
+         return std::nullopt;
+     }},
     {"--help", false,
      [](ForecastRequest& r, const QString&) -> MaybeRefusal {
          r.Help = true;
@@ -97,9 +111,7 @@ MaybeRefusal ParseArguments(const QStringList& args, ForecastRequest& request)
         if (!arg.startsWith(QLatin1StringView("--")) || arg == QLatin1StringView("-")) {
             if (arg.startsWith(u'-') && arg != QLatin1StringView("-"))
                 return Refuse(QStringLiteral("unknown option %1").arg(arg));
-            if (haveCard)
-                return Refuse(QStringLiteral("more than one CARD given"));
-            request.CardPath = arg;
+            request.CardPaths << arg;
             haveCard = true;
             continue;
         }
@@ -129,8 +141,8 @@ MaybeRefusal ParseArguments(const QStringList& args, ForecastRequest& request)
 
 MaybeRefusal CheckRunnerCount(const CardInput& card)
 {
-    if (const CardRefusal refused = RunnerCountRefusal(card.RunnerCount,
-                                                       QStringLiteral("--runners N で指定できます")))
+    if (const CardRefusal refused = CardRunnerCountRefusal(card,
+                                                           QStringLiteral("--runners N で指定できます")))
         return Refuse(*refused);
     return std::nullopt;
 }
@@ -165,7 +177,9 @@ int RunForecastCommand(const QStringList& args)
     }
 
     CardInput card;
-    if (auto refused = LoadCard(request.CardPath, CardFormatFor(request.CardPath, request.CsvCard), card))
+    const QString& first = request.CardPaths.first();
+    if (auto refused = LoadCardOrPages(request.CardPaths, CardFormatFor(first, request.CsvCard),
+                                       request.Figures, card))
         return Report(*refused);
     for (const CardTransform& transform : request.Transforms)
         if (auto refused = transform(card))

@@ -14,6 +14,7 @@
 #include "cli/CardReader.h"
 #include "cli/Commands.h"
 #include "cli/FiguresOutput.h"
+#include "cli/PageInput.h"
 #include "engine/Forecast.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
@@ -26,6 +27,7 @@ const char* const RecordUsage =
     "usage: perumoa-cli record [--db FILE] list [--json]\n"
     "       perumoa-cli record [--db FILE] result DATE VENUE RACE [--placed 3,7,12] --wide "
     "3-7:230,3-12:450,7-12:1020 [--replace]\n"
+    "       perumoa-cli record [--db FILE] result --page PAGE DATE VENUE RACE [--replace]\n"
     "       perumoa-cli record [--db FILE] result DATE VENUE RACE --clear\n"
     "       perumoa-cli record [--db FILE] delete DATE VENUE RACE\n"
     "       perumoa-cli record [--db FILE] add CARD [--date DATE] [--replace]\n"
@@ -157,6 +159,41 @@ QString OutcomeText(const RaceOutcome& outcome)
     return QStringLiteral("着順 %1 ワイド %2").arg(PlacedText(outcome.Placed), WideText(outcome.Wide));
 }
 
+// result --wide 3-7:230,... [--placed 3,7,12]: the result as typed.
+MaybeRefusal TypedOutcome(const Arguments& a, RaceOutcome& outcome)
+{
+    if (!a.Values.contains(QStringLiteral("--wide")))
+        return Refuse(QStringLiteral("result: --wide 3-7:230,3-12:450,7-12:1020 needed"));
+    QString wideText = a.Values.value(QStringLiteral("--wide"));
+    wideText.replace(u',', u'\n');
+    const ResultTextReading wide = ReadWideText(wideText);
+    if (!wide.Error.isEmpty())
+        return Refuse(QStringLiteral("--wide: ") + wide.Error);
+    outcome.Wide = wide.Wide;
+    if (a.Values.contains(QStringLiteral("--placed"))) {
+        QString error;
+        if (!ReadPlacedText(a.Values.value(QStringLiteral("--placed")), outcome.Placed, error))
+            return Refuse(QStringLiteral("--placed: ") + error);
+    } else {
+        outcome.Placed = HorsesOfPairs(outcome.Wide);
+    }
+    return std::nullopt;
+}
+
+// result --page PAGE: the result the saved results page holds, when its race is the one named.
+MaybeRefusal PageOutcome(const Arguments& a, const RaceKey& key, RaceOutcome& outcome)
+{
+    if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
+        return Refuse(QStringLiteral("result: --page takes neither --wide nor --placed"));
+    formats::ResultsPage page;
+    if (auto refused = LoadResultPage(a.Values.value(QStringLiteral("--page")), page))
+        return refused;
+    if (auto refused = CheckPageRace(page.Heading, a.Words[0], key.Venue, key.Race))
+        return refused;
+    outcome = page.Outcome;
+    return std::nullopt;
+}
+
 int Result(RecordStore& store, const Arguments& a)
 {
     RaceKey key;
@@ -181,22 +218,10 @@ int Result(RecordStore& store, const Arguments& a)
         return Fail(
             QStringLiteral("%1 には結果が入っています（%2）。置き換えるには --replace を付けてください。")
                 .arg(race, OutcomeText(*before)));
-    if (!a.Values.contains(QStringLiteral("--wide")))
-        return Fail(QStringLiteral("result: --wide 3-7:230,3-12:450,7-12:1020 needed"));
     RaceOutcome outcome;
-    QString wideText = a.Values.value(QStringLiteral("--wide"));
-    wideText.replace(u',', u'\n');
-    const ResultTextReading wide = ReadWideText(wideText);
-    if (!wide.Error.isEmpty())
-        return Fail(QStringLiteral("--wide: ") + wide.Error);
-    outcome.Wide = wide.Wide;
-    if (a.Values.contains(QStringLiteral("--placed"))) {
-        QString error;
-        if (!ReadPlacedText(a.Values.value(QStringLiteral("--placed")), outcome.Placed, error))
-            return Fail(QStringLiteral("--placed: ") + error);
-    } else {
-        outcome.Placed = HorsesOfPairs(outcome.Wide);
-    }
+    if (auto refused = a.Values.contains(QStringLiteral("--page")) ? PageOutcome(a, key, outcome)
+                                                                   : TypedOutcome(a, outcome))
+        return Fail(refused->Message);
     const QString refused = store.SetOutcome(id, outcome);
     if (!refused.isEmpty())
         return Fail(refused);
@@ -350,7 +375,7 @@ int RunRecordCommand(const QStringList& given)
     const Sub subs[] = {
         {"list", {}, {QStringLiteral("--json")}, List, false, 0},
         {"result",
-         {QStringLiteral("--placed"), QStringLiteral("--wide")},
+         {QStringLiteral("--placed"), QStringLiteral("--wide"), QStringLiteral("--page")},
          {QStringLiteral("--replace"), QStringLiteral("--clear")},
          Result,
          true,

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/CodePoints.h"
+#include "engine/RaceCard.h"
 
 namespace perumoa {
 namespace {
@@ -157,6 +158,60 @@ std::optional<OddsRangeLine> OddsLine(const Line& raw)
     return found;
 }
 
+// A line of a range alone: "1.2-1.5", "1.2 ～ 1.5".
+std::optional<OddsRangeLine> RangeAlone(const Line& raw, int row)
+{
+    const Line text = Normalised(raw);
+    std::size_t i = 0;
+    SkipBlanks(text, i);
+    const std::optional<std::string> low = NumberAt(text, i);
+    if (!low)
+        return std::nullopt;
+    SkipBlanks(text, i);
+    if (i >= text.size() || (text[i] != U'-' && text[i] != U'~'))
+        return std::nullopt;
+    ++i;
+    SkipBlanks(text, i);
+    const std::optional<std::string> high = NumberAt(text, i);
+    SkipBlanks(text, i);
+    if (!high || i != text.size())
+        return std::nullopt;
+    return OddsRangeLine{0, *low, *high, row};
+}
+
+bool IsBlankLine(const Line& line) { return std::all_of(line.begin(), line.end(), IsBlank); }
+
+// Odds-page lines, each a horse and its range, or ranges alone; empty when any line is neither.
+std::vector<OddsRangeLine> OddsRanges(const std::vector<Line>& lines)
+{
+    std::vector<OddsRangeLine> ranges;
+    bool alone = false;
+    for (std::size_t r = 0; r < lines.size(); ++r) {
+        if (IsBlankLine(lines[r]))
+            continue;
+        std::optional<OddsRangeLine> range = OddsLine(lines[r]);
+        if (!range && (ranges.empty() || alone))
+            range = RangeAlone(lines[r], static_cast<int>(r));
+        if (!range || (!ranges.empty() && alone != (range->Horse == 0)))
+            return {};
+        alone = range->Horse == 0;
+        ranges.push_back(std::move(*range));
+    }
+    return ranges;
+}
+
+char32_t Separator(const std::vector<Line>& lines)
+{
+    const auto has = [&](char32_t c) {
+        return std::any_of(lines.begin(), lines.end(), [c](const Line& l) { return l.find(c) != Line::npos; });
+    };
+    if (has(U'\t'))
+        return U'\t';
+    if (has(U','))
+        return U',';
+    return U' ';
+}
+
 } // namespace
 
 std::size_t PastedText::CellCount() const
@@ -170,32 +225,23 @@ std::size_t PastedText::CellCount() const
 PastedText ParsePastedText(std::string_view utf8, int columnsFromFocus)
 {
     PastedText pasted;
-    const std::vector<Line> lines = SplitLines(utf8);
+    std::vector<Line> lines = SplitLines(utf8);
+    const char32_t separator = Separator(lines);
 
-    std::vector<OddsRangeLine> ranges;
-    for (const Line& line : lines) {
-        if (std::all_of(line.begin(), line.end(), IsBlank))
-            continue;
-        std::optional<OddsRangeLine> range = OddsLine(line);
-        if (!range) {
-            ranges.clear();
-            break;
+    // A heading row above the rows: left out, unless it is an odds-page line itself.
+    bool headedHorses = false;
+    if (lines.size() > 1 && !OddsLine(lines.front())) {
+        const std::vector<std::string> heading = SplitCells(lines.front(), separator);
+        if (IsHeadingRow(heading)) {
+            headedHorses = !heading.empty() && NamesHorseColumn(heading.front());
+            lines.erase(lines.begin());
         }
-        ranges.push_back(std::move(*range));
     }
-    if (!ranges.empty()) {
+
+    if (std::vector<OddsRangeLine> ranges = OddsRanges(lines); !ranges.empty()) {
         pasted.OddsRanges = std::move(ranges);
         return pasted;
     }
-
-    char32_t separator = U' ';
-    const auto has = [&](char32_t c) {
-        return std::any_of(lines.begin(), lines.end(), [c](const Line& l) { return l.find(c) != Line::npos; });
-    };
-    if (has(U'\t'))
-        separator = U'\t';
-    else if (has(U','))
-        separator = U',';
 
     PasteTable& table = pasted.Table;
     std::size_t widest = 0;
@@ -207,7 +253,7 @@ PastedText ParsePastedText(std::string_view utf8, int columnsFromFocus)
     // A first column of horse numbers: every row that holds anything starts with a distinct one,
     // and the rows are one cell wider than the grid from the focus.
     std::array<bool, MaxHorse + 1> seen{};
-    bool byHorse = widest == static_cast<std::size_t>(columnsFromFocus) + 1;
+    bool byHorse = headedHorses || widest == static_cast<std::size_t>(columnsFromFocus) + 1;
     std::vector<int> horses;
     for (const auto& row : table.Rows) {
         if (!byHorse)

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace perumoa {
 
@@ -34,5 +36,16 @@ using CardCells = std::array<RunnerCells, MaxRunners + 1>; // index = horse numb
 
 // Stores the five numbers of horses 1 to RunnerCount from the cell texts; rows above are untouched.
 void ReadRaceCard(const CardCells& cells, RaceCard& card);
+
+// The rows (horse numbers) after `runnerCount` that hold anything but blanks, in order. The last
+// of them is the runner count that the filled rows ask for.
+std::vector<int> FilledRowsBelow(const CardCells& cells, int runnerCount);
+
+// A first row of headings above the rows of horses, in a CSV card or a pasted block: some cell
+// that does not open like a number (a digit, half- or full-width, a sign or a point, after
+// blanks). Empty cells say nothing. UTF-8 cells.
+bool IsHeadingRow(const std::vector<std::string>& cells);
+// Whether a heading names the horse-number column ("馬番").
+bool NamesHorseColumn(std::string_view heading);
 
 } // namespace perumoa

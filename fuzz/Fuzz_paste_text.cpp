@@ -1,5 +1,6 @@
 // Any bytes as pasted text, the focus in any column: the parser must not crash, and what it
-// gives must hold together (horse numbers 1 to 18, odds ranges in ASCII digits).
+// gives must hold together (horse numbers 1 to 18 or ranges alone in rows, odds ranges in ASCII
+// digits).
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -32,8 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int columns = 1 + data[0] % 5;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const PastedText pasted = ParsePastedText(text, columns);
+    const bool alone = !pasted.OddsRanges.empty() && pasted.OddsRanges.front().Horse == 0;
+    int lastRow = -1;
     for (const OddsRangeLine& line : pasted.OddsRanges) {
-        Check(line.Horse >= 1 && line.Horse <= 18);
+        // Odds-page lines each name a horse 1 to 18; ranges alone name none and come in rows going down.
+        if (alone) {
+            Check(line.Horse == 0 && line.Row > lastRow && static_cast<std::size_t>(line.Row) < text.size());
+            lastRow = line.Row;
+        } else {
+            Check(line.Horse >= 1 && line.Horse <= 18);
+        }
         Check(IsDecimal(line.Low) && IsDecimal(line.High));
     }
     Check(pasted.OddsRanges.empty() || pasted.Table.Rows.empty());

@@ -249,21 +249,14 @@ CardRefusal ParseWindowFields(const QJsonObject& top, CardDocument& card)
     return std::nullopt;
 }
 
-// Whether a CSV cell opens like a number: digits (half- or full-width), a sign or a point.
-bool LooksNumeric(const QString& cell)
+// The engine's heading rule over a CSV record.
+bool IsHeadingRecord(const QStringList& cells)
 {
-    for (const QChar c : cell) {
-        if (c.isSpace())
-            continue;
-        return c.isDigit() || QStringView(u"+-.＋－．").contains(c);
-    }
-    return true; // empty cells say nothing
-}
-
-// A row of headings: some cell that does not open like a number.
-bool IsHeadingRow(const QStringList& cells)
-{
-    return std::any_of(cells.begin(), cells.end(), [](const QString& c) { return !LooksNumeric(c); });
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(cells.size()));
+    for (const QString& cell : cells)
+        texts.push_back(cell.toStdString());
+    return IsHeadingRow(texts);
 }
 
 // A horse number 1..18, in half- or full-width digits, blanks around it allowed.
@@ -334,6 +327,24 @@ CardRefusal RunnerCountRefusal(int runnerCount, const QString& hint)
         .arg(hint.isEmpty() ? QString() : QStringLiteral("。") + hint);
 }
 
+CardRefusal CardRunnerCountRefusal(const CardDocument& card, const QString& hint)
+{
+    if (auto refused = RunnerCountRefusal(card.RunnerCount, hint))
+        return refused;
+    const std::vector<int> below = FilledRowsBelow(card.Cells, card.RunnerCount);
+    if (below.empty())
+        return std::nullopt;
+    QStringList rows;
+    for (const int row : below)
+        rows << QString::number(row);
+    return QStringLiteral("Cells %1行目: RunnerCount %2 より下の行に入力があります（RunnerCount を %3 "
+                          "にするか、その行を消して下さい%4）")
+        .arg(rows.join(u'・'))
+        .arg(card.RunnerCount)
+        .arg(below.back())
+        .arg(hint.isEmpty() ? QString() : QStringLiteral("。") + hint);
+}
+
 CardRefusal ParseJsonCard(QByteArrayView raw, CardDocument& out)
 {
     const QByteArrayView bytes = WithoutBom(raw);
@@ -386,8 +397,8 @@ CardRefusal ParseCsvCard(QByteArrayView raw, CardDocument& out)
 
     std::size_t first = 0; // the first row of horses; rows are named by their line, from 1
     bool horseColumn = false;
-    if (!records.empty() && IsHeadingRow(records.front())) {
-        horseColumn = records.front().front().contains(QStringLiteral("馬番"));
+    if (!records.empty() && IsHeadingRecord(records.front())) {
+        horseColumn = NamesHorseColumn(records.front().front().toStdString());
         first = 1;
     }
     const std::size_t horses = records.size() - first;

@@ -82,6 +82,11 @@ CardRefusal ParseCard(QByteArrayView bytes, CardFormat format, CardDocument& car
 // parentheses when one is given.
 CardRefusal RunnerCountRefusal(int runnerCount, const QString& hint = {});
 
+// The same, and a card with anything in the rows below its runner count, which a forecast would
+// leave out: "Cells 9・12行目: RunnerCount 8 より下の行に入力があります（RunnerCount を 12 にするか、
+// その行を消して下さい）". The window raises the count instead (the same rows, FilledRowsBelow).
+CardRefusal CardRunnerCountRefusal(const CardDocument& card, const QString& hint = {});
+
 // The file's bytes; refused when it cannot be read or is larger than a card can be.
 CardRefusal ReadCardBytes(const QString& path, QByteArray& bytes);
 

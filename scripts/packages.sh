@@ -4,8 +4,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config git ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libqt6printsupport6
-  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libsimdjson-dev libsqlite3-dev
+  libqt6sql6-sqlite libsimdjson-dev libsqlite3-dev
   qtkeychain-qt6-dev
+  libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14 clang-tidy-14
   dpkg-dev file lintian desktop-file-utils appstream x11-utils

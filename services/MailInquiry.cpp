@@ -6,7 +6,7 @@ QString InquirySubject() { return QStringLiteral("御問合せ"); }
 
 QString MailErrorText(const MailError& error)
 {
-    return QString::number(error.Number) + QLatin1Char('\r') + error.Description;
+    return QString::number(error.Number) + QLatin1Char('\n') + error.Description;
 }
 
 void RunMailInquiry(MailSession& session, const QString& address,

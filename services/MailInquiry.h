@@ -11,7 +11,8 @@ namespace perumoa {
 
 QString InquirySubject();
 
-// "<number>\r<description>", the text of the message box that reports a failed step.
+// "<number>\n<description>", the text of the message box that reports a failed step: the number
+// on one line, the description on the next (a lone CR would show as no break at all).
 QString MailErrorText(const MailError& error);
 
 // Signs on, composes, sets recipient and subject, and sends. The first step that fails ends

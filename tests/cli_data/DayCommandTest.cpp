@@ -98,4 +98,16 @@ TEST_F(DayTest, TextSheetsAndJsonAndRefusals)
     EXPECT_TRUE(withBad.Err.contains("JSON として読めません")) << withBad.Err.toStdString();
 }
 
+TEST_F(DayTest, ACardWithRowsBelowItsRunnerCountIsRefusedWithItsRows)
+{
+    CardDocument card = Card("東京", 3); // nine filled rows
+    card.RunnerCount = 8;
+    ASSERT_FALSE(WriteCardFile(cards.filePath("f.json"), card));
+    const test::CliResult run = Day({cards.path()});
+    EXPECT_EQ(run.Out.count("大予想結果発表！！！"), 4) << "the others are forecast";
+    EXPECT_TRUE(run.ErrText().contains(
+        QStringLiteral("f.json: Cells 9行目: RunnerCount 8 より下の行に入力があります")))
+        << run.Err.toStdString();
+}
+
 } // namespace

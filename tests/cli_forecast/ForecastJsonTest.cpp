@@ -140,10 +140,14 @@ TEST(ForecastJson, OnlyHorsesUpToTheRunnerCountTakePart)
         rows += (h > 1 ? "," : "") + QByteArray("[\"") + n + "\",\"" + n + "\",\"" + n + "\",\"" + n
                 + ".0\",\"" + n + ".5\"]";
     }
+    // Rows below the count are refused (RefusalTest); --runners takes them in.
     const QString path = files.Write(QStringLiteral("full.json"),
                                      "{\"RunnerCount\": 12, \"Cells\": [" + rows + "]}");
+    const QString twelve = files.Write(QStringLiteral("twelve.json"),
+                                       "{\"RunnerCount\": 12, \"Cells\": ["
+                                           + rows.left(rows.indexOf(",[\"13\"")) + "]}");
     for (const auto& [args, runnersExpected] : std::vector<std::pair<QStringList, int>>{
-             {{path}, 12}, {{QStringLiteral("--runners"), "9", path}, 9}}) {
+             {{twelve}, 12}, {{QStringLiteral("--runners"), "18", path}, 18}}) {
         const QJsonObject root = ForecastJsonOf(args);
         EXPECT_EQ(root["RunnerCount"].toInt(), runnersExpected);
         EXPECT_EQ(root["Runners"].toArray().size(), runnersExpected);

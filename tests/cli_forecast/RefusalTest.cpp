@@ -80,6 +80,13 @@ TEST(Refusal, JsonCardsThatTheGridCouldNotHold)
         {"empty input", "", "JSON として読めません"},
         {"list at the top", "[8]", "JSON のオブジェクト"},
         {"not UTF-8", "{\"RunnerCount\": 8, \"Cells\": [[\"\xFF\"]]}", "UTF-8 のテキストではありません"},
+        {"14 rows under runner count 8", "{\"RunnerCount\": 8, \"Cells\": " + Rows(14) + "}",
+         "Cells 9・10・11・12・13・14行目: RunnerCount 8 より下の行に入力があります（RunnerCount を 14 "
+         "にするか"},
+        {"one odds cell in row 12 under 8",
+         R"({"RunnerCount": 8, "Cells": [[],[],[],[],[],[],[],[],[],[],[],["","","","","1.5"]]})",
+         "Cells 12行目: RunnerCount 8 より下の行に入力があります（RunnerCount を 12 "
+         "にするか、その行を消して下さい。--runners N"},
     };
     for (const RefusedCard& c : cases)
         ExpectRefused(RunForecast({QStringLiteral("-")}, c.Card), c.Named, c.What);

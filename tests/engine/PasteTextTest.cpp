@@ -56,6 +56,27 @@ TEST(PasteText, TablesFromSpreadsheetsAndTypedText)
          {}},
         {"as wide as the grid: figures, not horses", "3\t1\t2\t1\t1.1\n", 5, {{"3", "1", "2", "1", "1.1"}}, {}},
         {"malformed UTF-8 stands as U+FFFD", "\xFF\t2", 2, {{"\xEF\xBF\xBD", "2"}}, {}},
+        {"a heading row is left out",
+         "前3走\t前2走\t前1走\t複勝下\t複勝上\n1\t2\t1\t1.1\t1.3\n5\t\t3\t1.5\t2.1\n",
+         5,
+         {{"1", "2", "1", "1.1", "1.3"}, {"5", "", "3", "1.5", "2.1"}},
+         {}},
+        {"a heading naming 馬番 makes the column behind it horses",
+         "馬番,前3走,前2走,前1走,複勝下,複勝上\n3,1,2,1,1.1,1.3\n12,5,,3,1.5,2.1\n",
+         5,
+         {{"1", "2", "1", "1.1", "1.3"}, {"5", "", "3", "1.5", "2.1"}},
+         {3, 12}},
+        {"馬番 with the focus on the odds: horses still, the extra cells stay for the grid to count",
+         "馬番\t前1走\t複勝下\t複勝上\n4\t2\t1.1\t1.3\n",
+         2,
+         {{"2", "1.1", "1.3"}},
+         {4}},
+        {"a lone row of words is the paste, not a heading", "馬番\t前3走", 5, {{"馬番", "前3走"}}, {}},
+        {"signs, points and full-width digits open like numbers: no heading",
+         "-1\t.5\n２\t+3",
+         2,
+         {{"-1", ".5"}, {"２", "+3"}},
+         {}},
     };
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -97,8 +118,6 @@ TEST(PasteText, OddsPageLinesGiveEachHorsesRange)
     const PastedText mixed = ParsePastedText("1 1.2-1.5\n2 1.3 1.6\n", 5);
     EXPECT_TRUE(mixed.OddsRanges.empty());
     EXPECT_EQ(mixed.Table.Rows.size(), 2u);
-    // A range without a horse number before it is none.
-    EXPECT_TRUE(ParsePastedText("1.2-1.5", 5).OddsRanges.empty());
     EXPECT_TRUE(ParsePastedText("25 1.2-1.5", 5).OddsRanges.empty());
     // Nor one after horse 0, however written.
     for (const char* zero :
@@ -107,6 +126,42 @@ TEST(PasteText, OddsPageLinesGiveEachHorsesRange)
         const PastedText pasted = ParsePastedText(zero, 5);
         EXPECT_TRUE(pasted.OddsRanges.empty());
         EXPECT_EQ(pasted.Table.Rows.size(), 2u);
+    }
+
+    // A heading above odds-page lines is left out; an odds line first is no heading.
+    const PastedText headed = ParsePastedText("馬番 馬名 複勝\n1 ディープ 1.2-1.5\n3 サクラ 2.0-3.4\n", 5);
+    ASSERT_EQ(headed.OddsRanges.size(), 2u);
+    EXPECT_EQ(headed.OddsRanges[1].Horse, 3);
+}
+
+TEST(PasteText, RangesAloneAreForTheFocusedRowAndTheRowsBelow)
+{
+    const struct {
+        const char* What;
+        const char* Text;
+        std::vector<std::vector<std::string>> Ranges; // low, high, row
+    } cases[] = {
+        {"one range", "1.2-1.5", {{"1.2", "1.5", "0"}}},
+        {"blanks, a wave dash and full-width digits", " １．２ ～ １．５ \n", {{"1.2", "1.5", "0"}}},
+        {"whole numbers", "3-5", {{"3", "5", "0"}}},
+        {"a column of ranges, an empty line keeps its row",
+         "1.2-1.5\n\n2.0~3.1",
+         {{"1.2", "1.5", "0"}, {"2.0", "3.1", "2"}}},
+        {"a range with a horse after ranges alone: a table", "1.2-1.5\n3 1.2-1.6", {}},
+        {"ranges alone after a horse line: a table", "3 1.2-1.6\n1.2-1.5", {}},
+        {"more after the range", "1.2-1.5 x", {}},
+        {"a single end", "1.2-", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const PastedText pasted = ParsePastedText(c.Text, 2);
+        std::vector<std::vector<std::string>> got;
+        for (const OddsRangeLine& line : pasted.OddsRanges) {
+            EXPECT_EQ(line.Horse, 0);
+            got.push_back({line.Low, line.High, std::to_string(line.Row)});
+        }
+        EXPECT_EQ(got, c.Ranges);
+        EXPECT_EQ(pasted.Table.Rows.empty(), !c.Ranges.empty());
     }
 }
 

@@ -65,5 +65,41 @@ TEST(ReadRaceCard, AnEmptyRowStoresZeros)
     EXPECT_TRUE(SameEntry(card.Runners[3], {}));
 }
 
+TEST(FilledRowsBelow, NamesEveryRowAfterTheRunnerCountThatHoldsAnything)
+{
+    CardCells cells{};
+    cells[3].Figure1 = "2";        // above the count
+    cells[9].OddsHigh = "1.5";     // any one cell
+    cells[10].Figure3 = " \u3000"; // blanks only, the ideographic space too: nothing
+    cells[12].Figure2 = "x";       // any text, numbers or not
+    cells[18].OddsLow = "\t1";
+    const struct {
+        int RunnerCount;
+        std::vector<int> Rows;
+    } cases[] = {{8, {9, 12, 18}}, {9, {12, 18}}, {12, {18}}, {18, {}}, {0, {3, 9, 12, 18}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FilledRowsBelow(cells, c.RunnerCount), c.Rows) << c.RunnerCount;
+}
+
+TEST(IsHeadingRow, SomeCellThatDoesNotOpenLikeANumber)
+{
+    const struct {
+        std::vector<std::string> Cells;
+        bool Heading;
+    } cases[] = {
+        {{"馬番", "前3走"}, true},
+        {{"1", "2", "複勝"}, true},
+        {{"1", " 2", "", "1.5", "-3"}, false},
+        {{"１", "＋２", "．５", "\u3000３"}, false},
+        {{"", ""}, false},
+        {{"1a"}, false}, // opens like a number
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsHeadingRow(c.Cells), c.Heading) << c.Cells.front();
+    EXPECT_TRUE(NamesHorseColumn("馬番"));
+    EXPECT_TRUE(NamesHorseColumn(" 馬番号"));
+    EXPECT_FALSE(NamesHorseColumn("番"));
+}
+
 } // namespace
 } // namespace perumoa

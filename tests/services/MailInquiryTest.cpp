@@ -46,7 +46,7 @@ TEST(MailInquiry, FailingStepEndsTheStepsIsReportedThenSignsOff)
         Inquire(session, log);
 
         Log expected(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(failing) + 1);
-        expected.push_back(QStringLiteral("report 32003\rログオンに失敗しました"));
+        expected.push_back(QStringLiteral("report 32003\nログオンに失敗しました"));
         expected.push_back(QStringLiteral("SignOff"));
         EXPECT_EQ(log, expected);
     }
@@ -67,10 +67,10 @@ TEST(MailInquiry, FailingSignOffIsNotReported)
     }
 }
 
-TEST(MailInquiry, ErrorTextIsNumberCarriageReturnDescription)
+TEST(MailInquiry, ErrorTextIsNumberLineBreakDescription)
 {
     EXPECT_EQ(MailErrorText({-2147221231, QStringLiteral("送信できません")}),
-              QStringLiteral("-2147221231\r送信できません"));
+              QStringLiteral("-2147221231\n送信できません"));
 }
 
 TEST(MailtoSession, OpensMailtoLinkWithAddressAndSubject)
@@ -117,7 +117,7 @@ TEST(MailtoSession, LinkThatCannotBeOpenedIsTheSendStepsError)
     Log log;
     Inquire(session, log);
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_TRUE(log[0].startsWith("report " + QString::number(MailtoSession::OpenFailedNumber) + "\r"));
+    EXPECT_TRUE(log[0].startsWith("report " + QString::number(MailtoSession::OpenFailedNumber) + "\n"));
     EXPECT_TRUE(log[0].contains(QStringLiteral("メールソフト")));
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -42,7 +43,7 @@ struct CardWindow {
 };
 
 // A 12-runner race imported from 東京 11R, horse 4 without low odds; figures typed, depth 前2走,
-// finishing positions, a figure left in a cell above the runner count.
+// finishing positions, a figure left in a disabled cell.
 void FillWindow(CardWindow& w, const QTemporaryDir& dir)
 {
     OddsFixture race = StandardFixture(12, QStringLiteral("ジャパンカップ"));
@@ -58,7 +59,7 @@ void FillWindow(CardWindow& w, const QTemporaryDir& dir)
     w.h.Cell(3, 1)->setText(QStringLiteral("１２")); // as an input method leaves it
     w.h.Type(3, 2, QStringLiteral(" 7"));
     w.h.Type(5, 3, QStringLiteral("9.9"));
-    w.h.Cell(1, 18)->setText(QStringLiteral("5"));
+    w.h.Cell(1, 12)->setText(QStringLiteral("5"));
     w.h.window->ApplyFigureKindCaptions(FigureKind::FinishingPosition);
 }
 
@@ -143,6 +144,40 @@ TEST(CardFileWindow, FilesThatAreNoCardAreRefusedAndChangeNothing)
     w.h.boxes.shown.clear();
     w.Menu(&MainMenuActions::OpenCard);
     EXPECT_TRUE(w.h.boxes.shown.empty());
+}
+
+TEST(CardFileWindow, CardWithRowsBelowItsRunnerCountOpensWithTheCountRaised)
+{
+    QTemporaryDir dir;
+    CardDocument card;
+    card.RunnerCount = 8;
+    for (int h = 1; h <= 14; ++h)
+        card.Cells[h] = {"1", "2", "3", "1.5", "2.5"};
+    card.Cells[14] = {"", "", "", "", "3.0"}; // one cell is enough
+    const QString path = dir.filePath(QStringLiteral("card.json"));
+    ASSERT_FALSE(WriteCardFile(path, card));
+
+    CardWindow w;
+    w.files.openPath = path;
+    w.Menu(&MainMenuActions::OpenCard);
+    EXPECT_EQ(w.h.RunnerCountList()->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(w.h.state.Card.RunnerCount, 14);
+    EXPECT_EQ(w.h.state.Card.Runners[14].OddsHigh, 3.0) << "stored as the count's rows are";
+    ASSERT_EQ(w.h.boxes.shown.size(), 1u);
+    EXPECT_EQ(w.h.boxes.shown[0].text,
+              QStringLiteral("出走頭数（8頭）より下の行にも入力があるので、出走頭数を14頭にしました。"));
+    EXPECT_EQ(w.h.boxes.shown[0].title, AppTitle());
+    EXPECT_EQ(w.StatusName(), QStringLiteral("card.json"));
+
+    // Blanks below the count are nothing: the count stays and nothing is said.
+    card.RunnerCount = 13;
+    card.Cells[14] = {" ", "", "　", "", ""};
+    ASSERT_FALSE(WriteCardFile(path, card));
+    CardWindow quiet;
+    quiet.files.openPath = path;
+    quiet.Menu(&MainMenuActions::OpenCard);
+    EXPECT_EQ(quiet.h.RunnerCountList()->currentText(), QStringLiteral("13"));
+    EXPECT_TRUE(quiet.h.boxes.shown.empty());
 }
 
 TEST(CardFileWindow, CsvCardFromASpreadsheetOpensAndSavesAsJsonBesideIt)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -54,9 +55,6 @@ struct ForecastTest : ::testing::Test {
 TEST_F(ForecastTest, WorkedExampleTypedIntoTheGridShowsItsPicksOnTheSheet)
 {
     TypeWorkedExample();
-    // Rows above the runner count play no part, whatever they hold.
-    for (int column = 1; column <= 5; ++column)
-        h.Type(column, 9, "1");
 
     h.Press(MainButton::Forecast);
 
@@ -79,6 +77,41 @@ TEST_F(ForecastTest, WorkedExampleTypedIntoTheGridShowsItsPicksOnTheSheet)
     EXPECT_EQ(h.state.Card.Runners[7].Figure2, 9);
     EXPECT_EQ(h.state.Card.Runners[2].OddsHigh, 2.1);
     EXPECT_EQ(h.state.Card.Runners[9].Figure3, 0);
+}
+
+TEST_F(ForecastTest, RowsFilledBelowTheRunnerCountAreAskedAboutFirst)
+{
+    TypeWorkedExample();
+    h.Type(3, 10, "5");
+    const Row favourite{"1", "1", "1", "1.0", "1.1"};
+    const char* texts[5] = {favourite.f3, favourite.f2, favourite.f1, favourite.low, favourite.high};
+    for (int column = 1; column <= 5; ++column)
+        h.Type(column, 12, QString::fromUtf8(texts[column - 1]));
+    const QString question = QStringLiteral(
+        "出走頭数（8頭）より下の行にも入力があります。出走頭数を12頭にして予想しますか？");
+
+    h.Answer({MessageBoxes::Answer::Cancel});
+    h.Press(MainButton::Forecast);
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+    EXPECT_EQ(h.boxes.shown[0].text, question);
+    EXPECT_TRUE(h.dialogs.shown.empty()) << "Cancel: no forecast";
+    EXPECT_EQ(h.state.Card.RunnerCount, 8);
+    EXPECT_EQ(h.RunnerCountList()->currentText(), QStringLiteral("8"));
+
+    h.Answer({MessageBoxes::Answer::Ok});
+    h.Press(MainButton::Forecast);
+    ASSERT_EQ(h.boxes.shown.size(), 2u);
+    EXPECT_EQ(h.boxes.shown[1].text, question);
+    EXPECT_EQ(h.RunnerCountList()->currentText(), QStringLiteral("12"));
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(ReadSheet(h.dialogs.shown[0]).marks[0], QStringLiteral("12　番")) << "the favourite is in";
+    EXPECT_EQ(h.state.Card.Runners[12].OddsLow, 1.0);
+
+    // Within the count now: no question.
+    h.Press(MainButton::Forecast);
+    EXPECT_EQ(h.boxes.shown.size(), 2u);
+    EXPECT_EQ(h.dialogs.shown.size(), 2u);
 }
 
 TEST_F(ForecastTest, BarRunsThroughEveryPositionBeforeTheSheetAndIsBackAtZeroWhenItOpens)

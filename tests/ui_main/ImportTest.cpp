@@ -336,7 +336,7 @@ TEST_F(ImportTest, NoButtonSelectedWarnsWithItsOwnTitle)
     EXPECT_EQ(h.boxes.shown[1].text, "読込データがありませんでした。");
 }
 
-TEST_F(ImportTest, VenueWithoutRaceAfterTheNoticeWarnsAndChangesNothing)
+TEST_F(ImportTest, VenueWithoutRaceAfterTheNoticeAsksForARaceAndChangesNothing)
 {
     Write("ZO-5X5.JRA", Race(8, QStringLiteral("東京八頭")));
     ScanAndChoose(Venue::Tokyo, 5);
@@ -346,7 +346,8 @@ TEST_F(ImportTest, VenueWithoutRaceAfterTheNoticeWarnsAndChangesNothing)
     h.boxes.shown.clear();
     h.dialogs.shown.clear();
     Import();
-    ExpectWarnedAndUnchanged(before, AppTitle());
+    ExpectWarnedAndUnchanged(before, QStringLiteral("読込みデータ確認"));
+    EXPECT_EQ(h.boxes.shown[1].text, QStringLiteral("レースを選んでください"));
 }
 
 TEST_F(ImportTest, ScanVenueAndRaceClicksEnableTheirButtonsAndLoadho)

@@ -1,9 +1,14 @@
 // Draws the main window after an import, the result sheet after a forecast and the notice into PNG
-// files named after each window's objectName, offscreen:
-//   ui_main_screenshots <folder>   writes <folder>/form1.png, form2.png and form6.png
+// files named after each window's objectName, and the sheet as saved and as printed, offscreen:
+//   ui_main_screenshots <folder>   writes <folder>/form1.png, form2.png, form6.png,
+//                                  sheet-picture.png and sheet-page.png
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,10 +17,13 @@
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/OddsFileFixture.h"
 #include "tests/common/Offscreen.h"
+#include "tests/ui_main/FakeFileDialogs.h"
 #include "tests/ui_main/MainWindowControls.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MainMenu.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/ResultSheet.h"
+#include "ui/main/SheetExport.h"
 
 namespace {
 
@@ -26,9 +34,24 @@ public:
     explicit GrabbingRunner(const QDir& folder) : m_folder(folder) {}
     int Run(QDialog& dialog) override
     {
+        // The print dialog, run from the sheet: the page drawn into a picture instead of printed.
+        if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+            QImage page(827, 1169, QImage::Format_RGB32); // A4 at 100 dots per inch
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            DrawSheetPage(*static_cast<ResultSheet*>(print->parentWidget()), print->printer()->docName(),
+                          painter, QRectF(40, 40, page.width() - 80, page.height() - 80));
+            painter.end();
+            page.save(m_folder.filePath(QStringLiteral("sheet-page.png")));
+            return QDialog::Rejected;
+        }
         dialog.show();
         (void)QTest::qWaitForWindowExposed(&dialog);
         dialog.grab().save(m_folder.filePath(dialog.objectName().toLower() + QStringLiteral(".png")));
+        if (auto* save = dialog.findChild<QAction*>(QStringLiteral("sheetsave")))
+            save->trigger();
+        if (auto* print = dialog.findChild<QAction*>(QStringLiteral("sheetprint")))
+            print->trigger();
         return QDialog::Accepted;
     }
 
@@ -62,8 +85,11 @@ int main(int argc, char** argv)
     test::FakeMessageBoxes boxes;
     boxes.answers.push_back(MessageBoxes::Answer::Ok);
     GrabbingRunner sheet(out);
+    test::FakeFileDialogs files;
+    files.savePath = out.filePath(QStringLiteral("sheet-picture.png"));
     MainWindow window(state, boxes);
     window.SetDialogRunner(sheet);
+    window.SetFileDialogs(files);
     window.PrepareInitialGrid();
     window.ScanDataFolder();
     window.show();

@@ -1,5 +1,9 @@
 // The result sheet goes out: copied as the text perumoa-cli prints for the same card, saved as a
-// PNG at twice the screen scale, printed to a PDF file; its layout unchanged.
+// PNG at twice the screen scale, printed to a PDF file; its layout unchanged. The picture and the
+// page show the sheet without its close button under the race's date, venue, race and title, the
+// page on white paper.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,20 +14,25 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "engine/Picks.h"
 #include "engine/ResultSheet.h"
 #include "patdata/CardFile.h"
+#include "services/Clock.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/ModalDialog.h"
 #include "tests/ui_main/FakeFileDialogs.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "ui/common/DialogRunner.h"
+#include "ui/common/Look.h"
 #include "ui/main/ResultSheet.h"
 #include "ui/main/SheetExport.h"
 
@@ -39,12 +48,49 @@ QByteArray CliForecastText(const QString& cardPath)
     return cli.readAllStandardOutput();
 }
 
+class DayClock final : public Clock {
+public:
+    std::chrono::milliseconds Elapsed() const override { return {}; }
+    void Sleep(std::chrono::milliseconds) override {}
+    QDate Today() const override { return {2026, 12, 13}; }
+};
+
+// Every pixel of `area` in `image` (in the sheet's pixels, `scale` image pixels to one, `top` the
+// height of the band above the sheet) has this colour.
+bool AllOf(const QImage& image, QRect area, int top, double scale, const QColor& colour)
+{
+    const QRect pixels(QPoint(int(area.left() * scale), int((area.top() + top) * scale)),
+                       QPoint(int((area.right() + 1) * scale) - 1, int((area.bottom() + 1 + top) * scale) - 1));
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (image.pixelColor(x, y).rgb() != colour.rgb())
+                return false;
+    return true;
+}
+
+// How many pixels of the rows [top, bottom) are nearly black or nearly white (the green ground is
+// neither).
+int Ink(const QImage& image, int top, int bottom, bool dark)
+{
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += dark ? std::max({c.red(), c.green(), c.blue()}) < 100
+                          : std::min({c.red(), c.green(), c.blue()}) > 224;
+        }
+    return count;
+}
+
 TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
 {
     QTemporaryDir dir;
     MainWindowHarness h;
     FakeFileDialogs files;
+    DayClock clock;
     h.window->SetFileDialogs(files);
+    h.window->SetClock(clock);
+    h.state.Heading = RaceHeading{"東京", 11, "ジャパンカップ"};
     h.window->PrepareInitialGrid();
     const char* rows[9][5] = {
         {"1", "2", "1", "1.1", "1.3"}, {"5", "3", "", "1.5", "2.1"}, {"", "", "", "3", "5"},
@@ -61,6 +107,8 @@ TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
     const QString pdfPath = dir.filePath(QStringLiteral("sheet.pdf"));
     QString printedDocument;
     QSize sheetSize;
+    QRect closeButton;
+    bool closeShownAfter = false;
     int sheetWidgets = 0;
     h.dialogs.onRun = [&](QDialog& dialog) {
         // The print dialog, run from the sheet: answered with a PDF file as the printer.
@@ -85,18 +133,27 @@ TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
             EXPECT_TRUE(sheet.actions().contains(action)) << "in the right-click menu";
             action->trigger();
         }
+        auto* close = sheet.findChild<QPushButton*>(QString::fromLatin1(SheetNames::CloseButton));
+        closeButton = close->geometry();
+        closeShownAfter = !close->isHidden() && sheet.palette().color(QPalette::Window) == Colors::DarkGreen;
     };
     h.Press(MainButton::Forecast);
     ASSERT_EQ(h.dialogs.shown.size(), 2u) << "the sheet, and the print dialog run from it";
     EXPECT_EQ(h.dialogs.shown[1].title, QStringLiteral("印刷"));
-    EXPECT_FALSE(printedDocument.isEmpty()) << "the printer is named after the venue and race";
+    EXPECT_EQ(printedDocument, QStringLiteral("2026年12月13日　東京　第11レース　ジャパンカップ"));
+    EXPECT_TRUE(closeShownAfter) << "the window looks as before once the picture and page are made";
 
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), CliForecastText(card));
 
     QImage png(files.savePath, "PNG");
     ASSERT_FALSE(png.isNull());
-    EXPECT_EQ(png.size(), sheetSize * 2);
+    // The sheet at twice its size under a band with the heading line, white on the green ground.
+    EXPECT_EQ(png.width(), sheetSize.width() * 2);
+    const int band = png.height() / 2 - sheetSize.height();
+    EXPECT_GT(band, 10);
     EXPECT_EQ(png.pixelColor(2, png.height() / 2), QColor(0, 128, 0)) << "the sheet's green ground";
+    EXPECT_GT(Ink(png, 0, band * 2, false), 100) << "the heading line";
+    EXPECT_TRUE(AllOf(png, closeButton, band, 2, Colors::DarkGreen)) << "no close button";
 
     QFile pdf(pdfPath);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
@@ -141,7 +198,8 @@ TEST(SheetExport, RealPrintDialogPrintsTheSheetIntoTheChosenPdfFile)
     FakeFileDialogs files;
     FakeMessageBoxes boxes;
     ModalDialogRunner runner;
-    AttachSheetExport(sheet, BuildSheetCaptions(result, RaceHeading{}), {files, runner, boxes});
+    AttachSheetExport(sheet, BuildSheetCaptions(result, RaceHeading{}),
+                      {files, runner, boxes, QDate(2026, 12, 13)});
 
     bool answered = false;
     OnModal(QString(), [&](QWidget* modal) {
@@ -165,6 +223,71 @@ TEST(SheetExport, RealPrintDialogPrintsTheSheetIntoTheChosenPdfFile)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_GT(pdf.size(), 10000) << "the sheet's picture is on the page";
+}
+
+TEST(SheetExport, HeadingLineNamesWhatIsKnownOfTheRace)
+{
+    const struct {
+        QDate date;
+        RaceHeading heading;
+        const char* line;
+    } cases[] = {
+        {{2026, 12, 13}, {"東京", 11, "ジャパンカップ　　  "}, "2026年12月13日　東京　第11レース　ジャパンカップ"},
+        {{2027, 1, 5}, {"中山", 1, ""}, "2027年1月5日　中山　第1レース"},
+        {{2026, 12, 13}, {}, "2026年12月13日"}, // typed by hand, no race imported
+        {{}, {"京都", 12, "マイルCS"}, "京都　第12レース　マイルCS"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SheetHeadingLine(c.date, BuildSheetCaptions(PredictionResult{}, c.heading)),
+                  QString::fromUtf8(c.line));
+}
+
+// On paper the sheet lies on white: no green ground, its marks and lines dark, no close button, the
+// heading line above it in black; the window keeps its look.
+TEST(SheetExport, PageIsWhitePaperWithTheMarksLegible)
+{
+    PredictionResult result;
+    result.MarkedHorses = {1, 4, 2, 6, 5};
+    result.LongShots = {0, 0, 0, 7};
+    ResultSheet sheet(result, RaceHeading{"東京", 11, "ジャパンカップ"});
+    sheet.show();
+    const QString heading = QStringLiteral("2026年12月13日　東京　第11レース　ジャパンカップ");
+
+    const QImage paper =
+        SheetPicture(sheet, heading, 1.0, SheetLook::Paper).convertToFormat(QImage::Format_RGB32);
+    const int band = paper.height() - sheet.height();
+    EXPECT_GT(Ink(paper, 0, band, true), 50) << "the heading line in black";
+    EXPECT_EQ(paper.pixelColor(2, band + sheet.height() / 2), QColor(Qt::white));
+    auto* close = sheet.findChild<QPushButton*>(QString::fromLatin1(SheetNames::CloseButton));
+    EXPECT_TRUE(AllOf(paper, close->geometry(), band, 1, Qt::white)) << "no close button";
+    // Every mark (◎, ○◎, ◎× ...) stands in dark ink on the white.
+    int marks = 0;
+    for (const QLabel* label : sheet.findChildren<QLabel*>()) {
+        if (!label->objectName().isEmpty() || label->text().isEmpty())
+            continue; // the fixed marks are the labels without a control name
+        ++marks;
+        const QRect area(label->mapTo(&sheet, QPoint(0, 0)), label->size());
+        EXPECT_GT(Ink(paper.copy(area.translated(0, band)), 0, area.height(), true), 10)
+            << label->text().toStdString();
+    }
+    EXPECT_EQ(marks, 9 + 9 + 4);
+
+    // The whole page: no pixel of the green ground.
+    QImage page(1240, 1754, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        DrawSheetPage(sheet, heading, painter, QRectF(0, 0, page.width(), page.height()));
+    }
+    int green = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            green += page.pixelColor(x, y) == Colors::DarkGreen;
+    EXPECT_EQ(green, 0);
+    EXPECT_GT(Ink(page, 0, page.height() / 2, true), 1000) << "the sheet is on the page";
+
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_EQ(sheet.palette().color(QPalette::Window), Colors::DarkGreen);
 }
 
 } // namespace

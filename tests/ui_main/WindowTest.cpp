@@ -149,29 +149,39 @@ TEST(ForecastButton, PictureAndWholeCaptionFitInsideTheButton)
     EXPECT_EQ(picture.size(), QSize(48, 48));
 }
 
-// The help menu's separator is drawn as a plain line: every pixel column across its row, from
-// near its left end to its middle, is the same (a glyph at its left would differ).
-TEST(MainWindowMenu, HelpSeparatorIsAPlainLine)
+// Every menu's separator is drawn as a plain line: every pixel column across its row, from near
+// its left end to its middle, is the same (a glyph at its left, such as a "-", would differ).
+TEST(MainWindowMenu, EverySeparatorIsAPlainLine)
 {
     MainWindowHarness h;
-    auto* menu = h.Find<QMenu>(QStringLiteral("hlpMenu"));
-    menu->ensurePolished();
-    menu->adjustSize();
-    const QRect row = menu->actionGeometry(h.window->Menu().HelpSeparator);
-    ASSERT_FALSE(row.isEmpty());
-    const QImage image = menu->grab().toImage();
-    auto column = [&](int x) {
-        std::vector<QRgb> pixels;
-        for (int y = row.top(); y <= row.bottom(); ++y)
-            pixels.push_back(image.pixel(x, y));
-        return pixels;
-    };
-    const std::vector<QRgb> middle = column(row.center().x());
-    int differing = -1;
-    for (int x = row.left() + 8; x < row.center().x() && differing < 0; ++x)
-        if (column(x) != middle)
-            differing = x;
-    EXPECT_EQ(differing, -1) << "the column at x = " << differing << " differs from the middle";
+    int separators = 0;
+    for (QMenu* menu : h.window->findChildren<QMenu*>()) {
+        menu->ensurePolished();
+        menu->adjustSize();
+        const QImage image = menu->grab().toImage();
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                continue;
+            ++separators;
+            const QRect row = menu->actionGeometry(action);
+            ASSERT_FALSE(row.isEmpty()) << action->objectName().toStdString();
+            auto column = [&](int x) {
+                std::vector<QRgb> pixels;
+                for (int y = row.top(); y <= row.bottom(); ++y)
+                    pixels.push_back(image.pixel(x, y));
+                return pixels;
+            };
+            const std::vector<QRgb> middle = column(row.center().x());
+            int differing = -1;
+            for (int x = row.left() + 8; x < row.center().x() && differing < 0; ++x)
+                if (column(x) != middle)
+                    differing = x;
+            EXPECT_EQ(differing, -1) << menu->objectName().toStdString() << " "
+                                     << action->objectName().toStdString()
+                                     << ": the column at x = " << differing << " differs from the middle";
+        }
+    }
+    EXPECT_GE(separators, 2) << "the file menu's and the help menu's";
 }
 
 TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
@@ -189,7 +199,7 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
         {&M::OpenCard, "cardopen", "開く", "fileMenu", true},
         {&M::SaveCard, "cardsave", "上書き保存", "fileMenu", true},
         {&M::SaveCardAs, "cardsaveas", "名前を付けて保存", "fileMenu", true},
-        {&M::FileSeparator, "line01", "-", "fileMenu", true},
+        {&M::FileSeparator, "line01", "", "fileMenu", true}, // a plain separator line
         {&M::End, "fin", "終了", "fileMenu", true},
         {&M::ImportOdds, "loadho", "複勝ｵｯｽﾞ読込", "", false},
         {&M::Settings, "settei", "設定", "", true},

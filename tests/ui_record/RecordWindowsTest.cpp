@@ -1,21 +1,18 @@
 // The record in the windows: every forecast kept as its sheet opens, results entered in 結果入力,
 // the figures and charts of 成績, a race's sheet with its hits marked, and the menu 記録.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +30,7 @@
 #include "tests/record/RecordFixture.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "tools/racegen/RaceGenerator.h"
+#include "ui/record/Chart.h"
 #include "ui/record/ForecastRecorder.h"
 #include "ui/record/RecordMenu.h"
 #include "ui/record/ResultEntryDialog.h"
@@ -343,22 +341,15 @@ TEST_F(StatsTest, FiguresTableAndBothChartsShowTheRecord)
                   totals.Kinds[static_cast<std::size_t>(k)].Hits);
     }
     // Running balance: from 0 through every race to the final balance.
-    const QList<QAbstractSeries*> lines = dialog.BalanceChart()->chart()->series();
-    ASSERT_EQ(lines.size(), 1);
-    const auto* line = qobject_cast<QLineSeries*>(lines[0]);
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->count(), 121);
-    EXPECT_EQ(line->at(120).y(), static_cast<double>(totals.Balance()));
+    const std::vector<QPointF>& line = dialog.BalanceChart()->Points();
+    ASSERT_EQ(line.size(), 121u);
+    EXPECT_EQ(line.front(), QPointF(0, 0));
+    EXPECT_EQ(line.back().y(), static_cast<double>(totals.Balance()));
     // Hit rate of each pair kind.
-    const auto* bars = qobject_cast<QBarSeries*>(dialog.HitRateChart()->chart()->series().value(0));
-    ASSERT_NE(bars, nullptr);
-    ASSERT_EQ(bars->barSets().size(), 1);
-    const QBarSet* rates = bars->barSets()[0];
-    ASSERT_EQ(rates->count(), PairKindCount);
-    // in percent to one decimal, as the tables show it
-    EXPECT_DOUBLE_EQ(rates->at(0), std::round(1000.0 * static_cast<double>(totals.Kinds[0].Hits)
-                                              / static_cast<double>(totals.Kinds[0].Bets))
-                                       / 10.0);
+    const std::vector<double>& rates = dialog.HitRateChart()->Values();
+    ASSERT_EQ(rates.size(), static_cast<std::size_t>(PairKindCount));
+    EXPECT_DOUBLE_EQ(rates[0], 100.0 * static_cast<double>(totals.Kinds[0].Hits)
+                                   / static_cast<double>(totals.Kinds[0].Bets));
     EXPECT_EQ(dialog.RaceTable()->model()->rowCount(), 120);
 
     // One venue, one period.
@@ -375,6 +366,163 @@ TEST_F(StatsTest, FiguresTableAndBothChartsShowTheRecord)
     dialog.ToEdit()->setDate(QDate(2026, 1, 4));
     dialog.Recount();
     EXPECT_EQ(dialog.Figures().Totals.Races, 36); // the second race day: three venues, twelve races
+}
+
+// The nearest pixel of `colour` to `at` in `image`, as its distance in pixels (-1: none within 4).
+int NearestOf(const QImage& image, QPointF at, const QColor& colour)
+{
+    int best = -1;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) {
+            const QPoint p = at.toPoint() + QPoint(dx, dy);
+            if (!image.rect().contains(p))
+                continue;
+            const QColor c = image.pixelColor(p);
+            const int off = std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                            + std::abs(c.blue() - colour.blue());
+            const int distance = std::max(std::abs(dx), std::abs(dy));
+            if (off < 40 && (best < 0 || distance < best))
+                best = distance;
+        }
+    return best;
+}
+
+// The charts as drawn: the balance line from 0 at the first race to the final balance at the last;
+// each bar as high as its hit rate on an axis from 0% to 100%; whole, evenly spaced ticks.
+TEST_F(StatsTest, ChartsDrawTheLineToItsEndAndEachBarToItsRate)
+{
+    StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
+    const MethodFigures& totals = dialog.Figures().Totals;
+
+    Chart& balance = *dialog.BalanceChart();
+    balance.resize(600, 320);
+    const QImage line = balance.grab().toImage();
+    const QRectF plot = balance.PlotArea();
+    const AxisScale& x = balance.XScale();
+    const AxisScale& y = balance.YScale();
+    auto pixel = [&](double race, double yen) {
+        return QPointF(plot.left() + (race - x.Low) / (x.High - x.Low) * plot.width(),
+                       plot.bottom() - (yen - y.Low) / (y.High - y.Low) * plot.height());
+    };
+    const QPointF end = pixel(120, static_cast<double>(totals.Balance()));
+    EXPECT_LE(NearestOf(line, pixel(0, 0), Chart::LineColour), 1) << "starts at 0";
+    EXPECT_LE(NearestOf(line, end, Chart::LineColour), 1) << "ends at the final balance";
+    EXPECT_EQ(NearestOf(line, end + QPointF(6, 0), Chart::LineColour), -1) << "and no further";
+    // The yen axis: whole amounts in even steps through 0, with room for the whole line.
+    const QStringList yen = balance.YLabels();
+    ASSERT_GE(yen.size(), 3);
+    EXPECT_TRUE(yen.contains(QStringLiteral("0"))) << yen.join(u' ').toStdString();
+    std::vector<long long> amounts;
+    for (QString label : yen)
+        amounts.push_back(label.remove(u',').toLongLong());
+    for (std::size_t i = 2; i < amounts.size(); ++i)
+        EXPECT_EQ(amounts[i] - amounts[i - 1], amounts[1] - amounts[0]) << yen.join(u' ').toStdString();
+    const auto [lowest, highest] = std::minmax_element(dialog.Figures().Balance.begin(),
+                                                       dialog.Figures().Balance.end());
+    EXPECT_LE(y.Low, static_cast<double>(std::min<std::int64_t>(0, *lowest)));
+    EXPECT_GE(y.High, static_cast<double>(std::max<std::int64_t>(0, *highest)));
+
+    Chart& rates = *dialog.HitRateChart();
+    rates.resize(420, 260);
+    const QImage bars = rates.grab().toImage();
+    const QRectF area = rates.PlotArea();
+    EXPECT_EQ(rates.YLabels(),
+              (QStringList{QStringLiteral("0.0%"), QStringLiteral("20.0%"), QStringLiteral("40.0%"),
+                           QStringLiteral("60.0%"), QStringLiteral("80.0%"), QStringLiteral("100.0%")}));
+    for (int k = 0; k < PairKindCount; ++k) {
+        const KindFigures& kind = totals.Kinds[static_cast<std::size_t>(k)];
+        const double rate = 100.0 * static_cast<double>(kind.Hits) / static_cast<double>(kind.Bets);
+        const int column = static_cast<int>(area.left() + area.width() / PairKindCount * (k + 0.5));
+        int height = 0;
+        while (bars.pixelColor(column, static_cast<int>(area.bottom()) - 1 - height) == Chart::BarColour)
+            ++height;
+        EXPECT_NEAR(height, rate / 100.0 * area.height(), 2.0) << PairKindNames[static_cast<std::size_t>(k)];
+    }
+}
+
+TEST(StatsEmpty, AnEmptyRecordStillCountsRacesAndYenInWholeSteps)
+{
+    TempRecord record;
+    RecordingDialogRunner runner;
+    FakeMessageBoxes boxes;
+    StatsDialog dialog(record.store, boxes, RecordSheetOpener(runner));
+    EXPECT_EQ(dialog.BalanceChart()->YLabels(),
+              (QStringList{QStringLiteral("0"), QStringLiteral("200"), QStringLiteral("400"),
+                           QStringLiteral("600"), QStringLiteral("800"), QStringLiteral("1,000")}));
+    EXPECT_DOUBLE_EQ(dialog.BalanceChart()->XScale().High, 10);
+    EXPECT_DOUBLE_EQ(dialog.BalanceChart()->XScale().Step, 2);
+}
+
+TEST(ChartScale, TicksAreWholeEvenStepsOfOneTwoOrFive)
+{
+    const struct {
+        double low, high;
+        int most;
+        bool whole;
+        AxisScale scale;
+    } cases[] = {
+        {0, 6, 6, true, {0, 6, 1}}, // not 0 1 3 4 6
+        {0, 7, 6, true, {0, 8, 2}},
+        {0, 0, 6, true, {0, 1, 1}}, // nothing yet
+        {0, 120, 8, true, {0, 120, 20}},
+        {0, 121, 8, true, {0, 140, 20}},
+        {-12340, 5600, 6, true, {-15000, 10000, 5000}},
+        {-800, 0, 6, true, {-800, 0, 200}},
+        {0, 0.3, 6, false, {0, 0.3, 0.05}},
+        {5600, -12340, 6, true, {-15000, 10000, 5000}}, // either way round
+    };
+    for (const auto& c : cases) {
+        const AxisScale s = NiceScale(c.low, c.high, c.most, c.whole);
+        SCOPED_TRACE(::testing::Message() << c.low << ".." << c.high);
+        EXPECT_DOUBLE_EQ(s.Low, c.scale.Low);
+        EXPECT_DOUBLE_EQ(s.High, c.scale.High);
+        EXPECT_DOUBLE_EQ(s.Step, c.scale.Step);
+        const std::vector<double> ticks = s.Ticks();
+        EXPECT_LE(static_cast<int>(ticks.size()) - 1, c.most);
+        EXPECT_DOUBLE_EQ(ticks.back(), c.scale.High);
+    }
+}
+
+// 成績 fits a 1280×720 screen, its race list showing a good number of races.
+TEST_F(StatsTest, FitsASmallScreenWithTheRaceListUsable)
+{
+    StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
+    EXPECT_LE(dialog.width(), 1280);
+    EXPECT_LE(dialog.height(), 690) << "720 less the title bar";
+    EXPECT_LE(dialog.minimumSizeHint().height(), 690);
+    dialog.resize(1264, 690);
+    dialog.show();
+    QApplication::processEvents();
+    QTableView* races = dialog.RaceTable();
+    const int rowsSeen = races->viewport()->height() / races->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(rowsSeen, 10);
+    EXPECT_GE(races->width(), 400);
+    for (const Chart* chart : {dialog.BalanceChart(), dialog.HitRateChart()})
+        EXPECT_GE(chart->height(), 180);
+    EXPECT_EQ(dialog.KindTable()->height(), dialog.KindTable()->minimumHeight()) << "the kinds table whole";
+}
+
+// A period given back to front is turned round, said beside it, and counted.
+TEST_F(StatsTest, APeriodBackToFrontIsTurnedRoundAndSaid)
+{
+    StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
+    RecordFilter twoDays;
+    twoDays.From = QDate(2026, 1, 3);
+    twoDays.To = QDate(2026, 1, 4);
+    const auto expected = static_cast<std::int64_t>(store.Judged(twoDays).size());
+    ASSERT_GT(expected, 0);
+
+    dialog.PeriodCheck()->setChecked(true);
+    dialog.FromEdit()->setDate(QDate(2026, 1, 4));
+    dialog.ToEdit()->setDate(QDate(2026, 1, 3));
+    dialog.Recount();
+    EXPECT_EQ(dialog.FromEdit()->date(), QDate(2026, 1, 3));
+    EXPECT_EQ(dialog.ToEdit()->date(), QDate(2026, 1, 4));
+    EXPECT_EQ(dialog.Figures().Totals.Races, expected);
+    EXPECT_EQ(dialog.PeriodNote()->text(), QStringLiteral("開始日と終了日を入れ替えました"));
+
+    dialog.Recount();
+    EXPECT_TRUE(dialog.PeriodNote()->text().isEmpty()) << "said for the recount that turned it";
 }
 
 TEST_F(StatsTest, ARaceOpensItsSheetWithTheHitsMarked)

@@ -59,6 +59,7 @@ int main(int argc, char** argv)
     GrabbingRunner sheet(out.filePath(QStringLiteral("sheet-hits.png")));
     QtMessageBoxes boxes;
     StatsDialog stats(store, boxes, RecordSheetOpener(sheet));
+    stats.resize(1240, 680); // as it opens on a 1280×720 screen
     stats.show();
     (void)QTest::qWaitForWindowExposed(&stats);
     QTest::qWait(500);

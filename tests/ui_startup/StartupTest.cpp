@@ -166,6 +166,11 @@ TEST_F(StartupDialogTest, LoadShowsTodayAndTheStoredFolder)
     EXPECT_EQ(Button(&dialog, StartupButton::NoData)->toolTip(),
               QStringLiteral("PATデータの無い方　又は　使用しない方"));
     EXPECT_TRUE(Button(&dialog, StartupButton::Cancel)->isDefault());
+    // The advice under the calendar names the PAT data once.
+    EXPECT_EQ(
+        test::Control<QLabel>(&dialog, QStringLiteral("Label2"))->text(),
+        QStringLiteral("※PATでデータを読込んでから利用したい方は、キャンセルをクリックして終了していただき、"
+                       "PAT複勝データを読込んでから起動して下さい。"));
 }
 
 TEST_F(StartupDialogTest, WithoutSettingsFileTheFolderIsEmpty)

@@ -115,7 +115,8 @@ TEST_F(SupportMenuTest, MailInquiryErrorIsShownWithNumberAndDescriptionThenSigns
     window.menu.MailInquiry->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, Kind::Warning);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("32003\rログオンに失敗しました"));
+    // The number, a line break that the box shows as one, and the description.
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("32003\nログオンに失敗しました"));
     EXPECT_TRUE(boxes.shown[0].title.isEmpty()); // the application title
     EXPECT_EQ(mailLog, (std::vector<QString>{"SignOn", "SignOff"}));
 }

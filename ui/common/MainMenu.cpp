@@ -23,6 +23,14 @@ QAction* Item(QWidget& owner, const char* name, const QString& caption)
     return action;
 }
 
+// A separator line. It carries no text: the style would draw a text at the line's left.
+QAction* Separator(QWidget& owner, const char* name)
+{
+    QAction* line = Item(owner, name, QString());
+    line->setSeparator(true);
+    return line;
+}
+
 } // namespace
 
 QList<QAction*> MainMenuActions::All() const
@@ -44,8 +52,7 @@ MainMenuActions BuildMainMenu(QMenuBar& bar)
     items.SaveCard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     items.SaveCardAs = Item(*file, "cardsaveas", QStringLiteral("名前を付けて保存"));
     items.SaveCardAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    items.FileSeparator = Item(*file, "line01", QStringLiteral("-"));
-    items.FileSeparator->setSeparator(true);
+    items.FileSeparator = Separator(*file, "line01");
     items.End = Item(*file, "fin", QStringLiteral("終了"));
     items.End->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
@@ -62,9 +69,7 @@ MainMenuActions BuildMainMenu(QMenuBar& bar)
     items.MemberRegistration = Item(*download, "dlkaiin", QStringLiteral("ダウンロード会員登録"));
     items.HomePage = Item(*help, "lnfhome", QStringLiteral("lunarfoldホームページへ"));
     items.MailInquiry = Item(*help, "mailinquiry", QStringLiteral("問合せ"));
-    // A separator without text: the style would draw a text beside the line.
-    items.HelpSeparator = Item(*help, "line00", QString());
-    items.HelpSeparator->setSeparator(true);
+    items.HelpSeparator = Separator(*help, "line00");
     items.About = Item(*help, "ver", QStringLiteral("バージョン情報"));
     return items;
 }

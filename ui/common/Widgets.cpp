@@ -33,13 +33,18 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
     frame->setObjectName(name);
     frame->setGeometry(geometry);
     frame->setFont(PGothic(9, true));
+    SetFrameColour(frame, colour);
+    return frame;
+}
+
+void SetFrameColour(QGroupBox* frame, const QColor& colour)
+{
     // Only the caption takes the colour; the controls inside keep their own.
     frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 1px solid #c0c0c0; border-radius: 2px;"
                                         " margin-top: 7px; }"
                                         "QGroupBox#%1::title { subcontrol-origin: margin; left: 6px;"
                                         " padding: 0 2px; color: %2; }")
-                             .arg(name, colour.name()));
-    return frame;
+                             .arg(frame->objectName(), colour.name()));
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
@@ -163,6 +168,12 @@ DottedLine::DottedLine(QWidget* parent, const QString& name, const QColor& colou
     setObjectName(name);
     setGeometry(geometry);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void DottedLine::SetColour(const QColor& colour)
+{
+    m_colour = colour;
+    update();
 }
 
 void DottedLine::paintEvent(QPaintEvent*)

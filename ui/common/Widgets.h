@@ -24,6 +24,8 @@ QSize ClientSizeForOuter(int outerWidthTwips, int outerHeightTwips);
 // A frame with a caption in `colour`; the ground stays that of the window.
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, const QColor& colour,
                      const QRect& geometry);
+// The colour of a frame's caption.
+void SetFrameColour(QGroupBox* frame, const QColor& colour);
 
 // A label; `ground` invalid keeps the parent's ground showing through.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
@@ -78,6 +80,7 @@ private:
 class DottedLine final : public QWidget {
 public:
     DottedLine(QWidget* parent, const QString& name, const QColor& colour, const QRect& geometry);
+    void SetColour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

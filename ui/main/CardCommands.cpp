@@ -9,6 +9,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/main/FileDialogs.h"
+#include "ui/main/RunnerControls.h"
 
 namespace perumoa {
 
@@ -45,10 +46,17 @@ bool CardCommands::OpenPath(const QString& path)
                             ConfirmTitle())
                != MessageBoxes::Answer::Ok)
         return false;
+    // Rows filled below the card's runner count are horses of the race: the count takes them in.
+    const int from = card.RunnerCount;
+    const int raised = RunnerCountAskedFor(card.Cells, from);
+    if (raised != 0)
+        card.RunnerCount = raised;
     m_view.Show(card);
     // As the window holds it, which is what a later look compares with.
     m_kept = CardJson(m_view.Take());
     SetPath(QFileInfo(path).absoluteFilePath());
+    if (raised != 0)
+        m_boxes.Plain(&m_window, RunnerCountRaisedText(from, raised), AppTitle());
     return true;
 }
 

@@ -26,6 +26,11 @@ QAction* StandardItem(const QMenu& menu, const QString& name, const QString& tex
     return nullptr;
 }
 
+bool WhollySelected(const QLineEdit& cell)
+{
+    return !cell.text().isEmpty() && cell.selectedText() == cell.text();
+}
+
 } // namespace
 
 GridPaste::GridPaste(RaceGrid& grid, MessageBoxes& boxes, QWidget& window)
@@ -36,7 +41,7 @@ GridPaste::GridPaste(RaceGrid& grid, MessageBoxes& boxes, QWidget& window)
             QLineEdit* cell = grid.Cell(column, h);
             cell->installEventFilter(this);
             // A cell edited by hand makes the last paste no longer the thing to take back.
-            connect(cell, &QLineEdit::textEdited, this, [this] { m_lastPaste.clear(); });
+            connect(cell, &QLineEdit::textEdited, this, &GridPaste::Forget);
         }
 }
 
@@ -64,11 +69,12 @@ bool GridPaste::Paste(const QString& text, int column, int horse)
     if (pasted.OddsRanges.empty() && pasted.Table.Rows.size() <= 1 && pasted.CellCount() <= 1)
         return false;
 
-    m_lastPaste.clear();
+    Forget();
     int leftOut = 0;
     for (const OddsRangeLine& line : pasted.OddsRanges) {
-        Put(OddsLowColumn, line.Horse, QString::fromStdString(line.Low), leftOut);
-        Put(OddsHighColumn, line.Horse, QString::fromStdString(line.High), leftOut);
+        const int rowHorse = line.Horse != 0 ? line.Horse : horse + line.Row; // a range alone: this row on
+        Put(OddsLowColumn, rowHorse, QString::fromStdString(line.Low), leftOut);
+        Put(OddsHighColumn, rowHorse, QString::fromStdString(line.High), leftOut);
     }
     const PasteTable& table = pasted.Table;
     for (std::size_t r = 0; r < table.Rows.size(); ++r) {
@@ -84,6 +90,8 @@ bool GridPaste::Paste(const QString& text, int column, int horse)
                                        "（入力できないセル、グリッドの外、または文字数の多すぎる値）")
                             .arg(leftOut),
                         AppTitle());
+    if (m_afterPaste)
+        m_undoAfterPaste = m_afterPaste();
     return true;
 }
 
@@ -93,8 +101,16 @@ bool GridPaste::UndoPaste()
         return false;
     for (std::size_t i = m_lastPaste.size(); i-- > 0;) // last change first
         m_lastPaste[i].Cell->setText(m_lastPaste[i].Before);
-    m_lastPaste.clear();
+    if (m_undoAfterPaste)
+        m_undoAfterPaste();
+    Forget();
     return true;
+}
+
+void GridPaste::Forget()
+{
+    m_lastPaste.clear();
+    m_undoAfterPaste = nullptr;
 }
 
 bool GridPaste::Move(int column, int horse, int dColumn, int dHorse)
@@ -103,9 +119,9 @@ bool GridPaste::Move(int column, int horse, int dColumn, int dHorse)
          c >= Figure3Column && c <= OddsHighColumn && h >= 1 && h <= MaxRunners; c += dColumn, h += dHorse) {
         QLineEdit* next = m_grid.Cell(c, h);
         if (next->isEnabled()) {
+            // As Tab and Enter arrive: the text selected, so a key typed replaces it.
             next->setFocus(Qt::OtherFocusReason);
-            if (dColumn != 0)
-                next->setCursorPosition(dColumn > 0 ? 0 : int(next->text().size()));
+            next->selectAll();
             return true;
         }
     }
@@ -158,10 +174,12 @@ bool GridPaste::eventFilter(QObject* watched, QEvent* event)
         return Move(column, horse, 0, -1);
     case Qt::Key_Down:
         return Move(column, horse, 0, 1);
-    case Qt::Key_Left:
-        return cell->cursorPosition() == 0 && !cell->hasSelectedText() && Move(column, horse, -1, 0);
+    case Qt::Key_Left: // from the start of the text, or from a cell just arrived at (all selected)
+        return ((cell->cursorPosition() == 0 && !cell->hasSelectedText()) || WhollySelected(*cell))
+               && Move(column, horse, -1, 0);
     case Qt::Key_Right:
-        return cell->cursorPosition() == cell->text().size() && !cell->hasSelectedText()
+        return ((cell->cursorPosition() == cell->text().size() && !cell->hasSelectedText())
+                || WhollySelected(*cell))
                && Move(column, horse, 1, 0);
     default:
         return QObject::eventFilter(watched, event);

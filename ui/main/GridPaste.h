@@ -3,6 +3,7 @@
 // downwards (odds-page lines fill each horse's odds wherever the focus is), Ctrl+Z takes a whole
 // paste back in one step, and the arrow keys move between cells. The 貼り付け and 元に戻す of a cell's
 // right-click menu do the same as Ctrl+V and Ctrl+Z.
+#include <functional>
 #include <vector>
 
 #include <QObject>
@@ -28,6 +29,11 @@ public:
     // Takes the last paste back, when no cell has been edited since. False when there is none.
     bool UndoPaste();
 
+    // Called after every paste of several cells, once its cells are filled; what it returns, when
+    // anything, takes its own change back when the paste is taken back.
+    using AfterPaste = std::function<std::function<void()>()>;
+    void OnPasted(AfterPaste pasted) { m_afterPaste = std::move(pasted); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -44,7 +50,11 @@ private:
     RaceGrid& m_grid;
     MessageBoxes& m_boxes;
     QWidget& m_window;
+    void Forget();
+
     std::vector<Change> m_lastPaste;
+    AfterPaste m_afterPaste;
+    std::function<void()> m_undoAfterPaste; // what the last paste's AfterPaste changed, taken back
 };
 
 } // namespace perumoa

@@ -36,7 +36,11 @@ void ImportCommand::Run()
                         QStringLiteral("読込みデータ確認"));
         return;
     }
-    // With one of the two missing there is no file to find; the reader says so.
+    if (race == 0) { // a venue without a race, as the no-wide notice leaves them
+        m_boxes.Warning(&m_window, QStringLiteral("レースを選んでください"),
+                        QStringLiteral("読込みデータ確認"));
+        return;
+    }
     Apply(ReadPlaceOdds(m_dataFolder, VenueCode(venue), RaceCode(race)), venue, race);
 }
 

@@ -24,6 +24,7 @@
 #include "patdata/DataFolderScan.h"
 #include "patdata/SharedState.h"
 #include "patdata/VenueCodes.h"
+#include "services/Clock.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
@@ -79,6 +80,8 @@ struct MainWindow::Private {
     std::function<void()> programEnd = EndProgram;
     QtFileDialogs qtFileDialogs;
     FileDialogs* fileDialogs = &qtFileDialogs;
+    SystemClock systemClock;
+    const Clock* clock = &systemClock;
     CardCommands* cards = nullptr;
     FigureKind kind = FigureKind::PopularityRank;
     MainMenuActions menu;
@@ -198,12 +201,7 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
             [clearColumns] { clearColumns(Figure3Column, Figure1Column); });
     connect(clearOdds, &QPushButton::clicked, this,
             [clearColumns] { clearColumns(OddsLowColumn, OddsHighColumn); });
-    connect(forecast, &QPushButton::clicked, this, [this] {
-        const SheetOutputs outputs{*d->fileDialogs, *d->runner, d->boxes};
-        const CardCells cells = d->grid->Texts();
-        RunForecast(d->state.Card, d->state.Heading, cells, *d->progress, *d->runner, this, &outputs,
-                    [this, &cells](const RaceForecast& made) { TakeForecast(cells, made); });
-    });
+    connect(forecast, &QPushButton::clicked, this, &MainWindow::StartForecast);
 
     // Card files: open, save, save as; the status bar names the card's file.
     d->cards = new CardCommands(
@@ -216,7 +214,8 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
             [cardName](const QString& path) { cardName->setText(QFileInfo(path).fileName()); });
 
     // Paste like a spreadsheet, undo a paste in one step, arrow keys between cells.
-    new GridPaste(*d->grid, boxes, *this);
+    auto* paste = new GridPaste(*d->grid, boxes, *this);
+    paste->OnPasted([this] { return FitRunnerCountToRows(); });
 
     // Every change of the card, for whoever keeps a copy of it.
     for (int column = Figure3Column; column <= OddsHighColumn; ++column)
@@ -261,6 +260,8 @@ void MainWindow::SetDialogRunner(DialogRunner& runner) { d->runner = &runner; }
 void MainWindow::SetProgramEnd(std::function<void()> end) { d->programEnd = std::move(end); }
 
 void MainWindow::SetFileDialogs(FileDialogs& dialogs) { d->fileDialogs = &dialogs; }
+
+void MainWindow::SetClock(const Clock& clock) { d->clock = &clock; }
 
 bool MainWindow::OpenFile(const QString& path)
 {
@@ -312,6 +313,35 @@ void MainWindow::ShowCard(const CardDocument& card)
 void MainWindow::TakeRunnerCount(int runners)
 {
     d->state.Card.RunnerCount = static_cast<std::int16_t>(runners);
+}
+
+std::function<void()> MainWindow::FitRunnerCountToRows()
+{
+    const int from = d->state.Card.RunnerCount;
+    const int to = RunnerCountAskedFor(d->grid->Texts(), from);
+    if (to == 0)
+        return {};
+    d->runners->SelectRunnerEntry(to - MinListedRunners);
+    d->boxes.Plain(this, RunnerCountRaisedText(from, to), AppTitle());
+    return [this, from] { // a count of 7 has no entry of the list
+        d->runners->SelectRunnerEntry(from - MinListedRunners);
+        d->state.Card.RunnerCount = static_cast<std::int16_t>(from);
+    };
+}
+
+void MainWindow::StartForecast()
+{
+    const CardCells cells = d->grid->Texts();
+    const int from = d->state.Card.RunnerCount;
+    if (const int to = RunnerCountAskedFor(cells, from)) {
+        if (d->boxes.Question(this, RunnerCountQuestionText(from, to), ConfirmTitle())
+            != MessageBoxes::Answer::Ok)
+            return;
+        d->runners->SelectRunnerEntry(to - MinListedRunners);
+    }
+    const SheetOutputs outputs{*d->fileDialogs, *d->runner, d->boxes, d->clock->Today()};
+    RunForecast(d->state.Card, d->state.Heading, cells, *d->progress, *d->runner, this, &outputs,
+                [this, &cells](const RaceForecast& made) { TakeForecast(cells, made); });
 }
 
 void MainWindow::TakeRaceRead(const PlaceOddsData& data, int venue, int race)

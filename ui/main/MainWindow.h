@@ -18,6 +18,7 @@ struct SharedState;
 class MessageBoxes;
 class DialogRunner;
 class FileDialogs;
+class Clock;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -52,6 +53,10 @@ public:
     // The dialogs must outlive the window.
     void SetFileDialogs(FileDialogs& dialogs);
 
+    // The clock whose day is the race's date on the sheet's picture and page; by default the
+    // system's. The clock must outlive the window.
+    void SetClock(const Clock& clock);
+
     // A file given on the command line or dropped on the window: a PAT98 file "ZO-*.JRA" imports its
     // odds as 複勝ｵｯｽﾞ読込 does (venue and race from its name); a card file opens (refused with a
     // message, nothing changed, when it is no card). True when it was taken.
@@ -77,6 +82,8 @@ protected:
 private:
     // The window is the one writer of the race card, its heading and the availability table.
     void TakeRunnerCount(int runners);
+    std::function<void()> FitRunnerCountToRows();
+    void StartForecast();
     void TakeRaceRead(const PlaceOddsData& data, int venue, int race);
     void TakeForecast(const CardCells& cells, const RaceForecast& forecast);
 

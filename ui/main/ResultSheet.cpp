@@ -18,10 +18,10 @@ constexpr int FirstRow = 270;
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 // A fixed mark or mark pair on the frame's ground.
-void Mark(QWidget* frame, const QString& text, int row, int width)
+QLabel* Mark(QWidget* frame, const QString& text, int row, int width)
 {
-    MakeLabel(frame, {}, text, TwRect(120, FirstRow + RowPitch * row, width, 375), PGothic(14.25, true),
-              Colors::White, Qt::AlignLeft | Qt::AlignVCenter);
+    return MakeLabel(frame, {}, text, TwRect(120, FirstRow + RowPitch * row, width, 375),
+                     PGothic(14.25, true), Colors::White, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // A bordered value label with centred 12-point text.
@@ -63,7 +63,8 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
     QGroupBox* marks = MakeFrame(this, QStringLiteral("Frame1"), QStringLiteral("予想結果！！！"),
                                  Colors::BrightGreen, TwRect(120, 600, 1935, 4140));
     for (int row = 0; row < 9; ++row) {
-        Mark(marks, QString::fromUtf8(row < 5 ? MarkSymbols[row] : LongShotSymbol), row, 420);
+        m_groundTexts.push_back(
+            Mark(marks, QString::fromUtf8(row < 5 ? MarkSymbols[row] : LongShotSymbol), row, 420));
         const std::string& text = row < 5 ? sheet.Marks[row] : sheet.LongShotRows[row - 5];
         const char* name = row < 5 ? SheetNames::Marks[row] : SheetNames::LongShotRows[row - 5];
         MakeLabel(marks, QString::fromLatin1(name), Utf8(text),
@@ -76,18 +77,20 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
                                  TwRect(2115, 600, 2415, 4140));
     for (int row = 0; row < 9; ++row) {
         const auto [first, second] = MarkedPairs[row];
-        Mark(pairs, QString::fromUtf8(MarkSymbols[first]) + QString::fromUtf8(MarkSymbols[second]), row, 840);
+        m_groundTexts.push_back(Mark(
+            pairs, QString::fromUtf8(MarkSymbols[first]) + QString::fromUtf8(MarkSymbols[second]), row, 840));
         m_pairLabels[static_cast<std::size_t>(row)] = PairValue(
             pairs, QString::fromLatin1(SheetNames::Pairs[row]), sheet.Pairs[row], row, 1275);
     }
-    new DottedLine(pairs, QStringLiteral("Line1"), Colors::White,
-                   TwRect(60, FirstRow + RowPitch * 3 - 45, 2295, 45));
+    m_line = new DottedLine(pairs, QStringLiteral("Line1"), Colors::White,
+                            TwRect(60, FirstRow + RowPitch * 3 - 45, 2295, 45));
 
     // ◎ with each long shot.
     QGroupBox* longShots = MakeFrame(this, QStringLiteral("Frame2"), QStringLiteral("穴党大予想？？？"),
                                      Colors::Red, TwRect(4590, 600, 2310, 2100));
     for (int row = 0; row < 4; ++row) {
-        Mark(longShots, QString::fromUtf8(MarkSymbols[0]) + QString::fromUtf8(LongShotSymbol), row, 840);
+        m_groundTexts.push_back(
+            Mark(longShots, QString::fromUtf8(MarkSymbols[0]) + QString::fromUtf8(LongShotSymbol), row, 840));
         m_pairLabels[9 + static_cast<std::size_t>(row)] = PairValue(
             longShots, QString::fromLatin1(SheetNames::HonmeiPairs[row]), sheet.HonmeiPairs[row], row, 1170);
     }
@@ -95,10 +98,25 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
     MakeLabel(this, QStringLiteral("Label26"), QStringLiteral("Good Luck!!!"), TwRect(4590, 2880, 2310, 600),
               PGothic(15.75, true, true), Colors::Red, Qt::AlignCenter);
 
-    QPushButton* close = MakeButton(this, QString::fromLatin1(SheetNames::CloseButton),
-                                    QStringLiteral("閉じる"),
-                                    {.Geometry = TwRect(5640, 4200, 1260, 450), .Font = PGothic(9)});
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    m_frames = {{{marks, Colors::BrightGreen}, {pairs, Colors::Cyan}, {longShots, Colors::Red}}};
+
+    m_close = MakeButton(this, QString::fromLatin1(SheetNames::CloseButton), QStringLiteral("閉じる"),
+                         {.Geometry = TwRect(5640, 4200, 1260, 450), .Font = PGothic(9)});
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ResultSheet::SetLook(SheetLook look)
+{
+    const bool paper = look == SheetLook::Paper;
+    m_close->setVisible(look == SheetLook::Window);
+    SetGround(this, paper ? Colors::White : Colors::DarkGreen);
+    // The bright captions turn to darker shades of their colours, readable on white. A new style
+    // sheet puts back the palettes of the frame's labels, so their colours are set after it.
+    for (const auto& [frame, colour] : m_frames)
+        SetFrameColour(frame, paper ? colour.darker(200) : colour);
+    for (QLabel* label : m_groundTexts)
+        SetTextColour(label, paper ? QColor(Qt::black) : Colors::White);
+    m_line->SetColour(paper ? QColor(Qt::black) : Colors::White);
 }
 
 void ResultSheet::MarkHits(const std::array<bool, 13>& rows)

@@ -2,10 +2,16 @@
 // The result sheet "大予想結果発表！！！": the marks, the nine wide pairs, the long shots and
 // their pairs with ◎, under the heading of the last imported race. Built once, when it is made.
 #include <array>
+#include <utility>
+#include <vector>
+
+#include <QColor>
 
 #include <QDialog>
 
+class QGroupBox;
 class QLabel;
+class QPushButton;
 
 namespace perumoa {
 
@@ -25,6 +31,11 @@ inline constexpr const char* CloseButton = "Command1";
 
 struct PredictionResult;
 struct RaceHeading;
+class DottedLine;
+
+// How the sheet is drawn: as the window shows it; as its picture (without the close button); or on
+// paper (without the close button, on a white ground with the texts and lines on it dark).
+enum class SheetLook { Window, Picture, Paper };
 
 class ResultSheet final : public QDialog {
 public:
@@ -34,8 +45,14 @@ public:
     // nine pairs, 9 to 12 the ◎× rows. A hit row is drawn in yellow with red text.
     void MarkHits(const std::array<bool, 13>& rows);
 
+    void SetLook(SheetLook look);
+
 private:
     std::array<QLabel*, 13> m_pairLabels{};
+    std::vector<QLabel*> m_groundTexts; // the marks, white on the green ground
+    std::array<std::pair<QGroupBox*, QColor>, 3> m_frames{};
+    DottedLine* m_line = nullptr;
+    QPushButton* m_close = nullptr;
 };
 
 } // namespace perumoa

@@ -66,4 +66,24 @@ void RunnerControls::ShowRaceDepth(int depth)
         b->setChecked(true);
 }
 
+int RunnerCountAskedFor(const CardCells& cells, int runnerCount)
+{
+    const std::vector<int> below = FilledRowsBelow(cells, runnerCount);
+    return below.empty() ? 0 : below.back();
+}
+
+QString RunnerCountRaisedText(int from, int to)
+{
+    return QStringLiteral("出走頭数（%1頭）より下の行にも入力があるので、出走頭数を%2頭にしました。")
+        .arg(from)
+        .arg(to);
+}
+
+QString RunnerCountQuestionText(int from, int to)
+{
+    return QStringLiteral("出走頭数（%1頭）より下の行にも入力があります。出走頭数を%2頭にして予想しますか？")
+        .arg(from)
+        .arg(to);
+}
+
 } // namespace perumoa

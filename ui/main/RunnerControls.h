@@ -2,6 +2,9 @@
 // The main window's frames "出走馬数" (the runner-count list) and "順位入力指定" (the three depth
 // buttons 前3走, 前2走, 前1走).
 #include <QObject>
+#include <QString>
+
+#include "engine/RaceCard.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -35,5 +38,13 @@ private:
     QComboBox* m_combo = nullptr;
     QButtonGroup* m_depths = nullptr;
 };
+
+// The runner count that rows filled below `runnerCount` ask for: the last of them (FilledRowsBelow),
+// 0 when nothing stands below it.
+int RunnerCountAskedFor(const CardCells& cells, int runnerCount);
+// Said when a paste or an opened card filled rows below the runner count, which was raised.
+QString RunnerCountRaisedText(int from, int to);
+// Asked before a forecast that would leave filled rows out.
+QString RunnerCountQuestionText(int from, int to);
 
 } // namespace perumoa

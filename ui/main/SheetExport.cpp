@@ -13,36 +13,88 @@
 
 #include "patdata/SheetText.h"
 #include "ui/common/DialogRunner.h"
+#include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/main/FileDialogs.h"
+#include "ui/main/ResultSheet.h"
 
 namespace perumoa {
 
-QImage SheetPicture(QWidget& sheet, double scale)
+namespace {
+
+// Draws the sheet as a picture or on paper while it lives, then as the window shows it again.
+class LookFor {
+public:
+    LookFor(ResultSheet& sheet, SheetLook look) : m_sheet(sheet) { m_sheet.SetLook(look); }
+    ~LookFor() { m_sheet.SetLook(SheetLook::Window); }
+    LookFor(const LookFor&) = delete;
+    LookFor& operator=(const LookFor&) = delete;
+
+private:
+    ResultSheet& m_sheet;
+};
+
+QFont HeadingFont() { return PGothic(10, true); }
+
+// The band above the sheet that holds the heading line.
+int HeadingHeight() { return QFontMetrics(HeadingFont()).height() * 2; }
+
+} // namespace
+
+QString SheetHeadingLine(const QDate& date, const SheetCaptions& captions)
 {
+    QStringList parts;
+    if (date.isValid())
+        parts << QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
+    const bool raceKnown = captions.RaceNumber != RaceNumberCaption(0); // no race imported: none
+    for (const std::string* part : {&captions.Venue, &captions.RaceNumber, &captions.RaceTitle}) {
+        const QString text = QString::fromStdString(*part).trimmed();
+        if (!text.isEmpty() && (part != &captions.RaceNumber || raceKnown))
+            parts << text;
+    }
+    return parts.join(u'　');
+}
+
+QImage SheetPicture(ResultSheet& sheet, const QString& heading, double scale, SheetLook look)
+{
+    const LookFor drawn(sheet, look);
+    const bool paper = look == SheetLook::Paper;
+    const int band = HeadingHeight();
     const double ratio = sheet.devicePixelRatioF() * scale;
-    QImage image(sheet.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(sheet.width(), sheet.height() + band) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    sheet.render(&image);
+    image.fill(paper ? Colors::White : Colors::DarkGreen);
+    QPainter painter(&image);
+    painter.setFont(HeadingFont());
+    painter.setPen(paper ? QColor(Qt::black) : Colors::White);
+    const QRect line(8, 0, sheet.width() - 16, band);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(heading, Qt::ElideRight, line.width()));
+    sheet.render(&painter, QPoint(0, band));
     return image;
 }
 
-bool PrintSheet(QWidget& sheet, QPrinter& printer)
+void DrawSheetPage(ResultSheet& sheet, const QString& heading, QPainter& painter, const QRectF& page)
+{
+    // Drawn as a picture at twice the screen's scale, so the page shows the sheet as it looks.
+    const QImage picture = SheetPicture(sheet, heading, 2.0, SheetLook::Paper);
+    const QSizeF size = QSizeF(picture.size()).scaled(page.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(QPointF(page.left() + (page.width() - size.width()) / 2, page.top()), size),
+                      picture);
+}
+
+bool PrintSheet(ResultSheet& sheet, const QString& heading, QPrinter& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // Drawn as a picture at twice the screen's scale, so the page shows the window as it looks.
-    const QImage picture = SheetPicture(sheet, 2.0);
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSizeF size = QSizeF(picture.size()).scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRectF(QPointF((page.width() - size.width()) / 2, 0), size), picture);
+    DrawSheetPage(sheet, heading, painter, QRectF(QPointF(0, 0), page.size()));
     return painter.end();
 }
 
-void AttachSheetExport(QDialog& sheet, const SheetCaptions& captions, const SheetOutputs& outputs)
+void AttachSheetExport(ResultSheet& sheet, const SheetCaptions& captions, const SheetOutputs& outputs)
 {
     auto add = [&sheet](const char* name, const QString& caption, const QKeySequence& keys) {
         auto* action = new QAction(caption, &sheet);
@@ -61,26 +113,28 @@ void AttachSheetExport(QDialog& sheet, const SheetCaptions& captions, const Shee
     QObject::connect(copy, &QAction::triggered, &sheet,
                      [text] { QGuiApplication::clipboard()->setText(text); });
 
-    QString name = QString::fromStdString(captions.Venue) + QString::fromStdString(captions.RaceNumber);
-    QObject::connect(save, &QAction::triggered, &sheet, [&sheet, outputs, name] {
+    const QString name = QString::fromStdString(captions.Venue) + QString::fromStdString(captions.RaceNumber);
+    const QString heading = SheetHeadingLine(outputs.Date, captions);
+    QObject::connect(save, &QAction::triggered, &sheet, [&sheet, outputs, name, heading] {
         const QString path = outputs.Files.SaveImagePath(&sheet, name + QStringLiteral(".png"));
         if (path.isEmpty())
             return;
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !SheetPicture(sheet, 2.0).save(&file, "PNG") || !file.commit())
+        if (!file.open(QIODevice::WriteOnly)
+            || !SheetPicture(sheet, heading, 2.0, SheetLook::Picture).save(&file, "PNG") || !file.commit())
             outputs.Boxes.Warning(&sheet,
                                   QStringLiteral("保存できませんでした。\n%1: %2")
                                       .arg(QFileInfo(path).fileName(), file.errorString()),
                                   AppTitle());
     });
-    QObject::connect(print, &QAction::triggered, &sheet, [&sheet, outputs, name] {
+    QObject::connect(print, &QAction::triggered, &sheet, [&sheet, outputs, heading] {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(name);
+        printer.setDocName(heading);
         QPrintDialog dialog(&printer, &sheet);
         dialog.setWindowTitle(QStringLiteral("印刷"));
         if (outputs.Dialogs.Run(dialog) != QDialog::Accepted)
             return;
-        if (!PrintSheet(sheet, printer))
+        if (!PrintSheet(sheet, heading, printer))
             outputs.Boxes.Warning(&sheet, QStringLiteral("印刷できませんでした。"), AppTitle());
     });
 }

@@ -2,35 +2,46 @@
 // The result sheet goes out: Ctrl+C copies it as text (the text perumoa-cli forecast prints),
 // Ctrl+S saves it as a PNG picture at twice the screen's scale, Ctrl+P prints it or saves it as
 // PDF through the print dialog (QPrintDialog, a PDF file being one of its printers), run by the
-// window's DialogRunner. A right-click menu offers the three. The sheet's layout stays.
+// window's DialogRunner. A right-click menu offers the three. The sheet's layout stays. The picture
+// and the page show the sheet without its close button under a line naming the race's date, venue,
+// race and title; the page is on white paper.
+#include <QDate>
 #include <QString>
 
 #include "engine/ResultSheet.h"
 
-class QDialog;
 class QImage;
+class QPainter;
 class QPrinter;
-class QWidget;
+class QRectF;
 
 namespace perumoa {
 
 class DialogRunner;
 class FileDialogs;
 class MessageBoxes;
+class ResultSheet;
+enum class SheetLook;
 
 struct SheetOutputs {
     FileDialogs& Files;
     DialogRunner& Dialogs; // runs the print dialog
     MessageBoxes& Boxes;
+    QDate Date; // the race's day
 };
 
 // Adds the three actions (objectNames "sheetcopy", "sheetsave", "sheetprint") to the sheet.
-void AttachSheetExport(QDialog& sheet, const SheetCaptions& captions, const SheetOutputs& outputs);
+void AttachSheetExport(ResultSheet& sheet, const SheetCaptions& captions, const SheetOutputs& outputs);
 
-// The sheet drawn into a picture at `scale` times the screen's device pixels.
-QImage SheetPicture(QWidget& sheet, double scale);
+// The line above the sheet: "2026年12月13日　東京　第11レース　ジャパンカップ" (what is known of it).
+QString SheetHeadingLine(const QDate& date, const SheetCaptions& captions);
 
-// The sheet drawn on the printer's page, scaled to fit and centred at the top.
-bool PrintSheet(QWidget& sheet, QPrinter& printer);
+// The sheet in `look` (Picture or Paper) under its heading line, drawn into a picture at `scale`
+// times the screen's device pixels.
+QImage SheetPicture(ResultSheet& sheet, const QString& heading, double scale, SheetLook look);
+
+// The sheet on paper under its heading line, scaled to fit `page` and centred at its top.
+void DrawSheetPage(ResultSheet& sheet, const QString& heading, QPainter& painter, const QRectF& page);
+bool PrintSheet(ResultSheet& sheet, const QString& heading, QPrinter& printer);
 
 } // namespace perumoa

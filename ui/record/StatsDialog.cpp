@@ -3,11 +3,6 @@
 #include <cmath>
 
 #include <QAbstractTableModel>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -15,27 +10,31 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include "record/RecordStore.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/record/Chart.h"
 #include "ui/record/RecordMending.h"
 
 namespace perumoa {
 namespace {
 
-QString Percent(std::int64_t part, std::int64_t whole)
+// Every percent with one decimal: "0.0%", "12.3%", "100.0%".
+QString Percent(double percent) { return QString::number(percent, 'f', 1) + u'%'; }
+
+double Rate(std::int64_t part, std::int64_t whole)
 {
-    return whole == 0
-               ? QStringLiteral("0.0%")
-               : QString::number(100.0 * static_cast<double>(part) / static_cast<double>(whole), 'f', 1) + u'%';
+    return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
 }
+
+QString Percent(std::int64_t part, std::int64_t whole) { return Percent(Rate(part, whole)); }
 
 QString Yen(std::int64_t yen)
 {
@@ -114,7 +113,11 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     setObjectName(QStringLiteral("Stats"));
     setWindowTitle(QStringLiteral("成績"));
     setWindowIcon(AppIcon());
-    resize(1100, 820);
+    // Fits a 1280×720 screen with its title bar, and a smaller one as far as the layout lets it.
+    QSize size(1240, 680);
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 40));
+    resize(size);
 
     m_period = new QCheckBox(QStringLiteral("期間"), this);
     m_from = new QDateEdit(QDate::currentDate().addMonths(-3), this);
@@ -136,6 +139,9 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     filter->addWidget(m_from);
     filter->addWidget(new QLabel(QStringLiteral("〜"), this));
     filter->addWidget(m_to);
+    m_periodNote = new QLabel(this);
+    m_periodNote->setStyleSheet(QStringLiteral("color: #c00000"));
+    filter->addWidget(m_periodNote);
     filter->addSpacing(16);
     filter->addWidget(new QLabel(QStringLiteral("開催地"), this));
     filter->addWidget(m_venue);
@@ -158,30 +164,37 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
             item->setTextAlignment(c == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
             m_kinds->setItem(k, c, item);
         }
-    m_kinds->resizeColumnsToContents();
     m_kinds->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_kinds->setMinimumWidth(m_kinds->fontMetrics().horizontalAdvance(QStringLiteral("100.0%9,999,990円"))
+                             + 240);
     m_kinds->verticalHeader()->setDefaultSectionSize(m_kinds->fontMetrics().height() + 8);
     m_kinds->setFixedHeight(m_kinds->horizontalHeader()->sizeHint().height()
                             + PairKindCount * m_kinds->verticalHeader()->defaultSectionSize() + 4);
     m_kinds->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    m_balanceChart = new QChartView(new QChart, this);
-    m_hitRateChart = new QChartView(new QChart, this);
-    for (QChartView* view : {m_balanceChart, m_hitRateChart}) {
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumHeight(280);
-        view->chart()->legend()->hide();
-    }
-    m_balanceChart->chart()->setTitle(QStringLiteral("収支の推移（払戻 − 購入）"));
-    m_hitRateChart->chart()->setTitle(QStringLiteral("組ごとの的中率"));
-
+    m_balanceChart = new Chart(QStringLiteral("収支の推移（払戻 − 購入）"), this);
+    m_hitRateChart = new Chart(QStringLiteral("組ごとの的中率"), this);
     m_model = new JudgedRaceModel(m_rows, m_figures, this);
     m_races = new QTableView(this);
     m_races->setModel(m_model);
     m_races->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_races->setSelectionMode(QAbstractItemView::SingleSelection);
     m_races->verticalHeader()->hide();
-    m_races->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The date and the race as wide as their texts (measured, not read from every row of a long
+    // record), the figures sharing the rest.
+    const QFontMetrics metrics(m_races->font());
+    auto width = [&metrics](const char* text) {
+        return metrics.horizontalAdvance(QString::fromUtf8(text)) + 16;
+    };
+    const int widths[] = {width("0000/00/00"), width("東京 第12レース"), width("点数"), width("的中")};
+    QHeaderView* columns = m_races->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Stretch);
+    for (int column = 0; column < 4; ++column) {
+        columns->setSectionResizeMode(column, QHeaderView::Fixed);
+        m_races->setColumnWidth(column, widths[column]);
+    }
+    m_races->setMinimumWidth(widths[0] + widths[1] + widths[2] + widths[3] + 2 * width("-9,999,990円")
+                             + m_races->verticalScrollBar()->sizeHint().width() + 2 * m_races->frameWidth());
     m_races->setToolTip(QStringLiteral("ダブルクリックで予想結果を表示（的中の組を黄色で）"));
     m_clearButton = new QPushButton(QStringLiteral("結果を消す"), this);
     m_deleteButton = new QPushButton(QStringLiteral("レースを削除"), this);
@@ -190,18 +203,23 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     mending->addWidget(m_deleteButton);
     mending->addWidget(m_clearButton);
 
+    // Above: the totals, the figures of each pair kind and their hit rates; below: the running
+    // balance beside the races it runs through, with the buttons that mend the selected race.
     auto* top = new QHBoxLayout;
-    top->addWidget(m_totals);
-    top->addWidget(m_kinds, 1);
-    auto* charts = new QHBoxLayout;
-    charts->addWidget(m_balanceChart, 3);
-    charts->addWidget(m_hitRateChart, 2);
+    top->addWidget(m_totals, 0, Qt::AlignTop);
+    top->addWidget(m_kinds, 4, Qt::AlignTop);
+    top->addWidget(m_hitRateChart, 5);
+    m_hitRateChart->setFixedHeight(std::max(m_kinds->height(), 200));
+    auto* raceList = new QVBoxLayout;
+    raceList->addWidget(m_races, 1);
+    raceList->addLayout(mending);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_balanceChart, 3);
+    bottom->addLayout(raceList, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filter);
     layout->addLayout(top);
-    layout->addLayout(charts, 2);
-    layout->addWidget(m_races, 1);
-    layout->addLayout(mending);
+    layout->addLayout(bottom, 1);
 
     connect(m_period, &QCheckBox::toggled, m_from, &QWidget::setEnabled);
     connect(m_period, &QCheckBox::toggled, m_to, &QWidget::setEnabled);
@@ -221,6 +239,13 @@ StatsDialog::~StatsDialog() = default;
 void StatsDialog::Recount()
 {
     RecordFilter filter;
+    m_periodNote->clear();
+    if (m_period->isChecked() && m_from->date() > m_to->date()) {
+        const QDate from = m_to->date();
+        m_to->setDate(m_from->date());
+        m_from->setDate(from);
+        m_periodNote->setText(QStringLiteral("開始日と終了日を入れ替えました"));
+    }
     if (m_period->isChecked()) {
         filter.From = m_from->date();
         filter.To = m_to->date();
@@ -273,73 +298,27 @@ void StatsDialog::ShowTotals()
 
 void StatsDialog::ShowCharts()
 {
-    // Running balance; a long record is thinned to about two thousand points for drawing.
-    QChart* balance = m_balanceChart->chart();
-    balance->removeAllSeries();
-    for (QAbstractAxis* axis : balance->axes())
-        balance->removeAxis(axis);
-    auto* line = new QLineSeries;
-    const std::size_t n = m_figures.Balance.size();
-    const std::size_t step = std::max<std::size_t>(1, n / 2000);
-    qint64 low = 0;
-    qint64 high = 0;
-    line->append(0, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        low = std::min<qint64>(low, m_figures.Balance[i]);
-        high = std::max<qint64>(high, m_figures.Balance[i]);
-        if ((i + 1) % step == 0 || i + 1 == n)
-            line->append(static_cast<double>(i + 1), static_cast<double>(m_figures.Balance[i]));
-    }
-    balance->addSeries(line);
-    auto* x = new QValueAxis;
-    x->setRange(0, std::max<double>(1, static_cast<double>(n)));
-    x->setLabelFormat(QStringLiteral("%d"));
-    x->setTitleText(QStringLiteral("レース（日付順）"));
-    auto* y = new QValueAxis;
-    y->setRange(static_cast<double>(low), static_cast<double>(std::max<qint64>(high, low + 100)));
-    y->setLabelFormat(QStringLiteral("%d"));
-    y->setTitleText(QStringLiteral("円"));
-    y->applyNiceNumbers();
-    balance->addAxis(x, Qt::AlignBottom);
-    balance->addAxis(y, Qt::AlignLeft);
-    line->attachAxis(x);
-    line->attachAxis(y);
+    // Running balance from 0 through every race.
+    std::vector<QPointF> balance;
+    balance.reserve(m_figures.Balance.size() + 1);
+    balance.emplace_back(0, 0);
+    for (std::size_t i = 0; i < m_figures.Balance.size(); ++i)
+        balance.emplace_back(static_cast<double>(i + 1), static_cast<double>(m_figures.Balance[i]));
+    // With few races recorded, the axes still count ten races and a thousand yen.
+    m_balanceChart->ShowLine(std::move(balance), QSizeF(10, 1000), QStringLiteral("レース（日付順）"),
+                             QStringLiteral("円"),
+                             [](double yen) { return Yen(std::llround(yen)).chopped(1); });
 
-    // Hit rate of each pair kind, in percent.
-    QChart* rates = m_hitRateChart->chart();
-    rates->removeAllSeries();
-    for (QAbstractAxis* axis : rates->axes())
-        rates->removeAxis(axis);
-    auto* set = new QBarSet(QStringLiteral("的中率"));
+    // Hit rate of each pair kind, from 0% to 100%.
     QStringList kinds;
-    double top = 10;
+    std::vector<double> rates;
     for (std::size_t k = 0; k < PairKindNames.size(); ++k) {
         const KindFigures& kind = m_figures.Totals.Kinds[k];
-        const double rate = kind.Bets == 0
-                                ? 0.0
-                                : 100.0 * static_cast<double>(kind.Hits) / static_cast<double>(kind.Bets);
-        *set << std::round(rate * 10.0) / 10.0; // one decimal, as the tables show it
-        top = std::max(top, rate);
         kinds << QString::fromUtf8(PairKindNames[k]);
+        rates.push_back(Rate(kind.Hits, kind.Bets));
     }
-    auto* bars = new QBarSeries;
-    bars->append(set);
-    bars->setLabelsVisible(true);
-    bars->setLabelsFormat(QStringLiteral("@value%"));
-    bars->setLabelsPrecision(4); // significant digits: "9.1", "12.3", "100"
-    bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    set->setLabelColor(Qt::black);
-    rates->addSeries(bars);
-    auto* categories = new QBarCategoryAxis;
-    categories->append(kinds);
-    auto* percent = new QValueAxis;
-    percent->setRange(0, std::ceil(top * 1.15 / 10) * 10); // room for the labels above the bars
-    percent->setTickCount(static_cast<int>(std::ceil(top * 1.15 / 10)) + 1);
-    percent->setLabelFormat(QStringLiteral("%d%%"));
-    rates->addAxis(categories, Qt::AlignBottom);
-    rates->addAxis(percent, Qt::AlignLeft);
-    bars->attachAxis(categories);
-    bars->attachAxis(percent);
+    m_hitRateChart->ShowBars(kinds, std::move(rates), AxisScale{0, 100, 20},
+                             [](double percent) { return Percent(percent); });
 }
 
 void StatsDialog::OpenRace(int row)

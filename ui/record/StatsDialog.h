@@ -17,10 +17,10 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class QTableWidget;
-class QChartView;
 
 namespace perumoa {
 
+class Chart;
 class MessageBoxes;
 class RecordStore;
 class JudgedRaceModel;
@@ -37,7 +37,8 @@ public:
     StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener openSheet, QWidget* parent = nullptr);
     ~StatsDialog() override;
 
-    // Counts again for the period and venue chosen.
+    // Counts again for the period and venue chosen; a period whose start is after its end is
+    // turned round first, and the note beside it says so.
     void Recount();
     const RecordFigures& Figures() const { return m_figures; }
 
@@ -47,8 +48,9 @@ public:
     QComboBox* VenueCombo() const { return m_venue; }
     QTableWidget* KindTable() const { return m_kinds; }
     QTableView* RaceTable() const { return m_races; }
-    QChartView* BalanceChart() const { return m_balanceChart; }
-    QChartView* HitRateChart() const { return m_hitRateChart; }
+    QLabel* PeriodNote() const { return m_periodNote; }
+    Chart* BalanceChart() const { return m_balanceChart; }
+    Chart* HitRateChart() const { return m_hitRateChart; }
 
     QPushButton* ClearButton() const { return m_clearButton; }
     QPushButton* DeleteButton() const { return m_deleteButton; }
@@ -76,8 +78,9 @@ private:
     QTableWidget* m_kinds = nullptr;
     QTableView* m_races = nullptr;
     JudgedRaceModel* m_model = nullptr;
-    QChartView* m_balanceChart = nullptr;
-    QChartView* m_hitRateChart = nullptr;
+    QLabel* m_periodNote = nullptr;
+    Chart* m_balanceChart = nullptr;
+    Chart* m_hitRateChart = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
 

@@ -74,7 +74,7 @@ StartupDialog::StartupDialog(DialogContext context, Clock& clock, QWidget* paren
     QLabel* advice = MakeWrappedLabel(
         QStringLiteral("Label2"),
         QStringLiteral("※PATでデータを読込んでから利用したい方は、キャンセルをクリックして終了していただき、"
-                       "PAT複勝データデータを読込んでから起動して下さい。"),
+                       "PAT複勝データを読込んでから起動して下さい。"),
         7560, this);
     QFont underlined = advice->font();
     underlined.setUnderline(true);

@@ -1,0 +1,68 @@
+#pragma once
+// A saved web page parsed by libxml2's HTML parser in the charset the page declares, and the few
+// questions the page readers ask of it: elements by XPath, their text, attributes and classes.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _xmlDoc;
+struct _xmlNode;
+
+namespace perumoa::formats {
+
+using HtmlNode = const _xmlNode*;
+
+// A page of the web is refused unread past this size.
+inline constexpr std::size_t MaxPageBytes = 16u << 20;
+
+class HtmlPage {
+public:
+    HtmlPage();
+    ~HtmlPage();
+    HtmlPage(HtmlPage&&) noexcept;
+    HtmlPage& operator=(HtmlPage&&) noexcept;
+
+    // Parses the bytes in the charset the page declares (<meta charset> or the http-equiv
+    // Content-Type; UTF-8 when none is declared). Returns "" when parsed, otherwise a one-line
+    // Japanese message: an empty page, a page cut short (no closing </html>), an unknown charset.
+    std::string Parse(std::string_view bytes);
+
+    // The elements an XPath expression selects, in document order, under `context` (the whole
+    // page when null).
+    std::vector<HtmlNode> Select(const std::string& xpath, HtmlNode context = nullptr) const;
+    // The first of them, or null.
+    HtmlNode First(const std::string& xpath, HtmlNode context = nullptr) const;
+
+    const std::string& Charset() const { return charset_; }
+
+private:
+    std::unique_ptr<_xmlDoc, void (*)(_xmlDoc*)> doc_;
+    std::string charset_;
+};
+
+// An XPath step's test for an element whose class list holds `name`.
+std::string HasClassTest(std::string_view name);
+
+// The element's text with every run of white space (the no-break space included) made one
+// space, trimmed. UTF-8.
+std::string Text(HtmlNode node);
+
+// The texts of the element's lines: its text split at <br> and at block children, each trimmed,
+// empty lines left out.
+std::vector<std::string> TextLines(HtmlNode node);
+
+std::string Attribute(HtmlNode node, const char* name);
+
+// Whether the element's class list holds `name`.
+bool HasClass(HtmlNode node, std::string_view name);
+
+// A whole number made of the leading ASCII digits of `text` (full-width digits too), or -1
+// when it does not start with a digit. Stops at the first other character.
+int LeadingNumber(std::string_view text);
+
+// The index 1..10 of the first venue name found in `text` (札幌 … 小倉), or 0.
+int VenueInText(std::string_view text);
+
+} // namespace perumoa::formats

@@ -1,0 +1,41 @@
+#pragma once
+// A race card from the saved pages of a race: the past-performance page gives the runners, the
+// heading and the figures, the place-odds page (HTML or the odds JSON) the odds. Pages are told
+// apart by what they hold, not by their names.
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/RaceCard.h"
+#include "formats/PastPerformancePage.h"
+#include "formats/PlaceOddsPage.h"
+#include "formats/ResultsPage.h"
+#include "patdata/CardFile.h"
+
+namespace perumoa::formats {
+
+using RacePage = std::variant<PastPerformancePage, PlaceOddsPage, ResultsPage>;
+
+// Whether the bytes look like a web page or the odds JSON rather than a card: markup ('<' first)
+// or the odds JSON's "status" and "data".
+bool LooksLikePage(std::string_view bytes);
+
+// Reads a page of any of the kinds. Returns "" when read, otherwise a Japanese message naming
+// what was looked for and not found.
+std::string ReadRacePage(std::string_view bytes, RacePage& page);
+
+// The page's kind as the messages name it: "出馬表（5走）", "複勝オッズ", "レース結果".
+std::string PageKindName(const RacePage& page);
+const PageHeading& HeadingOf(const RacePage& page);
+
+// Refuses pages of two different races, naming both: "" when every page given can be of one race.
+std::string CheckSameRace(const std::vector<RacePage>& pages);
+
+// The card of the pages: at most one past-performance page and one place-odds page (a results
+// page makes no card). The figures are the finishing positions or the popularity ranks as
+// `kind` says, 前1走 the latest; a scratched horse has no odds and its figure cells disabled.
+// Returns "" when made (the card is then replaced), otherwise the refusal and the card as it was.
+std::string CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, CardDocument& card);
+
+} // namespace perumoa::formats

@@ -1,0 +1,43 @@
+#pragma once
+// The place odds (複勝) of a race: the odds page of the racing authority's site saved as HTML, or
+// the odds JSON that the race site's odds pages load.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/HtmlPage.h"
+#include "formats/RaceTitleBlock.h"
+
+namespace perumoa::formats {
+
+struct PlaceOddsRunner {
+    int Horse = 0;
+    bool Scratched = false; // 取消 or 除外 in place of odds ("---.-" or 0 in the JSON)
+    std::string Low, High;  // "3.1", at most five characters; empty when scratched
+};
+
+struct PlaceOddsPage {
+    int RunnerCount = 0; // the highest horse number
+    PageHeading Heading; // what the page says of its race; the JSON says nothing
+    std::string Time;    // the odds' time as the page gives it, e.g. "2026-12-13 15:20:00", or ""
+    std::vector<PlaceOddsRunner> Runners;
+};
+
+// Whether the page has the place-odds cells (td.odds_fuku).
+bool IsPlaceOddsPage(const HtmlPage& page);
+
+// Per horse a row with td.num (the horse number) and td.odds_fuku holding span.min and span.max,
+// or 取消 / 除外. The race from .race_header ("中山 11レース"). Returns "" when read, otherwise a
+// Japanese message naming what was looked for and not found.
+std::string ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out);
+std::string ReadPlaceOddsPage(std::string_view bytes, PlaceOddsPage& out);
+
+// {"status": "result"|"middle"|"yoso", "data": {"official_datetime": "...", "odds": {"2":
+// {"01": ["3.1", "4.1", "5"], ...}}}}: key "2" holds the place odds as [low, high, popularity].
+// Forecast odds ("yoso", without key "2") are refused: sales have not started.
+std::string ReadPlaceOddsJson(std::string_view bytes, PlaceOddsPage& out);
+
+// Whether the bytes look like JSON (the first character that is not white space is '{').
+bool LooksLikeJson(std::string_view bytes);
+
+} // namespace perumoa::formats

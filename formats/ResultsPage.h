@@ -1,0 +1,28 @@
+#pragma once
+// The results page of a race: the horses placed and every wide (ワイド) pair with its payout.
+#include <string>
+#include <string_view>
+
+#include "engine/Judging.h"
+#include "formats/HtmlPage.h"
+#include "formats/RaceTitleBlock.h"
+
+namespace perumoa::formats {
+
+struct ResultsPage {
+    int RunnerCount = 0; // the highest horse number of the finishing order
+    PageHeading Heading;
+    RaceOutcome Outcome; // placed first to third in finishing order (more with dead heats)
+};
+
+// Whether the page has a payout table (table.Payout_Detail_Table).
+bool IsResultsPage(const HtmlPage& page);
+
+// The finishing order (tr.HorseList rows: the place in .Rank or the first cell, 馬番 in the
+// third cell) and table.Payout_Detail_Table[summary="ワイド"]: the pairs as ul/li lists in
+// td.Result and the payouts one per line in td.Payout ("620円<br />6,940円"). Returns "" when
+// read, otherwise a Japanese message naming what was looked for and not found.
+std::string ReadResultsPage(const HtmlPage& page, ResultsPage& out);
+std::string ReadResultsPage(std::string_view bytes, ResultsPage& out);
+
+} // namespace perumoa::formats

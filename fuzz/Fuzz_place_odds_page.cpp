@@ -1,0 +1,37 @@
+// The place-odds page (HTML) and the odds JSON: any bytes are read or refused; odds read are
+// texts of at most five characters, none for a scratched horse, and make a card the card file
+// takes back.
+#include <cstdint>
+#include <string_view>
+
+#include "formats/PlaceOddsPage.h"
+#include "fuzz/PageChecks.h"
+
+using perumoa::fuzz::Check;
+
+namespace {
+
+void CheckOdds(const perumoa::formats::PlaceOddsPage& page)
+{
+    Check(!page.Runners.empty() && page.RunnerCount >= 1 && page.RunnerCount <= perumoa::MaxRunners);
+    for (const auto& runner : page.Runners) {
+        Check(runner.Horse >= 1 && runner.Horse <= page.RunnerCount);
+        Check(runner.Scratched == runner.Low.empty() && runner.Scratched == runner.High.empty());
+        Check(runner.Low.size() <= 5 && runner.High.size() <= 5);
+    }
+    perumoa::fuzz::CheckHeading(page.Heading);
+    perumoa::fuzz::CheckCardOfPage(page);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    perumoa::formats::PlaceOddsPage html, json;
+    if (perumoa::formats::ReadPlaceOddsPage(bytes, html).empty())
+        CheckOdds(html);
+    if (perumoa::formats::ReadPlaceOddsJson(bytes, json).empty())
+        CheckOdds(json);
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The results page: any bytes are read or refused; a result read is sound for its runner count
+// (placed horses and wide pairs in range, payouts of 100 yen or more) and makes no card.
+#include <cstdint>
+#include <string_view>
+
+#include "formats/ResultsPage.h"
+#include "fuzz/PageChecks.h"
+
+using perumoa::fuzz::Check;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    perumoa::formats::ResultsPage page;
+    if (!perumoa::formats::ReadResultsPage(bytes, page).empty())
+        return 0;
+    Check(perumoa::CheckOutcome(page.Outcome, page.RunnerCount).empty());
+    for (const perumoa::WidePayout& pay : page.Outcome.Wide)
+        Check(pay.A < pay.B && pay.Yen >= perumoa::MinWideYen);
+    perumoa::fuzz::CheckHeading(page.Heading);
+    perumoa::formats::RacePage any;
+    Check(!perumoa::formats::ReadRacePage(bytes, any).empty() || any.index() == 2);
+    return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What every page reader must keep, whatever the bytes: a page read makes a card (or a result)
+// that the card file writes and reads back, every number in range.
+#include "formats/PageCard.h"
+#include "fuzz/FuzzCheck.h"
+
+namespace perumoa::fuzz {
+
+inline void CheckCardOfPage(formats::RacePage page)
+{
+    CardDocument card;
+    card.RunnerCount = 12;
+    const std::string refused = formats::CardFromPages({std::move(page)}, FigureKind::FinishingPosition, card);
+    if (!refused.empty()) {
+        Check(card.RunnerCount == 12); // the card is left as it was
+        return;
+    }
+    Check(card.RunnerCount >= 1 && card.RunnerCount <= MaxRunners);
+    CardDocument back;
+    Check(!ParseJsonCard(CardJson(card), back).has_value());
+    Check(back.RunnerCount == card.RunnerCount);
+}
+
+inline void CheckHeading(const formats::PageHeading& heading)
+{
+    Check(heading.Venue >= 0 && heading.Venue <= 10);
+    Check(heading.Race >= 0 && heading.Race <= 12);
+    Check(heading.Date.empty() || heading.Date.size() == 10);
+    (void)formats::HeadingName(heading);
+}
+
+} // namespace perumoa::fuzz

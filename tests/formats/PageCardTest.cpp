@@ -1,0 +1,123 @@
+// The card made from a race's pages: what the past-performance and odds pages give, and the
+// pages that cannot make one card.
+#include <gtest/gtest.h>
+
+#include "formats/PageCard.h"
+#include "tests/formats/PageFixtures.h"
+
+namespace perumoa::formats {
+namespace {
+
+using test::PageBytes;
+using test::Replaced;
+
+RacePage Read(const std::string& bytes)
+{
+    RacePage page;
+    const std::string refused = ReadRacePage(bytes, page);
+    EXPECT_EQ(refused, "");
+    return page;
+}
+
+RacePage ReadFile(const char* name) { return Read(PageBytes(name)); }
+
+TEST(PageCardTest, PagesAreToldApartByWhatTheyHold)
+{
+    EXPECT_EQ(PageKindName(ReadFile("past_eucjp.html")), "出馬表（5走）");
+    EXPECT_EQ(PageKindName(ReadFile("odds_sjis.html")), "複勝オッズ");
+    EXPECT_EQ(PageKindName(ReadFile("odds.json")), "複勝オッズ");
+    EXPECT_EQ(PageKindName(ReadFile("result_utf8.html")), "レース結果");
+    RacePage page;
+    EXPECT_NE(ReadRacePage("<html><body><table><tr><td>1</td></tr></table></body></html>", page)
+                  .find("どのページでもありません"),
+              std::string::npos);
+    EXPECT_TRUE(LooksLikePage(PageBytes("odds.json")));
+    EXPECT_FALSE(LooksLikePage(R"({"RunnerCount": 9, "Cells": []})"));
+}
+
+// Figures of the chosen kind with 前1走 the latest, odds, the heading and the time line; the
+// scratched horse has no odds and its figure cells disabled in red, as an import leaves them.
+TEST(PageCardTest, PastPerformancesAndOddsMakeTheCard)
+{
+    struct Case {
+        FigureKind Kind;
+        RunnerCells Horse1;
+        RunnerCells Horse2;
+    };
+    const Case cases[] = {
+        {FigureKind::FinishingPosition, {"2", "3", "1", "1.2", "1.5"}, {"6", "", "4", "3.1", "4.1"}},
+        {FigureKind::PopularityRank, {"1", "2", "5", "1.2", "1.5"}, {"3", "", "4", "3.1", "4.1"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* odds : {"odds.json", "odds_sjis.html"}) {
+            CardDocument card;
+            ASSERT_EQ(CardFromPages({ReadFile(odds), ReadFile("past_utf8.html")}, c.Kind, card), "");
+            EXPECT_EQ(card.RunnerCount, 9);
+            EXPECT_EQ(card.Heading.Venue, "中山");
+            EXPECT_EQ(card.Heading.RaceNumber, 11);
+            EXPECT_EQ(card.Heading.Title, "ペルモア記念");
+            EXPECT_EQ(card.Kind, c.Kind);
+            for (const auto& [horse, expected] : {std::pair{1, c.Horse1}, std::pair{2, c.Horse2}}) {
+                const RunnerCells& cells = card.Cells[horse];
+                EXPECT_EQ(std::tie(cells.Figure3, cells.Figure2, cells.Figure1, cells.OddsLow, cells.OddsHigh),
+                          std::tie(expected.Figure3, expected.Figure2, expected.Figure1, expected.OddsLow,
+                                   expected.OddsHigh))
+                    << odds << " " << horse;
+            }
+            EXPECT_EQ(card.Cells[4].Figure2, "");
+            EXPECT_EQ(card.Cells[6].OddsLow, "");
+            ASSERT_TRUE(card.FigureCells.has_value());
+            EXPECT_EQ((*card.FigureCells)[6], (FigureCellState{{false, false, false}, CellGround::Red}));
+            EXPECT_EQ((*card.FigureCells)[1], (FigureCellState{{true, true, true}, CellGround::White}));
+            EXPECT_EQ(card.Cells[10].Figure1, "");
+        }
+    }
+    CardDocument fromJson;
+    ASSERT_EQ(CardFromPages({ReadFile("past_eucjp.html"), ReadFile("odds.json")}, FigureKind::PopularityRank,
+                            fromJson),
+              "");
+    EXPECT_EQ(fromJson.OddsFileTime.toStdString(), "2026/12/13 15:20:00    現在");
+}
+
+TEST(PageCardTest, ThePastPerformancePageAloneMarksTheScratchedHorse)
+{
+    CardDocument card;
+    ASSERT_EQ(CardFromPages({ReadFile("past_eucjp.html")}, FigureKind::PopularityRank, card), "");
+    EXPECT_EQ((*card.FigureCells)[6], (FigureCellState{{false, false, false}, CellGround::Red}));
+    EXPECT_EQ((*card.FigureCells)[5], (FigureCellState{{true, true, true}, CellGround::Window}));
+    EXPECT_EQ(card.Cells[5].OddsLow, "");
+}
+
+TEST(PageCardTest, PagesThatMakeNoOneCardAreRefusedAndTheCardKept)
+{
+    const std::string past = PageBytes("past_utf8.html");
+    const std::string otherRace = Replaced(Replaced(past, "race_id=202606050811", "race_id=202605050810"),
+                                           "2026年12月13日", "2026年12月12日");
+    std::string fewer = Replaced(past, "<tr class=\"HorseList\" id=\"tr_9\">", "<tr class=\"Gone\">");
+    struct Case {
+        const char* Name;
+        std::vector<RacePage> Pages;
+        std::vector<const char*> Says;
+    };
+    const Case cases[] = {
+        {"two races",
+         {ReadFile("odds_sjis.html"), Read(otherRace)},
+         {"別のレースのページです", "2026-12-13 中山11R", "2026-12-12 東京10R ペルモア記念"}},
+        {"runner counts", {Read(fewer), ReadFile("odds.json")}, {"頭数が合いません", "8頭", "9頭"}},
+        {"two of a kind", {ReadFile("odds.json"), ReadFile("odds_sjis.html")}, {"同じ種類のページが2つあります"}},
+        {"results", {ReadFile("result_utf8.html")}, {"レース結果のページからはカードを作れません"}},
+    };
+    for (const Case& c : cases) {
+        CardDocument card;
+        card.RunnerCount = 12;
+        card.Cells[1].Figure1 = "7";
+        const std::string refused = CardFromPages(c.Pages, FigureKind::PopularityRank, card);
+        for (const char* says : c.Says)
+            EXPECT_NE(refused.find(says), std::string::npos) << c.Name << ": " << refused;
+        EXPECT_EQ(card.RunnerCount, 12) << c.Name;
+        EXPECT_EQ(card.Cells[1].Figure1, "7") << c.Name;
+    }
+}
+
+} // namespace
+} // namespace perumoa::formats

@@ -1,0 +1,203 @@
+// The readers of the past-performance, place-odds and results pages, in each charset the sites
+// have used, and their refusals.
+#include <gtest/gtest.h>
+
+#include "formats/PastPerformancePage.h"
+#include "formats/PlaceOddsPage.h"
+#include "formats/ResultsPage.h"
+#include "tests/formats/PageFixtures.h"
+
+namespace perumoa::formats {
+namespace {
+
+using test::PageBytes;
+using test::Replaced;
+
+const PastPerformanceRunner& Runner(const PastPerformancePage& page, int horse)
+{
+    for (const PastPerformanceRunner& runner : page.Runners)
+        if (runner.Horse == horse)
+            return runner;
+    throw std::runtime_error("no horse " + std::to_string(horse));
+}
+
+const PlaceOddsRunner& Runner(const PlaceOddsPage& page, int horse)
+{
+    for (const PlaceOddsRunner& runner : page.Runners)
+        if (runner.Horse == horse)
+            return runner;
+    throw std::runtime_error("no horse " + std::to_string(horse));
+}
+
+class PastPerformanceCharset : public ::testing::TestWithParam<const char*> {};
+
+// The 5走 table only (not the help block's sample row, not the row a script writes), 前1走 the
+// latest of the runs, missing and 中止 runs empty, the 取消 row scratched.
+TEST_P(PastPerformanceCharset, ReadsTheRunnersTheirLastThreeRunsAndTheRace)
+{
+    PastPerformancePage page;
+    ASSERT_EQ(ReadPastPerformancePage(PageBytes(GetParam()), page), "");
+    EXPECT_EQ(page.RunnerCount, 9);
+    EXPECT_EQ(page.Runners.size(), 9u);
+    EXPECT_EQ(page.Heading.Date, "2026-12-13");
+    EXPECT_EQ(page.Heading.Venue, 6); // 中山, from the race id's digits 5-6
+    EXPECT_EQ(page.Heading.Race, 11);
+    EXPECT_EQ(page.Heading.Title, "ペルモア記念");
+
+    struct Expected {
+        int Horse;
+        std::array<PastRun, 3> Runs;
+        bool Scratched;
+    };
+    const Expected cases[] = {
+        {1, {{{1, 5}, {3, 2}, {2, 1}}}, false}, // a fourth run is not taken
+        {2, {{{4, 4}, {0, 0}, {6, 3}}}, false}, // 前2走 中止
+        {4, {{{7, 9}, {0, 0}, {0, 0}}}, false}, // one run only
+        {6, {{{3, 3}, {4, 2}, {1, 1}}}, true},  // 取消
+        {8, {{{11, 10}, {13, 14}, {6, 5}}}, false},
+    };
+    for (const Expected& c : cases) {
+        const PastPerformanceRunner& runner = Runner(page, c.Horse);
+        EXPECT_EQ(runner.Scratched, c.Scratched) << c.Horse;
+        for (std::size_t r = 0; r < 3; ++r) {
+            EXPECT_EQ(runner.Runs[r].Position, c.Runs[r].Position) << c.Horse << "番 前" << r + 1 << "走";
+            EXPECT_EQ(runner.Runs[r].Popularity, c.Runs[r].Popularity) << c.Horse << "番 前" << r + 1 << "走";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PastPerformanceCharset, ::testing::Values("past_utf8.html", "past_eucjp.html"));
+
+TEST(PlaceOddsPageTest, TheOddsPageInShiftJisAndUtf8AndTheOddsJsonGiveTheSameOdds)
+{
+    PlaceOddsPage sjis, utf8, json;
+    ASSERT_EQ(ReadPlaceOddsPage(PageBytes("odds_sjis.html"), sjis), "");
+    ASSERT_EQ(ReadPlaceOddsPage(PageBytes("odds_utf8.html"), utf8), "");
+    ASSERT_EQ(ReadPlaceOddsJson(PageBytes("odds.json"), json), "");
+    for (const PlaceOddsPage* page : {&sjis, &utf8, &json}) {
+        EXPECT_EQ(page->RunnerCount, 9);
+        EXPECT_EQ(Runner(*page, 1).Low, "1.2");
+        EXPECT_EQ(Runner(*page, 8).High, "11.0");
+        EXPECT_EQ(Runner(*page, 5).High, "45.6");
+        EXPECT_TRUE(Runner(*page, 6).Scratched); // 取消, "---.-"
+        EXPECT_EQ(Runner(*page, 6).Low, "");
+        EXPECT_FALSE(Runner(*page, 7).Scratched);
+    }
+    EXPECT_EQ(sjis.Heading.Venue, 6);
+    EXPECT_EQ(sjis.Heading.Race, 11);
+    EXPECT_EQ(sjis.Heading.Date, "2026-12-13");
+    EXPECT_EQ(json.Time, "2026-12-13 15:20:00");
+    EXPECT_FALSE(json.Heading.Known());
+}
+
+TEST(PlaceOddsPageTest, ShiftJisPagesAreReadAsCodePage932)
+{
+    HtmlPage page;
+    ASSERT_EQ(page.Parse(PageBytes("odds_sjis.html")), "");
+    EXPECT_EQ(Text(page.First("//h1")), "髙橋①記念"); // neither is in JIS X 0208
+}
+
+TEST(ResultsPageTest, PlacedHorsesAndWidePairsWithDeadHeats)
+{
+    struct Case {
+        const char* Page;
+        std::vector<std::int16_t> Placed;
+        std::vector<std::array<int, 3>> Wide;
+    };
+    const Case cases[] = {
+        {"result_utf8.html", {3, 9, 1}, {{3, 9, 250}, {1, 3, 180}, {1, 9, 6940}}},
+        {"result_deadheat_eucjp.html",
+         {3, 9, 1, 7},
+         {{3, 9, 250}, {1, 3, 180}, {3, 7, 320}, {1, 9, 620}, {7, 9, 1230}}},
+    };
+    for (const Case& c : cases) {
+        ResultsPage page;
+        ASSERT_EQ(ReadResultsPage(PageBytes(c.Page), page), "") << c.Page;
+        EXPECT_EQ(page.Outcome.Placed, c.Placed) << c.Page;
+        ASSERT_EQ(page.Outcome.Wide.size(), c.Wide.size()) << c.Page;
+        for (std::size_t i = 0; i < c.Wide.size(); ++i) {
+            EXPECT_EQ(page.Outcome.Wide[i].A, c.Wide[i][0]) << c.Page << " " << i;
+            EXPECT_EQ(page.Outcome.Wide[i].B, c.Wide[i][1]) << c.Page << " " << i;
+            EXPECT_EQ(page.Outcome.Wide[i].Yen, c.Wide[i][2]) << c.Page << " " << i;
+        }
+        EXPECT_EQ(page.Heading.Venue, 6);
+        EXPECT_EQ(page.Heading.Race, 11);
+        EXPECT_EQ(page.RunnerCount, 9);
+    }
+}
+
+TEST(PageReadersTest, BadPagesAreRefusedNamingWhatWasNotFound)
+{
+    const std::string past = PageBytes("past_utf8.html");
+    const std::string result = PageBytes("result_utf8.html");
+    const std::string odds = PageBytes("odds_sjis.html");
+    enum Reader { Past, Odds, Json, Results };
+    struct Case {
+        const char* Name;
+        Reader Reads;
+        std::string Bytes;
+        const char* Says;
+    };
+    const Case cases[] = {
+        {"empty", Past, "  \n", "ページが空です"},
+        {"cut", Past, past.substr(0, past.size() / 2), "途中で切れています"},
+        {"unknown charset", Past, Replaced(past, "charset=\"UTF-8\"", "charset=\"KOI8-R\""),
+         "文字コード「KOI8-R」"},
+        {"another kind", Past, result, "出馬表（5走）の表（table#sort_table）が見つかりません"},
+        {"layout changed", Past, Replaced(past, "\"HorseList", "\"UmaList"),
+         "馬の行（tr.HorseList）が見つかりません"},
+        {"no horse number", Past,
+         Replaced(past, "<td class=\"Waku Txt_C\">3</td>", "<td class=\"Waku Txt_C\"></td>"),
+         "3頭目（tr.HorseList）: 馬番（2列目）が見つかりません"},
+        {"horse twice", Past,
+         Replaced(past, "<td class=\"Waku Txt_C\">3</td>", "<td class=\"Waku Txt_C\">2</td>"),
+         "2番が2度あります"},
+        {"odds of another kind", Odds, past, "複勝オッズの欄（td.odds_fuku）が見つかりません"},
+        {"odds not numbers", Odds, Replaced(odds, "<span class=\"min\">3.1", "<span class=\"min\">abc"),
+         "2番のオッズ「abc」「4.1」が読めません"},
+        {"forecast odds", Json, PageBytes("odds_yoso.json"), "発売前です"},
+        {"broken json", Json, "{\"status\": \"result\", \"data\": {", "JSON として読めません"},
+        {"json without place odds", Json, R"({"status": "middle", "data": {"odds": {"1": {}}}})",
+         "\"2\"）が見つかりません"},
+        {"results of another kind", Results, past, "払戻の表（table.Payout_Detail_Table）が見つかりません"},
+        {"no wide row", Results,
+         Replaced(Replaced(result, "class=\"Wide\"", "class=\"Trio\""), ">ワイド<", ">3連複<"),
+         "ワイドの払戻（table.Payout_Detail_Table[summary=\"ワイド\"]）が見つかりません"},
+        {"payouts missing", Results, Replaced(result, "<br />6,940円", ""),
+         "ワイドの組番（3組）と払戻金（2行）が合いません"},
+        {"payout no amount", Results, Replaced(result, "6,940円", "六千円"), "払戻金「六千円」が読めません"},
+    };
+    for (const Case& c : cases) {
+        std::string refused;
+        switch (c.Reads) {
+        case Past: {
+            PastPerformancePage page;
+            refused = ReadPastPerformancePage(c.Bytes, page);
+            break;
+        }
+        case Odds:
+        case Json: {
+            PlaceOddsPage page;
+            refused = c.Reads == Odds ? ReadPlaceOddsPage(c.Bytes, page) : ReadPlaceOddsJson(c.Bytes, page);
+            break;
+        }
+        case Results: {
+            ResultsPage page;
+            refused = ReadResultsPage(c.Bytes, page);
+            break;
+        }
+        }
+        EXPECT_NE(refused.find(c.Says), std::string::npos) << c.Name << ": " << refused;
+    }
+}
+
+TEST(HtmlPageTest, ThePageWithoutADeclaredCharsetIsUtf8)
+{
+    HtmlPage page;
+    ASSERT_EQ(page.Parse("<html><body><p>中山&nbsp; 11R</p></body></html>"), "");
+    EXPECT_EQ(page.Charset(), "UTF-8");
+    EXPECT_EQ(Text(page.First("//p")), "中山 11R");
+}
+
+} // namespace
+} // namespace perumoa::formats
