@@ -63,7 +63,9 @@ QString MarksText(const std::array<std::int16_t, 5>& marks)
 
 int List(RecordStore& store, const Arguments& a)
 {
-    const std::vector<RecordSummary> rows = store.List();
+    const RecordRead<std::vector<RecordSummary>> rows = store.List();
+    if (!rows.Ok())
+        return Fail(rows.Failed, ExitUsage);
     if (a.Format == Output::Csv) {
         QByteArray out = "Date,Venue,Race,Sequence,Title,RunnerCount,◎,○,▲,△1,△2,Result\r\n";
         for (const RecordSummary& row : rows) {
@@ -181,7 +183,10 @@ int Result(RecordStore& store, const Arguments& a)
     if (auto refused = FindRace(store, QStringLiteral("result"), a, key, id))
         return Fail(refused->Message);
     const QString race = key.Date.toString(Qt::ISODate) + u' ' + RaceName(key);
-    const std::optional<RaceOutcome> before = store.Load(id).value_or(RecordedRace{}).Outcome;
+    const RecordRead<std::optional<RecordedRace>> recorded = store.Load(id);
+    if (!recorded.Ok())
+        return Fail(recorded.Failed, ExitUsage);
+    const std::optional<RaceOutcome> before = recorded.value_or(RecordedRace{}).Outcome;
     if (a.Flags.contains(QStringLiteral("--clear"))) {
         if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
             return Fail(QStringLiteral("result: --clear には --wide も --placed も付けません"));
@@ -262,7 +267,10 @@ int Stats(RecordStore& store, const Arguments& a)
         && !ReadDate(a.Values.value(QStringLiteral("--to")), filter.To))
         return Fail(QStringLiteral("--to: 2026-12-13 のような日付で指定して下さい"));
     filter.Venue = a.Values.value(QStringLiteral("--venue"));
-    const RecordFigures figures = FiguresOf(store.Judged(filter));
+    const RecordRead<std::vector<JudgedRow>> judged = store.Judged(filter);
+    if (!judged.Ok())
+        return Fail(judged.Failed, ExitUsage);
+    const RecordFigures figures = FiguresOf(judged);
     return WriteOut(FiguresOutput(figures.Totals, a.Format));
 }
 
@@ -301,20 +309,28 @@ QJsonObject RecordJson(const RecordedRace& race)
     return json;
 }
 
-// Every record, oldest first.
-std::vector<RecordedRace> AllRecords(RecordStore& store)
+// Every record, oldest first; the first read that fails is said, not skipped.
+RecordRead<std::vector<RecordedRace>> AllRecords(RecordStore& store)
 {
-    std::vector<RecordedRace> races;
-    const std::vector<RecordSummary> rows = store.List();
-    for (std::size_t i = rows.size(); i-- > 0;)
-        if (std::optional<RecordedRace> race = store.Load(rows[i].Id))
+    RecordRead<std::vector<RecordedRace>> races;
+    const RecordRead<std::vector<RecordSummary>> rows = store.List();
+    races.Failed = rows.Failed;
+    for (std::size_t i = rows.size(); races.Ok() && i-- > 0;) {
+        RecordRead<std::optional<RecordedRace>> race = store.Load(rows[i].Id);
+        races.Failed = race.Failed;
+        if (race.Ok() && race)
             races.push_back(std::move(*race));
+    }
+    if (!races.Ok())
+        races.clear();
     return races;
 }
 
 int Export(RecordStore& store, const Arguments& a)
 {
-    const std::vector<RecordedRace> races = AllRecords(store);
+    const RecordRead<std::vector<RecordedRace>> races = AllRecords(store);
+    if (!races.Ok())
+        return Fail(races.Failed, ExitUsage);
     if (a.Format == Output::Json) {
         QJsonArray all;
         for (const RecordedRace& race : races)

@@ -45,6 +45,15 @@ struct JudgedRow {
     RaceOutcome Outcome; // the wide payouts (the placed horses play no part in judging)
 };
 
+// What a read of the record gives: what was read (the rows, or the race) and, when the read
+// failed, why: Failed is then a message for the user and what was read is empty. A read that
+// fails is never taken for an empty record.
+template <typename Read>
+struct RecordRead : Read {
+    QString Failed;
+    bool Ok() const { return Failed.isEmpty(); }
+};
+
 // How a record is opened.
 enum class RecordOpening {
     Own,      // the program's own record: folders made, a damaged file kept aside and a fresh one begun
@@ -112,13 +121,15 @@ public:
     QString Delete(qint64 raceId);
 
     // Newest first.
-    std::vector<RecordSummary> List(const RecordFilter& filter = {}) const;
-    std::optional<RecordedRace> Load(qint64 raceId) const;
+    RecordRead<std::vector<RecordSummary>> List(const RecordFilter& filter = {}) const;
+    // The race, or none when it is not recorded; a stored result that cannot be read fails the read.
+    RecordRead<std::optional<RecordedRace>> Load(qint64 raceId) const;
     std::optional<qint64> Find(const RaceKey& key) const;
-    // The races with a result, oldest first (date, venue, race, sequence).
-    std::vector<JudgedRow> Judged(const RecordFilter& filter = {}) const;
+    // The races with a result, oldest first (date, venue, race, sequence). A race whose stored
+    // result cannot be read fails the read, naming the race: it is never left out of the figures.
+    RecordRead<std::vector<JudgedRow>> Judged(const RecordFilter& filter = {}) const;
     // Venue names that occur in the record, in order.
-    QStringList Venues() const;
+    RecordRead<QStringList> Venues() const;
 
     // Many races in one transaction (benchmarks, imports of generated seasons).
     QString RecordMany(std::vector<RecordedRace>& races,

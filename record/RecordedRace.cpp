@@ -1,7 +1,5 @@
 #include "record/RecordedRace.h"
 
-#include <limits>
-
 namespace perumoa {
 namespace {
 
@@ -74,26 +72,51 @@ bool ParsePlacedText(const QString& text, std::vector<std::int16_t>& placed)
     return true;
 }
 
-bool ParseWideText(const QString& text, std::vector<WidePayout>& wide)
+bool ParseWideText(std::string_view text, std::vector<WidePayout>& wide)
 {
+    // Read in place: the figures read a season of these.
+    constexpr std::size_t MaxDigits[3] = {2, 2, 9};
     std::vector<WidePayout> out;
-    for (const QStringView part : QStringView(text).split(u',')) {
-        const qsizetype dash = part.indexOf(u'-');
-        const qsizetype colon = part.indexOf(u':');
-        if (dash < 0 || colon < dash)
+    int values[3] = {0, 0, 0};
+    std::size_t digits = 0;
+    int part = 0;
+    const auto endPair = [&] {
+        if (part != 2 || digits == 0)
             return false;
-        int a = 0;
-        int b = 0;
-        bool ok = false;
-        const qlonglong yen = part.sliced(colon + 1).trimmed().toLongLong(&ok);
-        if (!SmallNumber(part.first(dash), a) || !SmallNumber(part.sliced(dash + 1, colon - dash - 1), b)
-            || !ok || yen < 0 || yen > std::numeric_limits<int>::max())
+        out.push_back(WidePayout{static_cast<std::int16_t>(values[0]), static_cast<std::int16_t>(values[1]),
+                                 values[2]});
+        values[0] = values[1] = values[2] = 0;
+        digits = 0;
+        part = 0;
+        return true;
+    };
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (++digits > MaxDigits[part])
+                return false;
+            values[part] = values[part] * 10 + (c - '0');
+        } else if ((c == '-' && part == 0) || (c == ':' && part == 1)) {
+            if (digits == 0)
+                return false;
+            ++part;
+            digits = 0;
+        } else if (c != ',' || !endPair()) {
             return false;
-        out.push_back(
-            WidePayout{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), static_cast<int>(yen)});
+        }
     }
+    if (!endPair())
+        return false;
     wide = std::move(out);
     return true;
+}
+
+bool ParseWideText(const QString& text, std::vector<WidePayout>& wide)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0x7f)
+            return false;
+    const QByteArray latin = text.toLatin1();
+    return ParseWideText(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())), wide);
 }
 
 } // namespace perumoa

@@ -2,6 +2,7 @@
 // One forecast as the record keeps it, and the short texts that hold a result:
 // placed horses "3,7,12" and wide payouts "3-7:230,3-12:450,7-12:1020".
 #include <optional>
+#include <string_view>
 
 #include <QDate>
 #include <QString>
@@ -43,8 +44,11 @@ QString RaceName(const RaceKey& key);
 
 QString PlacedText(const std::vector<std::int16_t>& placed);
 QString WideText(const std::vector<WidePayout>& wide);
-// The inverse of the two above; false on anything else (nothing partial is kept).
+// The inverse of the two above; false on anything else (nothing partial is kept). The wide payouts
+// are the one reader of the stored column: "A-B:yen" pairs joined by commas, horse numbers of one
+// or two digits, the yen at most nine digits; no spaces, nothing empty.
 bool ParsePlacedText(const QString& text, std::vector<std::int16_t>& placed);
+bool ParseWideText(std::string_view text, std::vector<WidePayout>& wide);
 bool ParseWideText(const QString& text, std::vector<WidePayout>& wide);
 
 } // namespace perumoa

@@ -10,6 +10,7 @@
 
 #include "record/RecordStore.h"
 #include "tests/common/CliRunner.h"
+#include "tests/record/RecordFixture.h"
 #include "tools/racegen/RaceGenerator.h"
 
 namespace perumoa::test {
@@ -288,6 +289,38 @@ TEST_F(CliRecordStoreTest, BadResultsAreRefusedAndNothingStored)
 
 // A damaged file named with --db is the user's: refused by name and left as it is (the program's
 // own record is set aside instead, see CliRecordMendTest).
+TEST_F(CliRecordStoreTest, ARecordThatCannotBeReadIsSaidOnStderrNotListedAsEmpty)
+{
+    const CliResult entered = Record({QStringLiteral("result"), QStringLiteral("2026-12-13"),
+                                      QStringLiteral("東京"), QStringLiteral("11"),
+                                      QStringLiteral("--placed"), QStringLiteral("4,1,7"),
+                                      QStringLiteral("--wide"), QStringLiteral("1-4:230,1-7:1450,4-7:2010")});
+    ASSERT_EQ(entered.Status, 0) << entered.Err.toStdString();
+    const struct {
+        const char* damage;
+        const char* said;
+    } cases[] = {
+        {"UPDATE results SET wide = '1-4:230,1-7:1450,4-7:20 10'",
+         "2026/12/13 東京 第11レース の結果が読めません"},
+        {"DROP TABLE results", "記録を読めませんでした（"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(DamageRecord(Db(), QString::fromUtf8(c.damage)), QString());
+        for (const QStringList& args : {QStringList{QStringLiteral("stats")},
+                                        QStringList{QStringLiteral("export"), QStringLiteral("--csv")}}) {
+            SCOPED_TRACE(c.damage + (u' ' + args.join(u' ')).toStdString());
+            const CliResult read = Record(args);
+            EXPECT_EQ(read.Status, 2);
+            EXPECT_TRUE(read.Out.isEmpty());
+            EXPECT_TRUE(read.ErrText().contains(QString::fromUtf8(c.said))) << read.Err.toStdString();
+        }
+    }
+    const CliResult list = Record({QStringLiteral("list")});
+    EXPECT_EQ(list.Status, 2);
+    EXPECT_TRUE(list.Out.isEmpty());
+    EXPECT_TRUE(list.ErrText().contains(QStringLiteral("results"))) << list.Err.toStdString();
+}
+
 TEST_F(CliRecordTest, ADamagedRecordNamedWithDbIsRefusedAndLeftAsItIs)
 {
     const QString db = Write(QStringLiteral("broken.sqlite"), QByteArray(5000, 'x'));

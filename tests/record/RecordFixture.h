@@ -1,5 +1,8 @@
 #pragma once
 // A record in a temporary folder and races to put in it.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "record/RecordStore.h"
@@ -31,5 +34,27 @@ public:
     QTemporaryDir dir;
     QString Path() const { return dir.filePath(QStringLiteral("record.sqlite")); }
 };
+
+// Damage done to a record from outside the program: raw SQL on its file through a connection of its
+// own. Empty when done, else why not.
+inline QString DamageRecord(const QString& path, const QString& sql)
+{
+    const QString name = QStringLiteral("damage");
+    QString failed;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            failed = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            if (!q.exec(sql))
+                failed = q.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return failed;
+}
 
 } // namespace perumoa::test

@@ -252,5 +252,102 @@ TEST(RecordStorePath, TheDefaultIsInTheUsersDataFolder)
     EXPECT_TRUE(RecordStore::DefaultPath().contains(QStringLiteral("qttest"))); // test mode
 }
 
+TEST(StoredWidePayouts, OneReaderTakesWhatTheRecordWritesAndNothingElse)
+{
+    const std::vector<WidePayout> written{{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}};
+    std::vector<WidePayout> read;
+    ASSERT_TRUE(ParseWideText(WideText(written), read));
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[1].B, 12);
+    EXPECT_EQ(read[2].Yen, 1020);
+    EXPECT_TRUE(ParseWideText(std::string_view("10-18:999999999"), read));
+    EXPECT_EQ(read[0].Yen, 999'999'999);
+
+    const std::vector<WidePayout> before = read;
+    for (const char* text :
+         {"", "3-7: 230", " 3-7:230", "3-7:230,", ",3-7:230", "3-7:230,,1-2:100", "3-7", "-7:230", "3-:230",
+          "3-7:", "123-7:230", "3-7:1234567890", "3-7:230x", "3-7-9:230", "3:7-230", "3-7:2,30"}) {
+        EXPECT_FALSE(ParseWideText(std::string_view(text), read)) << text;
+        EXPECT_FALSE(ParseWideText(QString::fromUtf8(text), read)) << text;
+        EXPECT_EQ(read.size(), before.size()) << text; // nothing partial kept
+    }
+    EXPECT_FALSE(ParseWideText(QStringLiteral("３-7:230"), read));
+}
+
+TEST_F(RecordStoreTest, AStoredResultThatCannotBeReadIsReportedNotSkipped)
+{
+    RecordedRace first = ExampleRace(QStringLiteral("2026-12-13"));
+    RecordedRace second = ExampleRace(QStringLiteral("2026-12-14"), QStringLiteral("中山"), 10);
+    for (RecordedRace* race : {&first, &second}) {
+        ASSERT_EQ(store->Record(*race), QString());
+        ASSERT_EQ(store->SetOutcome(race->Id, ExampleOutcome()), QString());
+    }
+    const struct {
+        const char* column;
+        const char* text;
+        const char* named;
+    } damages[] = {
+        {"wide", "1-4: 230,1-7:1450,4-7:2010", "ワイド"}, // read by one reader before, skipped by the other
+        {"wide", "", "ワイド"},
+        {"placed", "4,1,x", "着順"},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.text);
+        ASSERT_EQ(DamageRecord(Path(), QStringLiteral("UPDATE results SET %1 = '%2' WHERE race_id = %3")
+                                           .arg(QLatin1StringView(damage.column), QLatin1StringView(damage.text))
+                                           .arg(second.Id)),
+                  QString());
+        const QString named = QStringLiteral("2026/12/14 中山 第10レース");
+        const RecordRead<std::optional<RecordedRace>> loaded = store->Load(second.Id);
+        EXPECT_FALSE(loaded.Ok());
+        EXPECT_FALSE(loaded.has_value());
+        EXPECT_TRUE(loaded.Failed.contains(named)) << loaded.Failed.toStdString();
+        EXPECT_TRUE(loaded.Failed.contains(QString::fromUtf8(damage.named))) << loaded.Failed.toStdString();
+        if (QByteArray(damage.column) == "wide") { // the figures read only the wide payouts
+            const RecordRead<std::vector<JudgedRow>> judged = store->Judged();
+            EXPECT_FALSE(judged.Ok());
+            EXPECT_TRUE(judged.empty()); // never the figures of the races that could be read
+            EXPECT_TRUE(judged.Failed.contains(named)) << judged.Failed.toStdString();
+        }
+        // The rest of the record reads as before.
+        EXPECT_TRUE(store->Load(first.Id).Ok());
+        EXPECT_TRUE(store->Load(first.Id)->Outcome);
+        EXPECT_TRUE(store->List().Ok());
+        EXPECT_EQ(store->List().size(), 2u);
+        ASSERT_EQ(DamageRecord(Path(), QStringLiteral("UPDATE results SET %1 = '%2' WHERE race_id = %3")
+                                           .arg(QLatin1StringView(damage.column),
+                                                damage.column == std::string_view("wide")
+                                                    ? WideText(ExampleOutcome().Wide)
+                                                    : PlacedText(ExampleOutcome().Placed))
+                                           .arg(second.Id)),
+                  QString());
+        EXPECT_TRUE(store->Judged().Ok());
+        EXPECT_EQ(store->Judged().size(), 2u);
+    }
+}
+
+TEST_F(RecordStoreTest, AReadThatFailsSaysSoRatherThanShowingNoRaces)
+{
+    RecordedRace race = ExampleRace();
+    ASSERT_EQ(store->Record(race), QString());
+    ASSERT_EQ(store->SetOutcome(race.Id, ExampleOutcome()), QString());
+    ASSERT_EQ(DamageRecord(Path(), QStringLiteral("DROP TABLE results")), QString());
+    const RecordRead<std::vector<RecordSummary>> list = store->List();
+    const RecordRead<std::vector<JudgedRow>> judged = store->Judged();
+    const RecordRead<std::optional<RecordedRace>> loaded = store->Load(race.Id);
+    for (const QString& failed : {list.Failed, judged.Failed, loaded.Failed}) {
+        EXPECT_TRUE(failed.startsWith(QStringLiteral("記録を読めませんでした（"))) << failed.toStdString();
+        EXPECT_TRUE(failed.contains(QStringLiteral("results"))) << failed.toStdString();
+    }
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(judged.empty());
+    EXPECT_FALSE(loaded.has_value());
+    EXPECT_EQ(store->SetOutcome(race.Id, ExampleOutcome()), loaded.Failed); // not "not recorded"
+
+    ASSERT_EQ(DamageRecord(Path(), QStringLiteral("DROP TABLE races")), QString());
+    EXPECT_FALSE(store->Venues().Ok());
+    EXPECT_TRUE(store->Venues().Failed.contains(QStringLiteral("races")));
+}
+
 } // namespace
 } // namespace perumoa::test

@@ -27,6 +27,7 @@
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 #include "services/Clock.h"
+#include "tests/record/RecordFixture.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "tools/racegen/RaceGenerator.h"
 #include "ui/record/Chart.h"
@@ -608,6 +609,34 @@ TEST(RecordMenu, RecordMenuStandsBeforeHelpAndOpensItsWindows)
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_EQ(h.dialogs.shown[0].title, QStringLiteral("結果入力"));
     EXPECT_EQ(h.dialogs.shown[1].title, QStringLiteral("成績"));
+}
+
+TEST_F(StatsTest, ARecordThatCannotBeReadIsSaidNotCountedAsNoRaces)
+{
+    ASSERT_EQ(DamageRecord(store.Path(), QStringLiteral("UPDATE results SET wide = 'x' WHERE race_id = "
+                                                        "(SELECT MIN(race_id) FROM results)")),
+              QString());
+    StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("の結果が読めません")))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(dialog.Figures().Totals.Races, 0);
+    bool said = false;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        said = said || label->text().contains(QStringLiteral("の結果が読めません"));
+    EXPECT_TRUE(said); // in the window where the figures would be
+}
+
+TEST_F(ResultEntryTest, ARecordThatCannotBeReadIsSaidNotListedAsEmpty)
+{
+    ASSERT_EQ(DamageRecord(store.Path(), QStringLiteral("DROP TABLE results")), QString());
+    ResultEntryDialog dialog(store, boxes);
+    EXPECT_EQ(dialog.RaceList()->rowCount(), 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("記録を読めませんでした（")))
+        << boxes.shown[0].text.toStdString();
 }
 
 } // namespace

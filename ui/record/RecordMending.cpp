@@ -8,13 +8,20 @@
 namespace perumoa {
 namespace {
 
-// "2026/12/13 東京 第11レース", or empty when the race is no longer recorded.
-QString RaceCaption(const RecordStore& store, qint64 raceId)
+// "2026/12/13 東京 第11レース"
+QString RaceCaption(const RecordedRace& race)
 {
-    const std::optional<RecordedRace> race = store.Load(raceId);
-    if (!race)
-        return {};
-    return race->Key.Date.toString(QStringLiteral("yyyy/MM/dd")) + u' ' + RaceName(race->Key);
+    return race.Key.Date.toString(QStringLiteral("yyyy/MM/dd")) + u' ' + RaceName(race.Key);
+}
+
+// The race to mend, or none when it is no longer recorded or cannot be read (said in a message).
+std::optional<RecordedRace> RaceToMend(QWidget* parent, const RecordStore& store, MessageBoxes& boxes,
+                                       qint64 raceId, const QString& title)
+{
+    RecordRead<std::optional<RecordedRace>> race = store.Load(raceId);
+    if (!race.Ok())
+        boxes.Warning(parent, race.Failed, title);
+    return std::move(race);
 }
 
 bool AskAndDo(QWidget* parent, MessageBoxes& boxes, const QString& question, const QString& title,
@@ -35,24 +42,24 @@ bool AskAndDo(QWidget* parent, MessageBoxes& boxes, const QString& question, con
 bool DeleteRecordedRace(QWidget* parent, RecordStore& store, MessageBoxes& boxes, qint64 raceId,
                         const QString& title)
 {
-    const QString race = RaceCaption(store, raceId);
-    if (race.isEmpty())
+    const std::optional<RecordedRace> race = RaceToMend(parent, store, boxes, raceId, title);
+    if (!race)
         return false;
-    return AskAndDo(parent, boxes,
-                    QStringLiteral("%1 の記録を削除しますか？\n予想も結果も記録から消えます。").arg(race),
-                    title, [&] { return store.Delete(raceId); });
+    return AskAndDo(
+        parent, boxes,
+        QStringLiteral("%1 の記録を削除しますか？\n予想も結果も記録から消えます。").arg(RaceCaption(*race)),
+        title, [&] { return store.Delete(raceId); });
 }
 
 bool ClearRecordedResult(QWidget* parent, RecordStore& store, MessageBoxes& boxes, qint64 raceId,
                          const QString& title)
 {
-    const std::optional<RecordedRace> race = store.Load(raceId);
+    const std::optional<RecordedRace> race = RaceToMend(parent, store, boxes, raceId, title);
     if (!race || !race->Outcome)
         return false;
-    return AskAndDo(
-        parent, boxes,
-        QStringLiteral("%1 の結果を消しますか？\n予想は記録に残ります。").arg(RaceCaption(store, raceId)),
-        title, [&] { return store.ClearOutcome(raceId); });
+    return AskAndDo(parent, boxes,
+                    QStringLiteral("%1 の結果を消しますか？\n予想は記録に残ります。").arg(RaceCaption(*race)),
+                    title, [&] { return store.ClearOutcome(raceId); });
 }
 
 } // namespace perumoa

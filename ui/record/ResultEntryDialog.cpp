@@ -93,8 +93,13 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
 void ResultEntryDialog::Reload()
 {
     const qint64 selected = m_list->currentRow() >= 0 ? RaceId(m_list->currentRow()) : 0;
-    const std::vector<RecordSummary> rows = m_store.List();
+    const RecordRead<std::vector<RecordSummary>> rows = m_store.List();
     m_list->setRowCount(static_cast<int>(rows.size()));
+    if (!rows.Ok()) {
+        m_selected->setText(rows.Failed);
+        m_boxes.Warning(this, rows.Failed, Title());
+        return;
+    }
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const RecordSummary& row = rows[static_cast<std::size_t>(r)];
         const bool headingless = row.Key.Venue.isEmpty() && row.Key.Race == 0;
@@ -127,7 +132,12 @@ void ResultEntryDialog::ShowSelected()
         m_selected->clear();
         return;
     }
-    const std::optional<RecordedRace> race = m_store.Load(RaceId(row));
+    const RecordRead<std::optional<RecordedRace>> race = m_store.Load(RaceId(row));
+    if (!race.Ok()) {
+        m_selected->setText(race.Failed);
+        m_boxes.Warning(this, race.Failed, Title());
+        return;
+    }
     if (!race)
         return;
     m_selected->setText(QStringLiteral("%1 %2 %3（%4頭）")

@@ -19,6 +19,7 @@
 
 #include "record/RecordStore.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/MessageBoxes.h"
 #include "ui/record/Chart.h"
 #include "ui/record/RecordMending.h"
 
@@ -128,7 +129,8 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     }
     m_venue = new QComboBox(this);
     m_venue->addItem(QStringLiteral("すべての開催地"));
-    m_venue->addItems(store.Venues());
+    const RecordRead<QStringList> venues = store.Venues();
+    m_venue->addItems(venues);
     auto* count = new QPushButton(QStringLiteral("集計"), this);
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
 
@@ -227,6 +229,8 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
             [this](const QModelIndex& index) { OpenRace(index.row()); });
     connect(m_clearButton, &QPushButton::clicked, this, &StatsDialog::ClearResult);
     connect(m_deleteButton, &QPushButton::clicked, this, &StatsDialog::DeleteRace);
+    if (!venues.Ok())
+        m_boxes.Warning(this, venues.Failed, windowTitle());
     Recount();
 }
 
@@ -248,7 +252,8 @@ void StatsDialog::Recount()
     }
     if (m_venue->currentIndex() > 0)
         filter.Venue = m_venue->currentText();
-    m_rows = m_store.Judged(filter);
+    RecordRead<std::vector<JudgedRow>> read = m_store.Judged(filter);
+    m_rows = std::move(read);
     m_figures = FiguresOf(m_rows);
     std::vector<RaceJudgement> judged;
     judged.reserve(m_rows.size());
@@ -257,6 +262,10 @@ void StatsDialog::Recount()
     m_model->Reset(std::move(judged));
     ShowTotals();
     ShowCharts();
+    if (!read.Ok()) { // never shown as a record of no races
+        m_totals->setText(read.Failed.toHtmlEscaped());
+        m_boxes.Warning(this, read.Failed, windowTitle());
+    }
 }
 
 void StatsDialog::ShowTotals()
@@ -316,7 +325,11 @@ void StatsDialog::OpenRace(int row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
         return;
-    const std::optional<RecordedRace> race = m_store.Load(m_rows[static_cast<std::size_t>(row)].Id);
+    const RecordRead<std::optional<RecordedRace>> race = m_store.Load(m_rows[static_cast<std::size_t>(row)].Id);
+    if (!race.Ok()) {
+        m_boxes.Warning(this, race.Failed, windowTitle());
+        return;
+    }
     if (!race)
         return;
     RaceHeading heading;

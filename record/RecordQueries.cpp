@@ -1,0 +1,252 @@
+#include "record/RecordStorePrivate.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+// Reading the record: the list of races, one race, a race by its key, the races to judge and the
+// venues. A read that fails says why (RecordRead::Failed); it is never an empty record.
+namespace perumoa {
+namespace recordstore {
+namespace {
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string_view();
+}
+
+void ReadCells(const QString& json, CardCells& cells)
+{
+    const QJsonArray rows = QJsonDocument::fromJson(json.toUtf8()).array();
+    for (qsizetype r = 0; r < rows.size() && r < MaxRunners; ++r) {
+        const QJsonArray c = rows[r].toArray();
+        RunnerCells& row = cells[static_cast<std::size_t>(r + 1)];
+        row.Figure3 = c[0].toString().toStdString();
+        row.Figure2 = c[1].toString().toStdString();
+        row.Figure1 = c[2].toString().toStdString();
+        row.OddsLow = c[3].toString().toStdString();
+        row.OddsHigh = c[4].toString().toStdString();
+    }
+}
+
+// Date, venue, race and sequence from four columns from `first` on.
+RaceKey ReadKey(const QSqlQuery& q, int first)
+{
+    return RaceKey{QDate::fromString(q.value(first).toString(), QLatin1StringView(DateFormat)),
+                   q.value(first + 1).toString(), q.value(first + 2).toInt(), q.value(first + 3).toInt()};
+}
+
+QString ReadFailed(const QString& detail, bool busy)
+{
+    if (busy)
+        return BusyMessage();
+    return QStringLiteral("記録を読めませんでした（%1）。").arg(detail);
+}
+
+QString ReadFailed(const QSqlError& error) { return ReadFailed(error.text(), IsBusy(error)); }
+
+// A race whose stored result is not in the form the record writes.
+QString UnreadableResult(const QDate& date, const RaceKey& key, const QString& column, const QString& text)
+{
+    return QStringLiteral("記録の %1 %2 の結果が読めません（%3「%4」）。記録が壊れています。")
+        .arg(date.toString(QStringLiteral("yyyy/MM/dd")), RaceName(key), column, text.left(40));
+}
+
+} // namespace
+} // namespace recordstore
+
+using namespace recordstore;
+
+RecordRead<std::vector<RecordSummary>> RecordStore::List(const RecordFilter& filter) const
+{
+    RecordRead<std::vector<RecordSummary>> rows;
+    if (!d->open) // no record yet: nothing recorded
+        return rows;
+    QVariantList values;
+    QSqlQuery q(d->Db());
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral(
+                            "SELECT r.id, r.date, r.venue, r.race, r.seq, r.title, r.runners, r.marks, "
+                            "o.race_id IS NOT NULL FROM races r LEFT JOIN results o ON o.race_id = r.id")
+                        + FilterClause(filter, values)
+                        + QStringLiteral(" ORDER BY r.date DESC, r.race DESC, r.venue, r.seq DESC");
+    if (!d->Exec(q, sql, values)) {
+        rows.Failed = ReadFailed(q.lastError());
+        return rows;
+    }
+    while (q.next()) {
+        RecordSummary row;
+        row.Id = q.value(0).toLongLong();
+        row.Key = ReadKey(q, 1);
+        row.Title = q.value(5).toString();
+        row.RunnerCount = q.value(6).toInt();
+        ReadNumbers(q.value(7).toString(), row.Marks.data(), 5);
+        row.HasOutcome = q.value(8).toBool();
+        if (!filter.WithOutcomeOnly || row.HasOutcome)
+            rows.push_back(std::move(row));
+    }
+    if (q.lastError().isValid()) { // the rows stopped short of the end
+        rows.clear();
+        rows.Failed = ReadFailed(q.lastError());
+    }
+    return rows;
+}
+
+RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
+{
+    RecordRead<std::optional<RecordedRace>> read;
+    if (!d->open) // no record yet: nothing recorded
+        return read;
+    QSqlQuery q(d->Db());
+    if (!d->Exec(
+            q,
+            QStringLiteral("SELECT r.date, r.venue, r.race, r.seq, r.title, r.runners, r.cells, r.marks, "
+                           "r.longshots, r.pairs, o.placed, o.wide, r.card FROM races r "
+                           "LEFT JOIN results o ON o.race_id = r.id WHERE r.id = ?"),
+            {raceId})) {
+        read.Failed = ReadFailed(q.lastError());
+        return read;
+    }
+    if (!q.next()) {
+        if (q.lastError().isValid())
+            read.Failed = ReadFailed(q.lastError());
+        return read; // not recorded
+    }
+    RecordedRace race;
+    race.Id = raceId;
+    race.Key = ReadKey(q, 0);
+    race.Title = q.value(4).toString();
+    race.RunnerCount = q.value(5).toInt();
+    ReadCells(q.value(6).toString(), race.Cells);
+    ReadNumbers(q.value(7).toString(), race.Picks.MarkedHorses.data(), 5);
+    ReadNumbers(q.value(8).toString(), race.Picks.LongShots.data(), 4);
+    race.Pairs = q.value(9).toString().split(u'\t');
+    race.Card = q.value(12).toString();
+    if (!q.value(10).isNull()) {
+        RaceOutcome outcome;
+        if (!ParsePlacedText(q.value(10).toString(), outcome.Placed)) {
+            read.Failed = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("着順"),
+                                           q.value(10).toString());
+            return read;
+        }
+        if (!ParseWideText(q.value(11).toString(), outcome.Wide)) {
+            read.Failed = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("ワイド"),
+                                           q.value(11).toString());
+            return read;
+        }
+        race.Outcome = std::move(outcome);
+    }
+    read.emplace(std::move(race));
+    return read;
+}
+
+std::optional<qint64> RecordStore::Find(const RaceKey& key) const
+{
+    if (!d->open)
+        return std::nullopt;
+    QSqlQuery q(d->Db());
+    if (!d->Exec(q, QStringLiteral("SELECT id FROM races WHERE date = ? AND venue = ? AND race = ? AND seq = ?"),
+                 {key.Date.toString(QLatin1StringView(DateFormat)), NotNull(key.Venue), key.Race, key.Sequence})
+        || !q.next())
+        return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filter) const
+{
+    RecordRead<std::vector<JudgedRow>> rows;
+    if (!d->open) // no record yet: nothing recorded
+        return rows;
+    // The figures read every race with a result; through SQLite's own interface the texts are
+    // read in place, without a QVariant and a UTF-16 copy of each (a season in a fraction of the time).
+    const QVariant handle = d->Db().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        rows.Failed = ReadFailed(QStringLiteral("SQLite の接続がありません"), false);
+        return rows;
+    }
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+    const auto failed = [&](int code) {
+        rows.clear();
+        rows.Failed = ReadFailed(QString::fromUtf8(sqlite3_errmsg(db)),
+                                 (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED);
+        return rows;
+    };
+    QVariantList values;
+    const QByteArray sql =
+        (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.marks, r.longshots, o.wide "
+                        "FROM races r JOIN results o ON o.race_id = r.id")
+         + FilterClause(filter, values) + QStringLiteral(" ORDER BY r.date, r.venue, r.race, r.seq"))
+            .toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int prepared = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement,
+                                            nullptr);
+    if (prepared != SQLITE_OK)
+        return failed(prepared);
+    std::vector<QByteArray> bound;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        bound.push_back(values[i].toString().toUtf8());
+        sqlite3_bind_text(statement, static_cast<int>(i + 1), bound.back().constData(),
+                          static_cast<int>(bound.back().size()), SQLITE_TRANSIENT);
+    }
+    std::string lastDate;
+    QDate date;
+    std::string lastVenue;
+    QString venue;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        JudgedRow row;
+        row.Id = sqlite3_column_int64(statement, 0);
+        const std::string_view dateText = ColumnText(statement, 1);
+        if (dateText != lastDate) { // races of a day share one date
+            lastDate = dateText;
+            date = QDate::fromString(QLatin1StringView(dateText.data(), static_cast<qsizetype>(dateText.size())),
+                                     QLatin1StringView(DateFormat));
+        }
+        row.Date = date;
+        const std::string_view venueText = ColumnText(statement, 2);
+        if (venueText != lastVenue) {
+            lastVenue = venueText;
+            venue = QString::fromUtf8(venueText.data(), static_cast<qsizetype>(venueText.size()));
+        }
+        row.Venue = venue; // shared with the rows before it
+        row.Race = sqlite3_column_int(statement, 3);
+        row.Sequence = sqlite3_column_int(statement, 4);
+        ReadNumbers(ColumnText(statement, 5), row.Picks.MarkedHorses.data(), 5);
+        ReadNumbers(ColumnText(statement, 6), row.Picks.LongShots.data(), 4);
+        const std::string_view wide = ColumnText(statement, 7);
+        if (!ParseWideText(wide, row.Outcome.Wide)) {
+            const RaceKey key{row.Date, row.Venue, row.Race, row.Sequence};
+            sqlite3_finalize(statement);
+            rows.clear();
+            rows.Failed = UnreadableResult(row.Date, key, QStringLiteral("ワイド"),
+                                           QString::fromUtf8(wide.data(), static_cast<qsizetype>(wide.size())));
+            return rows;
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(statement);
+    if (step != SQLITE_DONE)
+        return failed(step);
+    return rows;
+}
+
+RecordRead<QStringList> RecordStore::Venues() const
+{
+    RecordRead<QStringList> venues;
+    if (!d->open) // no record yet: nothing recorded
+        return venues;
+    QSqlQuery q(d->Db());
+    if (!q.exec(QStringLiteral("SELECT DISTINCT venue FROM races WHERE venue <> '' ORDER BY venue"))) {
+        venues.Failed = ReadFailed(q.lastError());
+        return venues;
+    }
+    while (q.next())
+        venues << q.value(0).toString();
+    return venues;
+}
+
+} // namespace perumoa

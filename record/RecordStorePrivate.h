@@ -1,0 +1,91 @@
+#pragma once
+// Inside the record store, shared by its parts: the connection and its transactions
+// (RecordStore.cpp), the schema (RecordSchema.cpp), opening (RecordOpening.cpp), writing
+// (RecordWriting.cpp) and the queries (RecordQueries.cpp). Not for use outside record/.
+#include <optional>
+#include <string_view>
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "record/RecordStore.h"
+
+namespace perumoa::recordstore {
+
+inline constexpr const char* DateFormat = "yyyy-MM-dd";
+
+// The schema, one step per version (see RecordSchema.cpp).
+const std::vector<std::vector<const char*>>& Migrations();
+
+bool IsBusy(const QSqlError& error);
+QString BusyMessage();
+QString NumbersText(const std::int16_t* values, std::size_t count);
+// "1,4,2,6,5" into count numbers; what is missing stays 0.
+void ReadNumbers(std::string_view text, std::int16_t* values, std::size_t count);
+void ReadNumbers(const QString& text, std::int16_t* values, std::size_t count);
+// The WHERE clause of a filter, its values appended to `values`.
+QString FilterClause(const RecordFilter& filter, QVariantList& values);
+// A null text would be bound as NULL; the record keeps an empty text instead.
+QString NotNull(const QString& text);
+// A name for a new connection, unique in the process.
+QString ConnectionName(const char* kind);
+
+enum class OpenState { Ok, Busy, Damaged };
+
+// A recorded race a forecast may go into.
+struct Found {
+    qint64 Id = 0;
+    int Sequence = 0;
+    QString Card;
+    bool HasOutcome = false;
+};
+
+} // namespace perumoa::recordstore
+
+namespace perumoa {
+
+struct RecordStore::Private {
+    using OpenState = recordstore::OpenState;
+    using Found = recordstore::Found;
+
+    QString path;
+    QString connection;
+    bool open = false;
+    int version = 0;
+
+    QSqlDatabase Db() const { return QSqlDatabase::database(connection, false); }
+
+    // The connection and its transactions.
+    bool Exec(QSqlQuery& query, const QString& sql, const QVariantList& values = {}) const;
+    bool Begin(QSqlError& error) const;
+    bool Commit(QSqlError& error) const;
+    void Rollback() const;
+    QString WriteFailed(const QSqlError& error) const;
+
+    // Opening and the schema.
+    void Close();
+    OpenState TryOpen(const QString& file, QString& detail);
+    bool ReadVersion(QSqlError& error);
+    bool Migrate(QSqlError& error);
+    // A record the user named: opened only when it is one, never moved or made over.
+    OpenReport OpenNamed(RecordOpening how);
+
+    // Writing.
+    // The first race the query finds, with its card and whether its result is in.
+    std::optional<Found> FindOne(const QString& where, const QVariantList& values, QSqlError& error) const;
+    // The forecast's columns from race.Key.Venue on, in the order Insert and Update name them.
+    static QVariantList ForecastValues(const RecordedRace& race);
+    bool Insert(RecordedRace& race, const QString& date, QSqlError& error) const;
+    // The forecast written over a recorded race (its result stays); a race of no card keeps the
+    // card it was recorded from.
+    bool Update(RecordedRace& race, qint64 id, QSqlError& error) const;
+    bool Remove(qint64 id, QSqlError& error) const;
+    // Inside a transaction: the record of one race by the rule RecordStore::Record tells, its id
+    // set; `held` is the question when the rule keeps what is recorded.
+    bool Write(RecordedRace& race, KeptForecast kept, Recording& held, QSqlError& error);
+    bool WriteOutcome(qint64 raceId, const RaceOutcome& outcome, QSqlError& error);
+};
+
+} // namespace perumoa
