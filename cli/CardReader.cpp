@@ -44,8 +44,9 @@ MaybeRefusal LoadCardOrPages(const QStringList& paths, FigureKind kind, CardInpu
         if (auto refused = ReadPageBytes(path, bytes))
             return paths.size() > 1 ? refused : LoadCard(path, card);
         if (!IsPageBytes(bytes))
-            return paths.size() > 1 ? Refuse(QStringLiteral("カードは1つだけ指定して下さい（Webページなら何枚でも）"))
-                                    : LoadCard(path, card);
+            return paths.size() > 1
+                       ? Refuse(QStringLiteral("カードは1つだけ指定して下さい（Webページなら何枚でも）"))
+                       : LoadCard(path, card);
     }
     return LoadPageCard(paths, kind, card);
 }

@@ -97,7 +97,9 @@ TEST_F(QtTexts, FileDialogNamesFoldersAndFileKindsInJapanese)
         return model->index(dir.filePath(name), TypeColumn).data().toString();
     };
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !kind(QStringLiteral("東京")).isEmpty() && !kind(QStringLiteral("東京11R.json")).isEmpty(); },
+        [&] {
+            return !kind(QStringLiteral("東京")).isEmpty() && !kind(QStringLiteral("東京11R.json")).isEmpty();
+        },
         5000));
     EXPECT_EQ(kind(QStringLiteral("東京")), QStringLiteral("フォルダー"));
     EXPECT_EQ(kind(QStringLiteral("東京11R.json")), QStringLiteral("JSON ドキュメント"));

@@ -145,7 +145,7 @@ TEST(Refusal, BadArgumentsAndUnreadableFiles)
     const Case cases[] = {
         {"no card", {}, "CARD（ファイル、または標準入力の -）を指定して下さい"},
         {"only options", {"--json"}, "CARD（ファイル、または標準入力の -）を指定して下さい"},
-        {"two cards", {card, card}, "余分な引数があります: "},
+        {"two cards", {card, card}, "カードは1つだけ指定して下さい"},
         {"unknown option", {"--fast", card}, "forecast に --fast というオプションはありません"},
         {"unknown short option", {"-j", card}, "forecast に -j というオプションはありません"},
         {"runners 6", {"--runners", "6", card}, "--runners: 7～18 の整数で指定して下さい（6）"},
