@@ -1,6 +1,7 @@
 // A saved past-performance page of some 300 KB (18 horses with five runs each, wrapped in the
 // scripts, styles and side blocks a real page carries) read into a card: target 10 ms.
 #include <benchmark/benchmark.h>
+#include <cstddef>
 
 #include <string>
 
@@ -57,7 +58,7 @@ std::string LargePage()
         page += "</tr>";
     }
     page += "</tbody></table>";
-    while (page.size() < 300 * 1024)
+    while (page.size() < std::size_t{300} * 1024)
         page += Filler(static_cast<int>(page.size()));
     return page + "</body></html>";
 }

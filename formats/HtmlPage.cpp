@@ -14,7 +14,7 @@ namespace {
 
 constexpr int ParseOptions = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET;
 // A page declares its charset near its top; only this much is looked at for the declaration.
-constexpr std::size_t DeclarationWindow = 16 * 1024;
+constexpr std::size_t DeclarationWindow = std::size_t{16} * 1024;
 
 void FreeDoc(_xmlDoc* doc)
 {

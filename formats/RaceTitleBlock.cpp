@@ -31,13 +31,13 @@ std::string FindRaceId(const HtmlPage& page)
 {
     for (const char* xpath : {"//link[@rel='canonical']", "//meta[@property='og:url']", "//a[@href]"}) {
         for (const HtmlNode node : page.Select(xpath)) {
-            const std::string id = RaceIdIn(Attribute(node, node->name[0] == 'm' ? "content" : "href"));
+            std::string id = RaceIdIn(Attribute(node, node->name[0] == 'm' ? "content" : "href"));
             if (!id.empty())
                 return id;
         }
     }
     for (const HtmlNode input : page.Select("//input[@name='race_id']")) {
-        const std::string value = Attribute(input, "value");
+        std::string value = Attribute(input, "value");
         if (value.size() == RaceIdDigits && AllDigits(value))
             return value;
     }

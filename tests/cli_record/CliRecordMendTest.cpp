@@ -24,7 +24,7 @@ class CliRecordFiles : public ::testing::Test {
 protected:
     QString Copy(const QString& from, const QString& name)
     {
-        const QString to = dir.filePath(name);
+        QString to = dir.filePath(name);
         QFile::copy(from, to);
         return to;
     }

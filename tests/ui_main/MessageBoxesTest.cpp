@@ -173,11 +173,12 @@ TEST(WindowPlacement, WindowsOpenWholeOnTheScreenAndBoxesStandOverThem)
         const QRect area = window->screen()->availableGeometry();
         const QRect frame = window->frameGeometry();
         EXPECT_TRUE(area.contains(frame)) << number;
-        if (number == 1)
+        if (number == 1) {
             EXPECT_LE((frame.center() - area.center()).manhattanLength(), 8); // within the frame
-        else if (number <= 3)
+        } else if (number <= 3) {
             EXPECT_EQ(frame.topLeft() - windows.back()->frameGeometry().topLeft(), QPoint(step, step))
                 << number;
+        }
         windows.push_back(std::move(window));
     }
 

@@ -21,7 +21,7 @@ std::optional<RecordedRace> RaceToMend(QWidget* parent, const RecordStore& store
     RecordRead<std::optional<RecordedRace>> race = store.Load(raceId);
     if (!race.Ok())
         boxes.Warning(parent, race.Failed, title);
-    return std::move(race);
+    return race; // moved: the record read gives up its race
 }
 
 bool AskAndDo(QWidget* parent, MessageBoxes& boxes, const QString& question, const QString& title,

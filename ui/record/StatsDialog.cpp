@@ -253,6 +253,7 @@ void StatsDialog::Recount()
     if (m_venue->currentIndex() > 0)
         filter.Venue = m_venue->currentText();
     RecordRead<std::vector<JudgedRow>> read = m_store.Judged(filter);
+    const QString failed = read.Failed;
     m_rows = std::move(read);
     m_figures = FiguresOf(m_rows);
     std::vector<RaceJudgement> judged;
@@ -262,9 +263,9 @@ void StatsDialog::Recount()
     m_model->Reset(std::move(judged));
     ShowTotals();
     ShowCharts();
-    if (!read.Ok()) { // never shown as a record of no races
-        m_totals->setText(read.Failed.toHtmlEscaped());
-        m_boxes.Warning(this, read.Failed, windowTitle());
+    if (!failed.isEmpty()) { // never shown as a record of no races
+        m_totals->setText(failed.toHtmlEscaped());
+        m_boxes.Warning(this, failed, windowTitle());
     }
 }
 
