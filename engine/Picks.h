@@ -1,4 +1,9 @@
 #pragma once
+// Picks from a scored field, the second half of the method. Each horse takes the place of its
+// FinalRank (of two horses on one place the higher number keeps it); places 1 to 5 are the marks
+// ◎ ○ ▲ △ △. The run is the places filled without a gap from place 1 (at least 5 counted); the
+// four horses on the places just before and at its end (run - 3 to run) are the long shots ×, save
+// one without place odds, whose slot stays empty.
 #include <array>
 #include <cstdint>
 
@@ -17,11 +22,11 @@ struct PickOutcome {
     std::int16_t RunLength = 0;
 };
 
-// Step 1 of the pick selection: clears the result before a forecast.
+// Clears the marks and long shots before a forecast.
 void ResetPredictionResult(PredictionResult& result);
 
-// Steps 2 and 3: places from FinalRank of horses 1..card.RunnerCount, the marked horses and the
-// long shots; a long-shot slot whose horse has no place odds stays empty.
+// Places horses 1..card.RunnerCount by their FinalRank, then hands out the marks and the long shots;
+// a long-shot slot whose horse has no place odds stays empty.
 PickOutcome SelectPicks(const RaceCard& card, const RunnerScore& score, PredictionResult& result);
 
 } // namespace perumoa

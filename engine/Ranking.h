@@ -1,4 +1,7 @@
 #pragma once
+// The ranking scoring uses for the figures and for the odds: horses ordered by a value, smallest first,
+// equal values in horse-number order, with the tie count of each horse (how many of its equal
+// values are at or after its own number).
 #include <array>
 #include <cstdint>
 

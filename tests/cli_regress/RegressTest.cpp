@@ -1,0 +1,133 @@
+// Runs the command-line cases kept as data in the .test files of this folder (RegressCase.h says
+// their form): one test per file, each case run as the built program.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "tests/cli_regress/RegressCase.h"
+#include "tests/common/CliRunner.h"
+
+namespace perumoa::test {
+namespace {
+
+QString CasesFolder() { return QStringLiteral(PERUMOA_REGRESS_DIR); }
+
+std::vector<std::string> CaseFiles()
+{
+    std::vector<std::string> names;
+    for (const QString& name : QDir(CasesFolder()).entryList({QStringLiteral("*.test")}, QDir::Files, QDir::Name))
+        names.push_back(name.toStdString());
+    return names;
+}
+
+QString Expand(QString text, const QString& dir)
+{
+    return text.replace(QStringLiteral("{dir}"), dir)
+        .replace(QStringLiteral("{examples}"), QStringLiteral(PERUMOA_EXAMPLES_DIR));
+}
+
+CliResult Run(const QStringList& command, const QByteArray& input)
+{
+    const QStringList args = command.mid(1);
+    if (command.first() == QLatin1StringView("perumoa-cli"))
+        return RunCli(args, input);
+    if (command.first() == QLatin1StringView("perumoa-racegen"))
+        return RunProgram(RacegenPath(), args, input);
+    ADD_FAILURE() << "no program " << command.first().toStdString();
+    return {};
+}
+
+void Check(const RegressCase& c)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const RegressFile& file : c.Files) {
+        QFile out(dir.filePath(file.Name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(file.Bytes) == file.Bytes.size()) << file.Name.toStdString();
+    }
+    for (const QString& folder : c.Folders)
+        ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+    QStringList command;
+    for (const QString& word : c.Command)
+        command << Expand(word, dir.path());
+
+    const CliResult run = Run(command, c.Stdin);
+    const QString out = QString::fromUtf8(run.Out);
+    const QString err = run.ErrText();
+    EXPECT_EQ(run.Status, c.Exit) << err.toStdString();
+    const QString expected = Expand(QString::fromUtf8(c.Stdout), dir.path());
+    if (c.StdoutExact)
+        EXPECT_EQ(out.toStdString(), expected.toStdString());
+    else
+        EXPECT_TRUE(out.startsWith(expected)) << out.toStdString();
+    if (!c.Refused.isEmpty()) {
+        const QString prefix = command.first() + QStringLiteral(": ");
+        EXPECT_TRUE(err.startsWith(prefix) && err.endsWith(u'\n') && err.count(u'\n') == 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(Expand(c.Refused, dir.path()))) << err.toStdString();
+    } else if (!c.StderrHas.isEmpty()) {
+        EXPECT_TRUE(err.contains(Expand(c.StderrHas, dir.path()))) << err.toStdString();
+    } else {
+        EXPECT_EQ(err.toStdString(), "");
+    }
+}
+
+class CliRegress : public testing::TestWithParam<std::string> {};
+
+TEST_P(CliRegress, EveryCaseGivesWhatItsFileSays)
+{
+    QFile file(CasesFolder() + u'/' + QString::fromStdString(GetParam()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QString error;
+    const QList<RegressCase> cases = ReadRegressCases(file.readAll(), error);
+    ASSERT_TRUE(error.isEmpty()) << GetParam() << ": " << error.toStdString();
+    ASSERT_FALSE(cases.isEmpty()) << GetParam() << ": no case";
+    for (const RegressCase& c : cases) {
+        SCOPED_TRACE(GetParam() + ':' + std::to_string(c.Line) + ": " + c.What.toStdString());
+        Check(c);
+    }
+}
+
+// One test per file, named by the file ("forecast-refusals.test" → forecast_refusals).
+INSTANTIATE_TEST_SUITE_P(Files, CliRegress, testing::ValuesIn(CaseFiles()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param.substr(0, info.param.rfind('.'));
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(RegressCases, AFileThatIsNoCaseListIsRefusedWithItsLine)
+{
+    const struct {
+        QByteArray Text;
+        const char* Says;
+    } cases[] = {
+        {"run perumoa-cli\n", "1行目: case の前に run があります"},
+        {"case a\nrun perumoa-cli\nstdin\n{}\n", "3行目: stdin が読めません"},
+        {"case a\nrun perumoa-cli\nexit two\n", "3行目: exit が読めません"},
+        {"case a\nrun perumoa-cli\nstdot\nend\n", "3行目: stdot は知らない行です"},
+        {"# comment\n\ncase a\nexit 1\n", "3行目: case に run がありません"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_TRUE(ReadRegressCases(c.Text, error).isEmpty()) << c.Says;
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.Says))) << error.toStdString();
+    }
+    QString error;
+    const QList<RegressCase> read = ReadRegressCases("case two lines\r\nrun perumoa-cli forecast  -\nstdin\na\n\nb\nend\n"
+                                                     "refused x\ncase b\nrun perumoa-cli\nstdout starts usage\n",
+                                                     error);
+    ASSERT_EQ(read.size(), 2) << error.toStdString();
+    EXPECT_EQ(read[0].Command, QStringList({"perumoa-cli", "forecast", "-"}));
+    EXPECT_EQ(read[0].Stdin, "a\n\nb\n");
+    EXPECT_EQ(read[0].Exit, 2);
+    EXPECT_EQ(read[1].Line, 9);
+    EXPECT_FALSE(read[1].StdoutExact);
+    EXPECT_EQ(read[1].Stdout, "usage");
+}
+
+} // namespace
+} // namespace perumoa::test
