@@ -142,17 +142,6 @@ TEST_F(DayTest, ACsvCardAndItsSavedJsonCardAreOneRace)
     EXPECT_FALSE(csv.Out.contains(",,,d,"));
 }
 
-TEST(DayFolder, AFolderWithoutCardsIsRefused)
-{
-    QTemporaryDir empty;
-    QFile other(empty.filePath("notes.txt"));
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.close();
-    const test::CliResult run = Day({empty.path()});
-    EXPECT_EQ(run.Status, 2);
-    EXPECT_TRUE(run.Out.isEmpty());
-    EXPECT_TRUE(run.ErrText().contains(QStringLiteral("カード（*.json, *.csv）がありません")))
-        << run.Err.toStdString();
-}
+// A folder without cards is refused: tests/cli_regress/day.test.
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/CliRunner.h"
+#include "tests/common/WorkedExample.h"
 
 namespace perumoa::test {
 namespace {
@@ -37,14 +38,7 @@ TEST(CardInput, StandardInputReadsLikeAFile)
     EXPECT_EQ(fromStdin.Out, fromFile.Out);
 }
 
-const QByteArray ExampleCsv = "1,2,1,1.1,1.3\n"
-                              "5,3,,1.5,2.1\n"
-                              ",,,3.0,5.0\n"
-                              "2,2,2,1.4,1.8\n"
-                              "8,10,6,2.0,3.2\n"
-                              "3,4,5,1.8,2.6\n"
-                              "12,9,11,5.5,9.0\n"
-                              ",,,,\n";
+const QByteArray ExampleCsv = QByteArray::fromStdString(WorkedExampleCsv());
 
 // The same card written as CSV in several ways forecasts as the JSON card does.
 TEST(CardInput, CsvCardsForecastLikeTheJsonCard)
@@ -99,14 +93,9 @@ TEST(CardInput, JsonCardsWithMissingRowsCellsAndABom)
     const CliResult expected = RunForecast({QStringLiteral("--json"), ExampleCardPath()});
     ASSERT_EQ(expected.Status, 0);
     const QByteArray heading = R"("RaceHeading": {"Venue": "東京", "Race": 11, "Title": "ジャパンカップ"})";
-    const QByteArray rows =
-        R"([["1", "2", "1", "1.1", "1.3"], ["5", "3", "", "1.5", "2.1"], ["", "", "", "3.0", "5.0"],)"
-        R"( ["2", "2", "2", "1.4", "1.8"], ["8", "10", "6", "2.0", "3.2"], ["3", "4", "5", "1.8", "2.6"],)"
-        R"( ["12", "9", "11", "5.5", "9.0"]])";
-    const QByteArray shortRows =
-        R"([["1", "2", "1", "1.1", "1.3"], ["5", "3", "", "1.5", "2.1"], ["", "", "", "3.0", "5.0"],)"
-        R"( ["2", "2", "2", "1.4", "1.8"], ["8", "10", "6", "2.0", "3.2"], ["3", "4", "5", "1.8", "2.6"],)"
-        R"( ["12", "9", "11", "5.5", "9.0"], []])";
+    const QByteArray rows = QByteArray::fromStdString(WorkedExampleJsonCells(7));
+    QByteArray shortRows = QByteArray::fromStdString(WorkedExampleJsonCells(7));
+    shortRows.insert(shortRows.size() - 1, ", []");
     const QByteArray cards[] = {
         "{\"RunnerCount\": 8, \"Cells\": " + rows + ", " + heading + "}",
         "{\"RunnerCount\": 8.0, \"Cells\": " + shortRows + ", " + heading + "}",

@@ -10,6 +10,7 @@
 
 #include "record/RecordStore.h"
 #include "tests/common/CliRunner.h"
+#include "tests/common/WorkedExample.h"
 #include "tests/record/RecordFixture.h"
 #include "tools/racegen/RaceGenerator.h"
 
@@ -17,10 +18,8 @@ namespace perumoa::test {
 namespace {
 
 // The worked example's card: marks 1 4 2 6 5 and one long shot, 7.
-const char* const Card =
-    R"({"RunnerCount": 8, "Cells": [["1","2","1","1.1","1.3"], ["5","3","","1.5","2.1"], ["","","","3.0","5.0"],)"
-    R"( ["2","2","2","1.4","1.8"], ["8","10","6","2.0","3.2"], ["3","4","5","1.8","2.6"], ["12","9","11","5.5","9.0"],)"
-    R"( ["","","","",""]], "RaceHeading": {"Venue": "東京", "Race": 11, "Title": "ジャパンカップ"}})";
+const QByteArray Card = QByteArray(R"({"RunnerCount": 8, "Cells": )") + WorkedExampleJsonCells().c_str()
+                        + R"(, "RaceHeading": {"Venue": "東京", "Race": 11, "Title": "ジャパンカップ"}})";
 
 // ◎○ 1 - 4 and ◎× 1 - 7 hit.
 const char* const HitResult =

@@ -74,7 +74,8 @@ QList<RegressCase> ReadRegressCases(const QByteArray& text, QString& error)
             return fail(QStringLiteral("%1 は知らない行です").arg(QString::fromUtf8(line)));
         }
         if (!ok)
-            return fail(QStringLiteral("%1 が読めません（end がないか、値がありません）").arg(QString::fromUtf8(word)));
+            return fail(
+                QStringLiteral("%1 が読めません（end がないか、値がありません）").arg(QString::fromUtf8(word)));
     }
     for (const RegressCase& c : cases)
         if (c.Command.isEmpty()) {

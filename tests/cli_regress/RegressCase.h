@@ -36,7 +36,7 @@ struct RegressFile {
 
 struct RegressCase {
     QString What;
-    int Line = 0; // where "case" stands, counted from 1
+    int Line = 0;        // where "case" stands, counted from 1
     QStringList Command; // the program's name, then its arguments
     QList<RegressFile> Files;
     QStringList Folders;
@@ -44,8 +44,8 @@ struct RegressCase {
     int Exit = 0;
     bool StdoutExact = true;
     QByteArray Stdout;
-    QString Refused;     // empty: not a refusal
-    QString StderrHas;   // empty: standard error must be empty, unless refused
+    QString Refused;   // empty: not a refusal
+    QString StderrHas; // empty: standard error must be empty, unless refused
 };
 
 // The cases of one file's text; a line that is none of the above is refused with its number in

@@ -17,7 +17,8 @@ QString CasesFolder() { return QStringLiteral(PERUMOA_REGRESS_DIR); }
 std::vector<std::string> CaseFiles()
 {
     std::vector<std::string> names;
-    for (const QString& name : QDir(CasesFolder()).entryList({QStringLiteral("*.test")}, QDir::Files, QDir::Name))
+    for (const QString& name :
+         QDir(CasesFolder()).entryList({QStringLiteral("*.test")}, QDir::Files, QDir::Name))
         names.push_back(name.toStdString());
     return names;
 }
@@ -45,7 +46,8 @@ void Check(const RegressCase& c)
     ASSERT_TRUE(dir.isValid());
     for (const RegressFile& file : c.Files) {
         QFile out(dir.filePath(file.Name));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(file.Bytes) == file.Bytes.size()) << file.Name.toStdString();
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(file.Bytes) == file.Bytes.size())
+            << file.Name.toStdString();
     }
     for (const QString& folder : c.Folders)
         ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
@@ -64,7 +66,8 @@ void Check(const RegressCase& c)
         EXPECT_TRUE(out.startsWith(expected)) << out.toStdString();
     if (!c.Refused.isEmpty()) {
         const QString prefix = command.first() + QStringLiteral(": ");
-        EXPECT_TRUE(err.startsWith(prefix) && err.endsWith(u'\n') && err.count(u'\n') == 1) << err.toStdString();
+        EXPECT_TRUE(err.startsWith(prefix) && err.endsWith(u'\n') && err.count(u'\n') == 1)
+            << err.toStdString();
         EXPECT_TRUE(err.contains(Expand(c.Refused, dir.path()))) << err.toStdString();
     } else if (!c.StderrHas.isEmpty()) {
         EXPECT_TRUE(err.contains(Expand(c.StderrHas, dir.path()))) << err.toStdString();
@@ -117,9 +120,10 @@ TEST(RegressCases, AFileThatIsNoCaseListIsRefusedWithItsLine)
         EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.Says))) << error.toStdString();
     }
     QString error;
-    const QList<RegressCase> read = ReadRegressCases("case two lines\r\nrun perumoa-cli forecast  -\nstdin\na\n\nb\nend\n"
-                                                     "refused x\ncase b\nrun perumoa-cli\nstdout starts usage\n",
-                                                     error);
+    const QList<RegressCase> read = ReadRegressCases(
+        "case two lines\r\nrun perumoa-cli forecast  -\nstdin\na\n\nb\nend\n"
+        "refused x\ncase b\nrun perumoa-cli\nstdout starts usage\n",
+        error);
     ASSERT_EQ(read.size(), 2) << error.toStdString();
     EXPECT_EQ(read[0].Command, QStringList({"perumoa-cli", "forecast", "-"}));
     EXPECT_EQ(read[0].Stdin, "a\n\nb\n");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/RaceCard.h"
+#include "tests/common/WorkedExample.h"
 
 namespace perumoa::test {
 
@@ -17,20 +18,15 @@ inline CardCells CellsOf(std::initializer_list<RunnerCells> rows)
     return cells;
 }
 
-// The eight-runner race worked through by hand: horses 1, 2, 4, 5, 6 and 7 agree, horse 3 has
-// odds but no figures, horse 8 has nothing at all.
+// The eight-horse race worked through by hand (tests/common/WorkedExample.h) as grid cells.
 inline CardCells WorkedExampleCells()
 {
-    return CellsOf({
-        {"1", "2", "1", "1.1", "1.3"},
-        {"5", "3", "", "1.5", "2.1"},
-        {"", "", "", "3.0", "5.0"},
-        {"2", "2", "2", "1.4", "1.8"},
-        {"8", "10", "6", "2.0", "3.2"},
-        {"3", "4", "5", "1.8", "2.6"},
-        {"12", "9", "11", "5.5", "9.0"},
-        {"", "", "", "", ""},
-    });
+    CardCells cells{};
+    for (std::size_t h = 1; h <= WorkedExampleRows.size(); ++h) {
+        const auto& row = WorkedExampleRows[h - 1];
+        cells[h] = {row[0], row[1], row[2], row[3], row[4]};
+    }
+    return cells;
 }
 
 // A card whose horses 1..n all carry figures and odds, the odds rising with the horse number.

@@ -15,6 +15,7 @@
 
 #include "engine/ResultSheet.h"
 #include "tests/common/ModalDialog.h"
+#include "tests/common/WorkedExample.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "tests/ui_main/SystemClose.h"
 #include "ui/main/RaceGrid.h"
@@ -23,32 +24,15 @@
 namespace perumoa::test {
 namespace {
 
-// Horses 1..8: figures 前3走, 前2走, 前1走 and odds low, high.
-struct Row {
-    const char* f3;
-    const char* f2;
-    const char* f1;
-    const char* low;
-    const char* high;
-};
-constexpr Row WorkedExample[8] = {
-    {"1", "2", "1", "1.1", "1.3"},   {"5", "3", "0", "1.5", "2.1"},  {"0", "0", "0", "3.0", "5.0"},
-    {"2", "2", "2", "1.4", "1.8"},   {"8", "10", "6", "2.0", "3.2"}, {"3", "4", "5", "1.8", "2.6"},
-    {"12", "9", "11", "5.5", "9.0"}, {"", "", "", "", ""},
-};
-
 struct ForecastTest : ::testing::Test {
     MainWindowHarness h;
     void SetUp() override { h.window->PrepareInitialGrid(); }
 
     void TypeWorkedExample()
     {
-        for (int horse = 1; horse <= 8; ++horse) {
-            const Row& r = WorkedExample[horse - 1];
-            const char* texts[5] = {r.f3, r.f2, r.f1, r.low, r.high};
+        for (int horse = 1; horse <= 8; ++horse)
             for (int column = 1; column <= 5; ++column)
-                h.Type(column, horse, QString::fromUtf8(texts[column - 1]));
-        }
+                h.Type(column, horse, QString::fromUtf8(WorkedExampleRows[horse - 1][column - 1]));
     }
 };
 
@@ -83,10 +67,9 @@ TEST_F(ForecastTest, RowsFilledBelowTheRunnerCountAreAskedAboutFirst)
 {
     TypeWorkedExample();
     h.Type(3, 10, "5");
-    const Row favourite{"1", "1", "1", "1.0", "1.1"};
-    const char* texts[5] = {favourite.f3, favourite.f2, favourite.f1, favourite.low, favourite.high};
+    const char* const favourite[5] = {"1", "1", "1", "1.0", "1.1"};
     for (int column = 1; column <= 5; ++column)
-        h.Type(column, 12, QString::fromUtf8(texts[column - 1]));
+        h.Type(column, 12, QString::fromUtf8(favourite[column - 1]));
     const QString question = QStringLiteral(
         "出走頭数（8頭）より下の行にも入力があります。出走頭数を12頭にして予想しますか？");
 

@@ -1,5 +1,5 @@
-// The import loadho from a data folder of generated PAT98 place-odds files, and the venue and
-// race buttons that lead to it.
+// The place-odds import (複勝ｵｯｽﾞ読込) from a data folder of generated PAT98 place-odds files, and the venue
+// and race buttons that lead to it.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -55,7 +55,7 @@ struct ImportTest : ::testing::Test {
     }
     void Write(const QString& name, const OddsFixture& f) { Write(name, MakeOddsFile(f)); }
 
-    QAction* Loadho() const { return h.window->Menu().ImportOdds; }
+    QAction* ImportOdds() const { return h.window->Menu().ImportOdds; }
     // Scans, then chooses the venue and the race.
     void ScanAndChoose(Venue venue, int race)
     {
@@ -65,7 +65,7 @@ struct ImportTest : ::testing::Test {
     void Import(Answer answer = Answer::Ok)
     {
         h.Answer({answer});
-        Loadho()->trigger();
+        ImportOdds()->trigger();
     }
 
     // Everything an import may change, as text.
@@ -229,7 +229,7 @@ TEST_F(ImportTest, FewerThanNineRunnersShowsTheNoticeAndClearsTheRaceButtons)
     for (int race = 1; race <= RaceCount; ++race)
         EXPECT_FALSE(h.RaceButton(race)->isChecked()) << race;
     EXPECT_TRUE(h.VenueButton(Venue::Tokyo)->isChecked());
-    EXPECT_TRUE(Loadho()->isEnabled());
+    EXPECT_TRUE(ImportOdds()->isEnabled());
     // Already this file's: runner count, list, race number, title, file time.
     EXPECT_EQ(h.state.Card.RunnerCount, 8);
     EXPECT_EQ(h.RunnerCountList()->currentText(), "8");
@@ -329,7 +329,7 @@ TEST_F(ImportTest, CancelChangesNothing)
 
 TEST_F(ImportTest, NoButtonSelectedWarnsWithItsOwnTitle)
 {
-    Loadho()->setEnabled(true);
+    ImportOdds()->setEnabled(true);
     const QString before = Snapshot();
     Import();
     ExpectWarnedAndUnchanged(before, QStringLiteral("読込みデータ確認"));
@@ -350,12 +350,12 @@ TEST_F(ImportTest, VenueWithoutRaceAfterTheNoticeAsksForARaceAndChangesNothing)
     EXPECT_EQ(h.boxes.shown[1].text, QStringLiteral("レースを選んでください"));
 }
 
-TEST_F(ImportTest, ScanVenueAndRaceClicksEnableTheirButtonsAndLoadho)
+TEST_F(ImportTest, ScanVenueAndRaceClicksEnableTheirButtonsAndTheOddsImport)
 {
     Write("ZO-5X3.JRA", Race(12, QStringLiteral("東京")));
     Write("ZO-AYA.JRA", Race(12, QStringLiteral("小倉十R")));
     Write("zo-7x0.jra", Race(12, QStringLiteral("中京"))); // no race code in sixth place
-    EXPECT_FALSE(Loadho()->isEnabled());
+    EXPECT_FALSE(ImportOdds()->isEnabled());
     h.window->ScanDataFolder();
     for (const Venue venue : AllVenues)
         EXPECT_EQ(h.VenueButton(venue)->isEnabled(),
@@ -372,21 +372,21 @@ TEST_F(ImportTest, ScanVenueAndRaceClicksEnableTheirButtonsAndLoadho)
             EXPECT_EQ(h.RaceButton(race)->isEnabled(), race == click.race)
                 << "venue " << static_cast<int>(click.venue) << " race " << race;
     }
-    EXPECT_FALSE(Loadho()->isEnabled()); // venue clicks leave it alone
+    EXPECT_FALSE(ImportOdds()->isEnabled()); // venue clicks leave it alone
     h.ChooseRace(10);
-    EXPECT_TRUE(Loadho()->isEnabled());
+    EXPECT_TRUE(ImportOdds()->isEnabled());
     Import();
     EXPECT_EQ(h.HeadingText(Heading::Venue), "小倉");
     EXPECT_EQ(h.HeadingText(Heading::RaceNumber), "第10レース");
 
-    // A new scan of a folder without files: venues disabled, selections and loadho kept.
+    // A new scan of a folder without files: venues disabled, selections and the odds import kept.
     h.state.DataFolder = dir.filePath(QStringLiteral("nothing/"));
     h.window->ScanDataFolder();
     for (const Venue venue : AllVenues)
         EXPECT_FALSE(h.VenueButton(venue)->isEnabled()) << static_cast<int>(venue);
     EXPECT_TRUE(h.VenueButton(Venue::Kokura)->isChecked());
     EXPECT_TRUE(h.RaceButton(10)->isChecked());
-    EXPECT_TRUE(Loadho()->isEnabled());
+    EXPECT_TRUE(ImportOdds()->isEnabled());
 }
 
 } // namespace

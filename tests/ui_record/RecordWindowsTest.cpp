@@ -27,6 +27,7 @@
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 #include "services/Clock.h"
+#include "tests/common/WorkedExample.h"
 #include "tests/record/RecordFixture.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "tools/racegen/RaceGenerator.h"
@@ -54,13 +55,6 @@ public:
     RecordStore store;
 };
 
-// The worked example: marks 1 4 2 6 5, long shot 7.
-const char* const WorkedExample[8][5] = {
-    {"1", "2", "1", "1.1", "1.3"},   {"5", "3", "0", "1.5", "2.1"},  {"0", "0", "0", "3.0", "5.0"},
-    {"2", "2", "2", "1.4", "1.8"},   {"8", "10", "6", "2.0", "3.2"}, {"3", "4", "5", "1.8", "2.6"},
-    {"12", "9", "11", "5.5", "9.0"}, {"", "", "", "", ""},
-};
-
 struct RecordingTest : ::testing::Test, TempRecord {
     MainWindowHarness h;
     DateClock clock;
@@ -72,7 +66,7 @@ struct RecordingTest : ::testing::Test, TempRecord {
         QObject::connect(h.window.get(), &MainWindow::SheetOpening, &recorder, &ForecastRecorder::Record);
         for (int horse = 1; horse <= 8; ++horse)
             for (int column = 1; column <= 5; ++column)
-                h.Type(column, horse, QString::fromUtf8(WorkedExample[horse - 1][column - 1]));
+                h.Type(column, horse, QString::fromUtf8(WorkedExampleRows[horse - 1][column - 1]));
     }
     void Forecast() { h.Press(MainButton::Forecast); }
 };

@@ -12,21 +12,21 @@ namespace perumoa {
 // Each member is the item's QAction; its objectName (in brackets) is the item's control name.
 // A submenu is its menuAction().
 struct MainMenuActions {
-    QAction* FileMenu = nullptr;      // ファイル (file)
-    QAction* NewCard = nullptr;       // 新規, Ctrl+N (cardnew)
-    QAction* OpenCard = nullptr;      // 開く, Ctrl+O (cardopen)
-    QAction* SaveCard = nullptr;      // 上書き保存, Ctrl+S (cardsave)
-    QAction* SaveCardAs = nullptr;    // 名前を付けて保存, Ctrl+Shift+S (cardsaveas)
-    QAction* RaceInfo = nullptr;      // レース情報..., the heading of a typed race (raceinfo)
-    QAction* FileSeparator = nullptr; // the line above 終了 (line01)
-    QAction* End = nullptr;           // 終了, Ctrl+E (fin)
-    QAction* ImportOdds = nullptr;    // 複勝ｵｯｽﾞ読込, disabled until a race is chosen (loadho)
-    QAction* Settings = nullptr;      // 設定 (settei)
-    QAction* HelpMenu = nullptr;      // ヘルプ (hlp)
-    QAction* DownloadMenu = nullptr;  // ダウンロード (download)
-    QAction* MemberLogon = nullptr;   // ダウロードコーナー会員の方へ (dlcnlg)
-    QAction* Update = nullptr;        // 最新バージョンアップデート (update)
-    QAction* MemberRegistration = nullptr; // ダウンロード会員登録 (dlkaiin)
+    QAction* FileMenu = nullptr;           // ファイル (file)
+    QAction* NewCard = nullptr;            // 新規, Ctrl+N (cardnew)
+    QAction* OpenCard = nullptr;           // 開く, Ctrl+O (cardopen)
+    QAction* SaveCard = nullptr;           // 上書き保存, Ctrl+S (cardsave)
+    QAction* SaveCardAs = nullptr;         // 名前を付けて保存, Ctrl+Shift+S (cardsaveas)
+    QAction* RaceInfo = nullptr;           // レース情報..., the heading of a typed race (raceinfo)
+    QAction* FileSeparator = nullptr;      // the line above 終了 (line01)
+    QAction* End = nullptr;                // 終了, Ctrl+E (fin)
+    QAction* ImportOdds = nullptr;         // 複勝ｵｯｽﾞ読込, disabled until a race is chosen
+    QAction* Settings = nullptr;           // 設定
+    QAction* HelpMenu = nullptr;           // ヘルプ (hlp)
+    QAction* DownloadMenu = nullptr;       // ダウンロード (download)
+    QAction* MemberLogon = nullptr;        // ダウロードコーナー会員の方へ (dlcnlg)
+    QAction* Update = nullptr;             // 最新バージョンアップデート (update)
+    QAction* MemberRegistration = nullptr; // ダウンロード会員登録
     QAction* HomePage = nullptr;           // lunarfoldホームページへ (lnfhome)
     QAction* MailInquiry = nullptr;        // 問合せ (mailinquiry)
     QAction* HelpSeparator = nullptr;      // the line above the about item (line00)
