@@ -14,10 +14,10 @@
 #include <QTest>
 
 #include "patdata/SharedState.h"
+#include "tests/common/FakeFileDialogs.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/OddsFileFixture.h"
 #include "tests/common/Offscreen.h"
-#include "tests/ui_main/FakeFileDialogs.h"
 #include "tests/ui_main/MainWindowControls.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MainMenu.h"
