@@ -61,8 +61,8 @@ TEST_F(ResultPageTest, AResultsPageOpenedOrDroppedFillsTheChosenRaceForStoring)
     EXPECT_EQ(dialog.WideEdit()->toPlainText(),
               QStringLiteral("ワイド 3-9 250円\nワイド 1-3 180円\nワイド 1-9 6940円"));
     ASSERT_TRUE(dialog.StoreResult());
-    const RecordRead<std::optional<RecordedRace>> race =
-        store.Load(dialog.RaceList()->item(dialog.RaceList()->currentRow(), 0)->data(Qt::UserRole).toLongLong());
+    const RecordRead<std::optional<RecordedRace>> race = store.Load(
+        dialog.RaceList()->item(dialog.RaceList()->currentRow(), 0)->data(Qt::UserRole).toLongLong());
     ASSERT_TRUE(race && race->Outcome);
     EXPECT_EQ(race->Outcome->Placed, (std::vector<std::int16_t>{3, 9, 1}));
     EXPECT_EQ(race->Outcome->Wide.size(), 3u);
@@ -106,7 +106,8 @@ TEST_F(ResultPageTest, AnotherRacesPageOrAnotherKindOfPageIsRefusedAndNothingFil
         EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
         EXPECT_EQ(boxes.shown[0].title, QStringLiteral("結果入力"));
         for (const char* says : c.Says)
-            EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromUtf8(says))) << boxes.shown[0].text.toStdString();
+            EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromUtf8(says)))
+                << boxes.shown[0].text.toStdString();
         EXPECT_EQ(dialog.PlacedEdit()->text(), QString());
         EXPECT_EQ(dialog.WideEdit()->toPlainText(), QString());
     }

@@ -58,8 +58,9 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
     m_placed = new QLineEdit(this);
     m_placed->setPlaceholderText(QStringLiteral("例: 3,7,12（空ならワイドの組から）"));
     m_wide = new QPlainTextEdit(this);
-    m_wide->setPlaceholderText(QStringLiteral("ワイド 3-7 230円\nワイド 3-12 450円\nワイド 7-12 1,020円\n"
-                                              "（結果のページから貼り付けても読めます）"));
+    m_wide->setPlaceholderText(
+        QStringLiteral("ワイド 3-7 230円\nワイド 3-12 450円\nワイド 7-12 1,020円\n"
+                       "（結果のページから貼り付けても、保存した結果のページをドロップしても読めます）"));
     m_wide->setTabChangesFocus(true);
     m_storeButton = new QPushButton(QStringLiteral("登録"), this);
     m_storeButton->setEnabled(false);
