@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "patdata/VenueCodes.h"
+#include "engine/Venues.h"
 
 namespace perumoa::formats {
 namespace {
@@ -73,9 +73,7 @@ PageHeading RecordedRaceHeading(const QString& date, const QString& venue, int r
     PageHeading heading;
     heading.Date = date.toStdString();
     heading.Race = race;
-    for (int v = 1; v <= VenueCount; ++v)
-        if (venue == VenueName(v))
-            heading.Venue = v;
+    heading.Venue = VenueOfName(venue.toStdString());
     return heading;
 }
 

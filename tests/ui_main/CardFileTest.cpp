@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "patdata/CardFile.h"
-#include "patdata/Cp932.h"
+#include "formats/CardFile.h"
+#include "formats/Cp932.h"
 #include "tests/common/DropFiles.h"
 #include "tests/common/OddsFileFixture.h"
 #include "tests/ui_main/CardWindow.h"

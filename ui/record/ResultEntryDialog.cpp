@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "formats/PageFiles.h"
+#include "formats/ResultText.h"
 #include "record/RecordStore.h"
-#include "record/ResultText.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/FileDrop.h"
 #include "ui/common/MessageBoxes.h"
