@@ -44,7 +44,8 @@ TEST(PageCharsetTest, EveryDeclaredCharsetGivesTheSameText)
     // 中山①～ｵｯｽﾞ 髙 in each charset (EUC-JP has no 髙: a mark stands in its place).
     const std::string utf8Title = "中山①～ｵｯｽﾞ 髙";
     const std::string sjisTitle = "\x92\x86\x8E\x52\x87\x40\x81\x60\xB5\xAF\xBD\xDE \xFB\xFC";
-    const std::string eucTitle = "\xC3\xE6\xBB\xB3\xAD\xA1\xA1\xC1\x8E\xB5\x8E\xAF\x8E\xBD\x8E\xDE \x8F\xEC\xB8";
+    const std::string eucTitle =
+        "\xC3\xE6\xBB\xB3\xAD\xA1\xA1\xC1\x8E\xB5\x8E\xAF\x8E\xBD\x8E\xDE \x8F\xEC\xB8";
     const struct {
         const char* Declared;
         std::string Title;
