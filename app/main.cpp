@@ -74,6 +74,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("perumoa"));
     // No application display name: the window system would append it to every caption.
     QApplication::setWindowIcon(AppIcon());
+    UseProgramFont();
 
     // Qt's own texts (edit menus of the cells, standard buttons, file, print and colour dialogs) in
     // Japanese, like the rest.

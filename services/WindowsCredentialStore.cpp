@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include <windows.h>
 #include <wincred.h>
+#include <windows.h>
 
 namespace perumoa {
 namespace {
@@ -14,7 +14,10 @@ const wchar_t* Wide(const QString& text) { return reinterpret_cast<const wchar_t
 
 // Missing is "not found"; anything else (no store, access refused, a blob too long) the store
 // being unavailable.
-Status StatusOfLastError() { return GetLastError() == ERROR_NOT_FOUND ? Status::NotFound : Status::Unavailable; }
+Status StatusOfLastError()
+{
+    return GetLastError() == ERROR_NOT_FOUND ? Status::NotFound : Status::Unavailable;
+}
 
 } // namespace
 
@@ -29,8 +32,9 @@ CredentialStore::Result WindowsCredentialStore::Read(const QString& key)
     if (!CredReadW(Wide(target), CRED_TYPE_GENERIC, 0, &credential))
         return {StatusOfLastError(), {}};
     // The secret is kept as UTF-16 without a terminating NUL.
-    QString value = QString::fromUtf16(reinterpret_cast<const char16_t*>(credential->CredentialBlob),
-                                       static_cast<qsizetype>(credential->CredentialBlobSize / sizeof(char16_t)));
+    QString value = QString::fromUtf16(
+        reinterpret_cast<const char16_t*>(credential->CredentialBlob),
+        static_cast<qsizetype>(credential->CredentialBlobSize / sizeof(char16_t)));
     CredFree(credential);
     return {Status::Ok, std::move(value)};
 }

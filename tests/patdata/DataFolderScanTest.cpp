@@ -87,6 +87,24 @@ TEST(DataFolderScan, PatternsAndMatchesAreRecorded)
     EXPECT_TRUE(table.RacePattern[3][4].isEmpty()); // venues not found get no race entries
 }
 
+// A data folder and file names with Japanese characters: the names found are the files' own,
+// whatever the system's 8-bit code page, so the file found is the file opened.
+TEST(DataFolderScan, JapaneseFolderAndNamesAreFoundAsTheyAre)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("ＰＡＴ９８データ")) + u'/';
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Touch(folder + QStringLiteral("ZO-5東3.JRA"));
+    Touch(folder + QStringLiteral("ZO-6é3.JRA"));
+    AvailabilityTable table;
+    ScanDataFolder(folder, table);
+    EXPECT_EQ(Found(table), "5:3 6:3 ");
+    EXPECT_EQ(table.RaceMatch[3][5], QStringLiteral("ZO-5東3.JRA"));
+    EXPECT_EQ(table.RaceMatch[3][6], QStringLiteral("ZO-6é3.JRA"));
+    EXPECT_TRUE(QFile::exists(folder + table.RaceMatch[3][5]));
+    EXPECT_EQ(FindFirstFile(folder, QStringLiteral("ZO-5?3.JRA")), QStringLiteral("ZO-5東3.JRA"));
+}
+
 TEST(DataFolderScan, OnlyOrdinaryVisibleFilesCount)
 {
     QTemporaryDir dir;

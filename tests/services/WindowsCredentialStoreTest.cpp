@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <windows.h>
 #include <wincred.h>
+#include <windows.h>
 
 #include "patdata/SettingsFile.h"
 #include "services/MemberAccount.h"
@@ -70,8 +70,10 @@ TEST_F(WindowsCredentialStoreTest, ClearTextPasswordMovesOutOfTheSettingsFile)
 {
     QTemporaryDir folder;
     SettingsFile settings(folder.path());
-    ASSERT_TRUE(settings.WriteSetting(QStringLiteral("USER"), QStringLiteral("IDNM"), QStringLiteral("member01")));
-    ASSERT_TRUE(settings.WriteSetting(QStringLiteral("USER"), QStringLiteral("PSWD"), QStringLiteral("old-9f3")));
+    ASSERT_TRUE(
+        settings.WriteSetting(QStringLiteral("USER"), QStringLiteral("IDNM"), QStringLiteral("member01")));
+    ASSERT_TRUE(
+        settings.WriteSetting(QStringLiteral("USER"), QStringLiteral("PSWD"), QStringLiteral("old-9f3")));
     MemberAccount account(settings, store);
     EXPECT_TRUE(account.ReadPassword() == QStringLiteral("old-9f3"));
     QFile file(settings.Path());
