@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <wincred.h>
 #include <windows.h>
+// after windows.h, whose types it uses
+#include <wincred.h>
 
 #include "patdata/SettingsFile.h"
 #include "services/MemberAccount.h"

@@ -96,7 +96,8 @@ QList<Drive> SystemDrives::Drives()
 #else
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         const QString root = volume.rootPath();
-        if (!volume.isValid() || std::any_of(drives.begin(), drives.end(), [&](const Drive& d) { return d.Root == root; }))
+        if (!volume.isValid()
+            || std::any_of(drives.begin(), drives.end(), [&](const Drive& d) { return d.Root == root; }))
             continue;
         if (volume.isReady() && !QFileInfo(root).isDir())
             continue; // a single file mounted over another
@@ -136,8 +137,8 @@ QString SystemDrives::Problem(const QString& root)
     return described.isEmpty() ? OwnProblem(root) : described;
 #else
     const QFileInfo info(root);
-    const bool usable
-        = QStorageInfo(root).isReady() && info.isDir() && info.isReadable() && QDir(root).isReadable();
+    const bool usable = QStorageInfo(root).isReady() && info.isDir() && info.isReadable()
+                        && QDir(root).isReadable();
     return usable ? QString() : OwnProblem(root);
 #endif
 }
