@@ -52,7 +52,8 @@ CredentialStore::Result WindowsCredentialStore::Write(const QString& key, const 
     credential.TargetName = const_cast<wchar_t*>(Wide(target));
     credential.UserName = const_cast<wchar_t*>(Wide(user));
     credential.CredentialBlobSize = size;
-    credential.CredentialBlob = size ? reinterpret_cast<LPBYTE>(const_cast<QChar*>(value.constData())) : nullptr;
+    credential.CredentialBlob = size ? reinterpret_cast<LPBYTE>(const_cast<QChar*>(value.constData()))
+                                     : nullptr;
     // The user's own, kept on this machine across logons; not carried to other machines.
     credential.Persist = CRED_PERSIST_LOCAL_MACHINE;
     if (!CredWriteW(&credential, 0))
