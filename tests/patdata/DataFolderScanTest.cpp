@@ -115,7 +115,12 @@ TEST(DataFolderScan, OnlyOrdinaryVisibleFilesCount)
     ASSERT_TRUE(QFile::link(dir.filePath("target"), dir.filePath("ZO-8X3.JRA")));
     AvailabilityTable table;
     ScanDataFolder(dir.path() + u'/', table);
+#ifdef Q_OS_WIN
+    // QFile::link makes shortcuts here, which are ordinary files to Windows' own search as well.
+    EXPECT_EQ(Found(table), "7:3 8:3 ");
+#else
     EXPECT_EQ(Found(table), "8:3 ");
+#endif
     // A data folder whose last part begins the name: the name starts with '.', a hidden file.
     ScanDataFolder(dir.path() + QStringLiteral("/."), table);
     EXPECT_EQ(Found(table), "");
