@@ -6,7 +6,7 @@
 
 #include <QByteArray>
 
-#include "patdata/Cp932.h"
+#include "formats/Cp932.h"
 
 namespace perumoa::formats {
 namespace {

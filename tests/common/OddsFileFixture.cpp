@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "patdata/Cp932.h"
+#include "formats/Cp932.h"
 
 namespace perumoa::test {
 namespace {

@@ -8,9 +8,9 @@
 // after windows.h, whose types it uses
 #include <wincred.h>
 
-#include "patdata/SettingsFile.h"
 #include "services/MemberAccount.h"
 #include "services/WindowsCredentialStore.h"
+#include "settings/SettingsFile.h"
 
 namespace perumoa {
 namespace {
