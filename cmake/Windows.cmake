@@ -6,8 +6,9 @@
 # The prefixes hold Windows libraries: searched as the compiler's own folder is.
 list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
 
-# Bench and fuzz builds are the Linux build's business.
+# Speed baselines and fuzzing are the Linux build's (the fuzzed readers are the same sources).
 set(PERUMOA_BUILD_BENCH OFF CACHE BOOL "" FORCE)
+set(PERUMOA_BUILD_FUZZ OFF CACHE BOOL "" FORCE)
 
 enable_language(RC)
 

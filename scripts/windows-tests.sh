@@ -83,4 +83,4 @@ fi
 echo "Nothing of perumoa is left in the prefix"
 
 echo "== The test suite under Wine"
-ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc)}"
+ctest --test-dir "$build" --output-on-failure --timeout 600 -j "${JOBS:-$(nproc)}"
