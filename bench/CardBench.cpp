@@ -8,8 +8,8 @@
 
 #include "cli/DayCommand.h"
 #include "cli/ForecastOutput.h"
-#include "patdata/CardFile.h"
-#include "patdata/VenueCodes.h"
+#include "formats/CardFile.h"
+#include "pat98/VenueCodes.h"
 
 namespace {
 

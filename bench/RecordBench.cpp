@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "cli/BacktestLine.h"
 #include "engine/Forecast.h"
+#include "formats/BacktestLine.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 #include "tools/racegen/RaceGenerator.h"

@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "patdata/DataFolderScan.h"
+#include "pat98/DataFolderScan.h"
 
 namespace {
 

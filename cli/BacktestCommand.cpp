@@ -7,12 +7,12 @@
 #include <simdjson.h>
 
 #include "cli/Arguments.h"
-#include "cli/BacktestLine.h"
 #include "cli/CardInput.h"
 #include "cli/Commands.h"
 #include "cli/FiguresOutput.h"
 #include "engine/Forecast.h"
 #include "engine/Judging.h"
+#include "formats/BacktestLine.h"
 
 namespace perumoa::cli {
 namespace {

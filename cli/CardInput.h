@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "patdata/CardFile.h"
+#include "formats/CardFile.h"
 
 namespace perumoa::cli {
 

@@ -12,9 +12,9 @@
 #include "cli/Commands.h"
 #include "cli/OddsOption.h"
 #include "cli/SheetColumns.h"
-#include "patdata/DataFolderScan.h"
-#include "patdata/PlaceOddsReader.h"
-#include "patdata/VenueCodes.h"
+#include "pat98/DataFolderScan.h"
+#include "pat98/PlaceOddsReader.h"
+#include "pat98/VenueCodes.h"
 
 namespace perumoa::cli {
 namespace {

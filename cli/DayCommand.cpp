@@ -17,8 +17,8 @@
 #include "cli/Commands.h"
 #include "cli/ForecastOutput.h"
 #include "cli/OddsOption.h"
-#include "patdata/PlaceOddsReader.h"
-#include "patdata/VenueCodes.h"
+#include "pat98/PlaceOddsReader.h"
+#include "pat98/VenueCodes.h"
 
 namespace perumoa::cli {
 namespace {

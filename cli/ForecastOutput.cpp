@@ -1,7 +1,7 @@
 #include "cli/ForecastOutput.h"
 
 #include "cli/SheetColumns.h"
-#include "patdata/SheetText.h"
+#include "formats/SheetText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "patdata/VenueCodes.h"
+#include "pat98/VenueCodes.h"
 
 namespace perumoa::cli {
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "cli/CardInput.h"
-#include "patdata/PlaceOddsReader.h"
+#include "pat98/PlaceOddsReader.h"
 
 namespace perumoa::cli {
 

@@ -7,7 +7,7 @@
 #include <QJsonObject>
 
 #include "formats/PageCard.h"
-#include "patdata/VenueCodes.h"
+#include "pat98/VenueCodes.h"
 
 namespace perumoa::cli {
 namespace {

@@ -18,9 +18,9 @@
 #include "cli/PageInput.h"
 #include "cli/SheetColumns.h"
 #include "engine/Forecast.h"
+#include "formats/ResultText.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
-#include "record/ResultText.h"
 
 namespace perumoa::cli {
 namespace {

@@ -7,7 +7,7 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/xpath.h>
 
-#include "patdata/VenueCodes.h"
+#include "engine/Venues.h"
 
 namespace perumoa::formats {
 namespace {
@@ -320,7 +320,7 @@ int VenueInText(std::string_view text)
     std::size_t best = std::string_view::npos;
     int venue = 0;
     for (int v = 1; v <= VenueCount; ++v) {
-        const std::size_t at = text.find(VenueTable(v).Name);
+        const std::size_t at = text.find(VenueNameOf(v));
         if (at < best) {
             best = at;
             venue = v;

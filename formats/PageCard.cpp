@@ -5,7 +5,7 @@
 
 #include <simdjson.h>
 
-#include "patdata/VenueCodes.h"
+#include "engine/Venues.h"
 
 namespace perumoa::formats {
 namespace {
@@ -51,7 +51,7 @@ std::size_t CountOf(const std::vector<RacePage>& pages)
 void ApplyHeading(const PageHeading& heading, CardDocument& card)
 {
     if (heading.Venue)
-        card.Heading.Venue = VenueTable(heading.Venue).Name;
+        card.Heading.Venue = std::string(VenueNameOf(heading.Venue));
     if (heading.Race)
         card.Heading.RaceNumber = static_cast<std::int16_t>(heading.Race);
     if (!heading.Title.empty())

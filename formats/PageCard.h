@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/RaceCard.h"
+#include "formats/CardFile.h"
 #include "formats/PastPerformancePage.h"
 #include "formats/PlaceOddsPage.h"
 #include "formats/ResultsPage.h"
-#include "patdata/CardFile.h"
 
 namespace perumoa::formats {
 

@@ -8,7 +8,7 @@
 #include <simdjson.h>
 
 #include "engine/RaceCard.h"
-#include "patdata/VenueCodes.h"
+#include "engine/Venues.h"
 
 namespace perumoa::formats {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <libxml/tree.h>
 
-#include "patdata/VenueCodes.h"
+#include "engine/Venues.h"
 
 namespace perumoa::formats {
 namespace {
@@ -109,7 +109,7 @@ std::string HeadingName(const PageHeading& heading)
         if (!part.empty())
             name += (name.empty() ? "" : " ") + part;
     };
-    std::string race = heading.Venue ? VenueTable(heading.Venue).Name : "";
+    std::string race(VenueNameOf(heading.Venue));
     if (heading.Race)
         race += std::to_string(heading.Race) + "R";
     add(race);

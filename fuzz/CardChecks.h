@@ -4,8 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "formats/CardFile.h"
 #include "fuzz/FuzzCheck.h"
-#include "patdata/CardFile.h"
 
 namespace perumoa::fuzz {
 

@@ -6,9 +6,9 @@
 
 #include <simdjson.h>
 
-#include "cli/BacktestLine.h"
 #include "engine/Forecast.h"
 #include "engine/Judging.h"
+#include "formats/BacktestLine.h"
 
 #include "fuzz/FuzzCheck.h"
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "engine/TextNumber.h"
-#include "patdata/PlaceOddsReader.h"
+#include "pat98/PlaceOddsReader.h"
 
 #include "fuzz/FuzzCheck.h"
 

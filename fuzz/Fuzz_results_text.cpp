@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "formats/ResultText.h"
 #include "record/RecordedRace.h"
-#include "record/ResultText.h"
 
 #include "fuzz/FuzzCheck.h"
 

@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "patdata/Cp932.h"
-#include "patdata/IniText.h"
-#include "patdata/SettingsFile.h"
+#include "formats/Cp932.h"
+#include "settings/IniText.h"
+#include "settings/SettingsFile.h"
 
 #include "fuzz/FuzzCheck.h"
 

@@ -1,8 +1,8 @@
 #include "services/MemberAccount.h"
 
-#include "patdata/ProgramSettings.h"
 #include "services/CredentialStore.h"
 #include "services/WebLinks.h"
+#include "settings/ProgramSettings.h"
 
 namespace perumoa {
 namespace {

@@ -10,7 +10,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "patdata/CardFile.h"
+#include "formats/CardFile.h"
 #include "tests/common/CliRunner.h"
 #include "tests/common/OddsFileFixture.h"
 

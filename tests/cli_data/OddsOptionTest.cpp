@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "cli/OddsOption.h"
-#include "patdata/VenueCodes.h"
+#include "pat98/VenueCodes.h"
 #include "tests/common/OddsFileFixture.h"
 
 namespace perumoa::cli {

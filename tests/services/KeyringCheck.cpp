@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "patdata/SettingsFile.h"
 #include "services/KeychainCredentialStore.h"
 #include "services/MemberAccount.h"
+#include "settings/SettingsFile.h"
 
 namespace perumoa {
 namespace {

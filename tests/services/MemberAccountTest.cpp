@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "patdata/SettingsFile.h"
 #include "services/MemberAccount.h"
+#include "settings/SettingsFile.h"
 #include "tests/services/QStringPrinter.h"
 #include "tests/services/ServiceFakes.h"
 

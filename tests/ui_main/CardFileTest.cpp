@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "patdata/CardFile.h"
-#include "patdata/Cp932.h"
+#include "formats/CardFile.h"
+#include "formats/Cp932.h"
 #include "tests/common/OddsFileFixture.h"
 #include "tests/ui_main/CardWindow.h"
 #include "ui/common/MainMenu.h"

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "patdata/VenueCodes.h"
+#include "pat98/VenueCodes.h"
 #include "tests/common/ObjectNames.h"
 #include "ui/main/RaceGrid.h"
 #include "ui/main/ResultSheet.h"

@@ -10,11 +10,11 @@
 #include <QDialog>
 #include <QString>
 
-#include "patdata/SharedState.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/ui_main/MainWindowControls.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/SharedState.h"
 
 class QComboBox;
 class QLineEdit;

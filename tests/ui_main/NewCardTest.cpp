@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "patdata/CardFile.h"
+#include "formats/CardFile.h"
 #include "tests/common/OddsFileFixture.h"
 #include "tests/ui_main/CardWindow.h"
 #include "ui/common/Texts.h"

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "patdata/CardFile.h"
+#include "formats/CardFile.h"
 #include "tests/ui_main/FakeFileDialogs.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "ui/common/MainMenu.h"

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "patdata/SharedState.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/OddsFileFixture.h"
 #include "tests/common/Offscreen.h"
@@ -23,6 +22,7 @@
 #include "ui/common/MainMenu.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ResultSheet.h"
+#include "ui/main/SharedState.h"
 #include "ui/main/SheetExport.h"
 
 namespace {

@@ -25,7 +25,7 @@
 
 #include "engine/Picks.h"
 #include "engine/ResultSheet.h"
-#include "patdata/CardFile.h"
+#include "formats/CardFile.h"
 #include "services/Clock.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/ModalDialog.h"

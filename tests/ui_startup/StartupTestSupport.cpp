@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "patdata/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "tests/common/ObjectNames.h"
 #include "ui/startup/FolderChooser.h"
 

@@ -12,13 +12,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "patdata/SettingsFile.h"
-#include "patdata/SharedState.h"
 #include "services/Clock.h"
 #include "services/SystemInfo.h"
+#include "settings/SettingsFile.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/ModalDialog.h"
 #include "ui/common/DialogRunner.h"
+#include "ui/main/SharedState.h"
 #include "ui/startup/DialogContext.h"
 #include "ui/startup/MainWindowLink.h"
 

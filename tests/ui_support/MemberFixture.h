@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "patdata/SettingsFile.h"
 #include "services/MemberAccount.h"
+#include "settings/SettingsFile.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/services/QStringPrinter.h"
 #include "tests/services/ServiceFakes.h"

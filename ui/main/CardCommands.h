@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "patdata/CardFile.h"
+#include "formats/CardFile.h"
 
 class QWidget;
 

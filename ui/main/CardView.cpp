@@ -6,9 +6,9 @@
 
 #include "engine/ResultSheet.h"
 #include "engine/TextNumber.h"
-#include "patdata/SharedState.h"
 #include "ui/main/RaceGrid.h"
 #include "ui/main/RunnerControls.h"
+#include "ui/main/SharedState.h"
 
 namespace perumoa {
 namespace {

@@ -2,7 +2,7 @@
 // The race card as the main window holds it, taken out as a card document and put back.
 #include <optional>
 
-#include "patdata/CardFile.h"
+#include "formats/CardFile.h"
 
 namespace perumoa {
 

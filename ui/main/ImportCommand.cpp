@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include "engine/ResultSheet.h"
-#include "patdata/PlaceOddsReader.h"
-#include "patdata/VenueCodes.h"
+#include "pat98/PlaceOddsReader.h"
+#include "pat98/VenueCodes.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-#include "patdata/PlaceOddsReader.h"
+#include "pat98/PlaceOddsReader.h"
 
 class QWidget;
 

@@ -21,9 +21,8 @@
 #include <QUrl>
 
 #include "engine/TextNumber.h"
-#include "patdata/DataFolderScan.h"
-#include "patdata/SharedState.h"
-#include "patdata/VenueCodes.h"
+#include "pat98/DataFolderScan.h"
+#include "pat98/VenueCodes.h"
 #include "services/Clock.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/DialogRunner.h"
@@ -41,6 +40,7 @@
 #include "ui/main/RaceGrid.h"
 #include "ui/main/RaceInfoDialog.h"
 #include "ui/main/RunnerControls.h"
+#include "ui/main/SharedState.h"
 #include "ui/main/SheetExport.h"
 #include "ui/main/VenueRaceSelector.h"
 

@@ -8,7 +8,7 @@
 #include "engine/Forecast.h"
 #include "engine/RaceCard.h"
 #include "engine/ResultSheet.h"
-#include "patdata/CardFile.h"
+#include "formats/CardFile.h"
 
 namespace perumoa {
 

@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "engine/RaceCard.h"
-#include "patdata/CardFile.h"
+#include "formats/CardFile.h"
 
 class QLabel;
 class QLineEdit;

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "patdata/CardFile.h"
-#include "patdata/VenueCodes.h"
+#include "formats/CardFile.h"
+#include "pat98/VenueCodes.h"
 #include "ui/common/Look.h"
 #include "ui/common/Widgets.h"
 

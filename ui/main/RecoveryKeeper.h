@@ -14,7 +14,7 @@
 #include <QString>
 #include <QTimer>
 
-#include "patdata/CardFile.h"
+#include "formats/CardFile.h"
 
 class QLockFile;
 

@@ -11,7 +11,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 
-#include "patdata/SheetText.h"
+#include "formats/SheetText.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"

@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "patdata/DataFolderScan.h"
+#include "pat98/DataFolderScan.h"
 #include "ui/common/Look.h"
 #include "ui/common/Widgets.h"
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "patdata/CardFile.h"
+#include "formats/CardFile.h"
 #include "record/RecordStore.h"
 #include "services/Clock.h"
 #include "ui/common/MessageBoxes.h"

@@ -10,8 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "formats/ResultText.h"
 #include "record/RecordStore.h"
-#include "record/ResultText.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/record/RecordMending.h"

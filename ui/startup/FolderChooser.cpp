@@ -15,11 +15,11 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "patdata/ProgramSettings.h"
-#include "patdata/SharedState.h"
+#include "settings/ProgramSettings.h"
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Widgets.h"
+#include "ui/main/SharedState.h"
 #include "ui/startup/DialogLook.h"
 #include "ui/startup/SettingsWarning.h"
 

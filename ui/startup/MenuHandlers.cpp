@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "patdata/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/startup/AboutBox.h"
 #include "ui/startup/MainWindowLink.h"

@@ -9,11 +9,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "patdata/ProgramSettings.h"
-#include "patdata/SharedState.h"
+#include "settings/ProgramSettings.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
 #include "ui/common/Widgets.h"
+#include "ui/main/SharedState.h"
 #include "ui/startup/DialogLook.h"
 #include "ui/startup/FolderChooser.h"
 #include "ui/startup/MainWindowLink.h"

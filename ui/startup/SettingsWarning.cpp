@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "patdata/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 

@@ -12,12 +12,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "patdata/ProgramSettings.h"
-#include "patdata/SharedState.h"
 #include "services/Clock.h"
+#include "settings/ProgramSettings.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
 #include "ui/common/Widgets.h"
+#include "ui/main/SharedState.h"
 #include "ui/startup/DialogLook.h"
 #include "ui/startup/FolderChooser.h"
 

@@ -1,8 +1,8 @@
 #include "ui/startup/StartupSequence.h"
 
-#include "patdata/ProgramSettings.h"
-#include "patdata/SharedState.h"
+#include "settings/ProgramSettings.h"
 #include "ui/common/DialogRunner.h"
+#include "ui/main/SharedState.h"
 #include "ui/startup/MainWindowLink.h"
 #include "ui/startup/SplashWindow.h"
 #include "ui/startup/StartupDialog.h"

@@ -1,0 +1,69 @@
+#include "settings/ProgramSettings.h"
+
+namespace perumoa {
+namespace {
+
+struct Key {
+    const char* Section;
+    const char* Name;
+};
+
+constexpr Key DataFolderKey{"DBDRV", "DBDRV"};
+constexpr Key FigureKindKey{"IPCHAKU", "IPCHAKU"};
+constexpr Key MemberIdKey{"USER", "IDNM"};
+constexpr Key ClearTextPasswordKey{"USER", "PSWD"};
+
+QString Read(const SettingsFile& file, Key key)
+{
+    return file.ReadSetting(QString::fromLatin1(key.Section), QString::fromLatin1(key.Name));
+}
+
+SettingsWriteResult Write(SettingsFile& file, Key key, const QString& value)
+{
+    return file.WriteSetting(QString::fromLatin1(key.Section), QString::fromLatin1(key.Name), value);
+}
+
+} // namespace
+
+QString ProgramSettings::DataFolder() const { return Read(m_file, DataFolderKey); }
+
+SettingsWriteResult ProgramSettings::SetDataFolder(const QString& folder)
+{
+    return Write(m_file, DataFolderKey, folder);
+}
+
+std::optional<FigureKind> ProgramSettings::StoredFigureKind() const
+{
+    return FigureKindFromText(Read(m_file, FigureKindKey));
+}
+
+SettingsWriteResult ProgramSettings::SetFigureKind(FigureKind kind)
+{
+    return Write(m_file, FigureKindKey,
+                 kind == FigureKind::PopularityRank ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString ProgramSettings::MemberId() const { return Read(m_file, MemberIdKey); }
+
+SettingsWriteResult ProgramSettings::SetMemberId(const QString& id) { return Write(m_file, MemberIdKey, id); }
+
+QString ProgramSettings::ClearTextPassword() const { return Read(m_file, ClearTextPasswordKey); }
+
+SettingsWriteResult ProgramSettings::RemoveClearTextPassword()
+{
+    return m_file.RemoveSetting(QString::fromLatin1(ClearTextPasswordKey.Section),
+                                QString::fromLatin1(ClearTextPasswordKey.Name));
+}
+
+std::optional<FigureKind> ProgramSettings::FigureKindFromText(const QString& text)
+{
+    bool isNumber = false;
+    const double number = text.trimmed().toDouble(&isNumber);
+    if (isNumber && number == 1)
+        return FigureKind::PopularityRank;
+    if (isNumber && number == 0)
+        return FigureKind::FinishingPosition;
+    return std::nullopt;
+}
+
+} // namespace perumoa

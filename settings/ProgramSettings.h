@@ -1,0 +1,44 @@
+#pragma once
+// The program's settings, each one named once here, read and written through the settings file.
+// Nothing else spells a section or key of "dezezuv.ini".
+#include <optional>
+
+#include <QString>
+
+#include "engine/RaceCard.h"
+#include "settings/SettingsFile.h"
+
+namespace perumoa {
+
+class ProgramSettings {
+public:
+    explicit ProgramSettings(SettingsFile& file) : m_file(file) {}
+
+    // Where the settings are kept, for messages.
+    QString Path() const { return m_file.Path(); }
+
+    // The PAT98 data folder as stored, normally ending in "\" ([DBDRV] DBDRV); "" when none.
+    QString DataFolder() const;
+    SettingsWriteResult SetDataFolder(const QString& folder);
+
+    // Whether figures are popularity ranks ("1") or finishing positions ("0") ([IPCHAKU] IPCHAKU);
+    // nullopt when the file holds neither.
+    std::optional<FigureKind> StoredFigureKind() const;
+    SettingsWriteResult SetFigureKind(FigureKind kind);
+
+    // The download-corner member ID ([USER] IDNM).
+    QString MemberId() const;
+    SettingsWriteResult SetMemberId(const QString& id);
+
+    // A clear-text member password an earlier version kept in the file ([USER] PSWD); "" when none.
+    QString ClearTextPassword() const;
+    SettingsWriteResult RemoveClearTextPassword();
+
+    // The figure kind a stored text stands for: a number equal to 1 or 0, spaces allowed.
+    static std::optional<FigureKind> FigureKindFromText(const QString& text);
+
+private:
+    SettingsFile& m_file;
+};
+
+} // namespace perumoa

@@ -1,0 +1,206 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "formats/CardFile.h"
+#include "formats/Cp932.h"
+
+namespace perumoa {
+namespace {
+
+std::string S(const char* utf8) { return utf8; }
+
+CardDocument WindowCard()
+{
+    CardDocument card;
+    card.RunnerCount = 12;
+    card.Cells[1] = {"1", "２", " 3", "1.1", "1.30"};
+    card.Cells[4] = {"", "", "", "0", "2.5"};
+    card.Cells[18] = {"9", "", "", "", "x"}; // above the runner count, kept as typed
+    card.Heading = {S("東京"), 11, S("ジャパンカップ") + std::string(43, ' '), S("2026-11-29")};
+    card.RaceDepth = 2;
+    card.Kind = FigureKind::FinishingPosition;
+    card.OddsFileTime = QStringLiteral("2026/11/29 15:01:02    現在");
+    std::array<FigureCellState, MaxRunners + 1> states{};
+    states[1] = {{false, true, true}, CellGround::White};
+    states[4] = {{false, false, false}, CellGround::Red};
+    card.FigureCells = states;
+    card.Identity = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+    return card;
+}
+
+void ExpectSame(const CardDocument& a, const CardDocument& b)
+{
+    EXPECT_EQ(a.RunnerCount, b.RunnerCount);
+    for (int h = 1; h <= MaxRunners; ++h) {
+        EXPECT_EQ(a.Cells[h].Figure3, b.Cells[h].Figure3) << h;
+        EXPECT_EQ(a.Cells[h].Figure2, b.Cells[h].Figure2) << h;
+        EXPECT_EQ(a.Cells[h].Figure1, b.Cells[h].Figure1) << h;
+        EXPECT_EQ(a.Cells[h].OddsLow, b.Cells[h].OddsLow) << h;
+        EXPECT_EQ(a.Cells[h].OddsHigh, b.Cells[h].OddsHigh) << h;
+    }
+    EXPECT_EQ(a.Heading.Venue, b.Heading.Venue);
+    EXPECT_EQ(a.Heading.RaceNumber, b.Heading.RaceNumber);
+    EXPECT_EQ(a.Heading.Title, b.Heading.Title);
+    EXPECT_EQ(a.Heading.Date, b.Heading.Date);
+    EXPECT_EQ(a.RaceDepth, b.RaceDepth);
+    EXPECT_EQ(a.Kind, b.Kind);
+    EXPECT_EQ(a.OddsFileTime, b.OddsFileTime);
+    EXPECT_EQ(a.FigureCells, b.FigureCells);
+    EXPECT_EQ(a.Identity, b.Identity);
+}
+
+TEST(CardFile, WindowCardSurvivesWriteAndRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("東京11R.json"));
+    const CardDocument card = WindowCard();
+    ASSERT_EQ(WriteCardFile(path, card), std::nullopt);
+    CardDocument back;
+    ASSERT_EQ(ReadCardFile(path, back), std::nullopt);
+    ExpectSame(card, back);
+
+    // Overwriting keeps one whole card: never half of the old and half of the new.
+    CardDocument second = card;
+    second.Cells[1].Figure3 = "7";
+    ASSERT_EQ(WriteCardFile(path, second), std::nullopt);
+    ASSERT_EQ(ReadCardFile(path, back), std::nullopt);
+    EXPECT_EQ(back.Cells[1].Figure3, "7");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A card keeps its identity in its file; a card file written without one (older cards, cards made
+// by hand or in a spreadsheet) is given one of its own file, the same at every reading.
+TEST(CardFile, EveryCardReadHasAnIdentityOfItsOwn)
+{
+    QTemporaryDir dir;
+    const QString made = NewCardIdentity();
+    EXPECT_EQ(made.size(), 36);
+    EXPECT_NE(made, NewCardIdentity());
+
+    const QByteArray old = R"({"RunnerCount": 8, "Cells": [["1", "2", "3", "1.1", "1.3"]]})";
+    const QByteArray csv = "1,2,3,1.1,1.3\n";
+    QStringList identities;
+    for (const auto& [name, bytes] :
+         {std::pair{"a.json", old}, std::pair{"b.json", old}, std::pair{"c.csv", csv}}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        CardDocument first;
+        CardDocument again;
+        ASSERT_EQ(ReadCardFile(file.fileName(), first), std::nullopt);
+        ASSERT_EQ(ReadCardFile(file.fileName(), again), std::nullopt);
+        EXPECT_EQ(first.Identity.size(), 36) << name;
+        EXPECT_EQ(first.Identity, again.Identity) << name;
+        identities << first.Identity;
+        file.open(QIODevice::ReadOnly);
+        EXPECT_EQ(file.readAll(), bytes) << name; // reading writes nothing
+    }
+    identities.removeDuplicates();
+    EXPECT_EQ(identities.size(), 3); // the same text in two files is two cards
+
+    // Saved, the identity is in the file; a bad one is refused by name.
+    CardDocument card;
+    card.Identity = made;
+    EXPECT_TRUE(CardJson(card).contains(made.toLatin1()));
+    CardDocument back;
+    ASSERT_EQ(ParseJsonCard(CardJson(card), back), std::nullopt);
+    EXPECT_EQ(back.Identity, made);
+    const auto refused = ParseJsonCard(R"({"RunnerCount": 8, "Identity": "東京11R"})", back);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->startsWith(QStringLiteral("Identity: "))) << refused->toStdString();
+}
+
+TEST(CardFile, RefusalLeavesTheCardAsItWasAndWriteFailureIsReported)
+{
+    CardDocument card = WindowCard();
+    const auto refused = ParseJsonCard(R"({"RunnerCount": 9, "Cells": [["1", "123"]]})", card);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, QStringLiteral("Cells 1行目（1番の前2走）: 2文字までです"));
+    ExpectSame(card, WindowCard());
+
+    QTemporaryDir dir;
+    const auto failed = WriteCardFile(dir.filePath(QStringLiteral("no/such/folder/card.json")), card);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->contains(QStringLiteral("書き込めません")));
+}
+
+TEST(CardFile, JsonNumbersStandForTheirTextsAndRunnerCountDefaultsToTheRows)
+{
+    CardDocument card;
+    ASSERT_EQ(ParseJsonCard(R"({"Cells": [[2, 1, 10, 1.5, 2], [], [], [], [], [], [], [], []]})", card),
+              std::nullopt);
+    EXPECT_EQ(card.RunnerCount, 9);
+    EXPECT_EQ(card.Cells[1].Figure3, "2");
+    EXPECT_EQ(card.Cells[1].Figure1, "10");
+    EXPECT_EQ(card.Cells[1].OddsLow, "1.5");
+    EXPECT_EQ(card.Cells[1].OddsHigh, "2");
+    EXPECT_FALSE(card.FigureCells.has_value());
+    EXPECT_EQ(card.RaceDepth, 3);
+}
+
+struct CsvCase {
+    const char* What;
+    QByteArray Bytes;
+    int RunnerCount;
+    int Horse; // a horse whose row is checked
+    RunnerCells Cells;
+};
+
+TEST(CardFile, CsvCardsAsSpreadsheetsWriteThem)
+{
+    const QByteArray nine = QByteArray("1,1,1,1.1,1.2\n").repeated(8);
+    const QByteArray sjisHeading = *cp932::Encode(QStringLiteral("馬番,前3走,前2走,前1走,複勝下,複勝上\r\n"));
+    const CsvCase cases[] = {
+        {"plain rows", nine + "3,,12,1.5,2.5\n", 9, 9, {"3", "", "12", "1.5", "2.5"}},
+        {"a heading row",
+         "前3走,前2走,前1走,低,高\n" + nine + "3,,12,1.5,2.5\n",
+         9,
+         9,
+         {"3", "", "12", "1.5", "2.5"}},
+        {"horse numbers out of order",
+         sjisHeading + "10,5,4,3,1.5,1.9\r\n2,1,,1,1.1,1.3\r\n",
+         10,
+         10,
+         {"5", "4", "3", "1.5", "1.9"}},
+        {"horse numbers in full-width digits",
+         "１２,1,2,3,4.5,5.5\n1,,,,,\n",
+         12,
+         12,
+         {"1", "2", "3", "4.5", "5.5"}},
+        {"blanks around cells", "馬番,a,b,c,d,e\n 3 , 7 ,,, 1.5 ,\n", 3, 3, {"7", "", "", "1.5", ""}},
+        {"a BOM and CR LF",
+         "\xEF\xBB\xBF" + QByteArray("1,2,3,4,5\r\n").repeated(9),
+         9,
+         5,
+         {"1", "2", "3", "4", "5"}},
+    };
+    for (const CsvCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        CardDocument card;
+        const auto refused = ParseCsvCard(c.Bytes, card);
+        ASSERT_EQ(refused, std::nullopt) << refused->toStdString();
+        EXPECT_EQ(card.RunnerCount, c.RunnerCount);
+        const RunnerCells& row = card.Cells[c.Horse];
+        EXPECT_EQ(row.Figure3, c.Cells.Figure3);
+        EXPECT_EQ(row.Figure2, c.Cells.Figure2);
+        EXPECT_EQ(row.Figure1, c.Cells.Figure1);
+        EXPECT_EQ(row.OddsLow, c.Cells.OddsLow);
+        EXPECT_EQ(row.OddsHigh, c.Cells.OddsHigh);
+    }
+}
+
+TEST(CardFile, CsvShiftJisTextIsDecoded)
+{
+    const QByteArray bytes = *cp932::Encode(QStringLiteral("１,２,３,1.5,2.5\n").repeated(9));
+    CardDocument card;
+    ASSERT_EQ(ParseCsvCard(bytes, card), std::nullopt);
+    EXPECT_EQ(card.Cells[9].Figure3, S("１"));
+    EXPECT_EQ(card.Cells[9].Figure1, S("３"));
+}
+
+} // namespace
+} // namespace perumoa

@@ -1,0 +1,144 @@
+// Wide payouts and placed horses read from typed or pasted text.
+#include <gtest/gtest.h>
+
+#include "formats/ResultText.h"
+
+namespace perumoa {
+namespace {
+
+std::vector<std::array<int, 3>> Pairs(const ResultTextReading& reading)
+{
+    std::vector<std::array<int, 3>> pairs;
+    for (const WidePayout& pay : reading.Wide)
+        pairs.push_back({pay.A, pay.B, pay.Yen});
+    return pairs;
+}
+
+TEST(ReadWideText, TypedAndPastedFormsGiveTheSamePairs)
+{
+    const std::vector<std::array<int, 3>> expected{{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}};
+    // A results page: the other bets' lines are passed over, the ワイド rows that follow are read.
+    const char* const page =
+        "払戻金\n単勝 3 280円 1番人気\n複勝 3 120円\n7 150円\n12 300円\n枠連 2-5 700円\n"
+        "馬連 3-7 980円 2番人気\n"
+        "ワイド 3-7 230円 2番人気\n3-12 450円 5番人気\n7-12 1,020円 11番人気\n馬単 3-7 1,800円\n"
+        "3連複 3-7-12 3,210円\n3連単 3-7-12 12,340円";
+    // A dead heat for second copied as the page's table: every other bet first, each with a line
+    // of its own for the second pair, 三連複 and 三連単 written in kanji, the ワイド rows last.
+    const char* const deadHeatForSecond =
+        "単勝\t3\t410円\t2番人気\n複勝\t3\t150円\t2番人気\n\t7\t180円\t3番人気\n\t12\t420円\t7番人気\n"
+        "枠連\t2 - 5\t640円\t3番人気\n\t2 - 6\t1,150円\t5番人気\n"
+        "馬連\t3 - 7\t1,210円\t4番人気\n\t3 - 12\t2,380円\t9番人気\n"
+        "馬単\t3 - 7\t2,020円\t6番人気\n\t3 - 12\t3,950円\t14番人気\n"
+        "三連複\t3 - 7 - 12\t4,470円\t13番人気\n"
+        "三連単\t3 - 7 - 12\t12,930円\t40番人気\n\t3 - 12 - 7\t15,160円\t52番人気\n"
+        "ワイド\t3 - 7\t230円\t2番人気\n\t3 - 12\t450円\t5番人気\n\t7 - 12\t1,020円\t11番人気\n";
+    const char* const texts[] = {
+        "ワイド 3-7 230円\nワイド 3-12 450円\nワイド 7-12 1,020円",
+        "3 - 7  230\n3 - 12  450\n12 - 7  1020\n",
+        "ワイド　３－７　２３０円\r\n　　　　３－１２　４５０円\r\n　　　　７－１２　１，０２０円",
+        "3-7:230\n3-12:450\n7-12:1020",
+        "ワイド 3-7 230円 3-12 450円 7-12 1,020円",
+        page,
+        deadHeatForSecond,
+        // A trio's chain is no pair, with or without blanks, with no bet name before it.
+        "3-7-12 1,230円\nワイド 3-7 230円\n3-12 450円\n7-12 1,020円\n3 - 7 - 12 1230",
+        "3 - 7 - 12 1230\n3-7 230\n3 - 12 450 3-7-12 1,230円 7-12 1020",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const ResultTextReading reading = ReadWideText(QString::fromUtf8(text));
+        EXPECT_EQ(reading.Error, QString());
+        EXPECT_EQ(Pairs(reading), expected);
+    }
+}
+
+// Each other bet, dead heat lines and all, whether a page starts with it or it follows the ワイド lines.
+TEST(ReadWideText, EveryOtherBetIsPassedOverBeforeAndAfterTheWideLines)
+{
+    const char* const wide = "ワイド 3-7 230円\n3-12 450円\n7-12 1,020円\n";
+    const char* const bets[] = {
+        "単勝 3 280円\n12 1,020円\n",
+        "複勝 3 120円\n7 150円\n12 300円\n",
+        "枠連 2-5 700円\n2-6 1,150円\n",
+        "枠単 2-5 1,400円\n5-2 2,210円\n",
+        "馬連 3-8 980円\n8-12 2,380円\n",
+        "馬単 3-8 1,800円\n8-3 3,950円\n",
+        "3連複 3-7-12 3,210円\n1-3-7 2,980円\n",
+        "3連単 3-7-12 12,340円\n3-12-7 15,160円\n",
+        "三連複 3 - 7 - 12 3,210円\n",
+        "三連単 3 - 7 - 12 12,340円\n",
+    };
+    const std::vector<std::array<int, 3>> expected{{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}};
+    for (const char* bet : bets) {
+        for (const QString& page : {QString::fromUtf8(bet) + QString::fromUtf8(wide),
+                                    QString::fromUtf8(wide) + QString::fromUtf8(bet)}) {
+            SCOPED_TRACE(page.toStdString());
+            const ResultTextReading reading = ReadWideText(page);
+            EXPECT_EQ(reading.Error, QString());
+            EXPECT_EQ(Pairs(reading), expected);
+        }
+    }
+}
+
+TEST(ReadWideText, ADeadHeatForThirdGivesItsFivePairsAndNoneOfTheOtherBets)
+{
+    const char* const page = "単勝 3 280円 1番人気\n複勝 3 120円 1番人気\n7 150円 2番人気\n12 300円 6番人気\n"
+                             "1 260円 5番人気\n枠連 2-5 700円 2番人気\n馬連 3-7 980円 2番人気\n"
+                             "ワイド 3-7 230円 2番人気\n3-12 450円 5番人気\n7-12 1,020円 11番人気\n"
+                             "1-3 300円 3番人気\n1-7 900円 9番人気\n馬単 3-7 1,800円 3番人気\n"
+                             "三連複 3-7-12 3,210円 8番人気\n1-3-7 2,980円 6番人気\n"
+                             "3連単 3-7-12 12,340円 30番人気\n3-7-1 11,020円 25番人気\n";
+    const ResultTextReading reading = ReadWideText(QString::fromUtf8(page));
+    EXPECT_EQ(reading.Error, QString());
+    EXPECT_EQ(Pairs(reading), (std::vector<std::array<int, 3>>{
+                                  {3, 7, 230}, {3, 12, 450}, {7, 12, 1020}, {1, 3, 300}, {1, 7, 900}}));
+}
+
+TEST(ReadWideText, APairWithoutAPayoutNamesItsLine)
+{
+    const ResultTextReading reading = ReadWideText(QStringLiteral("ワイド 3-7 230円\n3-12 円\n7-12 1020"));
+    EXPECT_TRUE(reading.Wide.empty());
+    EXPECT_TRUE(reading.Error.startsWith(QStringLiteral("2行目「3-12 円」"))) << reading.Error.toStdString();
+    EXPECT_FALSE(ReadWideText(QStringLiteral("今日は晴れ")).Error.isEmpty());
+    // Trios alone hold no wide pair, whatever the blanks.
+    for (const char* trio : {"3-7-12 1,230円", "3 - 7 - 12 1230", "３－７－１２　１，２３０円"}) {
+        const ResultTextReading reading = ReadWideText(QString::fromUtf8(trio));
+        EXPECT_EQ(Pairs(reading), (std::vector<std::array<int, 3>>{})) << trio;
+        EXPECT_EQ(reading.Error.toStdString(), "ワイドの組番と払戻金（例: 3-7 230円）が見つかりません。")
+            << trio;
+    }
+    EXPECT_FALSE(ReadWideText(QString()).Error.isEmpty());
+}
+
+TEST(ReadWideText, AHugePayoutIsKeptAboveTheLimitForTheCheckToRefuse)
+{
+    const ResultTextReading reading = ReadWideText(QStringLiteral("3-7 99999999999999999999"));
+    ASSERT_EQ(reading.Wide.size(), 1u);
+    EXPECT_GT(reading.Wide[0].Yen, MaxWideYen);
+}
+
+TEST(ReadPlacedText, NumbersWithCommasBlanksOrIdeographicCommas)
+{
+    for (const char* text : {"3,7,12", "3 7 12", "３、７、１２", " 3, 7 ,12 "}) {
+        std::vector<std::int16_t> placed;
+        QString error;
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(ReadPlacedText(QString::fromUtf8(text), placed, error));
+        EXPECT_EQ(placed, (std::vector<std::int16_t>{3, 7, 12}));
+    }
+    std::vector<std::int16_t> placed{1};
+    QString error;
+    EXPECT_FALSE(ReadPlacedText(QStringLiteral("3,x,12"), placed, error));
+    EXPECT_EQ(error, QStringLiteral("着順の「x」は馬番ではありません。"));
+    EXPECT_EQ(placed, std::vector<std::int16_t>{1}); // nothing changed
+}
+
+TEST(HorsesOfPairs, ThePlacedHorsesIncludingADeadHeat)
+{
+    const std::vector<WidePayout> wide{{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}, {1, 3, 300}, {1, 7, 900}};
+    EXPECT_EQ(HorsesOfPairs(wide), (std::vector<std::int16_t>{3, 7, 12, 1}));
+}
+
+} // namespace
+} // namespace perumoa

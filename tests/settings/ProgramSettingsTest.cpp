@@ -1,0 +1,66 @@
+// Each setting lands in the section and key that earlier versions of the program read.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "settings/ProgramSettings.h"
+
+namespace perumoa {
+namespace {
+
+class ProgramSettingsTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    SettingsFile file{folder.path()};
+    ProgramSettings settings{file};
+};
+
+TEST_F(ProgramSettingsTest, EachSettingIsItsOwnKeyOfTheFile)
+{
+    ASSERT_TRUE(settings.SetDataFolder(QStringLiteral("D:\\PAT98\\DATA\\")));
+    ASSERT_TRUE(settings.SetFigureKind(FigureKind::FinishingPosition));
+    ASSERT_TRUE(settings.SetMemberId(QStringLiteral("member01")));
+
+    EXPECT_EQ(file.ReadSetting(QStringLiteral("DBDRV"), QStringLiteral("DBDRV")),
+              QStringLiteral("D:\\PAT98\\DATA\\"));
+    EXPECT_EQ(file.ReadSetting(QStringLiteral("IPCHAKU"), QStringLiteral("IPCHAKU")), QStringLiteral("0"));
+    EXPECT_EQ(file.ReadSetting(QStringLiteral("USER"), QStringLiteral("IDNM")), QStringLiteral("member01"));
+
+    EXPECT_EQ(settings.DataFolder(), QStringLiteral("D:\\PAT98\\DATA\\"));
+    EXPECT_EQ(settings.StoredFigureKind(), FigureKind::FinishingPosition);
+    EXPECT_EQ(settings.MemberId(), QStringLiteral("member01"));
+    ASSERT_TRUE(settings.SetFigureKind(FigureKind::PopularityRank));
+    EXPECT_EQ(file.ReadSetting(QStringLiteral("IPCHAKU"), QStringLiteral("IPCHAKU")), QStringLiteral("1"));
+}
+
+TEST_F(ProgramSettingsTest, ClearTextPasswordIsReadAndRemovedAlone)
+{
+    ASSERT_TRUE(file.WriteSetting(QStringLiteral("USER"), QStringLiteral("PSWD"), QStringLiteral("old")));
+    ASSERT_TRUE(settings.SetMemberId(QStringLiteral("member01")));
+    EXPECT_EQ(settings.ClearTextPassword(), QStringLiteral("old"));
+    ASSERT_TRUE(settings.RemoveClearTextPassword());
+    EXPECT_EQ(settings.ClearTextPassword(), QString());
+    EXPECT_EQ(settings.MemberId(), QStringLiteral("member01"));
+}
+
+TEST(FigureKindText, NumbersOneAndZeroOnly)
+{
+    const struct {
+        const char* text;
+        std::optional<FigureKind> kind;
+    } cases[] = {
+        {"1", FigureKind::PopularityRank},
+        {" 1.0 ", FigureKind::PopularityRank},
+        {"0", FigureKind::FinishingPosition},
+        {"0.0", FigureKind::FinishingPosition},
+        {"", std::nullopt},
+        {"2", std::nullopt},
+        {"yes", std::nullopt},
+        {"0.5", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProgramSettings::FigureKindFromText(QString::fromLatin1(c.text)), c.kind) << c.text;
+}
+
+} // namespace
+} // namespace perumoa
