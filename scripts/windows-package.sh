@@ -21,7 +21,9 @@ crlf COPYING "$stage/COPYING.txt"
 cp examples/example-race.json "$stage/"
 
 # Both packages carry the files with one date: the last commit's (else now).
-stamp=$(git log -1 --format=%cI 2>/dev/null || date -Iseconds)
+export TZ=UTC
+stamp=$(git log -1 --format=%cd --date=format-local:'%Y-%m-%d %H:%M:%S' 2>/dev/null ||
+  date '+%Y-%m-%d %H:%M:%S')
 touch -d "$stamp" "$stage"/*
 zip=perumoa-$version-windows-x64.zip
 (cd "$out" && cmake -E tar cf "$zip" --format=zip --mtime="$stamp" "perumoa-$version")
