@@ -1,13 +1,11 @@
 #include "cli/PageInput.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include "formats/PageCard.h"
-#include "pat98/VenueCodes.h"
+#include "formats/PageFiles.h"
 
 namespace perumoa::cli {
 namespace {
@@ -17,24 +15,12 @@ std::string_view View(const QByteArray& bytes)
     return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-Refusal FileRefusal(const QString& path, const std::string& message)
-{
-    return Refuse(QFileInfo(path).fileName() + QStringLiteral(": ") + QString::fromStdString(message));
-}
-
 } // namespace
 
 MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Refuse(QStringLiteral("%1: 開けません（%2）").arg(path, file.errorString()));
-    bytes = file.read(static_cast<qint64>(formats::MaxPageBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Refuse(QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString()));
-    if (static_cast<std::size_t>(bytes.size()) > formats::MaxPageBytes)
-        return Refuse(
-            QStringLiteral("%1: %2MBを超えるのでページではありません").arg(path).arg(formats::MaxPageBytes >> 20));
+    if (const QString refused = formats::ReadPageBytes(path, bytes); !refused.isEmpty())
+        return Refuse(refused);
     return std::nullopt;
 }
 
@@ -52,15 +38,8 @@ std::optional<FigureKind> FigureKindOption(const QString& text)
 MaybeRefusal LoadPageCard(const QStringList& paths, FigureKind kind, CardInput& card)
 {
     std::vector<formats::RacePage> pages;
-    for (const QString& path : paths) {
-        QByteArray bytes;
-        if (auto refused = ReadPageBytes(path, bytes))
-            return refused;
-        formats::RacePage page;
-        if (const std::string refused = formats::ReadRacePage(View(bytes), page); !refused.empty())
-            return FileRefusal(path, refused);
-        pages.push_back(std::move(page));
-    }
+    if (const QString refused = formats::ReadRacePages(paths, pages); !refused.isEmpty())
+        return Refuse(refused);
     if (const std::string refused = formats::CardFromPages(pages, kind, card); !refused.empty())
         return Refuse(QString::fromStdString(refused));
     return std::nullopt;
@@ -68,28 +47,19 @@ MaybeRefusal LoadPageCard(const QStringList& paths, FigureKind kind, CardInput& 
 
 MaybeRefusal LoadResultPage(const QString& path, formats::ResultsPage& page)
 {
-    QByteArray bytes;
-    if (auto refused = ReadPageBytes(path, bytes))
-        return refused;
-    if (const std::string refused = formats::ReadResultsPage(View(bytes), page); !refused.empty())
-        return FileRefusal(path, refused);
+    if (const QString refused = formats::ReadResultsPageFile(path, page); !refused.isEmpty())
+        return Refuse(refused);
     return std::nullopt;
 }
 
 MaybeRefusal CheckPageRace(const formats::PageHeading& heading, const QString& date, const QString& venue,
                            int race)
 {
-    formats::PageHeading asked;
-    asked.Date = date.toStdString();
-    asked.Race = race;
-    for (int v = 1; v <= VenueCount; ++v)
-        if (venue == VenueName(v))
-            asked.Venue = v;
-    if (formats::SameRace(heading, asked))
-        return std::nullopt;
-    return Refuse(QStringLiteral("別のレースのページです: ページは「%1」、記録するのは「%2」")
-                      .arg(QString::fromStdString(formats::HeadingName(heading)),
-                           QString::fromStdString(formats::HeadingName(asked))));
+    if (const QString refused = formats::OtherRaceRefusal(heading,
+                                                          formats::RecordedRaceHeading(date, venue, race));
+        !refused.isEmpty())
+        return Refuse(refused);
+    return std::nullopt;
 }
 
 QByteArray OutcomeJson(const RaceOutcome& outcome)
