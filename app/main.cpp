@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include "app/MainWindowLinkTo.h"
@@ -13,7 +12,11 @@
 #include "perumoa/BuildFacts.h"
 #include "record/RecordStore.h"
 #include "services/Clock.h"
+#ifdef Q_OS_WIN
+#include "services/WindowsCredentialStore.h"
+#else
 #include "services/KeychainCredentialStore.h"
+#endif
 #include "services/MailtoSession.h"
 #include "services/MemberAccount.h"
 #include "services/SystemInfo.h"
@@ -67,11 +70,12 @@ int main(int argc, char** argv)
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     QApplication app(argc, argv);
-    // Names the user's folders: ~/.config/perumoa (settings once installed), ~/.local/share/perumoa (the
-    // record, shared with perumoa-cli).
+    // Names the user's folders: ~/.config/perumoa or %APPDATA%\perumoa (settings once installed),
+    // ~/.local/share/perumoa (the record, shared with perumoa-cli).
     QApplication::setApplicationName(QStringLiteral("perumoa"));
     // No application display name: the window system would append it to every caption.
     QApplication::setWindowIcon(AppIcon());
+    UseProgramFont();
 
     // Qt's own texts (edit menus of the cells, standard buttons, file, print and colour dialogs) in
     // Japanese, like the rest.
@@ -80,10 +84,13 @@ int main(int argc, char** argv)
     // The program-wide variables and the services every window shares.
     SharedState state;
     // dezezuv.ini beside the program (portable), or per user once installed where it cannot be written.
-    const SettingsLocation settingsLocation = ChooseSettingsLocation(
-        QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-        QString::fromUtf8(build::InstalledBinDir));
+#ifdef Q_OS_WIN
+    const QString systemFolder; // installed under Program Files, which the user cannot write
+#else
+    const QString systemFolder = QString::fromUtf8(build::InstalledBinDir);
+#endif
+    const SettingsLocation settingsLocation = ChooseSettingsLocation(QCoreApplication::applicationDirPath(),
+                                                                     UserSettingsFolder(), systemFolder);
     SettingsFile settings(settingsLocation.Folder);
     SystemClock clock;
     QtMessageBoxes boxes;
@@ -97,10 +104,14 @@ int main(int argc, char** argv)
 
     // Member services (help and download menus): logon window, web links, mail inquiry and the
     // credential store that keeps the member password out of the settings file.
-    KeychainCredentialStore keychain;
+#ifdef Q_OS_WIN
+    WindowsCredentialStore credentials;
+#else
+    KeychainCredentialStore credentials;
+#endif
     DesktopUrlOpener opener;
     MailtoSession mail(opener);
-    MemberAccount account(settings, keychain);
+    MemberAccount account(settings, credentials);
     SupportMenu support(&window, window.Menu(), account, opener, mail, boxes, dialogs);
 
     ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, context, link, systemInfo);

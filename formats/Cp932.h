@@ -15,10 +15,12 @@ constexpr bool IsLeadByte(unsigned char byte)
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-// Bytes that cannot be decoded become U+FFFD.
+// Every byte or pair that is no character (0x80, 0xA0, 0xFD-0xFF, a lead byte without a second
+// byte that can follow it, a pair the table leaves empty) becomes one U+FFFD.
 QString Decode(QByteArrayView bytes);
 
-// std::nullopt when some character has no CP932 form.
+// std::nullopt when some character has no CP932 form of its own (no best-fit stand-ins: ¥ is not
+// the backslash); what is returned always decodes back to `text`.
 std::optional<QByteArray> Encode(const QString& text);
 
 // The byte length of the first `chars` characters of `bytes` starting at `offset` (0-based), or

@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 #include <libxml/HTMLparser.h>
 #include <libxml/xpath.h>
 
 #include "engine/Venues.h"
+#include "formats/PageCharset.h"
 
 namespace perumoa::formats {
 namespace {
 
-constexpr int ParseOptions = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET;
+// The charset is the one given here: a page's own declaration never switches the parser to another.
+constexpr int ParseOptions = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET
+                             | HTML_PARSE_IGNORE_ENC;
 // A page declares its charset near its top; only this much is looked at for the declaration.
 constexpr std::size_t DeclarationWindow = std::size_t{16} * 1024;
 
@@ -81,34 +85,6 @@ std::string DeclaredCharset(std::string_view bytes)
     xmlXPathFreeObject(found);
     xmlXPathFreeContext(context);
     return charset;
-}
-
-// The name iconv knows for a declared charset, or nullptr for a charset the readers do not take.
-// Shift_JIS pages are read as code page 932, which they are in practice (① and the like).
-const char* EncodingFor(const std::string& declared)
-{
-    struct Alias {
-        const char* Name;
-        const char* Encoding;
-    };
-    static constexpr std::array<Alias, 13> Aliases{{{"utf-8", "UTF-8"},
-                                                    {"utf8", "UTF-8"},
-                                                    {"euc-jp", "EUC-JP"},
-                                                    {"x-euc-jp", "EUC-JP"},
-                                                    {"eucjp", "EUC-JP"},
-                                                    {"shift_jis", "CP932"},
-                                                    {"shift-jis", "CP932"},
-                                                    {"sjis", "CP932"},
-                                                    {"x-sjis", "CP932"},
-                                                    {"windows-31j", "CP932"},
-                                                    {"cp932", "CP932"},
-                                                    {"ms932", "CP932"},
-                                                    {"csshiftjis", "CP932"}}};
-    const std::string lower = Lower(declared);
-    for (const Alias& alias : Aliases)
-        if (lower == alias.Name)
-            return alias.Encoding;
-    return nullptr;
 }
 
 bool IsBlank(std::string_view text, std::size_t i, std::size_t& width)
@@ -197,12 +173,18 @@ std::string HtmlPage::Parse(std::string_view bytes)
     if (IsCut(bytes))
         return "ページが途中で切れています（</html> で終わっていません）";
     const std::string declared = DeclaredCharset(bytes);
-    const char* encoding = declared.empty() ? "UTF-8" : EncodingFor(declared);
-    if (!encoding)
+    const std::optional<PageCharset> charset = declared.empty() ? PageCharset::Utf8 : CharsetNamed(declared);
+    if (!charset)
         return "文字コード「" + Collapse(declared).substr(0, 40)
                + "」のページは読めません（UTF-8、EUC-JP、Shift_JIS のページを読みます）";
-    doc_ = ReadDoc(bytes, encoding);
-    charset_ = encoding;
+    // The parser is given UTF-8 only: it needs no converter of the system's (none on Windows).
+    if (*charset == PageCharset::Utf8) {
+        doc_ = ReadDoc(bytes, "UTF-8");
+    } else {
+        const std::string text = PageTextAsUtf8(bytes, *charset);
+        doc_ = ReadDoc(text, "UTF-8");
+    }
+    charset_ = CharsetName(*charset);
     if (!doc_ || !xmlDocGetRootElement(doc_.get()))
         return "ページが HTML として読めません";
     return {};

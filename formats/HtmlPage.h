@@ -1,5 +1,5 @@
 #pragma once
-// A saved web page parsed by libxml2's HTML parser in the charset the page declares, and the few
+// A saved web page read in the charset it declares and parsed by libxml2's HTML parser, and the few
 // questions the page readers ask of it: elements by XPath, their text, attributes and classes.
 #include <cstddef>
 #include <memory>

@@ -43,10 +43,9 @@ private:
     int m_dirFd;
     const dirent& m_entry;
 #else
-    explicit FolderEntry(const QDirIterator& it)
-        : m_name(QFile::encodeName(it.fileName())), m_info(it.fileInfo())
-    {
-    }
+    // The name as UTF-8: Windows names are UTF-16, and the ANSI code page would lose what it
+    // lacks (a Japanese name on a system set to another language).
+    explicit FolderEntry(const QDirIterator& it) : m_name(it.fileName().toUtf8()), m_info(it.fileInfo()) {}
     QByteArrayView Name() const { return m_name; }
     bool IsOrdinaryFile() const { return m_info.isFile() && !m_info.isHidden(); }
 
@@ -58,6 +57,16 @@ private:
 
 // Calls `visit` for every entry of the folder in the file system's order until it returns false.
 // Hidden entries (names starting with '.') are passed on too; the callers skip them.
+// A name of the listing as text.
+QString NameText(QByteArrayView name)
+{
+#ifdef Q_OS_UNIX
+    return QFile::decodeName(name.toByteArray());
+#else
+    return QString::fromUtf8(name);
+#endif
+}
+
 template <typename Visit>
 void ListFolder(const QString& folder, Visit visit)
 {
@@ -149,7 +158,7 @@ public:
             const auto raceChar = static_cast<unsigned char>(name[m_prefix.size() + 2]);
             return {m_asciiVenue[venueChar], m_asciiRace[raceChar]};
         }
-        const QList<uint> chars = QFile::decodeName(name.toByteArray()).toUcs4();
+        const QList<uint> chars = NameText(name).toUcs4();
         if (chars.size() != length)
             return {0, 0};
         for (qsizetype i = 0; i < m_prefix.size(); ++i)
@@ -201,7 +210,7 @@ QString FindFirstFile(const QString& folder, const QString& namePattern)
     ListFolder(FolderPath(folder), [&](const FolderEntry& entry) {
         if (entry.Name().startsWith('.'))
             return true;
-        const QString name = QFile::decodeName(entry.Name().toByteArray());
+        const QString name = NameText(entry.Name());
         if (MatchesName(name, namePattern) && entry.IsOrdinaryFile()) {
             found = name;
             return false;
@@ -251,7 +260,7 @@ void ScanDataFolder(const QString& dataFolder, AvailabilityTable& table)
         const bool wanted = venueMatch[venue].isEmpty() || (race != 0 && raceMatch[race][venue].isEmpty());
         if (!wanted)
             return true;
-        const QString text = QFile::decodeName(name.toByteArray());
+        const QString text = NameText(name);
         if (venueMatch[venue].isEmpty())
             venueMatch[venue] = text;
         if (race != 0 && raceMatch[race][venue].isEmpty())

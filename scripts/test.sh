@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once normally, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Windows run headless. Also the engine's tests
-# under Wine and the Debian package (built, installed, used and removed).
+# AddressSanitizer and UndefinedBehaviorSanitizer. Windows run headless. Also the program built for
+# Windows (its Qt and libraries once per machine), its test suite, zip and installer under Wine, and
+# the Debian package (built, installed, used and removed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/packages.sh
@@ -14,8 +15,8 @@ cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 
-# The engine on Windows' C runtime (mingw-w64 and Wine).
-bash scripts/windows-engine-tests.sh
+# The whole program for Windows (mingw-w64): built, packaged, installed and tested under Wine.
+bash scripts/windows-tests.sh
 
 # The Debian package: built and checked, then installed, used and removed (as root only).
 bash scripts/package.sh

@@ -9,31 +9,8 @@
 # platform plugins; the image, font and text libraries are Qt's bundled copies.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-cache=${PERUMOA_CACHE:-$HOME/.cache/perumoa}
 jobs=${JOBS:-$(nproc)}
-mkdir -p "$cache"
-
-# A private apt configuration with Debian's source archive: the system's lists stay as they are.
-apt_dir=$cache/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial"
-cat >"$apt_dir/sources.list" <<'EOF'
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-EOF
-apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=/dev/null"
-  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir" -o "APT::Get::Only-Source=true")
-
-sources=$cache/sources
-mkdir -p "$sources"
-fetch_source() { # package → the unpacked folder
-  local package=$1 dsc
-  dsc=$(ls "$sources/${package}"_*.dsc 2>/dev/null | head -n 1 || true)
-  if [[ -z $dsc ]]; then
-    apt-get "${apt_opts[@]}" update -qq >&2
-    (cd "$sources" && apt-get "${apt_opts[@]}" source --download-only -qq "$package" >&2)
-    dsc=$(ls "$sources/${package}"_*.dsc | head -n 1)
-  fi
-  echo "$dsc"
-}
+source "$here/scripts/windows-sources.sh"
 
 # What is built: Qt's options. They, the source package and the toolchain file name the result.
 qt_options=(

@@ -62,7 +62,16 @@ bool NativeSystemInfoPlatform::FileExists(const QString& path)
 QString NativeSystemInfoPlatform::ProgramOnPath()
 {
 #ifdef Q_OS_WIN
-    return QString(); // Windows names its program in the registry
+    // Where the registry names none (newer systems, Wine): msinfo32 in the system folder.
+    wchar_t system[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) {
+        const QString path = QString::fromWCharArray(system, static_cast<int>(length))
+                             + QStringLiteral("\\msinfo32.exe");
+        if (FileExists(path))
+            return path;
+    }
+    return QStandardPaths::findExecutable(QStringLiteral("msinfo32"));
 #else
     // The system-information and system-monitor programs of the common desktops, best first.
     static const QStringList candidates{QStringLiteral("hardinfo"),

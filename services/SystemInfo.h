@@ -15,13 +15,15 @@ public:
     virtual std::optional<QString> MachineString(const QString& keyName, const QString& valueName) = 0;
     // Whether an ordinary file exists at `path`.
     virtual bool FileExists(const QString& path) = 0;
-    // Where the registry says nothing: a system-information program found on the PATH, or "".
+    // Where the registry says nothing: msinfo32 in Windows' system folder, elsewhere a
+    // system-information program found on the PATH; "" when there is none.
     virtual QString ProgramOnPath() = 0;
     // Starts the program at `path` on its own, with no arguments; false when it could not start.
     virtual bool StartProgram(const QString& path) = 0;
 };
 
-// The platform this program runs on: the registry on Windows, the PATH elsewhere.
+// The platform this program runs on: the registry and the system folder on Windows, the PATH
+// elsewhere.
 class NativeSystemInfoPlatform final : public SystemInfoPlatform {
 public:
     std::optional<QString> MachineString(const QString& keyName, const QString& valueName) override;

@@ -63,7 +63,7 @@ QString SaveProblem(const QSaveFile& file, bool opened)
     else
         reason = QStringLiteral(
             "設定ファイル %1 を置き換えられません（書き込みが許可されていない可能性があります）。");
-    return reason.arg(file.fileName());
+    return reason.arg(QDir::toNativeSeparators(file.fileName()));
 }
 
 } // namespace
@@ -113,7 +113,8 @@ SettingsWriteResult SettingsFile::Rewrite(const QString& section, const QString&
     const QString path = Path();
     const std::optional<QByteArray> old = ReadWhole(path);
     if (!old)
-        return Failure(QStringLiteral("設定ファイル %1 を読み込めないため、書き換えませんでした。").arg(path));
+        return Failure(QStringLiteral("設定ファイル %1 を読み込めないため、書き換えませんでした。")
+                           .arg(QDir::toNativeSeparators(path)));
 
     QByteArray text;
     if (value) {

@@ -16,3 +16,6 @@ $IM -size 256x256 xc:none -draw 'scale 4,4
 # The sizes the program itself shows are its own pictures.
 for size in 16 32 64; do cp ../../ui/main/resources/icon$size.png perumoa-$size.png; done
 for size in 22 24 48 128; do $IM perumoa-256.png -resize ${size}x${size} -strip perumoa-$size.png; done
+# The icon of the Windows programs and installer (windows/perumoa.ico), with the same pictures.
+$IM perumoa-16.png perumoa-24.png perumoa-32.png perumoa-48.png perumoa-64.png perumoa-256.png \
+  ../../windows/perumoa.ico

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include <QFile>
-#include <QStringEncoder>
+
+#include "formats/Cp932.h"
 
 namespace perumoa::test {
 namespace {
@@ -16,11 +17,7 @@ constexpr qsizetype Stride = 18;
 constexpr qsizetype TitleChars = 50;
 constexpr qsizetype TitleBytes = 50; // the title's line when it is followed by another
 
-QByteArray Sjis(const QString& text)
-{
-    QStringEncoder encoder("Shift_JIS");
-    return encoder.encode(text);
-}
+QByteArray Sjis(const QString& text) { return cp932::Encode(text).value_or(QByteArray()); }
 
 // Puts `bytes` at `offset`, growing the file with blanks as needed; later fields overwrite earlier ones.
 void Place(QByteArray& file, qsizetype offset, const QByteArray& bytes)

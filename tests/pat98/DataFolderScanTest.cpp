@@ -87,6 +87,24 @@ TEST(DataFolderScan, PatternsAndMatchesAreRecorded)
     EXPECT_TRUE(table.RacePattern[3][4].isEmpty()); // venues not found get no race entries
 }
 
+// A data folder and file names with Japanese characters: the names found are the files' own,
+// whatever the system's 8-bit code page, so the file found is the file opened.
+TEST(DataFolderScan, JapaneseFolderAndNamesAreFoundAsTheyAre)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("ＰＡＴ９８データ")) + u'/';
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Touch(folder + QStringLiteral("ZO-5東3.JRA"));
+    Touch(folder + QStringLiteral("ZO-6é3.JRA"));
+    AvailabilityTable table;
+    ScanDataFolder(folder, table);
+    EXPECT_EQ(Found(table), "5:3 6:3 ");
+    EXPECT_EQ(table.RaceMatch[3][5], QStringLiteral("ZO-5東3.JRA"));
+    EXPECT_EQ(table.RaceMatch[3][6], QStringLiteral("ZO-6é3.JRA"));
+    EXPECT_TRUE(QFile::exists(folder + table.RaceMatch[3][5]));
+    EXPECT_EQ(FindFirstFile(folder, QStringLiteral("ZO-5?3.JRA")), QStringLiteral("ZO-5東3.JRA"));
+}
+
 TEST(DataFolderScan, OnlyOrdinaryVisibleFilesCount)
 {
     QTemporaryDir dir;
@@ -97,7 +115,12 @@ TEST(DataFolderScan, OnlyOrdinaryVisibleFilesCount)
     ASSERT_TRUE(QFile::link(dir.filePath("target"), dir.filePath("ZO-8X3.JRA")));
     AvailabilityTable table;
     ScanDataFolder(dir.path() + u'/', table);
+#ifdef Q_OS_WIN
+    // QFile::link makes shortcuts here, which are ordinary files to Windows' own search as well.
+    EXPECT_EQ(Found(table), "7:3 8:3 ");
+#else
     EXPECT_EQ(Found(table), "8:3 ");
+#endif
     // A data folder whose last part begins the name: the name starts with '.', a hidden file.
     ScanDataFolder(dir.path() + QStringLiteral("/."), table);
     EXPECT_EQ(Found(table), "");
@@ -186,7 +209,11 @@ void ExpectSameTable(const AvailabilityTable& a, const AvailabilityTable& b)
 TEST(DataFolderScan, OneListingAgreesWithOneSearchPerPattern)
 {
     std::mt19937 random(20240601);
+#ifdef Q_OS_WIN
+    const QString alphabet = QStringLiteral("ZzOo-.JjRrAa0123456789ABCabcDx_ 東"); // no "?" in Windows names
+#else
     const QString alphabet = QStringLiteral("ZzOo-.JjRrAa0123456789ABCabcDx?_ 東");
+#endif
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
         QTemporaryDir dir;

@@ -300,7 +300,8 @@ TEST(SettingsFileFailure, FolderThatCannotHoldTheFileReportsTheReason)
     SettingsFile settings(notAFolder);
     const SettingsWriteResult result = settings.WriteSetting("IPCHAKU", "IPCHAKU", "1");
     EXPECT_FALSE(result);
-    EXPECT_TRUE(result.Error.contains(settings.Path())) << result.Error.toStdString();
+    // The path as the system writes it (backslashes on Windows).
+    EXPECT_TRUE(result.Error.contains(QDir::toNativeSeparators(settings.Path()))) << result.Error.toStdString();
     EXPECT_EQ(settings.ReadSetting("IPCHAKU", "IPCHAKU"), QString());
 }
 

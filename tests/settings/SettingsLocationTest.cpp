@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +88,77 @@ TEST_F(SettingsLocationTest, ReadOnlyFolderThatHoldsTheFileKeepsUsingIt)
     EXPECT_TRUE(location.BesideProgram);
     EXPECT_EQ(SettingsFile(location.Folder).ReadSetting("IPCHAKU", "IPCHAKU"), QStringLiteral("1"));
     EXPECT_FALSE(QFileInfo::exists(user));
+}
+
+// The rule alone, on a file system the case describes: Windows' three uses (the portable zip,
+// Program Files, a copy the user unpacked somewhere of their own) and the Linux packages'.
+class DescribedFolders final : public SettingsFolders {
+public:
+    std::set<QString> holding, writable, made;
+    bool HoldsSettingsFile(const QString& folder) override { return holding.contains(folder); }
+    bool CanWrite(const QString& folder) override { return writable.contains(folder); }
+    bool SameFolder(const QString& a, const QString& b) override { return a == b; }
+    void MakeFolder(const QString& folder) override { made.insert(folder); }
+};
+
+TEST(SettingsLocationRule, BesideTheProgramWhenItHoldsTheFileOrCanBeWrittenElseTheUsersFolder)
+{
+    const QString exe = QStringLiteral("C:/Program Files/perumoa");
+    const QString appData = QStringLiteral("C:/Users/太郎/AppData/Roaming/perumoa");
+    const struct {
+        const char* Name;
+        bool Holds;
+        bool Writable;
+        QString System;
+        bool Beside;
+    } cases[] = {
+        {"portable zip unpacked where the user writes", false, true, {}, true},
+        {"portable zip on a read-only stick, file already there", true, false, {}, true},
+        {"installed under Program Files", false, false, {}, false},
+        {"installed, a file put beside the program on purpose", true, false, {}, true},
+        {"a package's folder, writable for root", false, true, exe, false},
+        {"a package's folder holding the file", true, true, exe, true},
+    };
+    for (const auto& c : cases) {
+        DescribedFolders folders;
+        if (c.Holds)
+            folders.holding.insert(exe);
+        if (c.Writable)
+            folders.writable.insert(exe);
+        const SettingsLocation location = ChooseSettingsLocation(folders, exe, appData, c.System);
+        EXPECT_EQ(location.Folder, c.Beside ? exe : appData) << c.Name;
+        EXPECT_EQ(location.BesideProgram, c.Beside) << c.Name;
+        // The user's folder is made only when it is the one used.
+        EXPECT_EQ(folders.made.contains(appData), !c.Beside) << c.Name;
+    }
+}
+
+TEST(SettingsLocationRule, AskingWhetherAFolderCanBeWrittenLeavesNothingThere)
+{
+    QTemporaryDir root;
+    FileSystemSettingsFolders folders;
+    EXPECT_TRUE(folders.CanWrite(root.path()));
+    EXPECT_TRUE(QDir(root.path()).isEmpty());
+    EXPECT_FALSE(folders.CanWrite(root.filePath(QStringLiteral("missing"))));
+    EXPECT_FALSE(folders.SameFolder(root.filePath(QStringLiteral("a")), root.filePath(QStringLiteral("b"))));
+    EXPECT_TRUE(folders.SameFolder(root.path(), root.path() + QStringLiteral("/.")));
+}
+
+TEST(SettingsLocationRule, TheUsersFolderIsNamedAfterTheProgram)
+{
+    const QString before = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("perumoa"));
+    const QString folder = UserSettingsFolder();
+    QCoreApplication::setApplicationName(before);
+    EXPECT_TRUE(folder.endsWith(QStringLiteral("/perumoa"))) << folder.toStdString();
+#ifdef Q_OS_WIN
+    // %APPDATA%: the roaming application data.
+    EXPECT_TRUE(
+        QDir::fromNativeSeparators(folder).contains(QStringLiteral("/AppData/Roaming/"), Qt::CaseInsensitive)
+        || QDir::fromNativeSeparators(folder).contains(QStringLiteral("/Application Data/"),
+                                                       Qt::CaseInsensitive))
+        << folder.toStdString();
+#endif
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 
 #include "tests/ui_main/MainWindowHarness.h"
 #include "tests/ui_main/SystemClose.h"
+#include "ui/common/Look.h"
 #include "ui/common/MainMenu.h"
 #include "ui/common/Widgets.h"
 
@@ -122,6 +123,46 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
     EXPECT_FALSE(h.Button(MainButton::Forecast)->icon().isNull());
     EXPECT_EQ(h.Find<QProgressBar>("ProgressBar1")->value(), 0);
     EXPECT_EQ(h.Find<QStatusBar>("StatusBar1"), w.statusBar());
+}
+
+// The designed faces where the system has them, else the next Gothic of the list: the first the
+// system has is taken, whatever its case.
+TEST(ProgramFonts, TheFirstFaceTheSystemHasIsTaken)
+{
+    const QStringList wanted{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                             QStringLiteral("Meiryo"), QStringLiteral("Yu Gothic")};
+    const struct {
+        const char* Name;
+        QStringList Available;
+        QString Taken;
+    } cases[] = {
+        {"Japanese Windows",
+         {QStringLiteral("Arial"), QStringLiteral("MS PGothic"), QStringLiteral("Meiryo")},
+         QStringLiteral("MS PGothic")},
+        {"Windows with the Japanese supplement only",
+         {QStringLiteral("Yu Gothic"), QStringLiteral("Meiryo")},
+         QStringLiteral("Meiryo")},
+        {"names in another case", {QStringLiteral("yu gothic")}, QStringLiteral("Yu Gothic")},
+        {"none of them", {QStringLiteral("Times New Roman")}, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstAvailableFamily(wanted, c.Available), c.Taken) << c.Name;
+}
+
+// Every font the windows use is one of the faces asked for, never the system's fallback (a serif
+// face on Windows without the Japanese fonts).
+TEST(ProgramFonts, JapaneseFacesAreOnesTheSystemHas)
+{
+    std::vector<QFont> fonts{PGothic(9), Gothic(9, true)};
+#ifdef Q_OS_WIN
+    UseProgramFont(); // elsewhere the desktop's font stays
+    fonts.push_back(QApplication::font());
+#endif
+    for (const QFont& font : fonts) {
+        const QString used = QFontInfo(font).family();
+        EXPECT_TRUE(font.families().contains(used, Qt::CaseInsensitive))
+            << used.toStdString() << " of " << font.families().join(u',').toStdString();
+    }
 }
 
 // The forecast button keeps its designed rectangle, and its picture and whole caption lie inside

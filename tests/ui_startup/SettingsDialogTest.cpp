@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QTreeView>
 
 #include "tests/ui_startup/StartupTestSupport.h"
+#include "ui/startup/Drives.h"
 #include "ui/startup/FolderChooser.h"
 #include "ui/startup/SettingsDialog.h"
 
@@ -271,25 +273,96 @@ TEST_F(FolderChooserTest, CloseBoxStoresNothing)
     EXPECT_TRUE(world.Read(QStringLiteral("DBDRV")).isEmpty());
 }
 
-TEST_F(FolderChooserTest, DriveThatCannotBeReadIsReportedAndNothingMoves)
+// A machine whose drives the test describes: the real drive of the current folder, a floppy
+// drive without its disk, and a network drive that stands for a folder of the test's.
+class DescribedDrives final : public DriveList {
+public:
+    explicit DescribedDrives(QString network) : m_network(std::move(network)) {}
+    QString NotReady = QStringLiteral("デバイスの準備ができていません。");
+
+    QList<Drive> Drives() override
+    {
+        return {{QStringLiteral("A:/"), QStringLiteral("a:")},
+                {m_system.DriveOf(QDir::currentPath()), QStringLiteral("c: [Windows]")},
+                {m_network, QStringLiteral("z: [\\\\server\\share]")}};
+    }
+    QString DriveOf(const QString& folder) override { return m_system.DriveOf(folder); }
+    QString Problem(const QString& root) override
+    {
+        return root == QStringLiteral("A:/") ? NotReady : QString();
+    }
+
+private:
+    SystemDrives m_system;
+    QString m_network;
+};
+
+TEST_F(FolderChooserTest, ListsTheMachinesDrivesAndAnUnreadyOneIsReportedAndTheChooserGoesOn)
 {
     const QString here = Make(QStringLiteral("current"));
+    const QString share = Make(QStringLiteral("share"));
     test::CurrentFolder current(here);
-    FolderChooser chooser(world.Context());
+    DescribedDrives machine(share);
+    FolderChooser chooser(world.Context(), nullptr, &machine);
     chooser.show();
     auto* drives = DriveList(chooser);
-    const QString gone = world.programFolder.filePath(QStringLiteral("no-such-drive"));
-    drives->addItem(QStringLiteral("gone"), gone);
-    drives->setCurrentIndex(drives->count() - 1);
-    emit drives->activated(drives->count() - 1);
+    QStringList captions;
+    for (int i = 0; i < drives->count(); ++i)
+        captions << drives->itemText(i);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("a:"), QStringLiteral("c: [Windows]"),
+                                     QStringLiteral("z: [\\\\server\\share]")}));
+    EXPECT_EQ(drives->currentIndex(), 1); // the current folder's drive
 
+    auto choose = [&](int index) {
+        drives->setCurrentIndex(index);
+        emit drives->activated(index);
+    };
+    choose(0);
     ASSERT_EQ(world.boxes.shown.size(), 1u);
     EXPECT_EQ(world.boxes.shown[0].kind, FakeMessageBoxes::Kind::Plain);
     EXPECT_EQ(world.boxes.shown[0].title, QStringLiteral("ドライブエラー"));
-    EXPECT_EQ(drives->currentData().toString(), gone);
+    EXPECT_EQ(world.boxes.shown[0].text, machine.NotReady);
+    EXPECT_EQ(drives->currentData().toString(), QStringLiteral("A:/")); // the list keeps the choice
     EXPECT_EQ(chooser.OpenedFolder(), here);
     EXPECT_TRUE(ChosenFolder(chooser).isEmpty());
     EXPECT_TRUE(chooser.isVisible());
+
+    // Another drive opens at its root, and OK stores it.
+    choose(2);
+    EXPECT_EQ(world.boxes.shown.size(), 1u);
+    EXPECT_EQ(chooser.OpenedFolder(), share);
+    EXPECT_EQ(ChosenFolder(chooser), FolderChooser::StoredForm(share));
+    test::PressChooserOk(chooser);
+    EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), FolderChooser::StoredForm(share));
+}
+
+// The machine's own drives: the current folder's among them, ready; a name that is no drive not.
+TEST(SystemDrivesTest, ListsTheCurrentDriveAndTellsWhatCannotBeOpened)
+{
+    SystemDrives system;
+    const QString current = system.DriveOf(QDir::currentPath());
+    const QList<Drive> drives = system.Drives();
+    EXPECT_TRUE(std::any_of(drives.begin(), drives.end(), [&](const Drive& d) { return d.Root == current; }))
+        << current.toStdString();
+    EXPECT_TRUE(system.Problem(current).isEmpty());
+#ifdef Q_OS_WIN
+    // Drive letters in order, captions "c:" or "c: [label]".
+    for (const Drive& drive : drives) {
+        EXPECT_EQ(drive.Root.size(), 3) << drive.Root.toStdString();
+        EXPECT_TRUE(drive.Caption.startsWith(drive.Root.left(2).toLower())) << drive.Caption.toStdString();
+    }
+    // The first letter no drive uses.
+    QString unused;
+    for (char16_t letter = u'B'; letter <= u'Y' && unused.isEmpty(); ++letter) {
+        const QString root = QString(QChar(letter)) + QStringLiteral(":/");
+        if (std::none_of(drives.begin(), drives.end(), [&](const Drive& d) { return d.Root == root; }))
+            unused = root;
+    }
+    ASSERT_FALSE(unused.isEmpty());
+    EXPECT_FALSE(system.Problem(unused).isEmpty());
+#else
+    EXPECT_FALSE(system.Problem(QStringLiteral("/no-such-drive-of-perumoa")).isEmpty());
+#endif
 }
 
 TEST_F(FolderChooserTest, FailedWriteWarnsButTheFolderHoldsForThisRun)

@@ -119,5 +119,17 @@ TEST(NativeSystemInfoPlatform, ChecksFilesAndReportsAProgramThatCannotStart)
 #endif
 }
 
+#ifdef Q_OS_WIN
+// Windows (and Wine) have msinfo32 in the system folder, which serves where the registry names none.
+TEST(NativeSystemInfoPlatform, FindsMsinfo32InTheSystemFolder)
+{
+    NativeSystemInfoPlatform platform;
+    const QString program = platform.ProgramOnPath();
+    EXPECT_TRUE(program.endsWith(QStringLiteral("\\msinfo32.exe"), Qt::CaseInsensitive))
+        << program.toStdString();
+    EXPECT_TRUE(platform.FileExists(program));
+}
+#endif
+
 } // namespace
 } // namespace perumoa

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -9,10 +11,45 @@
 namespace perumoa {
 namespace {
 
+// The designed face first (Japanese and English names, as a Japanese Windows lists them), then
+// what newer Windows and Linux have; a Gothic face for Latin text as well, never a serif fallback.
+const QStringList PGothicFamilies{QStringLiteral("ＭＳ Ｐゴシック"),  QStringLiteral("MS PGothic"),
+                                  QStringLiteral("Meiryo"),           QStringLiteral("Yu Gothic"),
+                                  QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"),
+                                  QStringLiteral("Sans Serif")};
+const QStringList GothicFamilies{QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+                                 QStringLiteral("BIZ UDGothic"),  QStringLiteral("Noto Sans Mono CJK JP"),
+                                 QStringLiteral("IPAGothic"),     QStringLiteral("Monospace")};
+const QStringList UiFamilies{QStringLiteral("ＭＳ ＵＩ ゴシック"),
+                             QStringLiteral("MS UI Gothic"),
+                             QStringLiteral("Meiryo UI"),
+                             QStringLiteral("Yu Gothic UI"),
+                             QStringLiteral("Meiryo"),
+                             QStringLiteral("Yu Gothic"),
+                             QStringLiteral("Noto Sans CJK JP"),
+                             QStringLiteral("Tahoma"),
+                             QStringLiteral("Segoe UI"),
+                             QStringLiteral("Arial")};
+
+// The families in the order wanted, the first one the system has put in front: Qt on Windows
+// otherwise takes a name it lacks for its default face, which may be a serif one.
+QStringList Resolved(const QStringList& wanted)
+{
+    QStringList families = wanted;
+#ifdef Q_OS_WIN
+    const QString first = FirstAvailableFamily(wanted, QFontDatabase::families());
+    if (!first.isEmpty()) {
+        families.removeAll(first);
+        families.prepend(first);
+    }
+#endif
+    return families;
+}
+
 QFont JapaneseFont(const QStringList& families, double points, bool bold, bool italic)
 {
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(Resolved(families));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
@@ -62,18 +99,28 @@ void PlaceMainWindow(QWidget& window, int number)
 
 QFont PGothic(double points, bool bold, bool italic)
 {
-    return JapaneseFont({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"),
-                         QStringLiteral("Sans Serif")},
-                        points, bold, italic);
+    return JapaneseFont(PGothicFamilies, points, bold, italic);
 }
 
 QFont Gothic(double points, bool bold, bool italic)
 {
-    return JapaneseFont({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                         QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("IPAGothic"),
-                         QStringLiteral("Monospace")},
-                        points, bold, italic);
+    return JapaneseFont(GothicFamilies, points, bold, italic);
+}
+
+QString FirstAvailableFamily(const QStringList& wanted, const QStringList& available)
+{
+    for (const QString& family : wanted)
+        if (available.contains(family, Qt::CaseInsensitive))
+            return family;
+    return {};
+}
+
+void UseProgramFont()
+{
+#ifdef Q_OS_WIN
+    // The ordinary texts of every window in the face of Japanese Windows' own dialogs, 9 point.
+    QApplication::setFont(JapaneseFont(UiFamilies, 9, false, false));
+#endif
 }
 
 void SetGround(QWidget* widget, const QColor& colour)

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QWidget;
@@ -47,10 +48,19 @@ inline const QColor Grey{192, 192, 192};
 inline const QColor LightBlue{128, 128, 255};
 } // namespace Colors
 
-// "ＭＳ Ｐゴシック" where the system has it, else the nearest Japanese proportional Gothic.
+// "ＭＳ Ｐゴシック" where the system has it, else the nearest Japanese proportional Gothic
+// (Meiryo, Yu Gothic, Noto Sans CJK JP).
 QFont PGothic(double points, bool bold = false, bool italic = false);
 // "ＭＳ ゴシック", the fixed-pitch one.
 QFont Gothic(double points, bool bold = false, bool italic = false);
+
+// The first of `wanted` that `available` holds (without regard to case), or "".
+QString FirstAvailableFamily(const QStringList& wanted, const QStringList& available);
+
+// On Windows the program's ordinary texts in "ＭＳ ＵＩ ゴシック" 9 point where the system has it,
+// else Meiryo UI, Yu Gothic UI and the like; elsewhere the desktop's font stays. Call once the
+// application object exists.
+void UseProgramFont();
 
 // Paints the widget's ground (and its children's unless they set their own) in `colour`.
 void SetGround(QWidget* widget, const QColor& colour);

@@ -4,14 +4,12 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
-#include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -79,36 +77,9 @@ private:
     QString m_opened;
 };
 
-namespace {
-
-// The volume that holds the folder; the file system's root where no mounted volume is known for
-// it (a changed root, as in a chroot, lists no volume at "/").
-QString DriveOf(const QString& folder)
-{
-    const QString root = QStorageInfo(folder).rootPath();
-    return root.isEmpty() ? QDir(folder).rootPath() : root;
-}
-
-QString DriveCaption(const QStorageInfo& volume)
-{
-    QString caption = QDir::toNativeSeparators(volume.rootPath());
-#ifdef Q_OS_WIN
-    caption = caption.left(2).toLower(); // "c:"
-#endif
-    const QString name = volume.name();
-    return name.isEmpty() ? caption : caption + QStringLiteral(" [") + name + QStringLiteral("]");
-}
-
-// A drive can be shown when its root is a folder that can be read.
-bool DriveUsable(const QString& root)
-{
-    const QFileInfo info(root);
-    return QStorageInfo(root).isReady() && info.isDir() && info.isReadable() && QDir(root).isReadable();
-}
-
-} // namespace
-
-FolderChooser::FolderChooser(DialogContext context, QWidget* parent) : QDialog(parent), m_context(context)
+FolderChooser::FolderChooser(DialogContext context, QWidget* parent, DriveList* drives)
+    : QDialog(parent), m_context(context), m_ownDrives(drives ? nullptr : std::make_unique<SystemDrives>()),
+      m_driveList(drives ? *drives : *m_ownDrives)
 {
     setObjectName(QStringLiteral("Form5"));
     setModal(true);
@@ -147,8 +118,8 @@ FolderChooser::FolderChooser(DialogContext context, QWidget* parent) : QDialog(p
     // Load: the label shows the stored folder; the lists show the current drive and folder.
     m_label->setText(ProgramSettings(m_context.Settings).DataFolder());
     const QString current = QDir::currentPath();
-    FillDrives(DriveOf(current));
-    ShowDrive(DriveOf(current));
+    FillDrives(m_driveList.DriveOf(current));
+    ShowDrive(m_driveList.DriveOf(current));
     ShowOpened(current);
 
     // The model reads folders in the background: keep the opened one in sight as they arrive.
@@ -182,18 +153,10 @@ QModelIndex FolderChooser::IndexOf(const QString& folder) const
 
 void FolderChooser::FillDrives(const QString& currentDrive)
 {
-    QStringList roots;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        const QString root = volume.rootPath();
-        if (!volume.isValid() || roots.contains(root))
-            continue;
-        if (volume.isReady() && !QFileInfo(root).isDir())
-            continue; // a single file mounted over another
-        roots.append(root);
-        m_drives->addItem(DriveCaption(volume), root);
-    }
-    if (!roots.contains(currentDrive))
-        m_drives->insertItem(0, DriveCaption(QStorageInfo(currentDrive)), currentDrive);
+    for (const Drive& drive : m_driveList.Drives())
+        m_drives->addItem(drive.Caption, drive.Root);
+    if (m_drives->findData(currentDrive) < 0)
+        m_drives->insertItem(0, QDir::toNativeSeparators(currentDrive), currentDrive);
     m_drives->setCurrentIndex(m_drives->findData(currentDrive));
 }
 
@@ -209,19 +172,15 @@ void FolderChooser::DriveChosen(int index)
     const QString root = m_drives->itemData(index).toString();
     if (root == m_drive)
         return;
-    if (!DriveUsable(root)) {
+    if (const QString problem = m_driveList.Problem(root); !problem.isEmpty()) {
         // The drive list keeps the choice; the folder list and the label stay as they were.
-        m_context.Boxes.Plain(this,
-                              QStringLiteral("ドライブ %1 を使用できません。"
-                                             "準備ができていないか、読み取れません。")
-                                  .arg(QDir::toNativeSeparators(root)),
-                              QStringLiteral("ドライブエラー"));
+        m_context.Boxes.Plain(this, problem, QStringLiteral("ドライブエラー"));
         return;
     }
     // The drive's current folder: the process's own on its drive, the root on any other.
     const QString current = QDir::currentPath();
     ShowDrive(root);
-    OpenFolder(DriveOf(current) == root ? current : root);
+    OpenFolder(m_driveList.DriveOf(current) == root ? current : root);
 }
 
 void FolderChooser::OpenFolder(const QString& folder)

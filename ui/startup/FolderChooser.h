@@ -1,9 +1,12 @@
 #pragma once
 // The data-folder chooser "PAT98データフォルダー設定": a drive, a folder in it, and OK.
+#include <memory>
+
 #include <QDialog>
 #include <QModelIndex>
 
 #include "ui/startup/DialogContext.h"
+#include "ui/startup/Drives.h"
 
 class QComboBox;
 class QFileSystemModel;
@@ -17,7 +20,8 @@ class DriveFolderModel;
 class FolderChooser : public QDialog {
     Q_OBJECT
 public:
-    FolderChooser(DialogContext context, QWidget* parent = nullptr);
+    // drives: the drive list's source (the machine's when null).
+    FolderChooser(DialogContext context, QWidget* parent = nullptr, DriveList* drives = nullptr);
     ~FolderChooser() override;
 
     // The folder opened in the folder tree (not merely highlighted), as Qt writes it.
@@ -38,6 +42,8 @@ private:
     void Store();
 
     DialogContext m_context;
+    std::unique_ptr<DriveList> m_ownDrives;
+    DriveList& m_driveList;
     QComboBox* m_drives = nullptr;
     QTreeView* m_folders = nullptr;
     QLabel* m_label = nullptr;

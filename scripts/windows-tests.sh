@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The Windows build under Wine, headless (no display: Wine's null driver), in a new Wine prefix:
+#   1. the installer, silently (/S): the installed perumoa-cli.exe forecasts the example card
+#      exactly as the Linux build does; the Start-menu entry, the card type and the Apps &
+#      features entry are where Windows looks; the silent uninstall leaves nothing behind;
+#   2. the whole test suite built for Windows (ctest in build-windows/).
+# Builds what is missing first: the Windows programs and packages, and the Linux perumoa-cli.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${PERUMOA_WINDOWS_BUILD:-build-windows}
+linux_cli=build/cli/perumoa-cli
+
+bash scripts/windows-build.sh
+bash scripts/windows-package.sh >/dev/null
+if [[ ! -x $linux_cli ]]; then
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target perumoa-cli
+fi
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+setup=$build/package/perumoa-$version-setup.exe
+
+# No messages from Wine itself, no display, no desktop menu entries made on this machine.
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/perumoa-wine.XXXXXX")
+export WINEPREFIX WINEDEBUG=-all DISPLAY= WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+wineboot --init >/dev/null 2>&1
+
+fail() {
+  echo "Windows installer: $*" >&2
+  exit 1
+}
+unix_path() { winepath -u "$1" 2>/dev/null; }
+reg_value() { # key, value name (empty: the key's default value) → its data, or nothing
+  local which=(/v "$2")
+  [[ -n $2 ]] || which=(/ve)
+  wine reg query "$1" "${which[@]}" 2>/dev/null | tr -d '\r' | sed -nE 's/^.*    REG_[A-Z_]+    //p'
+}
+
+echo "== The installer, silently, in $WINEPREFIX"
+wine "$(winepath -w "$setup")" /S
+wineserver -w
+instdir_win=$(wine cmd /c 'echo %LOCALAPPDATA%\Programs\perumoa' | tr -d '\r')
+instdir=$(unix_path "$instdir_win")
+programs=$(unix_path "$(wine cmd /c 'echo %APPDATA%\Microsoft\Windows\Start Menu\Programs' | tr -d '\r')")
+for file in perumoa.exe perumoa-cli.exe README.txt COPYING.txt example-race.json uninstall.exe; do
+  [[ -f $instdir/$file ]] || fail "$file is not in $instdir_win"
+done
+[[ -f "$programs/タルト君のペルモア！！！.lnk" ]] || fail "no Start-menu entry"
+
+# The forecast of the example card, by the installed program and by the Linux build. Windows ends
+# lines with CR LF; the text is the same.
+linux=$("$linux_cli" forecast examples/example-race.json)
+windows=$(wine "$instdir_win\\perumoa-cli.exe" forecast "$(winepath -w examples/example-race.json)" | tr -d '\r')
+if [[ $windows != "$linux" ]]; then
+  diff <(echo "$linux") <(echo "$windows") >&2 || true
+  fail "perumoa-cli.exe forecast differs from the Linux build's"
+fi
+echo "perumoa-cli.exe forecast: the same $(wc -l <<<"$linux") lines as the Linux build"
+
+classes='HKCU\Software\Classes'
+[[ $(reg_value "$classes\\perumoa.card\\shell\\open\\command" "") == "\"$instdir_win\\perumoa.exe\" \"%1\"" ]] ||
+  fail "cards do not open with $instdir_win\\perumoa.exe"
+[[ $(reg_value "$classes\\.perumoa.json" "") == perumoa.card ]] || fail ".perumoa.json is not a perumoa card"
+wine reg query "$classes\\.json\\OpenWithProgids" /v perumoa.card >/dev/null 2>&1 ||
+  fail "perumoa is not offered for .json files"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\perumoa'
+[[ $(reg_value "$uninstall_key" DisplayVersion) == "$version" ]] || fail "no Apps & features entry of $version"
+[[ $(reg_value "$uninstall_key" Publisher) == lunarfold ]] || fail "Apps & features: no publisher"
+quiet=$(reg_value "$uninstall_key" QuietUninstallString)
+[[ $quiet == "\"$instdir_win\\uninstall.exe\" /S" ]] || fail "Apps & features: no silent uninstaller ($quiet)"
+echo "Start menu, card type and Apps & features entry: in place"
+
+echo "== The uninstaller, silently"
+wine "$instdir_win\\uninstall.exe" /S
+wineserver -w # the uninstaller goes on in a copy of itself, then the registry is written out
+[[ ! -e $instdir ]] || fail "$instdir_win is left: $(ls -A "$instdir")"
+left=$(find "$WINEPREFIX/drive_c" -iname '*perumoa*' -o -name 'タルト君*')
+[[ -z $left ]] || fail "left behind: $left"
+if grep -il 'perumoa' "$WINEPREFIX"/*.reg; then
+  grep -i -B2 -A2 'perumoa' "$WINEPREFIX"/*.reg >&2
+  fail "registry entries are left"
+fi
+echo "Nothing of perumoa is left in the prefix"
+
+echo "== The test suite under Wine"
+ctest --test-dir "$build" --output-on-failure --timeout 600 -j "${JOBS:-$(nproc)}"
