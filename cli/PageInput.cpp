@@ -17,9 +17,9 @@ std::string_view View(const QByteArray& bytes)
     return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-Refusal FileRefusal(const QString& path, const std::string& message)
+Refusal FileRefusal(const QString& path, const Refusal& refusal)
 {
-    return Refuse(QFileInfo(path).fileName() + QStringLiteral(": ") + QString::fromStdString(message));
+    return refusal.At(QFileInfo(path).fileName());
 }
 
 } // namespace
@@ -28,12 +28,12 @@ MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Refuse(QStringLiteral("%1: 開けません（%2）").arg(path, file.errorString()));
+        return Refusal(QStringLiteral("%1: 開けません（%2）").arg(path, file.errorString()));
     bytes = file.read(static_cast<qint64>(formats::MaxPageBytes) + 1);
     if (file.error() != QFileDevice::NoError)
-        return Refuse(QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString()));
+        return Refusal(QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString()));
     if (static_cast<std::size_t>(bytes.size()) > formats::MaxPageBytes)
-        return Refuse(
+        return Refusal(
             QStringLiteral("%1: %2MBを超えるのでページではありません").arg(path).arg(formats::MaxPageBytes >> 20));
     return std::nullopt;
 }
@@ -57,13 +57,11 @@ MaybeRefusal LoadPageCard(const QStringList& paths, FigureKind kind, CardInput& 
         if (auto refused = ReadPageBytes(path, bytes))
             return refused;
         formats::RacePage page;
-        if (const std::string refused = formats::ReadRacePage(View(bytes), page); !refused.empty())
-            return FileRefusal(path, refused);
+        if (const MaybeRefusal refused = formats::ReadRacePage(View(bytes), page))
+            return FileRefusal(path, *refused);
         pages.push_back(std::move(page));
     }
-    if (const std::string refused = formats::CardFromPages(pages, kind, card); !refused.empty())
-        return Refuse(QString::fromStdString(refused));
-    return std::nullopt;
+    return formats::CardFromPages(pages, kind, card);
 }
 
 MaybeRefusal LoadResultPage(const QString& path, formats::ResultsPage& page)
@@ -71,8 +69,8 @@ MaybeRefusal LoadResultPage(const QString& path, formats::ResultsPage& page)
     QByteArray bytes;
     if (auto refused = ReadPageBytes(path, bytes))
         return refused;
-    if (const std::string refused = formats::ReadResultsPage(View(bytes), page); !refused.empty())
-        return FileRefusal(path, refused);
+    if (const MaybeRefusal refused = formats::ReadResultsPage(View(bytes), page))
+        return FileRefusal(path, *refused);
     return std::nullopt;
 }
 
@@ -87,9 +85,9 @@ MaybeRefusal CheckPageRace(const formats::PageHeading& heading, const QString& d
             asked.Venue = v;
     if (formats::SameRace(heading, asked))
         return std::nullopt;
-    return Refuse(QStringLiteral("別のレースのページです: ページは「%1」、記録するのは「%2」")
-                      .arg(QString::fromStdString(formats::HeadingName(heading)),
-                           QString::fromStdString(formats::HeadingName(asked))));
+    return Refusal(QStringLiteral("別のレースのページです: ページは「%1」、記録するのは「%2」")
+                       .arg(QString::fromStdString(formats::HeadingName(heading)),
+                            QString::fromStdString(formats::HeadingName(asked))));
 }
 
 QByteArray OutcomeJson(const RaceOutcome& outcome)

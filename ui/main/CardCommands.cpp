@@ -67,13 +67,13 @@ void CardCommands::Open()
 bool CardCommands::OpenPath(const QString& path)
 {
     CardDocument card;
-    if (const CardRefusal refused = ReadCardFile(path, card)) {
-        m_boxes.Warning(&m_window, QStringLiteral("レースカードとして開けませんでした。\n") + *refused,
+    if (const MaybeRefusal refused = ReadCardFile(path, card)) {
+        m_boxes.Warning(&m_window, QStringLiteral("レースカードとして開けませんでした。\n") + refused->Message,
                         AppTitle());
         return false;
     }
-    if (const CardRefusal refused = RunnerCountRefusal(card.RunnerCount)) {
-        m_boxes.Warning(&m_window, QStringLiteral("レースカードとして開けませんでした。\n") + *refused,
+    if (const MaybeRefusal refused = RunnerCountRefusal(card.RunnerCount)) {
+        m_boxes.Warning(&m_window, QStringLiteral("レースカードとして開けませんでした。\n") + refused->Message,
                         AppTitle());
         return false;
     }
@@ -147,8 +147,8 @@ bool CardCommands::SaveAs()
 bool CardCommands::SaveTo(const QString& path)
 {
     const CardDocument card = m_view.Take();
-    if (const CardRefusal refused = WriteCardFile(path, card)) {
-        m_boxes.Warning(&m_window, QStringLiteral("保存できませんでした。\n") + *refused, AppTitle());
+    if (const MaybeRefusal refused = WriteCardFile(path, card)) {
+        m_boxes.Warning(&m_window, QStringLiteral("保存できませんでした。\n") + refused->Message, AppTitle());
         return false;
     }
     m_kept = CardJson(card);
