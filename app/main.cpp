@@ -42,7 +42,8 @@ namespace {
 const char* const Usage =
     "usage: perumoa [FILE...]\n"
     "タルト君のペルモア！！！ を開きます。FILE はレースカード（*.perumoa.json, *.json, *.csv）\n"
-    "か PAT98 の複勝オッズファイル（ZO-*.JRA）で、開いた後に読み込みます。\n"
+    "か PAT98 の複勝オッズファイル（ZO-*.JRA）、または保存したレースのWebページ（出馬表（5走）、\n"
+    "複勝オッズ。何枚でも）で、開いた後に読み込みます。\n"
     "  --help   この使い方を表示して終わります\n"
     "ウィンドウなしの予想、記録、PAT98 データは perumoa-cli（perumoa-cli --help）で。\n";
 
@@ -122,12 +123,13 @@ int main(int argc, char** argv)
     window.show();
     if (!recordOpened.Message.isEmpty())
         boxes.Warning(&window, recordOpened.Message, AppTitle());
-    // `perumoa FILE` opens a card, as desktop programs do.
+    // `perumoa FILE` opens a card, as desktop programs do; `perumoa PAGE...` fills the card from the
+    // saved pages of a race.
     const QStringList files = QCoreApplication::arguments().mid(1);
     QTimer::singleShot(0, &window, [&window, &recovery, files] {
         recovery.OfferAndStart();
-        for (const QString& file : files)
-            window.OpenFile(file);
+        if (!files.isEmpty())
+            window.OpenFiles(files);
     });
     return app.exec();
 }

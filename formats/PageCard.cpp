@@ -56,6 +56,8 @@ void ApplyHeading(const PageHeading& heading, CardDocument& card)
         card.Heading.RaceNumber = static_cast<std::int16_t>(heading.Race);
     if (!heading.Title.empty())
         card.Heading.Title = heading.Title;
+    if (!heading.Date.empty())
+        card.Heading.Date = heading.Date;
 }
 
 std::string FigureText(const PastRun& run, FigureKind kind)

@@ -56,6 +56,7 @@ TEST(PageCardTest, PastPerformancesAndOddsMakeTheCard)
             EXPECT_EQ(card.Heading.Venue, "中山");
             EXPECT_EQ(card.Heading.RaceNumber, 11);
             EXPECT_EQ(card.Heading.Title, "ペルモア記念");
+            EXPECT_EQ(card.Heading.Date, "2026-12-13");
             EXPECT_EQ(card.Kind, c.Kind);
             for (const auto& [horse, expected] : {std::pair{1, c.Horse1}, std::pair{2, c.Horse2}}) {
                 const RunnerCells& cells = card.Cells[horse];

@@ -7,17 +7,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include "formats/CardFile.h"
 #include "formats/Cp932.h"
+#include "tests/common/DropFiles.h"
 #include "tests/common/OddsFileFixture.h"
 #include "tests/ui_main/CardWindow.h"
 #include "ui/common/MainMenu.h"
@@ -200,16 +197,7 @@ TEST(CardFileWindow, CsvCardFromASpreadsheetOpensAndSavesAsJsonBesideIt)
 namespace perumoa::test {
 namespace {
 
-void Drop(QWidget& window, const QString& path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &drop);
-}
+void Drop(QWidget& window, const QString& path) { DropFiles(window, {path}); }
 
 TEST(CardFileWindow, DroppedOddsFileImportsAndDroppedCardOpens)
 {

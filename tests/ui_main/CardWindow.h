@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QString>
 
-#include "tests/ui_main/FakeFileDialogs.h"
+#include "tests/common/FakeFileDialogs.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "ui/common/MainMenu.h"
 

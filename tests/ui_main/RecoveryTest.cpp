@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "formats/CardFile.h"
-#include "tests/ui_main/FakeFileDialogs.h"
+#include "tests/common/FakeFileDialogs.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "ui/common/MainMenu.h"
 #include "ui/main/CardCommands.h"

@@ -13,10 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/common/FakeFileDialogs.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/OddsFileFixture.h"
 #include "tests/common/Offscreen.h"
-#include "tests/ui_main/FakeFileDialogs.h"
 #include "tests/ui_main/MainWindowControls.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MainMenu.h"

@@ -200,6 +200,8 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
         {&M::OpenCard, "cardopen", "開く", "fileMenu", true},
         {&M::SaveCard, "cardsave", "上書き保存", "fileMenu", true},
         {&M::SaveCardAs, "cardsaveas", "名前を付けて保存", "fileMenu", true},
+        {&M::PagesSeparator, "line02", "", "fileMenu", true},
+        {&M::ImportPages, "loadpages", "Webページから読込…", "fileMenu", true},
         {&M::RaceInfo, "raceinfo", "レース情報...", "fileMenu", true},
         {&M::FileSeparator, "line01", "", "fileMenu", true}, // a plain separator line
         {&M::End, "fin", "終了", "fileMenu", true},
@@ -237,6 +239,7 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
     EXPECT_TRUE(menu.HelpSeparator->isSeparator());
     EXPECT_EQ(menu.End->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     EXPECT_TRUE(menu.FileSeparator->isSeparator());
+    EXPECT_TRUE(menu.PagesSeparator->isSeparator());
     EXPECT_EQ(menu.NewCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(menu.OpenCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(menu.SaveCard->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));

@@ -12,11 +12,13 @@ namespace perumoa {
 // Each member is the item's QAction; its objectName (in brackets) is the item's control name.
 // A submenu is its menuAction().
 struct MainMenuActions {
-    QAction* FileMenu = nullptr;      // ファイル (file)
-    QAction* NewCard = nullptr;       // 新規, Ctrl+N (cardnew)
-    QAction* OpenCard = nullptr;      // 開く, Ctrl+O (cardopen)
-    QAction* SaveCard = nullptr;      // 上書き保存, Ctrl+S (cardsave)
-    QAction* SaveCardAs = nullptr;    // 名前を付けて保存, Ctrl+Shift+S (cardsaveas)
+    QAction* FileMenu = nullptr;       // ファイル (file)
+    QAction* NewCard = nullptr;        // 新規, Ctrl+N (cardnew)
+    QAction* OpenCard = nullptr;       // 開く, Ctrl+O (cardopen)
+    QAction* SaveCard = nullptr;       // 上書き保存, Ctrl+S (cardsave)
+    QAction* SaveCardAs = nullptr;     // 名前を付けて保存, Ctrl+Shift+S (cardsaveas)
+    QAction* PagesSeparator = nullptr; // the line above the web pages (line02)
+    QAction* ImportPages = nullptr; // Webページから読込…, the card from a race's saved pages (loadpages)
     QAction* RaceInfo = nullptr;      // レース情報..., the heading of a typed race (raceinfo)
     QAction* FileSeparator = nullptr; // the line above 終了 (line01)
     QAction* End = nullptr;           // 終了, Ctrl+E (fin)

@@ -6,9 +6,10 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "formats/PageFiles.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
-#include "ui/main/FileDialogs.h"
 #include "ui/main/RunnerControls.h"
 
 namespace perumoa {
@@ -90,6 +91,63 @@ bool CardCommands::OpenPath(const QString& path)
     SetPath(QFileInfo(path).absoluteFilePath());
     if (raised != 0)
         m_boxes.Plain(&m_window, RunnerCountRaisedText(from, raised), AppTitle());
+    return true;
+}
+
+void CardCommands::OpenPages()
+{
+    const QStringList paths = m_dialogs().OpenPagePaths(&m_window);
+    if (!paths.isEmpty())
+        OpenPagePaths(paths);
+}
+
+bool CardCommands::OpenPagePaths(const QStringList& paths)
+{
+    auto refuse = [this](const QString& why) {
+        m_boxes.Warning(&m_window, QStringLiteral("Webページから読み込めませんでした。\n") + why, AppTitle());
+        return false;
+    };
+    std::vector<formats::RacePage> pages;
+    if (const MaybeRefusal refused = formats::ReadRacePages(paths, pages))
+        return refuse(refused->Message);
+    CardDocument card;
+    const FigureKind kind = m_view.Take().Kind.value_or(FigureKind::PopularityRank);
+    if (std::any_of(pages.begin(), pages.end(), [](const formats::RacePage& p) {
+            return std::holds_alternative<formats::ResultsPage>(p);
+        }))
+        return refuse(QStringLiteral(
+            "レース結果のページからはカードを作れません（結果は 記録 → 結果入力 で読み込みます）"));
+    if (const MaybeRefusal refused = formats::CardFromPages(pages, kind, card))
+        return refuse(refused->Message);
+    if (!MayDiscard(QStringLiteral("読み込みますか？")))
+        return false;
+    return Undoable([this, &card] {
+        m_view.Show(card);
+        m_kept.clear();
+        SetPath(QString());
+    });
+}
+
+bool CardCommands::Undoable(const std::function<void()>& change)
+{
+    Kept before{m_view.Take(), m_path, m_kept};
+    change();
+    if (CardJson(m_view.Take()) == CardJson(before.Card) && m_path == before.Path && m_kept == before.Json)
+        return false;
+    m_stepBack = std::move(before);
+    emit Replaced();
+    return true;
+}
+
+bool CardCommands::TakeBack()
+{
+    if (!m_stepBack)
+        return false;
+    const Kept before = std::move(*m_stepBack);
+    m_stepBack.reset();
+    m_view.Show(before.Card);
+    m_kept = before.Json;
+    SetPath(before.Path);
     return true;
 }
 

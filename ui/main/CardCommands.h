@@ -1,7 +1,9 @@
 #pragma once
-// The card-file items of the ファイル menu: 新規, 開く, 上書き保存 and 名前を付けて保存, the opening of a
-// file given on the command line or dropped on the window, and the save question before the end.
+// The card-file items of the ファイル menu: 新規, 開く, 上書き保存, 名前を付けて保存 and Webページから読込…,
+// the opening of a file given on the command line or dropped on the window, the save question
+// before the end, and the one step back from a change that replaced the card.
 #include <functional>
+#include <optional>
 
 #include <QByteArray>
 #include <QObject>
@@ -34,6 +36,14 @@ public:
     // Opens a card file; when it is no card, says why and changes nothing. Input not yet saved is
     // replaced only after OK to "破棄して開きますか？"; Cancel changes nothing. True when opened.
     bool OpenPath(const QString& path);
+    // Asks for saved web pages of a race and fills the card from them.
+    void OpenPages();
+    // Fills the card from saved web pages of one race (see formats/PageCard.h), figures of the
+    // window's figure kind: a new card without a file. A page that cannot be read, or pages that
+    // make no one card (two races, two pages of a kind, a results page), are refused with the
+    // reader's message and nothing changes. Input not yet saved is replaced only after OK to
+    // "…破棄して読み込みますか？". Ctrl+Z takes the whole fill back. True when filled.
+    bool OpenPagePaths(const QStringList& paths);
     // Saves to the card's own file, or asks for one as SaveAs does when it has none.
     bool Save();
     // Asks for a file (the card's own, or one named after the race) and saves there.
@@ -54,10 +64,27 @@ public:
     // heading holds something.
     bool Unsaved() const;
 
+    // Runs a change that replaces much of the card at once (pages read, odds imported). When it
+    // changed the card, the card, its file and what that file holds as they were before become the
+    // one step that TakeBack puts back. True when kept.
+    bool Undoable(const std::function<void()>& change);
+    // Puts back the card before the last such change; false when there is none.
+    bool TakeBack();
+    // Any other change of the card: the step back would throw it away, so it is forgotten.
+    void ForgetStepBack() { m_stepBack.reset(); }
+
 signals:
     void PathChanged(const QString& path);
+    // A change kept as the step back has replaced the card.
+    void Replaced();
 
 private:
+    struct Kept {
+        CardDocument Card;
+        QString Path;
+        QByteArray Json;
+    };
+
     // True when nothing unsaved is at stake or the user agrees to let it go for `what`.
     bool MayDiscard(const QString& what);
     bool SaveTo(const QString& path);
@@ -69,6 +96,7 @@ private:
     View m_view;
     QString m_path;
     QByteArray m_kept; // the card as last opened or saved, as its file holds it; empty for a new card
+    std::optional<Kept> m_stepBack;
 };
 
 } // namespace perumoa

@@ -166,7 +166,7 @@ bool GridPaste::eventFilter(QObject* watched, QEvent* event)
     if (key->matches(QKeySequence::Paste))
         return Paste(QGuiApplication::clipboard()->text(), column, horse);
     if (key->matches(QKeySequence::Undo))
-        return UndoPaste();
+        return UndoPaste() || (m_undoElse && m_undoElse());
     if (key->modifiers() & ~Qt::KeypadModifier)
         return QObject::eventFilter(watched, event);
     switch (key->key()) {

@@ -34,6 +34,13 @@ public:
     using AfterPaste = std::function<std::function<void()>()>;
     void OnPasted(AfterPaste pasted) { m_afterPaste = std::move(pasted); }
 
+    // Ctrl+Z in a cell when there is no paste to take back: what else to take back, true when it
+    // did; otherwise the cell undoes its own typing.
+    void OnNothingToUndo(std::function<bool()> undo) { m_undoElse = std::move(undo); }
+
+    // The last paste is no longer the thing to take back.
+    void Forget();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,11 +57,11 @@ private:
     RaceGrid& m_grid;
     MessageBoxes& m_boxes;
     QWidget& m_window;
-    void Forget();
 
     std::vector<Change> m_lastPaste;
     AfterPaste m_afterPaste;
     std::function<void()> m_undoAfterPaste; // what the last paste's AfterPaste changed, taken back
+    std::function<bool()> m_undoElse;
 };
 
 } // namespace perumoa

@@ -6,26 +6,25 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QUrl>
 
 #include "engine/TextNumber.h"
+#include "formats/PageFiles.h"
 #include "pat98/DataFolderScan.h"
 #include "pat98/VenueCodes.h"
 #include "services/Clock.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/DialogRunner.h"
+#include "ui/common/FileDialogs.h"
+#include "ui/common/FileDrop.h"
 #include "ui/common/Look.h"
 #include "ui/common/MainMenu.h"
 #include "ui/common/MessageBoxes.h"
@@ -33,7 +32,6 @@
 #include "ui/common/Widgets.h"
 #include "ui/main/CardCommands.h"
 #include "ui/main/CardView.h"
-#include "ui/main/FileDialogs.h"
 #include "ui/main/ForecastRunner.h"
 #include "ui/main/GridPaste.h"
 #include "ui/main/ImportCommand.h"
@@ -99,6 +97,7 @@ struct MainWindow::Private {
     RunnerControls* runners = nullptr;
     VenueRaceSelector* selector = nullptr;
     ImportCommand* import = nullptr;
+    GridPaste* paste = nullptr;
     QProgressBar* progress = nullptr;
     QPushButton* clearFigures = nullptr;
 };
@@ -203,7 +202,6 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
             == MessageBoxes::Answer::Ok)
             d->programEnd();
     });
-    connect(d->menu.ImportOdds, &QAction::triggered, this, [this] { d->import->Run(); });
     auto clearColumns = [this](int first, int last) {
         if (d->boxes.Question(this, QStringLiteral("消去してよろしいですか？"), ConfirmTitle())
             == MessageBoxes::Answer::Ok)
@@ -223,6 +221,9 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     connect(d->menu.OpenCard, &QAction::triggered, d->cards, &CardCommands::Open);
     connect(d->menu.SaveCard, &QAction::triggered, d->cards, &CardCommands::Save);
     connect(d->menu.SaveCardAs, &QAction::triggered, d->cards, &CardCommands::SaveAs);
+    connect(d->menu.ImportPages, &QAction::triggered, d->cards, &CardCommands::OpenPages);
+    connect(d->menu.ImportOdds, &QAction::triggered, this,
+            [this] { ImportOdds([this] { d->import->Run(); }); });
     connect(d->cards, &CardCommands::PathChanged, cardName,
             [cardName](const QString& path) { cardName->setText(QFileInfo(path).fileName()); });
 
@@ -231,8 +232,20 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     d->grid->SetHeadingDoubleClick([this] { EditRaceInfo(); });
 
     // Paste like a spreadsheet, undo a paste in one step, arrow keys between cells.
-    auto* paste = new GridPaste(*d->grid, boxes, *this);
-    paste->OnPasted([this] { return FitRunnerCountToRows(); });
+    d->paste = new GridPaste(*d->grid, boxes, *this);
+    d->paste->OnPasted([this] { return FitRunnerCountToRows(); });
+    d->paste->OnNothingToUndo([this] { return d->cards->TakeBack(); });
+    // After a change that replaced the card, the last paste's cells hold other texts.
+    connect(d->cards, &CardCommands::Replaced, d->paste, &GridPaste::Forget);
+    // Ctrl+Z with the focus outside the cells; in a cell the cell's own undo goes first.
+    auto* undo = new QAction(this);
+    undo->setObjectName(QStringLiteral("cardUndo"));
+    undo->setShortcut(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, [this] {
+        if (!d->paste->UndoPaste())
+            d->cards->TakeBack();
+    });
+    addAction(undo);
 
     // Every change of the card, for whoever keeps a copy of it.
     for (int column = Figure3Column; column <= OddsHighColumn; ++column)
@@ -240,10 +253,11 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
             connect(d->grid->Cell(column, h), &QLineEdit::textChanged, this, &MainWindow::CardEdited);
     connect(d->runners->Combo(), &QComboBox::currentIndexChanged, this, &MainWindow::CardEdited);
     connect(d->runners, &RunnerControls::RaceDepthChosen, this, &MainWindow::CardEdited);
-    connect(d->menu.ImportOdds, &QAction::triggered, this, &MainWindow::CardEdited);
+    // A change made after one that replaced the card is not to be thrown away by taking that back.
+    connect(this, &MainWindow::CardEdited, d->cards, &CardCommands::ForgetStepBack);
 
-    // A card file or a PAT98 odds file dropped on the window.
-    setAcceptDrops(true);
+    // A card file, a PAT98 odds file or saved web pages dropped on the window.
+    new FileDrop(*this, [this](const QStringList& paths) { OpenFiles(paths); });
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -283,27 +297,25 @@ void MainWindow::SetClock(const Clock& clock) { d->clock = &clock; }
 bool MainWindow::OpenFile(const QString& path)
 {
     if (OddsFileName::Matches(QFileInfo(path).fileName())) {
-        d->import->RunFile(path);
-        emit CardEdited();
+        ImportOdds([this, &path] { d->import->RunFile(path); });
         return true;
     }
+    if (formats::IsPageFile(path))
+        return d->cards->OpenPagePaths({path});
     return d->cards->OpenPath(path);
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+bool MainWindow::OpenFiles(const QStringList& paths)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.front().isLocalFile())
-        event->acceptProposedAction();
+    return paths.size() == 1 ? OpenFile(paths.front()) : d->cards->OpenPagePaths(paths);
 }
 
-void MainWindow::dropEvent(QDropEvent* event)
+void MainWindow::ImportOdds(const std::function<void()>& import)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile())
-        return;
-    event->acceptProposedAction();
-    OpenFile(urls.front().toLocalFile());
+    d->cards->Undoable([this, &import] {
+        import();
+        emit CardEdited();
+    });
 }
 
 CardDocument MainWindow::CurrentCard() const { return TakeCard(d->state, *d->grid, *d->runners, d->kind); }

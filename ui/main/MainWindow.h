@@ -59,9 +59,12 @@ public:
     void SetClock(const Clock& clock);
 
     // A file given on the command line or dropped on the window: a PAT98 file "ZO-*.JRA" imports its
-    // odds as 複勝ｵｯｽﾞ読込 does (venue and race from its name); a card file opens (refused with a
-    // message, nothing changed, when it is no card). True when it was taken.
+    // odds as 複勝ｵｯｽﾞ読込 does (venue and race from its name); a saved web page fills the card as
+    // Webページから読込… does; a card file opens (refused with a message, nothing changed, when it is
+    // no card). True when it was taken.
     bool OpenFile(const QString& path);
+    // Files dropped together: one as OpenFile takes it; several are the pages of one race.
+    bool OpenFiles(const QStringList& paths);
 
     // The card as the window holds it, and the window set as a card says (see CardView.h).
     CardDocument CurrentCard() const;
@@ -79,8 +82,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     // The window is the one writer of the race card, its heading and the availability table.
@@ -88,6 +89,8 @@ private:
     std::function<void()> FitRunnerCountToRows();
     void StartForecast();
     void TakeRaceRead(const PlaceOddsData& data, int venue, int race);
+    // An odds import, as one step that Ctrl+Z takes back.
+    void ImportOdds(const std::function<void()>& import);
     void TakeForecast(const CardCells& cells, const RaceForecast& forecast);
     // The race-information dialog over the heading: its day, venue, race and title.
     void EditRaceInfo();

@@ -13,10 +13,10 @@
 
 #include "formats/SheetText.h"
 #include "ui/common/DialogRunner.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
-#include "ui/main/FileDialogs.h"
 #include "ui/main/ResultSheet.h"
 
 namespace perumoa {

@@ -10,9 +10,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "formats/PageFiles.h"
 #include "formats/ResultText.h"
 #include "record/RecordStore.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/FileDrop.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/record/RecordMending.h"
 
@@ -56,8 +58,9 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
     m_placed = new QLineEdit(this);
     m_placed->setPlaceholderText(QStringLiteral("例: 3,7,12（空ならワイドの組から）"));
     m_wide = new QPlainTextEdit(this);
-    m_wide->setPlaceholderText(QStringLiteral("ワイド 3-7 230円\nワイド 3-12 450円\nワイド 7-12 1,020円\n"
-                                              "（結果のページから貼り付けても読めます）"));
+    m_wide->setPlaceholderText(
+        QStringLiteral("ワイド 3-7 230円\nワイド 3-12 450円\nワイド 7-12 1,020円\n"
+                       "（結果のページから貼り付けても、保存した結果のページをドロップしても読めます）"));
     m_wide->setTabChangesFocus(true);
     m_storeButton = new QPushButton(QStringLiteral("登録"), this);
     m_storeButton->setEnabled(false);
@@ -65,6 +68,9 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
     m_clearButton->setEnabled(false);
     m_deleteButton = new QPushButton(QStringLiteral("レースを削除"), this);
     m_deleteButton->setEnabled(false);
+    m_pageButton = new QPushButton(QStringLiteral("結果のページから読込…"), this);
+    m_pageButton->setObjectName(QStringLiteral("resultPage"));
+    m_pageButton->setEnabled(false);
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
 
     auto* form = new QFormLayout;
@@ -75,6 +81,7 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
     buttons->addWidget(m_deleteButton);
     buttons->addWidget(m_clearButton);
     buttons->addStretch();
+    buttons->addWidget(m_pageButton);
     buttons->addWidget(m_storeButton);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
@@ -86,7 +93,19 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
     connect(m_storeButton, &QPushButton::clicked, this, &ResultEntryDialog::StoreResult);
     connect(m_clearButton, &QPushButton::clicked, this, &ResultEntryDialog::ClearResult);
     connect(m_deleteButton, &QPushButton::clicked, this, &ResultEntryDialog::DeleteRace);
+    connect(m_pageButton, &QPushButton::clicked, this, [this] {
+        const QString path = m_dialogs->OpenResultsPagePath(this);
+        if (!path.isEmpty())
+            TakeResultsPage(path);
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    // A results page dropped anywhere on the window, the text boxes included.
+    new FileDrop(*this, [this](const QStringList& paths) {
+        if (paths.size() == 1)
+            TakeResultsPage(paths.front());
+        else
+            m_boxes.Warning(this, QStringLiteral("結果のページを1つだけドロップしてください。"), Title());
+    });
     Reload();
 }
 
@@ -127,6 +146,7 @@ void ResultEntryDialog::ShowSelected()
     const int row = m_list->currentRow();
     m_storeButton->setEnabled(row >= 0);
     m_deleteButton->setEnabled(row >= 0);
+    m_pageButton->setEnabled(row >= 0);
     m_clearButton->setEnabled(row >= 0 && !m_list->item(row, ResultColumn)->text().isEmpty());
     if (row < 0) {
         m_selected->clear();
@@ -145,15 +165,48 @@ void ResultEntryDialog::ShowSelected()
                                  race->Title.trimmed())
                             .arg(race->RunnerCount));
     if (race->Outcome) {
-        m_placed->setText(PlacedText(race->Outcome->Placed));
-        QStringList lines;
-        for (const WidePayout& pay : race->Outcome->Wide)
-            lines << QStringLiteral("ワイド %1-%2 %3円").arg(pay.A).arg(pay.B).arg(pay.Yen);
-        m_wide->setPlainText(lines.join(u'\n'));
+        ShowOutcome(*race->Outcome);
     } else {
         m_placed->clear();
         m_wide->clear();
     }
+}
+
+void ResultEntryDialog::ShowOutcome(const RaceOutcome& outcome)
+{
+    m_placed->setText(PlacedText(outcome.Placed));
+    QStringList lines;
+    for (const WidePayout& pay : outcome.Wide)
+        lines << QStringLiteral("ワイド %1-%2 %3円").arg(pay.A).arg(pay.B).arg(pay.Yen);
+    m_wide->setPlainText(lines.join(u'\n'));
+}
+
+bool ResultEntryDialog::TakeResultsPage(const QString& path)
+{
+    const int row = m_list->currentRow();
+    if (row < 0) {
+        m_boxes.Warning(this, QStringLiteral("結果を入れるレースを一覧から選んでください。"), Title());
+        return false;
+    }
+    const RecordRead<std::optional<RecordedRace>> race = m_store.Load(RaceId(row));
+    if (!race.Ok() || !race) {
+        m_boxes.Warning(this, race.Ok() ? QStringLiteral("レースが記録にありません。") : race.Failed, Title());
+        return false;
+    }
+    formats::ResultsPage page;
+    MaybeRefusal refused = formats::ReadResultsPageFile(path, page);
+    if (!refused) {
+        const RaceKey& key = race->Key;
+        refused = formats::OtherRaceRefusal(
+            page.Heading, formats::RecordedRaceHeading(key.Date.toString(Qt::ISODate), key.Venue, key.Race));
+    }
+    if (refused) {
+        m_boxes.Warning(this, QStringLiteral("結果のページを読み込めませんでした。\n") + refused->Message,
+                        Title());
+        return false;
+    }
+    ShowOutcome(page.Outcome);
+    return true;
 }
 
 bool ResultEntryDialog::StoreResult()

@@ -1,7 +1,11 @@
 #pragma once
 // 結果入力: the recorded races, newest first, and for the selected one the horses placed first to
-// third and the wide payouts, typed or pasted from a results page.
+// third and the wide payouts, typed, pasted from a results page, or read from a saved results
+// page opened (結果のページから読込…) or dropped on the window.
 #include <QDialog>
+
+#include "engine/Judging.h"
+#include "ui/common/FileDialogs.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,6 +15,7 @@ class QTableWidget;
 
 namespace perumoa {
 
+class FileDialogs;
 class MessageBoxes;
 class RecordStore;
 
@@ -25,6 +30,11 @@ public:
     QPushButton* StoreButton() const { return m_storeButton; }
     QPushButton* ClearButton() const { return m_clearButton; }
     QPushButton* DeleteButton() const { return m_deleteButton; }
+    QPushButton* PageButton() const { return m_pageButton; }
+
+    // How 結果のページから読込… asks for the file; by default with QFileDialog. The dialogs must
+    // outlive the window.
+    void SetFileDialogs(FileDialogs& dialogs) { m_dialogs = &dialogs; }
 
     // Checks and stores what is typed for the selected race; false (with a message) if nothing was stored.
     bool StoreResult();
@@ -32,9 +42,14 @@ public:
     bool ClearResult();
     bool DeleteRace();
     void Reload();
+    // Fills the placed horses and the wide payouts of the selected race from a saved results page;
+    // not stored until 登録. Refused with a message, nothing changed, when no race is selected, the
+    // page cannot be read, or it is the page of another race. True when filled.
+    bool TakeResultsPage(const QString& path);
 
 private:
     void ShowSelected();
+    void ShowOutcome(const RaceOutcome& outcome);
     qint64 RaceId(int row) const;
 
     RecordStore& m_store;
@@ -46,6 +61,9 @@ private:
     QPushButton* m_storeButton = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_pageButton = nullptr;
+    QtFileDialogs m_qtDialogs;
+    FileDialogs* m_dialogs = &m_qtDialogs;
 };
 
 // "◎3 ○7 ▲12 △1 △5"

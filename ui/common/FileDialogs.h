@@ -1,7 +1,8 @@
 #pragma once
-// Every file dialog of the main window and the result sheet goes through this interface, so
-// tests can answer them. An empty path means the user cancelled.
+// Every file dialog of the windows goes through this interface, so tests can answer them. An
+// empty path (no paths) means the user cancelled.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,6 +17,10 @@ public:
     virtual QString SaveCardPath(QWidget* parent, const QString& suggested) = 0;
     // Where to save the result sheet's picture.
     virtual QString SaveImagePath(QWidget* parent, const QString& suggested) = 0;
+    // Saved web pages of a race (HTML pages, the odds JSON), several at once.
+    virtual QStringList OpenPagePaths(QWidget* parent) = 0;
+    // One saved results page.
+    virtual QString OpenResultsPagePath(QWidget* parent) = 0;
 };
 
 // The real dialogs, built on QFileDialog.
@@ -24,6 +29,8 @@ public:
     QString OpenCardPath(QWidget* parent) override;
     QString SaveCardPath(QWidget* parent, const QString& suggested) override;
     QString SaveImagePath(QWidget* parent, const QString& suggested) override;
+    QStringList OpenPagePaths(QWidget* parent) override;
+    QString OpenResultsPagePath(QWidget* parent) override;
 };
 
 } // namespace perumoa

@@ -2,7 +2,7 @@
 // Answers the file dialogs with paths set beforehand and records what each was offered.
 #include <QStringList>
 
-#include "ui/main/FileDialogs.h"
+#include "ui/common/FileDialogs.h"
 
 namespace perumoa::test {
 
@@ -10,6 +10,7 @@ class FakeFileDialogs final : public FileDialogs {
 public:
     QString openPath;      // the answer of the next open dialog ("" = cancelled)
     QString savePath;      // of the next save dialog
+    QStringList pagePaths; // of the next dialog for web pages (none = cancelled)
     QStringList suggested; // what each save dialog suggested
     int asked = 0;
 
@@ -20,6 +21,16 @@ public:
     }
     QString SaveCardPath(QWidget*, const QString& s) override { return Save(s); }
     QString SaveImagePath(QWidget*, const QString& s) override { return Save(s); }
+    QStringList OpenPagePaths(QWidget*) override
+    {
+        ++asked;
+        return pagePaths;
+    }
+    QString OpenResultsPagePath(QWidget*) override
+    {
+        ++asked;
+        return pagePaths.value(0);
+    }
 
 private:
     QString Save(const QString& s)

@@ -1,4 +1,4 @@
-#include "ui/main/FileDialogs.h"
+#include "ui/common/FileDialogs.h"
 
 #include <QFileDialog>
 
@@ -6,6 +6,7 @@ namespace perumoa {
 namespace {
 
 const QString CardFilter = QStringLiteral("レースカード (*.json *.csv);;すべてのファイル (*)");
+const QString PageFilter = QStringLiteral("Webページ (*.html *.htm *.json);;すべてのファイル (*)");
 
 } // namespace
 
@@ -24,6 +25,16 @@ QString QtFileDialogs::SaveImagePath(QWidget* parent, const QString& suggested)
 {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("画像として保存"), suggested,
                                         QStringLiteral("PNG 画像 (*.png)"));
+}
+
+QStringList QtFileDialogs::OpenPagePaths(QWidget* parent)
+{
+    return QFileDialog::getOpenFileNames(parent, QStringLiteral("Webページから読込"), QString(), PageFilter);
+}
+
+QString QtFileDialogs::OpenResultsPagePath(QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("結果のページから読込"), QString(), PageFilter);
 }
 
 } // namespace perumoa

@@ -1,0 +1,88 @@
+#include "formats/PageFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "engine/Venues.h"
+
+namespace perumoa::formats {
+namespace {
+
+std::string_view View(const QByteArray& bytes)
+{
+    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+Refusal FileRefusal(const QString& path, const Refusal& refusal)
+{
+    return refusal.At(QFileInfo(path).fileName());
+}
+
+} // namespace
+
+MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1: 開けません（%2）").arg(path, file.errorString());
+    bytes = file.read(static_cast<qint64>(MaxPageBytes) + 1);
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString());
+    if (static_cast<std::size_t>(bytes.size()) > MaxPageBytes)
+        return QStringLiteral("%1: %2MBを超えるのでページではありません").arg(path).arg(MaxPageBytes >> 20);
+    return {};
+}
+
+bool IsPageFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QStringLiteral("html") || suffix == QStringLiteral("htm"))
+        return true;
+    QByteArray bytes;
+    return !ReadPageBytes(path, bytes) && LooksLikePage(View(bytes));
+}
+
+MaybeRefusal ReadRacePages(const QStringList& paths, std::vector<RacePage>& pages)
+{
+    std::vector<RacePage> read;
+    for (const QString& path : paths) {
+        QByteArray bytes;
+        if (MaybeRefusal refused = ReadPageBytes(path, bytes))
+            return refused;
+        RacePage page;
+        if (const MaybeRefusal refused = ReadRacePage(View(bytes), page))
+            return FileRefusal(path, *refused);
+        read.push_back(std::move(page));
+    }
+    pages = std::move(read);
+    return std::nullopt;
+}
+
+MaybeRefusal ReadResultsPageFile(const QString& path, ResultsPage& page)
+{
+    QByteArray bytes;
+    if (MaybeRefusal refused = ReadPageBytes(path, bytes))
+        return refused;
+    if (const MaybeRefusal refused = ReadResultsPage(View(bytes), page))
+        return FileRefusal(path, *refused);
+    return {};
+}
+
+PageHeading RecordedRaceHeading(const QString& date, const QString& venue, int race)
+{
+    PageHeading heading;
+    heading.Date = date.toStdString();
+    heading.Race = race;
+    heading.Venue = VenueOfName(venue.toStdString());
+    return heading;
+}
+
+MaybeRefusal OtherRaceRefusal(const PageHeading& page, const PageHeading& recorded)
+{
+    if (SameRace(page, recorded))
+        return {};
+    return QStringLiteral("別のレースのページです: ページは「%1」、記録するのは「%2」")
+        .arg(QString::fromStdString(HeadingName(page)), QString::fromStdString(HeadingName(recorded)));
+}
+
+} // namespace perumoa::formats

@@ -1,0 +1,239 @@
+// A race's saved web pages in the main window: Webページから読込… and pages dropped fill the card
+// (runner count, heading, figures of the settings' kind, odds, scratched rows disabled, the odds'
+// time); pages of two races and bad pages are refused and change nothing; unsaved input is
+// replaced only after OK; Ctrl+Z takes the whole fill back, and an odds import likewise.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/common/DropFiles.h"
+#include "tests/common/OddsFileFixture.h"
+#include "tests/formats/PageFixtures.h"
+#include "tests/ui_main/CardWindow.h"
+#include "ui/common/Texts.h"
+#include "ui/main/CardCommands.h"
+
+namespace perumoa::test {
+namespace {
+
+using Answer = MessageBoxes::Answer;
+
+QString Page(const char* name) { return QString::fromStdString(PagePath(name)); }
+
+// `bytes` written as `name` in `dir`.
+QString Write(const QTemporaryDir& dir, const char* name, const std::string& bytes)
+{
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+}
+
+// A row's five texts, "2|3|1|1.2|1.5".
+QString Row(const MainWindowHarness& h, int horse)
+{
+    QStringList texts;
+    for (int column = 1; column <= 5; ++column)
+        texts << h.Text(column, horse);
+    return texts.join(u'|');
+}
+
+void FromMenu(CardWindow& w, const QStringList& paths)
+{
+    w.files.pagePaths = paths;
+    w.Menu(&MainMenuActions::ImportPages);
+}
+
+// Ctrl+Z with the focus on `focus`.
+void CtrlZ(QWidget* focus)
+{
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+}
+
+struct PageWindow : ::testing::Test, CardWindow {
+    QTemporaryDir dir;
+    const QStringList race{Page("past_utf8.html"), Page("odds.json")};
+
+    void SetUp() override
+    {
+        h.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(h.window.get()));
+    }
+};
+
+TEST(PageWindowFill, PastPerformancesAndOddsFillTheCardFromTheMenuOrDropped)
+{
+    const struct {
+        bool Dropped;
+        FigureKind Kind;
+        const char* Odds;
+        const char* Horse1;
+        const char* Horse2;
+        const char* Time;
+    } cases[] = {
+        {false, FigureKind::FinishingPosition, "odds.json", "2|3|1|1.2|1.5", "6||4|3.1|4.1",
+         "2026/12/13 15:20:00    現在"},
+        {true, FigureKind::PopularityRank, "odds_sjis.html", "1|2|5|1.2|1.5", "3||4|3.1|4.1", ""},
+        {true, FigureKind::FinishingPosition, "odds.json", "2|3|1|1.2|1.5", "6||4|3.1|4.1",
+         "2026/12/13 15:20:00    現在"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Odds);
+        CardWindow w;
+        w.h.window->ApplyFigureKindCaptions(c.Kind);
+        const QStringList pages{Page(c.Odds), Page("past_utf8.html")};
+        if (c.Dropped)
+            DropFiles(*w.h.window, pages);
+        else
+            FromMenu(w, pages);
+        EXPECT_TRUE(w.h.boxes.shown.empty()) << "nothing typed yet: no question";
+        EXPECT_EQ(w.h.RunnerCountList()->currentText(), QStringLiteral("9"));
+        EXPECT_EQ(w.h.state.Card.RunnerCount, 9);
+        EXPECT_EQ(w.h.HeadingText(Heading::Venue), QStringLiteral("中山"));
+        EXPECT_EQ(w.h.HeadingText(Heading::RaceNumber), QStringLiteral("第11レース"));
+        EXPECT_EQ(w.h.HeadingText(Heading::Title), QStringLiteral("2026/12/13　ペルモア記念"));
+        EXPECT_EQ(w.h.state.Heading.Date, "2026-12-13");
+        EXPECT_EQ(Row(w.h, 1), QString::fromUtf8(c.Horse1));
+        EXPECT_EQ(Row(w.h, 2), QString::fromUtf8(c.Horse2)) << "a run 中止 is an empty cell";
+        EXPECT_DOUBLE_EQ(w.h.state.Card.Runners[2].OddsHigh, 4.1);
+        // The scratched horse: no odds, its figure cells disabled as an import leaves them.
+        EXPECT_EQ(w.h.Text(4, 6) + w.h.Text(5, 6), QString());
+        for (int column = 1; column <= 3; ++column) {
+            EXPECT_FALSE(w.h.Cell(column, 6)->isEnabled()) << column;
+            EXPECT_TRUE(w.h.Cell(column, 5)->isEnabled()) << column;
+        }
+        EXPECT_EQ(w.h.FileTimeText(Block::Left), QString::fromUtf8(c.Time));
+        EXPECT_EQ(w.StatusName(), QString()) << "a new card, not yet saved";
+        EXPECT_TRUE(w.h.window->CardFiles().Unsaved());
+    }
+}
+
+// What cannot make one card is said in a warning before anything is asked, and the card stays as
+// it was, typing included.
+TEST_F(PageWindow, PagesOfTwoRacesAndBadPagesAreRefusedAndChangeNothing)
+{
+    const std::string past = PageBytes("past_utf8.html");
+    const QString otherRace = Write(dir, "tokyo10.html",
+                                    Replaced(Replaced(past, "race_id=202606050811", "race_id=202605050810"),
+                                             "2026年12月13日", "2026年12月12日"));
+    const QString empty = Write(dir, "empty.html", "");
+    const QString moved = Write(dir, "moved.html", Replaced(past, "sort_table", "new_table"));
+    const QString card = Write(dir, "card.json", R"({"RunnerCount": 9})");
+    const struct {
+        const char* Name;
+        QStringList Pages;
+        std::vector<const char*> Says;
+    } cases[] = {
+        {"two races",
+         {Page("odds_sjis.html"), otherRace},
+         {"別のレースのページです", "2026-12-13 中山11R", "2026-12-12 東京10R ペルモア記念"}},
+        {"empty", {empty}, {"empty.html: ページが空です"}},
+        {"layout changed", {moved, Page("odds.json")}, {"moved.html: ", "table#sort_table"}},
+        {"a card among pages", {Page("past_utf8.html"), card}, {"card.json: "}},
+        {"before sales", {Page("odds_yoso.json")}, {"odds_yoso.json: ", "発売"}},
+        {"two of a kind", {Page("odds.json"), Page("odds_sjis.html")}, {"同じ種類のページが2つあります"}},
+        {"results", {Page("result_utf8.html")}, {"結果入力"}},
+    };
+    h.Type(1, 1, QStringLiteral("7"));
+    h.Type(4, 1, QStringLiteral("2.5"));
+    const QString typed = h.CardSnapshot();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        h.boxes.shown.clear();
+        h.Answer({Answer::Ok});
+        if (c.Pages.size() > 1)
+            DropFiles(*h.window, c.Pages);
+        else
+            FromMenu(*this, c.Pages);
+        ASSERT_EQ(h.boxes.shown.size(), 1u);
+        const FakeMessageBoxes::Shown& shown = h.boxes.shown[0];
+        EXPECT_EQ(shown.kind, FakeMessageBoxes::Kind::Warning);
+        EXPECT_EQ(shown.title, AppTitle());
+        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Webページから読み込めませんでした。\n")))
+            << shown.text.toStdString();
+        for (const char* says : c.Says)
+            EXPECT_TRUE(shown.text.contains(QString::fromUtf8(says))) << shown.text.toStdString();
+        EXPECT_EQ(h.CardSnapshot(), typed);
+        h.boxes.answers.clear();
+    }
+}
+
+// Typed input is replaced only after OK; Ctrl+Z then puts back the card, its heading and its
+// file as they were, in a cell or elsewhere in the window, once.
+TEST_F(PageWindow, UnsavedInputIsReplacedOnlyAfterOkAndCtrlZTakesTheWholeFillBack)
+{
+    h.Type(1, 1, QStringLiteral("7"));
+    h.Type(4, 1, QStringLiteral("2.5"));
+    const QString typed = h.CardSnapshot();
+
+    h.Answer({Answer::Cancel});
+    FromMenu(*this, race);
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+    EXPECT_EQ(h.boxes.shown[0].text,
+              QStringLiteral("入力中のカードは保存されていません。破棄して読み込みますか？"));
+    EXPECT_EQ(h.CardSnapshot(), typed) << "Cancel changes nothing";
+
+    h.Answer({Answer::Ok});
+    FromMenu(*this, race);
+    EXPECT_EQ(Row(h, 1), QStringLiteral("1|2|5|1.2|1.5"));
+    CtrlZ(h.Cell(2, 3));
+    EXPECT_EQ(h.CardSnapshot(), typed);
+    EXPECT_EQ(h.state.Heading.Venue, "");
+    CtrlZ(h.Cell(2, 3)); // one step only
+    EXPECT_EQ(h.CardSnapshot(), typed);
+
+    // A card saved to its file: filled without a question, the file name gone; Ctrl+Z outside
+    // the cells brings back the card, its file and its saved state.
+    files.savePath = dir.filePath(QStringLiteral("mine.perumoa.json"));
+    Menu(&MainMenuActions::SaveCardAs);
+    ASSERT_EQ(StatusName(), QStringLiteral("mine.perumoa.json"));
+    h.boxes.shown.clear();
+    DropFiles(*h.window, race);
+    EXPECT_TRUE(h.boxes.shown.empty());
+    EXPECT_EQ(StatusName(), QString());
+    EXPECT_EQ(h.HeadingText(Heading::Venue), QStringLiteral("中山"));
+    CtrlZ(h.Button(MainButton::Forecast));
+    EXPECT_EQ(h.CardSnapshot(), typed);
+    EXPECT_EQ(StatusName(), QStringLiteral("mine.perumoa.json"));
+    EXPECT_FALSE(h.window->CardFiles().Unsaved());
+    EXPECT_EQ(h.HeadingText(Heading::Venue), QString());
+}
+
+// What was typed after a fill is never thrown away by Ctrl+Z: the fill is no longer the step back.
+TEST_F(PageWindow, TypingAfterTheFillKeepsTheFill)
+{
+    FromMenu(*this, race);
+    h.Type(1, 1, QStringLiteral("9"));
+    const QString typed = h.CardSnapshot();
+    CtrlZ(h.Cell(3, 2));
+    CtrlZ(h.Button(MainButton::Forecast));
+    EXPECT_EQ(h.CardSnapshot(), typed);
+    EXPECT_EQ(h.HeadingText(Heading::Venue), QStringLiteral("中山"));
+}
+
+// The odds import (dropped ZO file or 複勝ｵｯｽﾞ読込) is taken back by Ctrl+Z as well.
+TEST_F(PageWindow, CtrlZTakesAnOddsImportBack)
+{
+    const QString odds = dir.filePath(QStringLiteral("ZO-5XB.JRA")); // 東京 11R
+    ASSERT_TRUE(WriteOddsFile(odds, MakeOddsFile(StandardFixture(10, QStringLiteral("ジャパンカップ")))));
+    h.Type(1, 1, QStringLiteral("7"));
+    const QString typed = h.CardSnapshot();
+    h.Answer({Answer::Ok});
+    DropFiles(*h.window, {odds});
+    ASSERT_EQ(h.HeadingText(Heading::Venue), QStringLiteral("東京"));
+    ASSERT_FALSE(h.Text(4, 10).isEmpty());
+    CtrlZ(h.Cell(1, 2));
+    EXPECT_EQ(h.CardSnapshot(), typed);
+    EXPECT_EQ(h.state.Card.RunnerCount, 8);
+}
+
+} // namespace
+} // namespace perumoa::test
