@@ -68,10 +68,10 @@ void BM_PastPerformancePageToCard(benchmark::State& state)
     const std::string bytes = LargePage();
     for (auto _ : state) {
         formats::RacePage page;
-        if (!formats::ReadRacePage(bytes, page).empty())
+        if (formats::ReadRacePage(bytes, page))
             state.SkipWithError("the page was refused");
         CardDocument card;
-        if (!formats::CardFromPages({std::move(page)}, FigureKind::FinishingPosition, card).empty())
+        if (formats::CardFromPages({std::move(page)}, FigureKind::FinishingPosition, card))
             state.SkipWithError("no card");
         benchmark::DoNotOptimize(card);
     }

@@ -106,7 +106,7 @@ void BM_Backtest100kRaces(benchmark::State& state)
         MethodFigures figures;
         cli::BacktestRace race;
         for (const std::string& line : lines) {
-            if (!cli::ReadBacktestLine(parser, line, race).empty()) {
+            if (cli::ReadBacktestLine(parser, line, race)) {
                 state.SkipWithError("a line refused");
                 return;
             }

@@ -45,28 +45,28 @@ MaybeRefusal ParseArguments(const QStringList& args, const CommandSyntax& syntax
         if (name == QLatin1StringView("--json") || name == QLatin1StringView("--csv")) {
             const Output format = name == QLatin1StringView("--json") ? Output::Json : Output::Csv;
             if (!Writes(syntax, format))
-                return Refuse(
+                return Refusal(
                     syntax.Outputs.empty()
                         ? QStringLiteral("%1 は何も出力しないので %2 は使えません").arg(CommandName(syntax), name)
                         : QStringLiteral("%1 は %2 で出力できません").arg(CommandName(syntax), name));
             if (equals >= 0)
-                return Refuse(QStringLiteral("%1 には値を付けません").arg(name));
+                return Refusal(QStringLiteral("%1 には値を付けません").arg(name));
             if (formatGiven && out.Format != format)
-                return Refuse(QStringLiteral("--json と --csv は一緒に指定できません"));
+                return Refusal(QStringLiteral("--json と --csv は一緒に指定できません"));
             out.Format = format;
             formatGiven = true;
             continue;
         }
         const OptionSpec* option = FindOption(syntax, name);
         if (!option)
-            return Refuse(
+            return Refusal(
                 QStringLiteral("%1 に %2 というオプションはありません").arg(CommandName(syntax), name));
         if (!option->TakesValue) {
             if (equals >= 0)
-                return Refuse(QStringLiteral("%1 には値を付けません").arg(name));
+                return Refusal(QStringLiteral("%1 には値を付けません").arg(name));
             out.Flags.insert(name);
         } else if (equals < 0 && i + 1 >= args.size()) {
-            return Refuse(QStringLiteral("%1 の後に値を指定して下さい").arg(name));
+            return Refusal(QStringLiteral("%1 の後に値を指定して下さい").arg(name));
         } else {
             const QString value = equals >= 0 ? arg.mid(equals + 1) : args[++i];
             out.Values.insert(name, value);
@@ -76,11 +76,11 @@ MaybeRefusal ParseArguments(const QStringList& args, const CommandSyntax& syntax
     if (out.Words.size() < syntax.MinWords) {
         const QString words = QString::fromUtf8(syntax.Words);
         // "FOLDER を…", but "CARD（…）を…": no blank after a full-width character.
-        return Refuse(words + (words.back().unicode() > 0x7F ? QString() : QStringLiteral(" "))
-                      + QStringLiteral("を指定して下さい"));
+        return Refusal(words + (words.back().unicode() > 0x7F ? QString() : QStringLiteral(" "))
+                       + QStringLiteral("を指定して下さい"));
     }
     if (out.Words.size() > syntax.MaxWords)
-        return Refuse(QStringLiteral("余分な引数があります: %1").arg(out.Words[syntax.MaxWords]));
+        return Refusal(QStringLiteral("余分な引数があります: %1").arg(out.Words[syntax.MaxWords]));
     return std::nullopt;
 }
 

@@ -53,11 +53,9 @@ int RunBacktestCommand(const QStringList& args)
         const QByteArray line = file.readLine().trimmed();
         if (line.isEmpty())
             continue; // blank lines separate nothing and are no race
-        const std::string refused = ReadBacktestLine(
-            parser, std::string_view(line.constData(), static_cast<std::size_t>(line.size())), race);
-        if (!refused.empty())
-            return Fail(
-                QStringLiteral("%1: %2行目: %3").arg(path).arg(number).arg(QString::fromStdString(refused)));
+        if (const MaybeRefusal refused = ReadBacktestLine(
+                parser, std::string_view(line.constData(), static_cast<std::size_t>(line.size())), race))
+            return Fail(refused->At(QStringLiteral("%1: %2行目").arg(path).arg(number)).Message);
         const RaceForecast forecast = ForecastRace(race.Cells, race.RunnerCount);
         figures.Add(JudgeRace(BetsOfSheet(forecast.Result), race.Outcome));
     }

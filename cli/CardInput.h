@@ -1,7 +1,6 @@
 #pragma once
 // A race card as the command line takes it, and how a command stops.
 #include <functional>
-#include <optional>
 
 #include <QString>
 
@@ -18,15 +17,9 @@ inline constexpr int ExitWriteFailed = 1; // the result could not be written out
 inline constexpr int ExitUsage = 2;       // refused input: bad card, bad arguments, unreadable file
 inline constexpr int ExitNoWide = 3;      // the imported race has fewer than nine runners
 
-// Why a command stops: its exit status and a one-line message that names what was refused,
-// without the program's name (the command prefixes "perumoa-cli: ").
-struct Refusal {
-    int Status = ExitUsage;
-    QString Message;
-};
-using MaybeRefusal = std::optional<Refusal>;
-
-inline Refusal Refuse(const QString& message, int status = ExitUsage) { return Refusal{status, message}; }
+// A command stops on a refusal (formats/Refusal.h) with its message after "perumoa-cli: " and
+// ExitUsage; a race without wide sale, which is no fault of the input, with ExitNoWide.
+int ExitStatusOf(const Refusal& refusal);
 
 // A change made to the loaded card before the forecast, such as odds taken from a file.
 using CardTransform = std::function<MaybeRefusal(CardInput&)>;

@@ -8,7 +8,7 @@
 namespace perumoa::cli {
 namespace {
 
-CardRefusal ReadStandardInput(QByteArray& bytes)
+MaybeRefusal ReadStandardInput(QByteArray& bytes)
 {
     QFile file;
     if (!file.open(stdin, QIODevice::ReadOnly))
@@ -26,13 +26,9 @@ CardRefusal ReadStandardInput(QByteArray& bytes)
 MaybeRefusal LoadCard(const QString& path, CardInput& card)
 {
     QByteArray bytes;
-    CardRefusal refused = path == QLatin1StringView("-") ? ReadStandardInput(bytes)
-                                                         : ReadCardBytes(path, bytes);
-    if (!refused)
-        refused = ParseCard(bytes, CardFormatFor(path, bytes), card);
-    if (refused)
-        return Refuse(*refused);
-    return std::nullopt;
+    if (auto refused = path == QLatin1StringView("-") ? ReadStandardInput(bytes) : ReadCardBytes(path, bytes))
+        return refused;
+    return ParseCard(bytes, CardFormatFor(path, bytes), card);
 }
 
 MaybeRefusal LoadCardOrPages(const QStringList& paths, FigureKind kind, CardInput& card)
@@ -45,7 +41,7 @@ MaybeRefusal LoadCardOrPages(const QStringList& paths, FigureKind kind, CardInpu
             return paths.size() > 1 ? refused : LoadCard(path, card);
         if (!IsPageBytes(bytes))
             return paths.size() > 1
-                       ? Refuse(QStringLiteral("カードは1つだけ指定して下さい（Webページなら何枚でも）"))
+                       ? Refusal(QStringLiteral("カードは1つだけ指定して下さい（Webページなら何枚でも）"))
                        : LoadCard(path, card);
     }
     return LoadPageCard(paths, kind, card);

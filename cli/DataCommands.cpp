@@ -134,23 +134,23 @@ int RunImportCommand(const QStringList& args)
     if (!ReadArguments(args, Syntax, ImportUsage, parsed, status))
         return status;
     const QStringList& words = parsed.Words;
-    PlaceOddsResult result;
+    PlaceOddsData data;
+    MaybeRefusal refused;
     if (words.size() == 3) {
         const int venue = Number(words[1], VenueCount);
         const int race = Number(words[2], RaceCount);
         if (venue == 0 || race == 0)
             return Fail(QStringLiteral("開催場は1から10、レースは1から12で指定して下さい（使い方は "
                                        "perumoa-cli import --help）"));
-        result = ReadPlaceOdds(AsDataFolder(words[0]), VenueCode(venue), RaceCode(race));
+        refused = ReadPlaceOdds(AsDataFolder(words[0]), VenueCode(venue), RaceCode(race), data);
     } else if (words.size() == 1) {
-        result = ReadPlaceOddsFile(words[0]);
+        refused = ReadPlaceOddsFile(words[0], data);
     } else {
         return Fail(QStringLiteral(
             "FOLDER VENUE RACE か FILE を指定して下さい（使い方は perumoa-cli import --help）"));
     }
-    if (!result)
-        return Fail(result.Message);
-    const PlaceOddsData& data = *result.Data;
+    if (refused)
+        return Fail(refused->Message);
     if (parsed.Format == Output::Csv) {
         QByteArray out = "horse,odds_low,odds_high\n";
         for (int h = 1; data.HasOdds && h <= data.RunnerCount; ++h)

@@ -75,15 +75,15 @@ std::vector<DayRace> LoadDay(const QString& folder, QStringList& refusals)
             continue;
         DayRace race{name, {}, file.lastModified().date().toString(Qt::ISODate)};
         QByteArray bytes;
-        if (const CardRefusal refused = ReadCardBytes(file.filePath(), bytes)) {
-            refusals << *refused; // names the file
+        if (const MaybeRefusal refused = ReadCardBytes(file.filePath(), bytes)) {
+            refusals << refused->Message; // names the file
             continue;
         }
-        CardRefusal refused = ParseCard(bytes, CardFormatFor(name, bytes), race.Card);
+        MaybeRefusal refused = ParseCard(bytes, CardFormatFor(name, bytes), race.Card);
         if (!refused)
             refused = CardRunnerCountRefusal(race.Card);
         if (refused) {
-            refusals << name + QStringLiteral(": ") + *refused;
+            refusals << refused->At(name).Message;
             continue;
         }
         RaceHeading& heading = race.Card.Heading;

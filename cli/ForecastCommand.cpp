@@ -46,10 +46,10 @@ MaybeRefusal Transforms(const ParsedArguments& parsed, std::vector<CardTransform
         bool ok = false;
         const int runners = value.toInt(&ok);
         if (!ok || runners < MinImportedRunners || runners > MaxRunners)
-            return Refuse(QStringLiteral("--runners: %1～%2 の整数で指定して下さい（%3）")
-                              .arg(MinImportedRunners)
-                              .arg(MaxRunners)
-                              .arg(value));
+            return Refusal(QStringLiteral("--runners: %1～%2 の整数で指定して下さい（%3）")
+                               .arg(MinImportedRunners)
+                               .arg(MaxRunners)
+                               .arg(value));
         transforms.push_back([runners](CardInput& card) -> MaybeRefusal {
             card.RunnerCount = runners;
             return std::nullopt;
@@ -60,13 +60,10 @@ MaybeRefusal Transforms(const ParsedArguments& parsed, std::vector<CardTransform
 
 MaybeRefusal CheckRunnerCount(const CardInput& card)
 {
-    if (const CardRefusal refused = CardRunnerCountRefusal(card,
-                                                           QStringLiteral("--runners N で指定できます")))
-        return Refuse(*refused);
-    return std::nullopt;
+    return CardRunnerCountRefusal(card, QStringLiteral("--runners N で指定できます"));
 }
 
-int Report(const Refusal& refusal) { return Fail(refusal.Message, refusal.Status); }
+int Report(const Refusal& refusal) { return Fail(refusal.Message, ExitStatusOf(refusal)); }
 
 // The day of the race as the CSV line gives it: the card file's, or today for standard input.
 QString CardDate(const QString& path)

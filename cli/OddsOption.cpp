@@ -27,14 +27,19 @@ void ApplyPlaceOdds(const PlaceOddsData& data, CardInput& card)
         card.Heading.Venue = VenueName(codes.Venue).toStdString();
 }
 
+int ExitStatusOf(const Refusal& refusal)
+{
+    return refusal.Message == QString::fromUtf8(NoWideSaleText) ? ExitNoWide : ExitUsage;
+}
+
 MaybeRefusal ApplyOddsFile(const QString& path, CardInput& card)
 {
-    const PlaceOddsResult result = ReadPlaceOddsFile(path);
-    if (!result)
-        return Refuse(QStringLiteral("--odds: ") + result.Message);
-    ApplyPlaceOdds(*result.Data, card);
-    if (!result.Data->HasOdds)
-        return Refuse(QString::fromUtf8(NoWideSaleText), ExitNoWide);
+    PlaceOddsData data;
+    if (const MaybeRefusal refused = ReadPlaceOddsFile(path, data))
+        return refused->At(QStringLiteral("--odds"));
+    ApplyPlaceOdds(data, card);
+    if (!data.HasOdds)
+        return Refusal(NoWideSaleText);
     return std::nullopt;
 }
 

@@ -47,11 +47,11 @@ MaybeRefusal TakeFiguresOption(QStringList& args, FigureKind& kind)
             value = args[i + 1];
             args.remove(i, 2);
         } else {
-            return Refuse(QStringLiteral("--figures: 着順 か 人気 を指定して下さい"));
+            return Refusal(QStringLiteral("--figures: 着順 か 人気 を指定して下さい"));
         }
         const std::optional<FigureKind> chosen = FigureKindOption(value);
         if (!chosen)
-            return Refuse(
+            return Refusal(
                 QStringLiteral("--figures: 着順 か 人気 を指定して下さい（%1 は使えません）").arg(value));
         kind = *chosen;
         --i;
@@ -76,7 +76,7 @@ int RunCardCommand(const QStringList& arguments)
         return Fail(QStringLiteral("card: PAGE needed (perumoa-cli card --help)"));
     CardInput card;
     if (auto refused = LoadPageCard(args, kind, card))
-        return Fail(refused->Message, refused->Status);
+        return Fail(refused->Message, ExitStatusOf(*refused));
     return Write(CardJson(card));
 }
 
@@ -90,7 +90,7 @@ int RunResultCommand(const QStringList& args)
         return Fail(QStringLiteral("result: one PAGE needed (perumoa-cli result --help)"));
     formats::ResultsPage page;
     if (auto refused = LoadResultPage(args.first(), page))
-        return Fail(refused->Message, refused->Status);
+        return Fail(refused->Message, ExitStatusOf(*refused));
     return Write(OutcomeJson(page.Outcome) + '\n');
 }
 

@@ -19,9 +19,7 @@ std::string_view View(const QByteArray& bytes)
 
 MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes)
 {
-    if (const QString refused = formats::ReadPageBytes(path, bytes); !refused.isEmpty())
-        return Refuse(refused);
-    return std::nullopt;
+    return formats::ReadPageBytes(path, bytes);
 }
 
 bool IsPageBytes(const QByteArray& bytes) { return formats::LooksLikePage(View(bytes)); }
@@ -38,28 +36,20 @@ std::optional<FigureKind> FigureKindOption(const QString& text)
 MaybeRefusal LoadPageCard(const QStringList& paths, FigureKind kind, CardInput& card)
 {
     std::vector<formats::RacePage> pages;
-    if (const QString refused = formats::ReadRacePages(paths, pages); !refused.isEmpty())
-        return Refuse(refused);
-    if (const std::string refused = formats::CardFromPages(pages, kind, card); !refused.empty())
-        return Refuse(QString::fromStdString(refused));
-    return std::nullopt;
+    if (MaybeRefusal refused = formats::ReadRacePages(paths, pages))
+        return refused;
+    return formats::CardFromPages(pages, kind, card);
 }
 
 MaybeRefusal LoadResultPage(const QString& path, formats::ResultsPage& page)
 {
-    if (const QString refused = formats::ReadResultsPageFile(path, page); !refused.isEmpty())
-        return Refuse(refused);
-    return std::nullopt;
+    return formats::ReadResultsPageFile(path, page);
 }
 
 MaybeRefusal CheckPageRace(const formats::PageHeading& heading, const QString& date, const QString& venue,
                            int race)
 {
-    if (const QString refused = formats::OtherRaceRefusal(heading,
-                                                          formats::RecordedRaceHeading(date, venue, race));
-        !refused.isEmpty())
-        return Refuse(refused);
-    return std::nullopt;
+    return formats::OtherRaceRefusal(heading, formats::RecordedRaceHeading(date, venue, race));
 }
 
 QByteArray OutcomeJson(const RaceOutcome& outcome)

@@ -111,16 +111,16 @@ MaybeRefusal FindRace(const RecordStore& store, const QString& command, const Ar
                       qint64& id)
 {
     if (a.Words.size() != 3)
-        return Refuse(
+        return Refusal(
             QStringLiteral("%1: DATE VENUE RACE を指定して下さい（使い方は perumoa-cli record --help）")
                 .arg(command));
     if (!ReadDate(a.Words[0], key.Date))
-        return Refuse(
+        return Refusal(
             QStringLiteral("%1: DATE は 2026-12-13 のように書いて下さい（%2）").arg(command, a.Words[0]));
     bool ok = false;
     const int race = a.Words[2].toInt(&ok);
     if (!ok || race < 0)
-        return Refuse(QStringLiteral("%1: RACE はレース番号（0 以上の整数）で書いて下さい").arg(command));
+        return Refusal(QStringLiteral("%1: RACE はレース番号（0 以上の整数）で書いて下さい").arg(command));
     if (a.Words[1] == QLatin1StringView("-")) {
         key.Sequence = race;
     } else {
@@ -129,7 +129,7 @@ MaybeRefusal FindRace(const RecordStore& store, const QString& command, const Ar
     }
     const std::optional<qint64> found = store.Find(key);
     if (!found)
-        return Refuse(
+        return Refusal(
             QStringLiteral("%1 %2 は記録にありません。").arg(key.Date.toString(Qt::ISODate), RaceName(key)));
     id = *found;
     return std::nullopt;
@@ -144,18 +144,16 @@ QString OutcomeText(const RaceOutcome& outcome)
 MaybeRefusal TypedOutcome(const Arguments& a, RaceOutcome& outcome)
 {
     if (!a.Values.contains(QStringLiteral("--wide")))
-        return Refuse(QStringLiteral(
+        return Refusal(QStringLiteral(
             "result: --wide 3-7:230,3-12:450,7-12:1020 のようにワイドの払戻金を指定して下さい"));
     QString wideText = a.Values.value(QStringLiteral("--wide"));
     wideText.replace(u',', u'\n');
-    const ResultTextReading wide = ReadWideText(wideText);
-    if (!wide.Error.isEmpty())
-        return Refuse(QStringLiteral("--wide: ") + wide.Error);
-    outcome.Wide = wide.Wide;
+    if (const MaybeRefusal refused = ReadWideText(wideText, outcome.Wide))
+        return refused->At(QStringLiteral("--wide"));
     if (a.Values.contains(QStringLiteral("--placed"))) {
-        QString error;
-        if (!ReadPlacedText(a.Values.value(QStringLiteral("--placed")), outcome.Placed, error))
-            return Refuse(QStringLiteral("--placed: ") + error);
+        if (const MaybeRefusal refused = ReadPlacedText(a.Values.value(QStringLiteral("--placed")),
+                                                        outcome.Placed))
+            return refused->At(QStringLiteral("--placed"));
     } else {
         outcome.Placed = HorsesOfPairs(outcome.Wide);
     }
@@ -166,7 +164,7 @@ MaybeRefusal TypedOutcome(const Arguments& a, RaceOutcome& outcome)
 MaybeRefusal PageOutcome(const Arguments& a, const RaceKey& key, RaceOutcome& outcome)
 {
     if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
-        return Refuse(QStringLiteral("result: --page takes neither --wide nor --placed"));
+        return Refusal(QStringLiteral("result: --page takes neither --wide nor --placed"));
     formats::ResultsPage page;
     if (auto refused = LoadResultPage(a.Values.value(QStringLiteral("--page")), page))
         return refused;
@@ -237,9 +235,9 @@ int Add(RecordStore& store, const Arguments& a)
         return Fail(QStringLiteral("--date: 2026-12-13 のような日付で指定して下さい"));
     CardInput card;
     if (auto refused = LoadCard(path, card))
-        return Fail(refused->Message, refused->Status);
-    if (const CardRefusal refused = RunnerCountRefusal(card.RunnerCount))
-        return Fail(*refused);
+        return Fail(refused->Message, ExitStatusOf(*refused));
+    if (const MaybeRefusal refused = RunnerCountRefusal(card.RunnerCount))
+        return Fail(refused->Message);
     if (card.Identity.isEmpty()) // as the window gives a card file written without one
         card.Identity = path == QLatin1StringView("-") ? NewCardIdentity() : FileCardIdentity(path);
     const RaceForecast forecast = ForecastRace(card.Cells, card.RunnerCount);

@@ -74,8 +74,8 @@ std::string Shown(std::string_view key)
 
 // Every member must be one of `known`; each found is handed to `take`.
 template <class Take>
-std::string Members(const object& members, const std::string& prefix,
-                    std::initializer_list<std::string_view> known, Take take)
+MaybeRefusal Members(const object& members, const std::string& prefix,
+                     std::initializer_list<std::string_view> known, Take take)
 {
     for (const auto field : members) {
         bool found = false;
@@ -83,7 +83,7 @@ std::string Members(const object& members, const std::string& prefix,
             found = found || field.key == name;
         if (!found)
             return prefix + Shown(field.key) + ": 知らない項目です";
-        if (std::string refused = take(field.key, field.value); !refused.empty())
+        if (MaybeRefusal refused = take(field.key, field.value))
             return refused;
     }
     return {};
@@ -159,7 +159,7 @@ bool ReadCardFast(const object& card, BacktestRace& race)
     return race.RunnerCount >= MinImportedRunners && race.RunnerCount <= MaxRunners;
 }
 
-std::string ReadCard(const element& value, BacktestRace& race)
+MaybeRefusal ReadCard(const element& value, BacktestRace& race)
 {
     object fields;
     if (value.get_object().get(fields))
@@ -169,11 +169,12 @@ std::string ReadCard(const element& value, BacktestRace& race)
     race.Cells = {};
     const std::string text = simdjson::to_string(value);
     CardDocument card;
-    CardRefusal refused = ParseJsonCard(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())), card);
+    MaybeRefusal refused = ParseJsonCard(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
+                                         card);
     if (!refused)
         refused = RunnerCountRefusal(card.RunnerCount);
     if (refused)
-        return "Card." + refused->toStdString();
+        return refused->Inside(QStringLiteral("Card"));
     race.RunnerCount = card.RunnerCount;
     race.Cells = card.Cells;
     return {};
@@ -188,7 +189,7 @@ bool HorseNumber(const element& value, std::int16_t& horse)
     return true;
 }
 
-std::string ReadWide(const element& value, RaceOutcome& outcome)
+MaybeRefusal ReadWide(const element& value, RaceOutcome& outcome)
 {
     simdjson::dom::array wide;
     if (value.get_array().get(wide))
@@ -202,25 +203,25 @@ std::string ReadWide(const element& value, RaceOutcome& outcome)
         WidePayout payout;
         bool havePair = false;
         bool haveYen = false;
-        std::string refused = Members(pay, field + " ", {"Pair", "Yen"},
-                                      [&](std::string_view key, const element& v) -> std::string {
-                                          if (key == "Yen") {
-                                              long long yen = 0;
-                                              if (!WholeNumber(v, yen))
-                                                  return field + " Yen: 円の整数で書いて下さい";
-                                              payout.Yen = static_cast<int>(yen);
-                                              haveYen = true;
-                                              return {};
-                                          }
-                                          simdjson::dom::array pair;
-                                          if (v.get_array().get(pair) || pair.size() != 2
-                                              || !HorseNumber(pair.at(0).value_unsafe(), payout.A)
-                                              || !HorseNumber(pair.at(1).value_unsafe(), payout.B))
-                                              return field + " Pair: 馬番2つで書いて下さい";
-                                          havePair = true;
-                                          return {};
-                                      });
-        if (!refused.empty())
+        MaybeRefusal refused = Members(pay, field + " ", {"Pair", "Yen"},
+                                       [&](std::string_view key, const element& v) -> MaybeRefusal {
+                                           if (key == "Yen") {
+                                               long long yen = 0;
+                                               if (!WholeNumber(v, yen))
+                                                   return field + " Yen: 円の整数で書いて下さい";
+                                               payout.Yen = static_cast<int>(yen);
+                                               haveYen = true;
+                                               return {};
+                                           }
+                                           simdjson::dom::array pair;
+                                           if (v.get_array().get(pair) || pair.size() != 2
+                                               || !HorseNumber(pair.at(0).value_unsafe(), payout.A)
+                                               || !HorseNumber(pair.at(1).value_unsafe(), payout.B))
+                                               return field + " Pair: 馬番2つで書いて下さい";
+                                           havePair = true;
+                                           return {};
+                                       });
+        if (refused)
             return refused;
         if (!havePair || !haveYen)
             return field + (havePair ? " Yen" : " Pair") + ": ありません";
@@ -229,33 +230,33 @@ std::string ReadWide(const element& value, RaceOutcome& outcome)
     return {};
 }
 
-std::string ReadResult(const element& value, RaceOutcome& outcome)
+MaybeRefusal ReadResult(const element& value, RaceOutcome& outcome)
 {
     object result;
     if (value.get_object().get(result))
         return "Result: オブジェクトで書いて下さい";
     bool havePlaced = false;
     bool haveWide = false;
-    std::string refused = Members(result, "Result.", {"Placed", "Wide"},
-                                  [&](std::string_view key, const element& v) -> std::string {
-                                      if (key == "Wide") {
-                                          haveWide = true;
-                                          return ReadWide(v, outcome);
-                                      }
-                                      simdjson::dom::array placed;
-                                      if (v.get_array().get(placed))
-                                          return "Result.Placed: 馬番のリストで書いて下さい";
-                                      for (const element horse : placed) {
-                                          std::int16_t n = 0;
-                                          if (!HorseNumber(horse, n))
-                                              return "Result.Placed: 馬番のリストで書いて下さい";
-                                          outcome.Placed.push_back(n);
-                                      }
-                                      havePlaced = true;
-                                      return {};
-                                  });
-    if (refused.empty() && (!havePlaced || !haveWide))
-        refused = havePlaced ? "Result.Wide: ありません" : "Result.Placed: ありません";
+    MaybeRefusal refused = Members(result, "Result.", {"Placed", "Wide"},
+                                   [&](std::string_view key, const element& v) -> MaybeRefusal {
+                                       if (key == "Wide") {
+                                           haveWide = true;
+                                           return ReadWide(v, outcome);
+                                       }
+                                       simdjson::dom::array placed;
+                                       if (v.get_array().get(placed))
+                                           return "Result.Placed: 馬番のリストで書いて下さい";
+                                       for (const element horse : placed) {
+                                           std::int16_t n = 0;
+                                           if (!HorseNumber(horse, n))
+                                               return "Result.Placed: 馬番のリストで書いて下さい";
+                                           outcome.Placed.push_back(n);
+                                       }
+                                       havePlaced = true;
+                                       return {};
+                                   });
+    if (!refused && (!havePlaced || !haveWide))
+        refused = Refusal(havePlaced ? "Result.Wide: ありません" : "Result.Placed: ありません");
     return refused;
 }
 
@@ -282,7 +283,7 @@ bool IsDate(std::string_view text)
 
 } // namespace
 
-std::string ReadBacktestLine(simdjson::dom::parser& parser, std::string_view line, BacktestRace& race)
+MaybeRefusal ReadBacktestLine(simdjson::dom::parser& parser, std::string_view line, BacktestRace& race)
 {
     race = BacktestRace{};
     element document;
@@ -292,23 +293,23 @@ std::string ReadBacktestLine(simdjson::dom::parser& parser, std::string_view lin
     if (document.get_object().get(top))
         return "JSON のオブジェクト { … } ではありません";
     bool have[3] = {false, false, false};
-    std::string refused = Members(top, "", {"Date", "Card", "Result"},
-                                  [&](std::string_view key, const element& v) -> std::string {
-                                      if (key == "Date") {
-                                          have[0] = true;
-                                          std::string_view date;
-                                          if (v.get_string().get(date) || !IsDate(date))
-                                              return "Date: \"2026-12-13\" のような日付で書いて下さい";
-                                          return {};
-                                      }
-                                      if (key == "Card") {
-                                          have[1] = true;
-                                          return ReadCard(v, race);
-                                      }
-                                      have[2] = true;
-                                      return ReadResult(v, race.Outcome);
-                                  });
-    if (!refused.empty())
+    MaybeRefusal refused = Members(top, "", {"Date", "Card", "Result"},
+                                   [&](std::string_view key, const element& v) -> MaybeRefusal {
+                                       if (key == "Date") {
+                                           have[0] = true;
+                                           std::string_view date;
+                                           if (v.get_string().get(date) || !IsDate(date))
+                                               return "Date: \"2026-12-13\" のような日付で書いて下さい";
+                                           return {};
+                                       }
+                                       if (key == "Card") {
+                                           have[1] = true;
+                                           return ReadCard(v, race);
+                                       }
+                                       have[2] = true;
+                                       return ReadResult(v, race.Outcome);
+                                   });
+    if (refused)
         return refused;
     const char* const names[3] = {"Date", "Card", "Result"};
     for (int i = 0; i < 3; ++i)

@@ -6,6 +6,7 @@
 
 #include "engine/Judging.h"
 #include "engine/RaceCard.h"
+#include "formats/Refusal.h"
 
 namespace simdjson::dom {
 class parser;
@@ -20,8 +21,9 @@ struct BacktestRace {
 };
 
 // {"Date": "2026-12-13", "Card": CARD, "Result": {"Placed": [...], "Wide": [{"Pair": [a, b], "Yen": n}]}}
-// with CARD under the rules of perumoa-cli forecast's JSON card. Returns "" when read, otherwise a
-// one-line message naming the field. The result is checked against the runner count.
-std::string ReadBacktestLine(simdjson::dom::parser& parser, std::string_view line, BacktestRace& race);
+// with CARD under the rules of perumoa-cli forecast's JSON card, refused with the card file's own
+// message inside "Card." ("Card.Cells 1行目（1番の前2走）: 2文字までです"). The result is checked
+// against the runner count.
+MaybeRefusal ReadBacktestLine(simdjson::dom::parser& parser, std::string_view line, BacktestRace& race);
 
 } // namespace perumoa::cli

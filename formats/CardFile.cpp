@@ -63,8 +63,8 @@ QString CellName(std::size_t horse, int column)
 }
 
 // Stores one cell text, refusing what the grid's cell could not hold.
-CardRefusal StoreCell(CardDocument& card, std::size_t horse, int column, const QString& text,
-                      const QString& field)
+MaybeRefusal StoreCell(CardDocument& card, std::size_t horse, int column, const QString& text,
+                       const QString& field)
 {
     const int limit = column <= LastFigureColumn ? FigureCellLength : OddsCellLength;
     if (text.toUcs4().size() > limit)
@@ -97,8 +97,8 @@ std::optional<int> WholeNumber(const QJsonValue& value)
     return static_cast<int>(d);
 }
 
-CardRefusal RefuseUnknownFields(const QJsonObject& object, const QString& prefix,
-                                std::initializer_list<const char*> known)
+MaybeRefusal RefuseUnknownFields(const QJsonObject& object, const QString& prefix,
+                                 std::initializer_list<const char*> known)
 {
     for (const QString& key : object.keys())
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == QLatin1StringView(k); }))
@@ -116,7 +116,7 @@ std::optional<QString> CellText(const QJsonValue& value)
     return std::nullopt;
 }
 
-CardRefusal ParseCells(const QJsonValue& value, CardDocument& card, int& rowCount)
+MaybeRefusal ParseCells(const QJsonValue& value, CardDocument& card, int& rowCount)
 {
     if (!value.isArray())
         return QStringLiteral("Cells: 行のリストで書いて下さい");
@@ -144,7 +144,7 @@ CardRefusal ParseCells(const QJsonValue& value, CardDocument& card, int& rowCoun
     return std::nullopt;
 }
 
-CardRefusal ParseLine(const QJsonValue& value, const QString& field, QString& out)
+MaybeRefusal ParseLine(const QJsonValue& value, const QString& field, QString& out)
 {
     if (!value.isString())
         return field + QStringLiteral(": 文字列で書いて下さい");
@@ -157,7 +157,7 @@ CardRefusal ParseLine(const QJsonValue& value, const QString& field, QString& ou
     return std::nullopt;
 }
 
-CardRefusal ParseHeading(const QJsonValue& value, RaceHeading& heading)
+MaybeRefusal ParseHeading(const QJsonValue& value, RaceHeading& heading)
 {
     if (!value.isObject())
         return QStringLiteral("RaceHeading: オブジェクトで書いて下さい");
@@ -189,7 +189,7 @@ CardRefusal ParseHeading(const QJsonValue& value, RaceHeading& heading)
     return std::nullopt;
 }
 
-CardRefusal ParseFigureCells(const QJsonValue& value, CardDocument& card)
+MaybeRefusal ParseFigureCells(const QJsonValue& value, CardDocument& card)
 {
     if (!value.isArray())
         return QStringLiteral("FigureCells: 行のリストで書いて下さい");
@@ -227,7 +227,7 @@ CardRefusal ParseFigureCells(const QJsonValue& value, CardDocument& card)
     return std::nullopt;
 }
 
-CardRefusal ParseWindowFields(const QJsonObject& top, CardDocument& card)
+MaybeRefusal ParseWindowFields(const QJsonObject& top, CardDocument& card)
 {
     if (top.contains(Key("RaceDepth"))) {
         const std::optional<int> depth = WholeNumber(top[Key("RaceDepth")]);
@@ -286,7 +286,7 @@ std::optional<int> HorseNumber(const QString& cell)
     return value;
 }
 
-CardRefusal DecodeCsv(QByteArrayView raw, QString& text)
+MaybeRefusal DecodeCsv(QByteArrayView raw, QString& text)
 {
     const QByteArrayView bytes = WithoutBom(raw);
     if (std::optional<QString> utf8 = DecodeUtf8(bytes)) {
@@ -341,7 +341,7 @@ CardFormat CardFormatFor(const QString& path, QByteArrayView bytes)
     return json ? CardFormat::Json : CardFormat::Csv;
 }
 
-CardRefusal RunnerCountRefusal(int runnerCount, const QString& hint)
+MaybeRefusal RunnerCountRefusal(int runnerCount, const QString& hint)
 {
     if (runnerCount >= MinImportedRunners && runnerCount <= MaxRunners)
         return std::nullopt;
@@ -352,7 +352,7 @@ CardRefusal RunnerCountRefusal(int runnerCount, const QString& hint)
         .arg(hint.isEmpty() ? QString() : QStringLiteral("。") + hint);
 }
 
-CardRefusal CardRunnerCountRefusal(const CardDocument& card, const QString& hint)
+MaybeRefusal CardRunnerCountRefusal(const CardDocument& card, const QString& hint)
 {
     if (auto refused = RunnerCountRefusal(card.RunnerCount, hint))
         return refused;
@@ -370,7 +370,7 @@ CardRefusal CardRunnerCountRefusal(const CardDocument& card, const QString& hint
         .arg(hint.isEmpty() ? QString() : QStringLiteral("。") + hint);
 }
 
-CardRefusal ParseJsonCard(QByteArrayView raw, CardDocument& out)
+MaybeRefusal ParseJsonCard(QByteArrayView raw, CardDocument& out)
 {
     const QByteArrayView bytes = WithoutBom(raw);
     if (!DecodeUtf8(bytes))
@@ -411,7 +411,7 @@ CardRefusal ParseJsonCard(QByteArrayView raw, CardDocument& out)
     return std::nullopt;
 }
 
-CardRefusal ParseCsvCard(QByteArrayView raw, CardDocument& out)
+MaybeRefusal ParseCsvCard(QByteArrayView raw, CardDocument& out)
 {
     QString text;
     if (auto refused = DecodeCsv(raw, text))
@@ -466,12 +466,12 @@ CardRefusal ParseCsvCard(QByteArrayView raw, CardDocument& out)
     return std::nullopt;
 }
 
-CardRefusal ParseCard(QByteArrayView bytes, CardFormat format, CardDocument& card)
+MaybeRefusal ParseCard(QByteArrayView bytes, CardFormat format, CardDocument& card)
 {
     return format == CardFormat::Csv ? ParseCsvCard(bytes, card) : ParseJsonCard(bytes, card);
 }
 
-CardRefusal ReadCardBytes(const QString& path, QByteArray& bytes)
+MaybeRefusal ReadCardBytes(const QString& path, QByteArray& bytes)
 {
     const QString name = Printable(path);
     QFile file(path);
@@ -485,7 +485,7 @@ CardRefusal ReadCardBytes(const QString& path, QByteArray& bytes)
     return std::nullopt;
 }
 
-CardRefusal ReadCardFile(const QString& path, CardDocument& card)
+MaybeRefusal ReadCardFile(const QString& path, CardDocument& card)
 {
     QByteArray bytes;
     if (auto refused = ReadCardBytes(path, bytes))
@@ -532,7 +532,7 @@ QByteArray CardJson(const CardDocument& card)
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
-CardRefusal WriteCardFile(const QString& path, const CardDocument& card)
+MaybeRefusal WriteCardFile(const QString& path, const CardDocument& card)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

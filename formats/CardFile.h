@@ -11,6 +11,7 @@
 
 #include "engine/RaceCard.h"
 #include "engine/ResultSheet.h"
+#include "formats/Refusal.h"
 
 namespace perumoa {
 
@@ -59,10 +60,8 @@ CardFormat CardFormatFor(const QString& path, QByteArrayView bytes = {});
 // A race card is a few hundred bytes; anything past this is refused unread.
 inline constexpr qsizetype MaxCardBytes = 1 << 20;
 
-// Refusals are one line of Japanese naming the field, rows and horses counted from 1, such as
-// "Cells 4行目（4番）の前2走: 2文字までです"; nothing is returned on success. On a refusal the
-// card passed in is left as it was.
-using CardRefusal = std::optional<QString>;
+// The readers answer as every reader does (formats/Refusal.h); on a refusal the card passed in is
+// left as it was.
 
 // {"RunnerCount": 12, "Cells": [["1","2","1","1.1","1.3"], ...],
 //  "RaceHeading": {"Venue": "東京", "Race": 11, "Title": "...", "Date": "2026-12-13"},
@@ -72,37 +71,37 @@ using CardRefusal = std::optional<QString>;
 // Numbers are taken where texts are (2 as "2", 1.5 as "1.5"). Unknown fields, wrong types, more
 // than 18 rows, more than 5 cells in a row and texts longer than the grid's cells are refused; a
 // heading's Date is a day written YYYY-MM-DD, or empty.
-CardRefusal ParseJsonCard(QByteArrayView bytes, CardDocument& card);
+MaybeRefusal ParseJsonCard(QByteArrayView bytes, CardDocument& card);
 
 // One row per horse: five cell texts (fewer are empty texts), or a horse number 1..18 and five
 // texts. A first row of headings is skipped. UTF-8, or Shift_JIS (CP932) as spreadsheets save it.
 // RunnerCount is the number of rows (the highest horse number with a horse-number column).
-CardRefusal ParseCsvCard(QByteArrayView bytes, CardDocument& card);
+MaybeRefusal ParseCsvCard(QByteArrayView bytes, CardDocument& card);
 
-CardRefusal ParseCard(QByteArrayView bytes, CardFormat format, CardDocument& card);
+MaybeRefusal ParseCard(QByteArrayView bytes, CardFormat format, CardDocument& card);
 
 // A card's runner count outside 7..18 (the readers take any), refused where a card is used:
 // "RunnerCount: 7～18 で指定して下さい（20 は範囲外です）", with `hint` after the range inside the
 // parentheses when one is given.
-CardRefusal RunnerCountRefusal(int runnerCount, const QString& hint = {});
+MaybeRefusal RunnerCountRefusal(int runnerCount, const QString& hint = {});
 
 // The same, and a card with anything in the rows below its runner count, which a forecast would
 // leave out: "Cells 9・12行目: RunnerCount 8 より下の行に入力があります（RunnerCount を 12 にするか、
 // その行を消して下さい）". The window raises the count instead (the same rows, FilledRowsBelow).
-CardRefusal CardRunnerCountRefusal(const CardDocument& card, const QString& hint = {});
+MaybeRefusal CardRunnerCountRefusal(const CardDocument& card, const QString& hint = {});
 
 // The file's bytes; refused when it cannot be read or is larger than a card can be.
-CardRefusal ReadCardBytes(const QString& path, QByteArray& bytes);
+MaybeRefusal ReadCardBytes(const QString& path, QByteArray& bytes);
 
 // Reads and parses the file in the format its name or content says; a card without an identity
 // is given FileCardIdentity(path).
-CardRefusal ReadCardFile(const QString& path, CardDocument& card);
+MaybeRefusal ReadCardFile(const QString& path, CardDocument& card);
 
 // The JSON card, every field written; ParseJsonCard reads it back to the same document.
 QByteArray CardJson(const CardDocument& card);
 
 // Writes the JSON card atomically (all or nothing); refused with the reason when it cannot.
-CardRefusal WriteCardFile(const QString& path, const CardDocument& card);
+MaybeRefusal WriteCardFile(const QString& path, const CardDocument& card);
 
 // A heading's day, written "2026-12-13"; invalid for an empty or other text.
 QDate DayFromText(const QString& text);

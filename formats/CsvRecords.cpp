@@ -7,7 +7,7 @@ QString Where(std::size_t row, qsizetype cell) { return QStringLiteral("%1行目
 
 } // namespace
 
-std::optional<QString> SplitCsv(const QString& text, std::vector<QStringList>& records)
+MaybeRefusal SplitCsv(const QString& text, std::vector<QStringList>& records)
 {
     records.clear();
     QStringList record;

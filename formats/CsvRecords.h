@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include "formats/Refusal.h"
 
 namespace perumoa {
 
@@ -14,6 +14,6 @@ namespace perumoa {
 // cell, except at the end of the text, where empty lines are no records. A quote inside an
 // unquoted cell, text after a closing quote and an unterminated quote are refused with a Japanese
 // message naming the row (and cell), counted from 1.
-std::optional<QString> SplitCsv(const QString& text, std::vector<QStringList>& records);
+MaybeRefusal SplitCsv(const QString& text, std::vector<QStringList>& records);
 
 } // namespace perumoa

@@ -81,11 +81,11 @@ bool LooksLikePage(std::string_view bytes)
     return first == '<' || (first == '{' && IsOddsJson(bytes));
 }
 
-std::string ReadRacePage(std::string_view bytes, RacePage& out)
+MaybeRefusal ReadRacePage(std::string_view bytes, RacePage& out)
 {
     if (FirstCharacter(bytes) == '{') {
         PlaceOddsPage odds;
-        if (std::string refused = ReadPlaceOddsJson(bytes, odds); !refused.empty())
+        if (auto refused = ReadPlaceOddsJson(bytes, odds))
             return refused;
         out = std::move(odds);
         return {};
@@ -93,23 +93,23 @@ std::string ReadRacePage(std::string_view bytes, RacePage& out)
     HtmlPage html;
     if (std::string refused = html.Parse(bytes); !refused.empty())
         return refused;
-    std::string refused;
+    MaybeRefusal refused;
     if (IsPastPerformancePage(html)) {
         PastPerformancePage page;
-        if (refused = ReadPastPerformancePage(html, page); refused.empty())
+        if (refused = ReadPastPerformancePage(html, page); !refused)
             out = std::move(page);
     } else if (IsPlaceOddsPage(html)) {
         PlaceOddsPage page;
-        if (refused = ReadPlaceOddsPage(html, page); refused.empty())
+        if (refused = ReadPlaceOddsPage(html, page); !refused)
             out = std::move(page);
     } else if (IsResultsPage(html)) {
         ResultsPage page;
-        if (refused = ReadResultsPage(html, page); refused.empty())
+        if (refused = ReadResultsPage(html, page); !refused)
             out = std::move(page);
     } else {
-        refused =
+        refused = Refusal(
             "出馬表（5走）、複勝オッズ、レース結果のどのページでもありません（馬柱の表 table#sort_table、"
-            "複勝の欄 td.odds_fuku、払戻の表 table.Payout_Detail_Table が見つかりません）";
+            "複勝の欄 td.odds_fuku、払戻の表 table.Payout_Detail_Table が見つかりません）");
     }
     return refused;
 }
@@ -125,7 +125,7 @@ const PageHeading& HeadingOf(const RacePage& page)
     return std::visit([](const auto& p) -> const PageHeading& { return p.Heading; }, page);
 }
 
-std::string CheckSameRace(const std::vector<RacePage>& pages)
+MaybeRefusal CheckSameRace(const std::vector<RacePage>& pages)
 {
     for (std::size_t i = 0; i < pages.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
@@ -136,7 +136,7 @@ std::string CheckSameRace(const std::vector<RacePage>& pages)
     return {};
 }
 
-std::string CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, CardDocument& card)
+MaybeRefusal CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, CardDocument& card)
 {
     if (CountOf<ResultsPage>(pages))
         return "レース結果のページからはカードを作れません（結果は perumoa-cli result で読みます）";
@@ -145,7 +145,7 @@ std::string CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, C
             return "同じ種類のページが2つあります（出馬表（5走）と複勝オッズを1つずつ下さい）";
     if (pages.empty())
         return "ページがありません";
-    if (std::string refused = CheckSameRace(pages); !refused.empty())
+    if (auto refused = CheckSameRace(pages))
         return refused;
     const PastPerformancePage* past = Find<PastPerformancePage>(pages);
     const PlaceOddsPage* odds = Find<PlaceOddsPage>(pages);

@@ -21,21 +21,21 @@ using RacePage = std::variant<PastPerformancePage, PlaceOddsPage, ResultsPage>;
 // or the odds JSON's "status" and "data".
 bool LooksLikePage(std::string_view bytes);
 
-// Reads a page of any of the kinds. Returns "" when read, otherwise a Japanese message naming
+// Reads a page of any of the kinds. Nothing when read, otherwise a Japanese message naming
 // what was looked for and not found.
-std::string ReadRacePage(std::string_view bytes, RacePage& page);
+MaybeRefusal ReadRacePage(std::string_view bytes, RacePage& page);
 
 // The page's kind as the messages name it: "出馬表（5走）", "複勝オッズ", "レース結果".
 std::string PageKindName(const RacePage& page);
 const PageHeading& HeadingOf(const RacePage& page);
 
-// Refuses pages of two different races, naming both: "" when every page given can be of one race.
-std::string CheckSameRace(const std::vector<RacePage>& pages);
+// Refuses pages of two different races, naming both: nothing when every page given can be of one race.
+MaybeRefusal CheckSameRace(const std::vector<RacePage>& pages);
 
 // The card of the pages: at most one past-performance page and one place-odds page (a results
 // page makes no card). The figures are the finishing positions or the popularity ranks as
 // `kind` says, 前1走 the latest; a scratched horse has no odds and its figure cells disabled.
-// Returns "" when made (the card is then replaced), otherwise the refusal and the card as it was.
-std::string CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, CardDocument& card);
+// Nothing when made (the card is then replaced), otherwise the refusal and the card as it was.
+MaybeRefusal CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, CardDocument& card);
 
 } // namespace perumoa::formats

@@ -13,14 +13,14 @@ std::string_view View(const QByteArray& bytes)
     return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString FileRefusal(const QString& path, const std::string& message)
+Refusal FileRefusal(const QString& path, const Refusal& refusal)
 {
-    return QFileInfo(path).fileName() + QStringLiteral(": ") + QString::fromStdString(message);
+    return refusal.At(QFileInfo(path).fileName());
 }
 
 } // namespace
 
-QString ReadPageBytes(const QString& path, QByteArray& bytes)
+MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -39,32 +39,32 @@ bool IsPageFile(const QString& path)
     if (suffix == QStringLiteral("html") || suffix == QStringLiteral("htm"))
         return true;
     QByteArray bytes;
-    return ReadPageBytes(path, bytes).isEmpty() && LooksLikePage(View(bytes));
+    return !ReadPageBytes(path, bytes) && LooksLikePage(View(bytes));
 }
 
-QString ReadRacePages(const QStringList& paths, std::vector<RacePage>& pages)
+MaybeRefusal ReadRacePages(const QStringList& paths, std::vector<RacePage>& pages)
 {
     std::vector<RacePage> read;
     for (const QString& path : paths) {
         QByteArray bytes;
-        if (QString refused = ReadPageBytes(path, bytes); !refused.isEmpty())
+        if (MaybeRefusal refused = ReadPageBytes(path, bytes))
             return refused;
         RacePage page;
-        if (const std::string refused = ReadRacePage(View(bytes), page); !refused.empty())
-            return FileRefusal(path, refused);
+        if (const MaybeRefusal refused = ReadRacePage(View(bytes), page))
+            return FileRefusal(path, *refused);
         read.push_back(std::move(page));
     }
     pages = std::move(read);
-    return {};
+    return std::nullopt;
 }
 
-QString ReadResultsPageFile(const QString& path, ResultsPage& page)
+MaybeRefusal ReadResultsPageFile(const QString& path, ResultsPage& page)
 {
     QByteArray bytes;
-    if (QString refused = ReadPageBytes(path, bytes); !refused.isEmpty())
+    if (MaybeRefusal refused = ReadPageBytes(path, bytes))
         return refused;
-    if (const std::string refused = ReadResultsPage(View(bytes), page); !refused.empty())
-        return FileRefusal(path, refused);
+    if (const MaybeRefusal refused = ReadResultsPage(View(bytes), page))
+        return FileRefusal(path, *refused);
     return {};
 }
 
@@ -77,7 +77,7 @@ PageHeading RecordedRaceHeading(const QString& date, const QString& venue, int r
     return heading;
 }
 
-QString OtherRaceRefusal(const PageHeading& page, const PageHeading& recorded)
+MaybeRefusal OtherRaceRefusal(const PageHeading& page, const PageHeading& recorded)
 {
     if (SameRace(page, recorded))
         return {};

@@ -1,6 +1,6 @@
 #pragma once
 // Saved pages of a race read from their files, as the windows and the command line take them.
-// Refusals are Japanese and name the file.
+// Refusals (formats/Refusal.h) name the file.
 #include <vector>
 
 #include <QByteArray>
@@ -11,25 +11,25 @@
 
 namespace perumoa::formats {
 
-// The file's bytes, at most what a page can be (MaxPageBytes). "" when read, otherwise why not.
-QString ReadPageBytes(const QString& path, QByteArray& bytes);
+// The file's bytes, at most what a page can be (MaxPageBytes), or why not.
+MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes);
 
 // Whether the file is a saved page (markup or the odds JSON) rather than a card or another file:
 // by its ending .html or .htm, else by what it holds.
 bool IsPageFile(const QString& path);
 
-// Every file read as a page of any kind, in the order given. "" when all were read, otherwise the
+// Every file read as a page of any kind, in the order given, or the
 // refusal of the first that was not, after its file name.
-QString ReadRacePages(const QStringList& paths, std::vector<RacePage>& pages);
+MaybeRefusal ReadRacePages(const QStringList& paths, std::vector<RacePage>& pages);
 
-// The results page of the file. "" when read.
-QString ReadResultsPageFile(const QString& path, ResultsPage& page);
+// The results page of the file, or the refusal after its file name.
+MaybeRefusal ReadResultsPageFile(const QString& path, ResultsPage& page);
 
 // The race a record keeps: its day ("2026-12-13"), its venue name and race number.
 PageHeading RecordedRaceHeading(const QString& date, const QString& venue, int race);
 
-// "" when the page can be of the race recorded, otherwise the refusal naming both:
+// Nothing when the page can be of the race recorded, otherwise the refusal naming both:
 // "別のレースのページです: ページは「…」、記録するのは「…」".
-QString OtherRaceRefusal(const PageHeading& page, const PageHeading& recorded);
+MaybeRefusal OtherRaceRefusal(const PageHeading& page, const PageHeading& recorded);
 
 } // namespace perumoa::formats

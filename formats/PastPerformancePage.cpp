@@ -55,7 +55,7 @@ std::string RowMessage(std::size_t row, const std::string& what)
 
 bool IsPastPerformancePage(const HtmlPage& page) { return page.First(TableXPath) != nullptr; }
 
-std::string ReadPastPerformancePage(const HtmlPage& page, PastPerformancePage& out)
+MaybeRefusal ReadPastPerformancePage(const HtmlPage& page, PastPerformancePage& out)
 {
     const HtmlNode table = page.First(TableXPath);
     if (!table)
@@ -95,7 +95,7 @@ std::string ReadPastPerformancePage(const HtmlPage& page, PastPerformancePage& o
     return {};
 }
 
-std::string ReadPastPerformancePage(std::string_view bytes, PastPerformancePage& out)
+MaybeRefusal ReadPastPerformancePage(std::string_view bytes, PastPerformancePage& out)
 {
     HtmlPage page;
     if (std::string refused = page.Parse(bytes); !refused.empty())

@@ -7,6 +7,7 @@
 
 #include "formats/HtmlPage.h"
 #include "formats/RaceTitleBlock.h"
+#include "formats/Refusal.h"
 
 namespace perumoa::formats {
 
@@ -33,9 +34,9 @@ struct PastPerformancePage {
 bool IsPastPerformancePage(const HtmlPage& page);
 
 // table#sort_table, one tr.HorseList per horse, 馬番 in the second cell, one td.Past per run,
-// latest first: the place in span.Num, "12頭 8番 5人" in .Data03. Returns "" when read,
+// latest first: the place in span.Num, "12頭 8番 5人" in .Data03. Nothing when read,
 // otherwise a Japanese message naming what was looked for and not found.
-std::string ReadPastPerformancePage(const HtmlPage& page, PastPerformancePage& out);
-std::string ReadPastPerformancePage(std::string_view bytes, PastPerformancePage& out);
+MaybeRefusal ReadPastPerformancePage(const HtmlPage& page, PastPerformancePage& out);
+MaybeRefusal ReadPastPerformancePage(std::string_view bytes, PastPerformancePage& out);
 
 } // namespace perumoa::formats

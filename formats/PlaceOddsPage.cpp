@@ -42,9 +42,9 @@ bool IsScratchedOdds(std::string_view text)
     return ec == std::errc() && end == text.data() + text.size() && value == 0.0;
 }
 
-// Stores one horse's odds texts, or its scratching; "" when stored.
-std::string StoreRunner(PlaceOddsPage& page, std::array<bool, MaxRunners + 1>& seen, int horse,
-                        std::string_view low, std::string_view high, bool scratched)
+// Stores one horse's odds texts, or its scratching.
+MaybeRefusal StoreRunner(PlaceOddsPage& page, std::array<bool, MaxRunners + 1>& seen, int horse,
+                         std::string_view low, std::string_view high, bool scratched)
 {
     const std::string name = std::to_string(horse) + "番";
     if (horse < 1 || horse > MaxRunners)
@@ -103,7 +103,7 @@ std::string Element(const simdjson::dom::element& value)
 
 bool IsPlaceOddsPage(const HtmlPage& page) { return page.First(RowXPath) != nullptr; }
 
-std::string ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out)
+MaybeRefusal ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out)
 {
     const std::vector<HtmlNode> rows = page.Select(RowXPath);
     if (rows.empty())
@@ -119,8 +119,7 @@ std::string ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out)
         const std::string high = Text(page.First(".//*[" + HasClassTest("max") + "]", odds));
         const std::string whole = Text(odds);
         const bool scratched = whole == "取消" || whole == "除外";
-        if (std::string refused = StoreRunner(read, seen, LeadingNumber(Text(number)), low, high, scratched);
-            !refused.empty())
+        if (auto refused = StoreRunner(read, seen, LeadingNumber(Text(number)), low, high, scratched))
             return refused;
     }
     read.Heading = HeaderHeading(Text(page.First("//*[" + HasClassTest("race_header") + "]")));
@@ -128,7 +127,7 @@ std::string ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out)
     return {};
 }
 
-std::string ReadPlaceOddsPage(std::string_view bytes, PlaceOddsPage& out)
+MaybeRefusal ReadPlaceOddsPage(std::string_view bytes, PlaceOddsPage& out)
 {
     HtmlPage page;
     if (std::string refused = page.Parse(bytes); !refused.empty())
@@ -144,7 +143,7 @@ bool LooksLikeJson(std::string_view bytes)
     return first != std::string_view::npos && bytes[first] == '{';
 }
 
-std::string ReadPlaceOddsJson(std::string_view bytes, PlaceOddsPage& out)
+MaybeRefusal ReadPlaceOddsJson(std::string_view bytes, PlaceOddsPage& out)
 {
     const std::string name = "オッズのJSON";
     if (bytes.starts_with("\xEF\xBB\xBF"))
@@ -175,9 +174,8 @@ std::string ReadPlaceOddsJson(std::string_view bytes, PlaceOddsPage& out)
         if (field.value.get(values) != simdjson::SUCCESS || values.size() < 2)
             return name + ": \"" + std::string(field.key.substr(0, 20))
                    + "\" のオッズが [下限, 上限, 人気] ではありません";
-        if (std::string refused = StoreRunner(read, seen, horse, Element(values.at(0).value_unsafe()),
-                                              Element(values.at(1).value_unsafe()), false);
-            !refused.empty())
+        if (auto refused = StoreRunner(read, seen, horse, Element(values.at(0).value_unsafe()),
+                                       Element(values.at(1).value_unsafe()), false))
             return refused;
     }
     if (read.Runners.empty())

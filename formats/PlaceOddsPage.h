@@ -7,6 +7,7 @@
 
 #include "formats/HtmlPage.h"
 #include "formats/RaceTitleBlock.h"
+#include "formats/Refusal.h"
 
 namespace perumoa::formats {
 
@@ -27,15 +28,15 @@ struct PlaceOddsPage {
 bool IsPlaceOddsPage(const HtmlPage& page);
 
 // Per horse a row with td.num (the horse number) and td.odds_fuku holding span.min and span.max,
-// or 取消 / 除外. The race from .race_header ("中山 11レース"). Returns "" when read, otherwise a
+// or 取消 / 除外. The race from .race_header ("中山 11レース"). Nothing when read, otherwise a
 // Japanese message naming what was looked for and not found.
-std::string ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out);
-std::string ReadPlaceOddsPage(std::string_view bytes, PlaceOddsPage& out);
+MaybeRefusal ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out);
+MaybeRefusal ReadPlaceOddsPage(std::string_view bytes, PlaceOddsPage& out);
 
 // {"status": "result"|"middle"|"yoso", "data": {"official_datetime": "...", "odds": {"2":
 // {"01": ["3.1", "4.1", "5"], ...}}}}: key "2" holds the place odds as [low, high, popularity].
 // Forecast odds ("yoso", without key "2") are refused: sales have not started.
-std::string ReadPlaceOddsJson(std::string_view bytes, PlaceOddsPage& out);
+MaybeRefusal ReadPlaceOddsJson(std::string_view bytes, PlaceOddsPage& out);
 
 // Whether the bytes look like JSON (the first character that is not white space is '{').
 bool LooksLikeJson(std::string_view bytes);

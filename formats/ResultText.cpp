@@ -28,14 +28,14 @@ const QStringList& OtherBets()
 
 } // namespace
 
-ResultTextReading ReadWideText(const QString& text)
+MaybeRefusal ReadWideText(const QString& text, std::vector<WidePayout>& wide)
 {
     // Horse numbers joined by dashes, taken whole so that no pair is read out of a longer chain
     // ("3 - 7 - 12" is a trio), then the payout where one stands after them.
     static const QRegularExpression chainRe(QStringLiteral(
         R"((?<![\d-])(\d{1,2}(?:\s*-\s*\d{1,2})++)(?!\d)(?:(?:\s+|\s*:\s*)(\d{1,3}(?:,\d{3})+|\d+)(?!\d)\s*円?)?)"));
 
-    ResultTextReading reading;
+    std::vector<WidePayout> read;
     bool inOtherBet = false;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -68,37 +68,34 @@ ResultTextReading ReadWideText(const QString& text)
             const int b = horses[1].trimmed().toInt();
             WidePayout pay{static_cast<std::int16_t>(std::min(a, b)), static_cast<std::int16_t>(std::max(a, b)),
                            ok && yen <= MaxWideYen ? static_cast<int>(yen) : MaxWideYen + 1};
-            reading.Wide.push_back(pay);
+            read.push_back(pay);
             found = true;
         }
         if (!found && pairWithoutPayout) {
-            reading.Wide.clear();
-            reading.Error = QStringLiteral("%1行目「%2」: 組番と払戻金（例: 3-7 230円）が読めません。")
-                                .arg(i + 1)
-                                .arg(lines[i].trimmed().left(40));
-            return reading;
+            return QStringLiteral("%1行目「%2」: 組番と払戻金（例: 3-7 230円）が読めません。")
+                .arg(i + 1)
+                .arg(lines[i].trimmed().left(40));
         }
     }
-    if (reading.Wide.empty())
-        reading.Error = QStringLiteral("ワイドの組番と払戻金（例: 3-7 230円）が見つかりません。");
-    return reading;
+    if (read.empty())
+        return QStringLiteral("ワイドの組番と払戻金（例: 3-7 230円）が見つかりません。");
+    wide = std::move(read);
+    return std::nullopt;
 }
 
-bool ReadPlacedText(const QString& text, std::vector<std::int16_t>& placed, QString& error)
+MaybeRefusal ReadPlacedText(const QString& text, std::vector<std::int16_t>& placed)
 {
     static const QRegularExpression separators(QStringLiteral(R"([\s,、]+)"));
     std::vector<std::int16_t> out;
     for (const QString& part : Plain(text).split(separators, Qt::SkipEmptyParts)) {
         bool ok = false;
         const int horse = part.toInt(&ok);
-        if (!ok || horse < 0 || horse > 99 || part.size() > 2) {
-            error = QStringLiteral("着順の「%1」は馬番ではありません。").arg(part.left(20));
-            return false;
-        }
+        if (!ok || horse < 0 || horse > 99 || part.size() > 2)
+            return QStringLiteral("着順の「%1」は馬番ではありません。").arg(part.left(20));
         out.push_back(static_cast<std::int16_t>(horse));
     }
     placed = std::move(out);
-    return true;
+    return std::nullopt;
 }
 
 std::vector<std::int16_t> HorsesOfPairs(const std::vector<WidePayout>& wide)

@@ -9,19 +9,17 @@
 #include <QString>
 
 #include "engine/Judging.h"
+#include "formats/Refusal.h"
 
 namespace perumoa {
 
-struct ResultTextReading {
-    std::vector<WidePayout> Wide;
-    QString Error; // empty when the text was read; otherwise a Japanese sentence naming the line
-};
+// The pairs in order, at least one; refused with a Japanese sentence naming the line, and `wide`
+// left as it was.
+MaybeRefusal ReadWideText(const QString& text, std::vector<WidePayout>& wide);
 
-ResultTextReading ReadWideText(const QString& text);
-
-// Horse numbers separated by commas, blanks or 、, e.g. "3,7,12" or "３ ７ １２". False with a
-// message on anything else.
-bool ReadPlacedText(const QString& text, std::vector<std::int16_t>& placed, QString& error);
+// Horse numbers separated by commas, blanks or 、, e.g. "3,7,12" or "３ ７ １２"; anything else is
+// refused, naming it, and `placed` left as it was.
+MaybeRefusal ReadPlacedText(const QString& text, std::vector<std::int16_t>& placed);
 
 // The horses of the wide pairs, in order of first appearance: the placed horses when the pairs
 // are the result's.

@@ -24,7 +24,7 @@ int Yen(std::string line)
     return std::to_string(value) == line ? value : -1;
 }
 
-std::string ReadPlaced(const HtmlPage& page, ResultsPage& read)
+MaybeRefusal ReadPlaced(const HtmlPage& page, ResultsPage& read)
 {
     const std::string rowTest = "tr[" + HasClassTest("HorseList") + "]";
     const HtmlNode table = page.First("//table[.//" + rowTest + "]");
@@ -47,7 +47,7 @@ std::string ReadPlaced(const HtmlPage& page, ResultsPage& read)
     return {};
 }
 
-std::string ReadWide(const HtmlPage& page, ResultsPage& read)
+MaybeRefusal ReadWide(const HtmlPage& page, ResultsPage& read)
 {
     // The row of class Wide or headed ワイド among the payout tables; else the one row of payouts
     // of the table summarised ワイド.
@@ -95,14 +95,14 @@ std::string ReadWide(const HtmlPage& page, ResultsPage& read)
 
 bool IsResultsPage(const HtmlPage& page) { return page.First("//table[" + PayoutTableTest + "]") != nullptr; }
 
-std::string ReadResultsPage(const HtmlPage& page, ResultsPage& out)
+MaybeRefusal ReadResultsPage(const HtmlPage& page, ResultsPage& out)
 {
     if (!IsResultsPage(page))
         return Named("払戻の表（table.Payout_Detail_Table）が見つかりません");
     ResultsPage read;
-    if (std::string refused = ReadPlaced(page, read); !refused.empty())
+    if (auto refused = ReadPlaced(page, read))
         return refused;
-    if (std::string refused = ReadWide(page, read); !refused.empty())
+    if (auto refused = ReadWide(page, read))
         return refused;
     NormaliseOutcome(read.Outcome);
     if (std::string refused = CheckOutcome(read.Outcome, read.RunnerCount); !refused.empty())
@@ -112,7 +112,7 @@ std::string ReadResultsPage(const HtmlPage& page, ResultsPage& out)
     return {};
 }
 
-std::string ReadResultsPage(std::string_view bytes, ResultsPage& out)
+MaybeRefusal ReadResultsPage(std::string_view bytes, ResultsPage& out)
 {
     HtmlPage page;
     if (std::string refused = page.Parse(bytes); !refused.empty())

@@ -6,6 +6,7 @@
 #include "engine/Judging.h"
 #include "formats/HtmlPage.h"
 #include "formats/RaceTitleBlock.h"
+#include "formats/Refusal.h"
 
 namespace perumoa::formats {
 
@@ -20,9 +21,9 @@ bool IsResultsPage(const HtmlPage& page);
 
 // The finishing order (tr.HorseList rows: the place in .Rank or the first cell, 馬番 in the
 // third cell) and table.Payout_Detail_Table[summary="ワイド"]: the pairs as ul/li lists in
-// td.Result and the payouts one per line in td.Payout ("620円<br />6,940円"). Returns "" when
+// td.Result and the payouts one per line in td.Payout ("620円<br />6,940円"). Nothing when
 // read, otherwise a Japanese message naming what was looked for and not found.
-std::string ReadResultsPage(const HtmlPage& page, ResultsPage& out);
-std::string ReadResultsPage(std::string_view bytes, ResultsPage& out);
+MaybeRefusal ReadResultsPage(const HtmlPage& page, ResultsPage& out);
+MaybeRefusal ReadResultsPage(std::string_view bytes, ResultsPage& out);
 
 } // namespace perumoa::formats

@@ -18,9 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static simdjson::dom::parser parser;
     perumoa::cli::BacktestRace race;
-    const std::string refused = perumoa::cli::ReadBacktestLine(
-        parser, std::string_view(reinterpret_cast<const char*>(data), size), race);
-    if (!refused.empty())
+    if (perumoa::cli::ReadBacktestLine(parser, std::string_view(reinterpret_cast<const char*>(data), size),
+                                       race))
         return 0;
     Check(race.RunnerCount >= perumoa::MinImportedRunners && race.RunnerCount <= perumoa::MaxRunners);
     Check(perumoa::CheckOutcome(race.Outcome, race.RunnerCount).empty());

@@ -23,12 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    const perumoa::PlaceOddsResult result = perumoa::ReadPlaceOddsFile(path, QLocale::c());
-    if (!result) {
-        Check(!result.Data.has_value() && !result.Message.isEmpty());
+    perumoa::PlaceOddsData read;
+    if (const perumoa::MaybeRefusal refused = perumoa::ReadPlaceOddsFile(path, read, QLocale::c())) {
+        Check(read.FilePath.isEmpty() && !refused->Message.isEmpty()); // left as it was
         return 0;
     }
-    const perumoa::PlaceOddsData& read = *result.Data;
     Check(read.RunnerCount >= 7 && read.RunnerCount <= 18);
     Check(read.HasOdds == (read.RunnerCount >= 9));
     // The title's line of the 50 characters read (an undecodable pair may give two), its

@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     perumoa::formats::PastPerformancePage page;
-    const std::string refused = perumoa::formats::ReadPastPerformancePage(bytes, page);
-    if (!refused.empty()) {
+    if (perumoa::formats::ReadPastPerformancePage(bytes, page)) {
         Check(page.Runners.empty());
         return 0;
     }

@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     perumoa::formats::PlaceOddsPage html, json;
-    if (perumoa::formats::ReadPlaceOddsPage(bytes, html).empty())
+    if (!perumoa::formats::ReadPlaceOddsPage(bytes, html))
         CheckOdds(html);
-    if (perumoa::formats::ReadPlaceOddsJson(bytes, json).empty())
+    if (!perumoa::formats::ReadPlaceOddsJson(bytes, json))
         CheckOdds(json);
     return 0;
 }

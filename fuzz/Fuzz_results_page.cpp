@@ -12,13 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     perumoa::formats::ResultsPage page;
-    if (!perumoa::formats::ReadResultsPage(bytes, page).empty())
+    if (perumoa::formats::ReadResultsPage(bytes, page))
         return 0;
     Check(perumoa::CheckOutcome(page.Outcome, page.RunnerCount).empty());
     for (const perumoa::WidePayout& pay : page.Outcome.Wide)
         Check(pay.A < pay.B && pay.Yen >= perumoa::MinWideYen);
     perumoa::fuzz::CheckHeading(page.Heading);
     perumoa::formats::RacePage any;
-    Check(!perumoa::formats::ReadRacePage(bytes, any).empty() || any.index() == 2);
+    Check(perumoa::formats::ReadRacePage(bytes, any).has_value() || any.index() == 2);
     return 0;
 }

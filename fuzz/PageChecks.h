@@ -10,8 +10,7 @@ inline void CheckCardOfPage(formats::RacePage page)
 {
     CardDocument card;
     card.RunnerCount = 12;
-    const std::string refused = formats::CardFromPages({std::move(page)}, FigureKind::FinishingPosition, card);
-    if (!refused.empty()) {
+    if (formats::CardFromPages({std::move(page)}, FigureKind::FinishingPosition, card)) {
         Check(card.RunnerCount == 12); // the card is left as it was
         return;
     }

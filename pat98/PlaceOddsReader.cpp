@@ -28,14 +28,6 @@ constexpr std::size_t OddsChars = 5;
 // reader never needs more than this of a file, whatever its size.
 constexpr qint64 BytesNeeded = 1024;
 
-PlaceOddsResult Failure(OddsReadError error, const QString& message)
-{
-    PlaceOddsResult result;
-    result.Error = error;
-    result.Message = message;
-    return result;
-}
-
 // The text of `chars` characters at byte `position` (first byte = 1), or nothing when the file
 // ends before them.
 std::optional<QString> Field(QByteArrayView bytes, std::size_t position, std::size_t chars)
@@ -116,18 +108,18 @@ QString OddsFileSearchName(QChar venueCode, QChar raceCode)
     return OddsFileName::RacePattern(venueCode, raceCode);
 }
 
-PlaceOddsResult ReadPlaceOddsFile(const QString& path, const QLocale& locale)
+MaybeRefusal ReadPlaceOddsFile(const QString& path, PlaceOddsData& out, const QLocale& locale)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return Failure(OddsReadError::NoFile, QStringLiteral("ファイル %1 が見つかりません。").arg(path));
+        return Refusal(QStringLiteral("ファイル %1 が見つかりません。").arg(path));
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return Failure(OddsReadError::Unreadable, QStringLiteral("ファイル %1 を開けません。").arg(path));
+        return Refusal(QStringLiteral("ファイル %1 を開けません。").arg(path));
     // The file is read once; every field is taken from these bytes.
     const QByteArray bytes = file.read(BytesNeeded);
     if (file.error() != QFileDevice::NoError)
-        return Failure(OddsReadError::Unreadable, QStringLiteral("ファイル %1 を読み込めません。").arg(path));
+        return Refusal(QStringLiteral("ファイル %1 を読み込めません。").arg(path));
     file.close();
 
     PlaceOddsData data;
@@ -138,12 +130,11 @@ PlaceOddsResult ReadPlaceOddsFile(const QString& path, const QLocale& locale)
     const std::optional<QString> title = Field(bytes, TitlePosition, TitleChars);
     const std::optional<QString> count = Field(bytes, CountPosition, CountChars);
     if (!title || !count)
-        return Failure(OddsReadError::FileTooShort, TooShort(path));
+        return Refusal(TooShort(path));
     data.RaceTitle = RaceTitleOf(*title);
     data.RunnerCount = TextToFigure(count->toStdString());
     if (data.RunnerCount < MinImportedRunners || data.RunnerCount > MaxRunners)
-        return Failure(OddsReadError::RunnerCountOutOfRange,
-                       QStringLiteral("ファイル %1 の出走頭数「%2」は読み込めません（7頭から18頭まで）。")
+        return Refusal(QStringLiteral("ファイル %1 の出走頭数「%2」は読み込めません（7頭から18頭まで）。")
                            .arg(path, *count));
 
     data.HasOdds = data.RunnerCount >= MinRunnersWithOdds;
@@ -153,29 +144,28 @@ PlaceOddsResult ReadPlaceOddsFile(const QString& path, const QLocale& locale)
             const std::optional<QString> low = Field(bytes, LowOddsPosition + stride, OddsChars);
             const std::optional<QString> high = Field(bytes, HighOddsPosition + stride, OddsChars);
             if (!low || !high)
-                return Failure(OddsReadError::FileTooShort, TooShort(path));
+                return Refusal(TooShort(path));
             data.OddsLow[h] = FieldNumber(*low);
             data.OddsHigh[h] = FieldNumber(*high);
             data.OddsLowText[h] = OddsCellText(data.OddsLow[h]);
             data.OddsHighText[h] = OddsCellText(data.OddsHigh[h]);
         }
     }
-    PlaceOddsResult result;
-    result.Data = std::move(data);
-    return result;
+    out = std::move(data);
+    return std::nullopt;
 }
 
-PlaceOddsResult ReadPlaceOdds(const QString& dataFolder, QChar venueCode, QChar raceCode, const QLocale& locale)
+MaybeRefusal ReadPlaceOdds(const QString& dataFolder, QChar venueCode, QChar raceCode, PlaceOddsData& data,
+                           const QLocale& locale)
 {
     const QString path = FindPlaceOddsFile(dataFolder, venueCode, raceCode);
     if (path.isEmpty()) {
         const QString name = venueCode.isNull() || raceCode.isNull()
                                  ? QStringLiteral("（開催場とレースが選ばれていません）")
                                  : OddsFileSearchName(venueCode, raceCode);
-        return Failure(OddsReadError::NoFile,
-                       QStringLiteral("データフォルダにオッズファイル %1 が見つかりませんでした。").arg(name));
+        return Refusal(QStringLiteral("データフォルダにオッズファイル %1 が見つかりませんでした。").arg(name));
     }
-    return ReadPlaceOddsFile(path, locale);
+    return ReadPlaceOddsFile(path, data, locale);
 }
 
 } // namespace perumoa

@@ -2,23 +2,15 @@
 // Reads one race's place odds, runner count and title from a PAT98 place-odds file.
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
 
 #include "engine/RaceCard.h"
+#include "formats/Refusal.h"
 
 namespace perumoa {
-
-enum class OddsReadError {
-    None,
-    NoFile,                // no file matches the venue and race
-    Unreadable,            // the file could not be opened or read
-    RunnerCountOutOfRange, // not 7..18 (a field without digits gives 0)
-    FileTooShort,          // the file ends before a field that is needed
-};
 
 // A race needs nine runners or more for the wide bet: with fewer the import reads no odds and
 // the window and the command line say this.
@@ -38,13 +30,6 @@ struct PlaceOddsData {
     std::array<QString, MaxRunners + 1> OddsHighText;
 };
 
-struct PlaceOddsResult {
-    OddsReadError Error = OddsReadError::None;
-    QString Message; // Japanese, for the warning box; empty on success
-    std::optional<PlaceOddsData> Data;
-    explicit operator bool() const { return Error == OddsReadError::None; }
-};
-
 // The search name "ZO-" venue "?" race ".JRA".
 QString OddsFileSearchName(QChar venueCode, QChar raceCode);
 
@@ -53,12 +38,15 @@ QString OddsFileSearchName(QChar venueCode, QChar raceCode);
 QString FindPlaceOddsFile(const QString& dataFolder, QChar venueCode, QChar raceCode);
 
 // Reads a file: title and runner count always, the odds when there are nine runners or more.
-// The file is read once into memory. On an error nothing is returned but the Japanese message.
-PlaceOddsResult ReadPlaceOddsFile(const QString& path, const QLocale& locale = QLocale::system());
+// The file is read once into memory. Refused, naming the file, when there is none, it cannot be
+// read, it ends before a field that is needed, or its runner count is not 7..18 (a field without
+// digits gives 0); `data` is then left as it was.
+MaybeRefusal ReadPlaceOddsFile(const QString& path, PlaceOddsData& data,
+                               const QLocale& locale = QLocale::system());
 
 // Both of the above.
-PlaceOddsResult ReadPlaceOdds(const QString& dataFolder, QChar venueCode, QChar raceCode,
-                              const QLocale& locale = QLocale::system());
+MaybeRefusal ReadPlaceOdds(const QString& dataFolder, QChar venueCode, QChar raceCode, PlaceOddsData& data,
+                           const QLocale& locale = QLocale::system());
 
 // The race title from the 50 characters read at its field: cut at the first CR or LF, then
 // half-width blanks and ideographic spaces at its end removed.

@@ -67,7 +67,7 @@ TEST(OddsOption, FewerThanNineRunnersSetCountAndTitleOnly)
     CardInput card = CardWithFigures();
     const MaybeRefusal refused = ApplyOddsFile(path, card);
     ASSERT_TRUE(refused.has_value());
-    EXPECT_EQ(refused->Status, ExitNoWide);
+    EXPECT_EQ(ExitStatusOf(*refused), ExitNoWide);
     EXPECT_EQ(refused->Message, QStringLiteral("ワイド発売はありません！"));
     EXPECT_EQ(card.RunnerCount, 8);
     EXPECT_EQ(card.Heading.RaceNumber, 11);
@@ -81,7 +81,7 @@ TEST(OddsOption, UnreadableFileLeavesTheCardAlone)
     CardInput card = CardWithFigures();
     const MaybeRefusal refused = ApplyOddsFile(dir.filePath("ZO-5XB.JRA"), card);
     ASSERT_TRUE(refused.has_value());
-    EXPECT_EQ(refused->Status, ExitUsage);
+    EXPECT_EQ(ExitStatusOf(*refused), ExitUsage);
     EXPECT_FALSE(refused->Message.isEmpty());
     EXPECT_EQ(card.RunnerCount, 18);
     EXPECT_EQ(card.Heading.Title, "前のレース");

@@ -6,6 +6,7 @@
 
 #include "formats/CardFile.h"
 #include "formats/Cp932.h"
+#include "tests/common/RefusalText.h"
 
 namespace perumoa {
 namespace {
@@ -111,7 +112,7 @@ TEST(CardFile, EveryCardReadHasAnIdentityOfItsOwn)
     EXPECT_EQ(back.Identity, made);
     const auto refused = ParseJsonCard(R"({"RunnerCount": 8, "Identity": "東京11R"})", back);
     ASSERT_TRUE(refused);
-    EXPECT_TRUE(refused->startsWith(QStringLiteral("Identity: "))) << refused->toStdString();
+    EXPECT_TRUE(refused->Message.startsWith(QStringLiteral("Identity: "))) << Said(refused);
 }
 
 TEST(CardFile, RefusalLeavesTheCardAsItWasAndWriteFailureIsReported)
@@ -119,13 +120,13 @@ TEST(CardFile, RefusalLeavesTheCardAsItWasAndWriteFailureIsReported)
     CardDocument card = WindowCard();
     const auto refused = ParseJsonCard(R"({"RunnerCount": 9, "Cells": [["1", "123"]]})", card);
     ASSERT_TRUE(refused);
-    EXPECT_EQ(*refused, QStringLiteral("Cells 1行目（1番の前2走）: 2文字までです"));
+    EXPECT_EQ(refused->Message, QStringLiteral("Cells 1行目（1番の前2走）: 2文字までです"));
     ExpectSame(card, WindowCard());
 
     QTemporaryDir dir;
     const auto failed = WriteCardFile(dir.filePath(QStringLiteral("no/such/folder/card.json")), card);
     ASSERT_TRUE(failed);
-    EXPECT_TRUE(failed->contains(QStringLiteral("書き込めません")));
+    EXPECT_TRUE(failed->Message.contains(QStringLiteral("書き込めません")));
 }
 
 TEST(CardFile, JsonNumbersStandForTheirTextsAndRunnerCountDefaultsToTheRows)
@@ -182,7 +183,7 @@ TEST(CardFile, CsvCardsAsSpreadsheetsWriteThem)
         SCOPED_TRACE(c.What);
         CardDocument card;
         const auto refused = ParseCsvCard(c.Bytes, card);
-        ASSERT_EQ(refused, std::nullopt) << refused->toStdString();
+        ASSERT_EQ(refused, std::nullopt);
         EXPECT_EQ(card.RunnerCount, c.RunnerCount);
         const RunnerCells& row = card.Cells[c.Horse];
         EXPECT_EQ(row.Figure3, c.Cells.Figure3);

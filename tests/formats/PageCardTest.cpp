@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/PageCard.h"
+#include "tests/common/RefusalText.h"
 #include "tests/formats/PageFixtures.h"
 
 namespace perumoa::formats {
@@ -14,8 +15,7 @@ using test::Replaced;
 RacePage Read(const std::string& bytes)
 {
     RacePage page;
-    const std::string refused = ReadRacePage(bytes, page);
-    EXPECT_EQ(refused, "");
+    EXPECT_EQ(Said(ReadRacePage(bytes, page)), "");
     return page;
 }
 
@@ -28,7 +28,7 @@ TEST(PageCardTest, PagesAreToldApartByWhatTheyHold)
     EXPECT_EQ(PageKindName(ReadFile("odds.json")), "複勝オッズ");
     EXPECT_EQ(PageKindName(ReadFile("result_utf8.html")), "レース結果");
     RacePage page;
-    EXPECT_NE(ReadRacePage("<html><body><table><tr><td>1</td></tr></table></body></html>", page)
+    EXPECT_NE(Said(ReadRacePage("<html><body><table><tr><td>1</td></tr></table></body></html>", page))
                   .find("どのページでもありません"),
               std::string::npos);
     EXPECT_TRUE(LooksLikePage(PageBytes("odds.json")));
@@ -51,7 +51,7 @@ TEST(PageCardTest, PastPerformancesAndOddsMakeTheCard)
     for (const Case& c : cases) {
         for (const char* odds : {"odds.json", "odds_sjis.html"}) {
             CardDocument card;
-            ASSERT_EQ(CardFromPages({ReadFile(odds), ReadFile("past_utf8.html")}, c.Kind, card), "");
+            ASSERT_EQ(Said(CardFromPages({ReadFile(odds), ReadFile("past_utf8.html")}, c.Kind, card)), "");
             EXPECT_EQ(card.RunnerCount, 9);
             EXPECT_EQ(card.Heading.Venue, "中山");
             EXPECT_EQ(card.Heading.RaceNumber, 11);
@@ -74,8 +74,8 @@ TEST(PageCardTest, PastPerformancesAndOddsMakeTheCard)
         }
     }
     CardDocument fromJson;
-    ASSERT_EQ(CardFromPages({ReadFile("past_eucjp.html"), ReadFile("odds.json")}, FigureKind::PopularityRank,
-                            fromJson),
+    ASSERT_EQ(Said(CardFromPages({ReadFile("past_eucjp.html"), ReadFile("odds.json")},
+                                 FigureKind::PopularityRank, fromJson)),
               "");
     EXPECT_EQ(fromJson.OddsFileTime.toStdString(), "2026/12/13 15:20:00    現在");
 }
@@ -83,7 +83,7 @@ TEST(PageCardTest, PastPerformancesAndOddsMakeTheCard)
 TEST(PageCardTest, ThePastPerformancePageAloneMarksTheScratchedHorse)
 {
     CardDocument card;
-    ASSERT_EQ(CardFromPages({ReadFile("past_eucjp.html")}, FigureKind::PopularityRank, card), "");
+    ASSERT_EQ(Said(CardFromPages({ReadFile("past_eucjp.html")}, FigureKind::PopularityRank, card)), "");
     EXPECT_EQ((*card.FigureCells)[6], (FigureCellState{{false, false, false}, CellGround::Red}));
     EXPECT_EQ((*card.FigureCells)[5], (FigureCellState{{true, true, true}, CellGround::Window}));
     EXPECT_EQ(card.Cells[5].OddsLow, "");
@@ -112,7 +112,7 @@ TEST(PageCardTest, PagesThatMakeNoOneCardAreRefusedAndTheCardKept)
         CardDocument card;
         card.RunnerCount = 12;
         card.Cells[1].Figure1 = "7";
-        const std::string refused = CardFromPages(c.Pages, FigureKind::PopularityRank, card);
+        const std::string refused = Said(CardFromPages(c.Pages, FigureKind::PopularityRank, card));
         for (const char* says : c.Says)
             EXPECT_NE(refused.find(says), std::string::npos) << c.Name << ": " << refused;
         EXPECT_EQ(card.RunnerCount, 12) << c.Name;

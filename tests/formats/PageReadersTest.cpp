@@ -5,6 +5,7 @@
 #include "formats/PastPerformancePage.h"
 #include "formats/PlaceOddsPage.h"
 #include "formats/ResultsPage.h"
+#include "tests/common/RefusalText.h"
 #include "tests/formats/PageFixtures.h"
 
 namespace perumoa::formats {
@@ -36,7 +37,7 @@ class PastPerformanceCharset : public ::testing::TestWithParam<const char*> {};
 TEST_P(PastPerformanceCharset, ReadsTheRunnersTheirLastThreeRunsAndTheRace)
 {
     PastPerformancePage page;
-    ASSERT_EQ(ReadPastPerformancePage(PageBytes(GetParam()), page), "");
+    ASSERT_EQ(Said(ReadPastPerformancePage(PageBytes(GetParam()), page)), "");
     EXPECT_EQ(page.RunnerCount, 9);
     EXPECT_EQ(page.Runners.size(), 9u);
     EXPECT_EQ(page.Heading.Date, "2026-12-13");
@@ -71,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, PastPerformanceCharset, ::testing::Values("past_
 TEST(PlaceOddsPageTest, TheOddsPageInShiftJisAndUtf8AndTheOddsJsonGiveTheSameOdds)
 {
     PlaceOddsPage sjis, utf8, json;
-    ASSERT_EQ(ReadPlaceOddsPage(PageBytes("odds_sjis.html"), sjis), "");
-    ASSERT_EQ(ReadPlaceOddsPage(PageBytes("odds_utf8.html"), utf8), "");
-    ASSERT_EQ(ReadPlaceOddsJson(PageBytes("odds.json"), json), "");
+    ASSERT_EQ(Said(ReadPlaceOddsPage(PageBytes("odds_sjis.html"), sjis)), "");
+    ASSERT_EQ(Said(ReadPlaceOddsPage(PageBytes("odds_utf8.html"), utf8)), "");
+    ASSERT_EQ(Said(ReadPlaceOddsJson(PageBytes("odds.json"), json)), "");
     for (const PlaceOddsPage* page : {&sjis, &utf8, &json}) {
         EXPECT_EQ(page->RunnerCount, 9);
         EXPECT_EQ(Runner(*page, 1).Low, "1.2");
@@ -112,7 +113,7 @@ TEST(ResultsPageTest, PlacedHorsesAndWidePairsWithDeadHeats)
     };
     for (const Case& c : cases) {
         ResultsPage page;
-        ASSERT_EQ(ReadResultsPage(PageBytes(c.Page), page), "") << c.Page;
+        ASSERT_EQ(Said(ReadResultsPage(PageBytes(c.Page), page)), "") << c.Page;
         EXPECT_EQ(page.Outcome.Placed, c.Placed) << c.Page;
         ASSERT_EQ(page.Outcome.Wide.size(), c.Wide.size()) << c.Page;
         for (std::size_t i = 0; i < c.Wide.size(); ++i) {
@@ -172,18 +173,19 @@ TEST(PageReadersTest, BadPagesAreRefusedNamingWhatWasNotFound)
         switch (c.Reads) {
         case Past: {
             PastPerformancePage page;
-            refused = ReadPastPerformancePage(c.Bytes, page);
+            refused = Said(ReadPastPerformancePage(c.Bytes, page));
             break;
         }
         case Odds:
         case Json: {
             PlaceOddsPage page;
-            refused = c.Reads == Odds ? ReadPlaceOddsPage(c.Bytes, page) : ReadPlaceOddsJson(c.Bytes, page);
+            refused = Said(c.Reads == Odds ? ReadPlaceOddsPage(c.Bytes, page)
+                                           : ReadPlaceOddsJson(c.Bytes, page));
             break;
         }
         case Results: {
             ResultsPage page;
-            refused = ReadResultsPage(c.Bytes, page);
+            refused = Said(ReadResultsPage(c.Bytes, page));
             break;
         }
         }

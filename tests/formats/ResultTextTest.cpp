@@ -2,11 +2,24 @@
 #include <gtest/gtest.h>
 
 #include "formats/ResultText.h"
+#include "tests/common/RefusalText.h"
 
 namespace perumoa {
 namespace {
 
-std::vector<std::array<int, 3>> Pairs(const ResultTextReading& reading)
+struct Reading {
+    std::vector<WidePayout> Wide;
+    MaybeRefusal Refused;
+};
+
+Reading Read(const QString& text)
+{
+    Reading reading;
+    reading.Refused = ReadWideText(text, reading.Wide);
+    return reading;
+}
+
+std::vector<std::array<int, 3>> Pairs(const Reading& reading)
 {
     std::vector<std::array<int, 3>> pairs;
     for (const WidePayout& pay : reading.Wide)
@@ -47,8 +60,8 @@ TEST(ReadWideText, TypedAndPastedFormsGiveTheSamePairs)
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
-        const ResultTextReading reading = ReadWideText(QString::fromUtf8(text));
-        EXPECT_EQ(reading.Error, QString());
+        const Reading reading = Read(QString::fromUtf8(text));
+        EXPECT_EQ(reading.Refused, std::nullopt);
         EXPECT_EQ(Pairs(reading), expected);
     }
 }
@@ -74,8 +87,8 @@ TEST(ReadWideText, EveryOtherBetIsPassedOverBeforeAndAfterTheWideLines)
         for (const QString& page : {QString::fromUtf8(bet) + QString::fromUtf8(wide),
                                     QString::fromUtf8(wide) + QString::fromUtf8(bet)}) {
             SCOPED_TRACE(page.toStdString());
-            const ResultTextReading reading = ReadWideText(page);
-            EXPECT_EQ(reading.Error, QString());
+            const Reading reading = Read(page);
+            EXPECT_EQ(reading.Refused, std::nullopt);
             EXPECT_EQ(Pairs(reading), expected);
         }
     }
@@ -89,31 +102,35 @@ TEST(ReadWideText, ADeadHeatForThirdGivesItsFivePairsAndNoneOfTheOtherBets)
                              "1-3 300円 3番人気\n1-7 900円 9番人気\n馬単 3-7 1,800円 3番人気\n"
                              "三連複 3-7-12 3,210円 8番人気\n1-3-7 2,980円 6番人気\n"
                              "3連単 3-7-12 12,340円 30番人気\n3-7-1 11,020円 25番人気\n";
-    const ResultTextReading reading = ReadWideText(QString::fromUtf8(page));
-    EXPECT_EQ(reading.Error, QString());
+    const Reading reading = Read(QString::fromUtf8(page));
+    EXPECT_EQ(reading.Refused, std::nullopt);
     EXPECT_EQ(Pairs(reading), (std::vector<std::array<int, 3>>{
                                   {3, 7, 230}, {3, 12, 450}, {7, 12, 1020}, {1, 3, 300}, {1, 7, 900}}));
 }
 
 TEST(ReadWideText, APairWithoutAPayoutNamesItsLine)
 {
-    const ResultTextReading reading = ReadWideText(QStringLiteral("ワイド 3-7 230円\n3-12 円\n7-12 1020"));
+    const Reading reading = Read(QStringLiteral("ワイド 3-7 230円\n3-12 円\n7-12 1020"));
     EXPECT_TRUE(reading.Wide.empty());
-    EXPECT_TRUE(reading.Error.startsWith(QStringLiteral("2行目「3-12 円」"))) << reading.Error.toStdString();
-    EXPECT_FALSE(ReadWideText(QStringLiteral("今日は晴れ")).Error.isEmpty());
+    ASSERT_TRUE(reading.Refused);
+    EXPECT_TRUE(reading.Refused->Message.startsWith(QStringLiteral("2行目「3-12 円」")))
+        << reading.Refused->Message.toStdString();
+    EXPECT_TRUE(Read(QStringLiteral("今日は晴れ")).Refused);
     // Trios alone hold no wide pair, whatever the blanks.
     for (const char* trio : {"3-7-12 1,230円", "3 - 7 - 12 1230", "３－７－１２　１，２３０円"}) {
-        const ResultTextReading reading = ReadWideText(QString::fromUtf8(trio));
+        const Reading reading = Read(QString::fromUtf8(trio));
         EXPECT_EQ(Pairs(reading), (std::vector<std::array<int, 3>>{})) << trio;
-        EXPECT_EQ(reading.Error.toStdString(), "ワイドの組番と払戻金（例: 3-7 230円）が見つかりません。")
+        ASSERT_TRUE(reading.Refused) << trio;
+        EXPECT_EQ(reading.Refused->Message.toStdString(),
+                  "ワイドの組番と払戻金（例: 3-7 230円）が見つかりません。")
             << trio;
     }
-    EXPECT_FALSE(ReadWideText(QString()).Error.isEmpty());
+    EXPECT_TRUE(Read(QString()).Refused);
 }
 
 TEST(ReadWideText, AHugePayoutIsKeptAboveTheLimitForTheCheckToRefuse)
 {
-    const ResultTextReading reading = ReadWideText(QStringLiteral("3-7 99999999999999999999"));
+    const Reading reading = Read(QStringLiteral("3-7 99999999999999999999"));
     ASSERT_EQ(reading.Wide.size(), 1u);
     EXPECT_GT(reading.Wide[0].Yen, MaxWideYen);
 }
@@ -122,15 +139,14 @@ TEST(ReadPlacedText, NumbersWithCommasBlanksOrIdeographicCommas)
 {
     for (const char* text : {"3,7,12", "3 7 12", "３、７、１２", " 3, 7 ,12 "}) {
         std::vector<std::int16_t> placed;
-        QString error;
         SCOPED_TRACE(text);
-        ASSERT_TRUE(ReadPlacedText(QString::fromUtf8(text), placed, error));
+        ASSERT_EQ(ReadPlacedText(QString::fromUtf8(text), placed), std::nullopt);
         EXPECT_EQ(placed, (std::vector<std::int16_t>{3, 7, 12}));
     }
     std::vector<std::int16_t> placed{1};
-    QString error;
-    EXPECT_FALSE(ReadPlacedText(QStringLiteral("3,x,12"), placed, error));
-    EXPECT_EQ(error, QStringLiteral("着順の「x」は馬番ではありません。"));
+    const MaybeRefusal refused = ReadPlacedText(QStringLiteral("3,x,12"), placed);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->Message, QStringLiteral("着順の「x」は馬番ではありません。"));
     EXPECT_EQ(placed, std::vector<std::int16_t>{1}); // nothing changed
 }
 

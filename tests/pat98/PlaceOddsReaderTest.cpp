@@ -7,6 +7,7 @@
 
 #include "pat98/PlaceOddsReader.h"
 #include "tests/common/OddsFileFixture.h"
+#include "tests/common/RefusalText.h"
 
 namespace perumoa {
 namespace {
@@ -15,6 +16,36 @@ using test::MakeOddsFile;
 using test::OddsFixture;
 using test::StandardFixture;
 using test::WriteOddsFile;
+
+// What a read gives: the race, or the refusal and the race left as it was (empty here).
+struct OddsReading {
+    MaybeRefusal Refused;
+    PlaceOddsData Data;
+    bool Says(const char* text) const
+    {
+        return Refused && Refused->Message.contains(QString::fromUtf8(text));
+    }
+};
+
+OddsReading ReadFile(const QString& path, const QLocale& locale = QLocale::system())
+{
+    OddsReading reading;
+    reading.Refused = ReadPlaceOddsFile(path, reading.Data, locale);
+    return reading;
+}
+
+OddsReading ReadFolder(const QString& folder, QChar venue, QChar race)
+{
+    OddsReading reading;
+    reading.Refused = ReadPlaceOdds(folder, venue, race, reading.Data);
+    return reading;
+}
+
+// The refusals, told apart by what they say.
+constexpr const char* NoFile = "が見つかりません";
+constexpr const char* Unreadable = "を開けません";
+constexpr const char* TooShort = "が途中で終わっています";
+constexpr const char* RunnerCountOutOfRange = "の出走頭数「";
 
 class PlaceOddsReaderTest : public ::testing::Test {
 protected:
@@ -26,17 +57,17 @@ protected:
         EXPECT_TRUE(WriteOddsFile(path, bytes));
         return path;
     }
-    PlaceOddsResult Read(const OddsFixture& fixture)
+    OddsReading Read(const OddsFixture& fixture)
     {
-        return ReadPlaceOddsFile(Write(MakeOddsFile(fixture)), QLocale(QLocale::Japanese, QLocale::Japan));
+        return ReadFile(Write(MakeOddsFile(fixture)), QLocale(QLocale::Japanese, QLocale::Japan));
     }
 };
 
 TEST_F(PlaceOddsReaderTest, FullFieldOfEighteen)
 {
-    const PlaceOddsResult result = Read(StandardFixture(18, QStringLiteral("ジャパンカップ")));
-    ASSERT_TRUE(result) << result.Message.toStdString();
-    const PlaceOddsData& data = *result.Data;
+    const OddsReading result = Read(StandardFixture(18, QStringLiteral("ジャパンカップ")));
+    ASSERT_EQ(result.Refused, std::nullopt);
+    const PlaceOddsData& data = result.Data;
     EXPECT_EQ(data.RunnerCount, 18);
     EXPECT_TRUE(data.HasOdds);
     EXPECT_EQ(data.RaceTitle, QStringLiteral("ジャパンカップ"));
@@ -47,21 +78,20 @@ TEST_F(PlaceOddsReaderTest, FullFieldOfEighteen)
     EXPECT_EQ(data.OddsLow[18], 18.18);
     EXPECT_EQ(data.OddsHigh[18], 19.18);
     EXPECT_EQ(data.OddsHighText[18], "19.18");
-    EXPECT_TRUE(result.Message.isEmpty());
 }
 
 TEST_F(PlaceOddsReaderTest, RunnerCountsAroundTheWideLimit)
 {
     for (int runners : {7, 8, 9, 18}) {
         SCOPED_TRACE(runners);
-        const PlaceOddsResult result = Read(StandardFixture(runners));
-        ASSERT_TRUE(result);
-        EXPECT_EQ(result.Data->RunnerCount, runners);
-        EXPECT_EQ(result.Data->HasOdds, runners >= 9);
+        const OddsReading result = Read(StandardFixture(runners));
+        ASSERT_EQ(result.Refused, std::nullopt);
+        EXPECT_EQ(result.Data.RunnerCount, runners);
+        EXPECT_EQ(result.Data.HasOdds, runners >= 9);
         for (int h = 1; h <= 18; ++h) {
             const bool filled = runners >= 9 && h <= runners;
-            EXPECT_EQ(result.Data->OddsLow[h] != 0.0, filled) << h;
-            EXPECT_EQ(result.Data->OddsLowText[h].isEmpty(), !filled) << h;
+            EXPECT_EQ(result.Data.OddsLow[h] != 0.0, filled) << h;
+            EXPECT_EQ(result.Data.OddsLowText[h].isEmpty(), !filled) << h;
         }
     }
 }
@@ -74,9 +104,9 @@ TEST_F(PlaceOddsReaderTest, OddsFieldsWithBlanksAndMissingOdds)
     fixture.Odds[2] = {QStringLiteral("    0"), QStringLiteral(" 4.50")};
     fixture.Odds[3] = {QStringLiteral("1 2.5"), QStringLiteral("2.0  ")}; // blanks inside are skipped
     fixture.Odds[4] = {QStringLiteral("１．５"), QStringLiteral("abc  ")}; // full-width digits (two bytes each)
-    const PlaceOddsResult result = Read(fixture);
-    ASSERT_TRUE(result) << result.Message.toStdString();
-    const PlaceOddsData& d = *result.Data;
+    const OddsReading result = Read(fixture);
+    ASSERT_EQ(result.Refused, std::nullopt);
+    const PlaceOddsData& d = result.Data;
     const struct {
         int horse;
         double low;
@@ -101,10 +131,10 @@ TEST_F(PlaceOddsReaderTest, TitleOfFiftyCharactersIsMoreThanFiftyBytes)
     // 30 double-byte characters and 20 blanks: 80 bytes from byte 49, so the title ends at byte
     // 128; the runner count at byte 141 is still found.
     const QString title = QString(30, QChar(u'競'));
-    const PlaceOddsResult result = Read(StandardFixture(9, title));
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result.Data->RaceTitle, title);
-    EXPECT_EQ(result.Data->RunnerCount, 9);
+    const OddsReading result = Read(StandardFixture(9, title));
+    ASSERT_EQ(result.Refused, std::nullopt);
+    EXPECT_EQ(result.Data.RaceTitle, title);
+    EXPECT_EQ(result.Data.RunnerCount, 9);
 }
 
 // A title of double-byte characters on a line of its own: the 50 characters read run over the
@@ -125,11 +155,11 @@ TEST_F(PlaceOddsReaderTest, TitleEndsAtTheLineBreak)
     for (const Case& c : cases) {
         OddsFixture fixture = StandardFixture(9, c.Title);
         fixture.NextLine = c.NextLine;
-        const PlaceOddsResult result = Read(fixture);
-        ASSERT_TRUE(result) << result.Message.toStdString();
-        EXPECT_EQ(result.Data->RaceTitle, c.Expected);
-        EXPECT_EQ(result.Data->RunnerCount, 9);
-        EXPECT_EQ(result.Data->OddsLow[9], 9.9);
+        const OddsReading result = Read(fixture);
+        ASSERT_EQ(result.Refused, std::nullopt);
+        EXPECT_EQ(result.Data.RaceTitle, c.Expected);
+        EXPECT_EQ(result.Data.RunnerCount, 9);
+        EXPECT_EQ(result.Data.OddsLow[9], 9.9);
     }
 }
 
@@ -154,10 +184,10 @@ TEST_F(PlaceOddsReaderTest, LineBreaksCountAsCharacters)
     // count and the odds are where they always are.
     QByteArray bytes = MakeOddsFile(StandardFixture(9));
     bytes.replace(48, 4, "\r\nA\n");
-    const PlaceOddsResult result = ReadPlaceOddsFile(Write(bytes));
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result.Data->RaceTitle, QString());
-    EXPECT_EQ(result.Data->RunnerCount, 9);
+    const OddsReading result = ReadFile(Write(bytes));
+    ASSERT_EQ(result.Refused, std::nullopt);
+    EXPECT_EQ(result.Data.RaceTitle, QString());
+    EXPECT_EQ(result.Data.RunnerCount, 9);
 }
 
 TEST_F(PlaceOddsReaderTest, RunnerCountOutsideSevenToEighteenIsRefused)
@@ -166,14 +196,13 @@ TEST_F(PlaceOddsReaderTest, RunnerCountOutsideSevenToEighteenIsRefused)
         SCOPED_TRACE(field);
         OddsFixture fixture = StandardFixture(18);
         fixture.RunnerCountField = QString::fromLatin1(field);
-        const PlaceOddsResult result = Read(fixture);
-        EXPECT_EQ(result.Error, OddsReadError::RunnerCountOutOfRange);
-        EXPECT_FALSE(result.Data.has_value());
-        EXPECT_TRUE(result.Message.contains(QStringLiteral("出走頭数")));
+        const OddsReading result = Read(fixture);
+        EXPECT_TRUE(result.Says(RunnerCountOutOfRange)) << Said(result.Refused);
+        EXPECT_EQ(result.Data.RunnerCount, 0);
     }
     OddsFixture blankTen = StandardFixture(18);
     blankTen.RunnerCountField = QStringLiteral("1 "); // one digit and a blank: one runner
-    EXPECT_EQ(Read(blankTen).Error, OddsReadError::RunnerCountOutOfRange);
+    EXPECT_TRUE(Read(blankTen).Says(RunnerCountOutOfRange));
 }
 
 TEST_F(PlaceOddsReaderTest, TruncatedFilesAtEveryLength)
@@ -184,13 +213,12 @@ TEST_F(PlaceOddsReaderTest, TruncatedFilesAtEveryLength)
         const qsizetype needed = runners < 9 ? 142 : 160 + 18 * (runners - 1);
         for (qsizetype length = 0; length <= whole.size(); ++length) {
             SCOPED_TRACE(testing::Message() << runners << " runners, " << length << " bytes");
-            const PlaceOddsResult result = ReadPlaceOddsFile(Write(whole.first(length)));
+            const OddsReading result = ReadFile(Write(whole.first(length)));
             if (length >= needed) {
-                EXPECT_TRUE(result);
+                EXPECT_EQ(result.Refused, std::nullopt);
             } else {
-                EXPECT_EQ(result.Error, OddsReadError::FileTooShort);
-                EXPECT_FALSE(result.Data.has_value());
-                EXPECT_FALSE(result.Message.isEmpty());
+                EXPECT_TRUE(result.Says(TooShort)) << Said(result.Refused);
+                EXPECT_EQ(result.Data.RunnerCount, 0);
             }
         }
     }
@@ -201,17 +229,17 @@ TEST_F(PlaceOddsReaderTest, DoubleByteCharacterCutByTheEndOfTheFile)
     QByteArray bytes = MakeOddsFile(StandardFixture(9));
     bytes.truncate(303);
     bytes.append('\x93'); // a lead byte as the file's last byte, inside horse 9's high odds
-    EXPECT_EQ(ReadPlaceOddsFile(Write(bytes)).Error, OddsReadError::FileTooShort);
+    EXPECT_TRUE(ReadFile(Write(bytes)).Says(TooShort));
 }
 
 TEST_F(PlaceOddsReaderTest, MissingAndUnreadableFiles)
 {
-    EXPECT_EQ(ReadPlaceOddsFile(dir.filePath("ZO-000.JRA")).Error, OddsReadError::NoFile);
-    EXPECT_EQ(ReadPlaceOddsFile(dir.path()).Error, OddsReadError::Unreadable); // a folder
-    const PlaceOddsResult none = ReadPlaceOdds(dir.path() + u'/', u'5', u'B');
-    EXPECT_EQ(none.Error, OddsReadError::NoFile);
-    EXPECT_TRUE(none.Message.contains(QStringLiteral("ZO-5?B.JRA")));
-    EXPECT_EQ(ReadPlaceOdds(dir.path() + u'/', QChar(), u'B').Error, OddsReadError::NoFile);
+    EXPECT_TRUE(ReadFile(dir.filePath("ZO-000.JRA")).Says(NoFile));
+    EXPECT_TRUE(ReadFile(dir.path()).Says(Unreadable)); // a folder
+    const OddsReading none = ReadFolder(dir.path() + u'/', u'5', u'B');
+    EXPECT_TRUE(none.Says(NoFile));
+    EXPECT_TRUE(none.Says("ZO-5?B.JRA"));
+    EXPECT_TRUE(ReadFolder(dir.path() + u'/', QChar(), u'B').Says(NoFile));
 }
 
 TEST_F(PlaceOddsReaderTest, FindsTheFileAsTheImportDoes)
@@ -225,10 +253,10 @@ TEST_F(PlaceOddsReaderTest, FindsTheFileAsTheImportDoes)
     EXPECT_EQ(FindPlaceOddsFile(folder + u'\\', u'5', u'B'), folder + QStringLiteral("/ZO-5XB.JRA"));
     EXPECT_EQ(FindPlaceOddsFile(folder + u'/', u'5', u'A'), QString());
     EXPECT_EQ(FindPlaceOddsFile(folder + u'/', u'5', QChar()), QString());
-    const PlaceOddsResult result = ReadPlaceOdds(folder + u'/', u'A', u'A');
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result.Data->RunnerCount, 12);
-    EXPECT_EQ(result.Data->FilePath, folder + QStringLiteral("/zo-a7a.jra"));
+    const OddsReading result = ReadFolder(folder + u'/', u'A', u'A');
+    ASSERT_EQ(result.Refused, std::nullopt);
+    EXPECT_EQ(result.Data.RunnerCount, 12);
+    EXPECT_EQ(result.Data.FilePath, folder + QStringLiteral("/zo-a7a.jra"));
 }
 
 TEST_F(PlaceOddsReaderTest, FileTimeInTheGeneralFormatFollowedByGenzai)
@@ -239,10 +267,10 @@ TEST_F(PlaceOddsReaderTest, FileTimeInTheGeneralFormatFollowedByGenzai)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
     file.close();
-    const PlaceOddsResult result = ReadPlaceOddsFile(path, QLocale(QLocale::Japanese, QLocale::Japan));
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result.Data->Modified, when);
-    EXPECT_EQ(result.Data->FileTime, QStringLiteral("2026/12/13 8:17:06    現在"));
+    const OddsReading result = ReadFile(path, QLocale(QLocale::Japanese, QLocale::Japan));
+    ASSERT_EQ(result.Refused, std::nullopt);
+    EXPECT_EQ(result.Data.Modified, when);
+    EXPECT_EQ(result.Data.FileTime, QStringLiteral("2026/12/13 8:17:06    現在"));
     const QString american = FileTimeText(when, QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_TRUE(american.startsWith(QStringLiteral("12/13/26 8:17:06"))) << american.toStdString();
     EXPECT_TRUE(american.endsWith(QStringLiteral("AM    現在"))) << american.toStdString();

@@ -68,13 +68,13 @@ void CardCommands::Open()
 bool CardCommands::OpenPath(const QString& path)
 {
     CardDocument card;
-    if (const CardRefusal refused = ReadCardFile(path, card)) {
-        m_boxes.Warning(&m_window, QStringLiteral("レースカードとして開けませんでした。\n") + *refused,
+    if (const MaybeRefusal refused = ReadCardFile(path, card)) {
+        m_boxes.Warning(&m_window, QStringLiteral("レースカードとして開けませんでした。\n") + refused->Message,
                         AppTitle());
         return false;
     }
-    if (const CardRefusal refused = RunnerCountRefusal(card.RunnerCount)) {
-        m_boxes.Warning(&m_window, QStringLiteral("レースカードとして開けませんでした。\n") + *refused,
+    if (const MaybeRefusal refused = RunnerCountRefusal(card.RunnerCount)) {
+        m_boxes.Warning(&m_window, QStringLiteral("レースカードとして開けませんでした。\n") + refused->Message,
                         AppTitle());
         return false;
     }
@@ -108,8 +108,8 @@ bool CardCommands::OpenPagePaths(const QStringList& paths)
         return false;
     };
     std::vector<formats::RacePage> pages;
-    if (const QString refused = formats::ReadRacePages(paths, pages); !refused.isEmpty())
-        return refuse(refused);
+    if (const MaybeRefusal refused = formats::ReadRacePages(paths, pages))
+        return refuse(refused->Message);
     CardDocument card;
     const FigureKind kind = m_view.Take().Kind.value_or(FigureKind::PopularityRank);
     if (std::any_of(pages.begin(), pages.end(), [](const formats::RacePage& p) {
@@ -117,8 +117,8 @@ bool CardCommands::OpenPagePaths(const QStringList& paths)
         }))
         return refuse(QStringLiteral(
             "レース結果のページからはカードを作れません（結果は 記録 → 結果入力 で読み込みます）"));
-    if (const std::string refused = formats::CardFromPages(pages, kind, card); !refused.empty())
-        return refuse(QString::fromStdString(refused));
+    if (const MaybeRefusal refused = formats::CardFromPages(pages, kind, card))
+        return refuse(refused->Message);
     if (!MayDiscard(QStringLiteral("読み込みますか？")))
         return false;
     return Undoable([this, &card] {
@@ -205,8 +205,8 @@ bool CardCommands::SaveAs()
 bool CardCommands::SaveTo(const QString& path)
 {
     const CardDocument card = m_view.Take();
-    if (const CardRefusal refused = WriteCardFile(path, card)) {
-        m_boxes.Warning(&m_window, QStringLiteral("保存できませんでした。\n") + *refused, AppTitle());
+    if (const MaybeRefusal refused = WriteCardFile(path, card)) {
+        m_boxes.Warning(&m_window, QStringLiteral("保存できませんでした。\n") + refused->Message, AppTitle());
         return false;
     }
     m_kept = CardJson(card);

@@ -41,7 +41,8 @@ void ImportCommand::Run()
                         QStringLiteral("読込みデータ確認"));
         return;
     }
-    Apply(ReadPlaceOdds(m_dataFolder, VenueCode(venue), RaceCode(race)), venue, race);
+    PlaceOddsData data;
+    Apply(ReadPlaceOdds(m_dataFolder, VenueCode(venue), RaceCode(race), data), data, venue, race);
 }
 
 void ImportCommand::RunFile(const QString& path)
@@ -55,19 +56,19 @@ void ImportCommand::RunFile(const QString& path)
                         QStringLiteral("読込みデータ確認"));
         return;
     }
-    Apply(ReadPlaceOddsFile(path), venue, race);
+    PlaceOddsData data;
+    Apply(ReadPlaceOddsFile(path, data), data, venue, race);
 }
 
-void ImportCommand::Apply(const PlaceOddsResult& read, int venue, int race)
+void ImportCommand::Apply(const MaybeRefusal& refused, const PlaceOddsData& data, int venue, int race)
 {
-    if (!read || !read.Data) {
+    if (refused) {
         m_boxes.Warning(&m_window,
-                        read.Message.isEmpty() ? QStringLiteral("オッズファイルを読み込めませんでした。")
-                                               : read.Message,
+                        refused->Message.isEmpty() ? QStringLiteral("オッズファイルを読み込めませんでした。")
+                                                   : refused->Message,
                         AppTitle());
         return;
     }
-    const PlaceOddsData& data = *read.Data;
     const int n = data.RunnerCount;
 
     emit RaceRead(data, venue, race);

@@ -39,7 +39,8 @@ signals:
     void RaceRead(const perumoa::PlaceOddsData& data, int venue, int race);
 
 private:
-    void Apply(const PlaceOddsResult& read, int venue, int race);
+    // The race read, or the refusal warned of.
+    void Apply(const MaybeRefusal& refused, const PlaceOddsData& data, int venue, int race);
 
     QWidget& m_window;
     const QString& m_dataFolder;

@@ -37,7 +37,7 @@ std::unique_ptr<QLockFile> LockBeside(const QString& path)
 
 QJsonObject CardObject(const CardDocument& card) { return QJsonDocument::fromJson(CardJson(card)).object(); }
 
-CardRefusal CardFromObject(const QJsonValue& value, CardDocument& card)
+MaybeRefusal CardFromObject(const QJsonValue& value, CardDocument& card)
 {
     if (!value.isObject())
         return QStringLiteral("カード: JSON のオブジェクト { … } ではありません");
@@ -55,7 +55,7 @@ QByteArray RecoveryJson(const RecoveredCard& kept)
     return QJsonDocument(top).toJson(QJsonDocument::Compact);
 }
 
-CardRefusal ParseRecovery(QByteArrayView bytes, RecoveredCard& kept)
+MaybeRefusal ParseRecovery(QByteArrayView bytes, RecoveredCard& kept)
 {
     const QJsonObject top = QJsonDocument::fromJson(bytes.toByteArray()).object();
     if (!top.contains(QStringLiteral("Card"))) {

@@ -34,7 +34,7 @@ struct RecoveredCard {
 // {"Card": {…a JSON card…}, "Path": "/home/…/東京11R.perumoa.json", "Saved": {…} or null}; a bare
 // JSON card, as earlier versions kept it, is read as a card without a file.
 QByteArray RecoveryJson(const RecoveredCard& kept);
-CardRefusal ParseRecovery(QByteArrayView bytes, RecoveredCard& kept);
+MaybeRefusal ParseRecovery(QByteArrayView bytes, RecoveredCard& kept);
 
 class RecoveryKeeper final : public QObject {
 public:

@@ -194,14 +194,15 @@ bool ResultEntryDialog::TakeResultsPage(const QString& path)
         return false;
     }
     formats::ResultsPage page;
-    QString refused = formats::ReadResultsPageFile(path, page);
-    if (refused.isEmpty()) {
+    MaybeRefusal refused = formats::ReadResultsPageFile(path, page);
+    if (!refused) {
         const RaceKey& key = race->Key;
         refused = formats::OtherRaceRefusal(
             page.Heading, formats::RecordedRaceHeading(key.Date.toString(Qt::ISODate), key.Venue, key.Race));
     }
-    if (!refused.isEmpty()) {
-        m_boxes.Warning(this, QStringLiteral("結果のページを読み込めませんでした。\n") + refused, Title());
+    if (refused) {
+        m_boxes.Warning(this, QStringLiteral("結果のページを読み込めませんでした。\n") + refused->Message,
+                        Title());
         return false;
     }
     ShowOutcome(page.Outcome);
@@ -215,21 +216,16 @@ bool ResultEntryDialog::StoreResult()
         m_boxes.Warning(this, QStringLiteral("結果を入れるレースを一覧から選んでください。"), Title());
         return false;
     }
-    const ResultTextReading wide = ReadWideText(m_wide->toPlainText());
-    if (!wide.Error.isEmpty()) {
-        m_boxes.Warning(this, wide.Error, Title());
+    RaceOutcome outcome;
+    if (const MaybeRefusal refused = ReadWideText(m_wide->toPlainText(), outcome.Wide)) {
+        m_boxes.Warning(this, refused->Message, Title());
         return false;
     }
-    RaceOutcome outcome;
-    outcome.Wide = wide.Wide;
     if (m_placed->text().trimmed().isEmpty()) {
         outcome.Placed = HorsesOfPairs(outcome.Wide);
-    } else {
-        QString error;
-        if (!ReadPlacedText(m_placed->text(), outcome.Placed, error)) {
-            m_boxes.Warning(this, error, Title());
-            return false;
-        }
+    } else if (const MaybeRefusal refused = ReadPlacedText(m_placed->text(), outcome.Placed)) {
+        m_boxes.Warning(this, refused->Message, Title());
+        return false;
     }
     const QString refused = m_store.SetOutcome(RaceId(row), outcome);
     if (!refused.isEmpty()) {
