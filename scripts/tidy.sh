@@ -12,7 +12,9 @@ if [[ ! -f $build/compile_commands.json ]]; then
 fi
 # The sources the build compiles (generated moc and resource files left out), fuzz targets aside:
 # they are built by clang with flags the default build does not know.
-mapfile -t files < <(git ls-files '*.cpp' | grep -v '^fuzz/')
+# Sources only Windows compiles (the Credential Manager store) have no command here and are left out.
+mapfile -t files < <(git ls-files '*.cpp' | grep -v '^fuzz/' |
+  while read -r file; do grep -qF "\"$PWD/$file\"" "$build/compile_commands.json" && echo "$file"; done)
 # Generated headers (moc, ui, the build facts) must exist before clang-tidy reads the sources.
 jobs=${TIDY_JOBS:-$(nproc)}
 printf '%s\n' "${files[@]}" |
