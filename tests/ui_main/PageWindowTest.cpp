@@ -28,7 +28,7 @@ QString Page(const char* name) { return QString::fromStdString(PagePath(name)); 
 // `bytes` written as `name` in `dir`.
 QString Write(const QTemporaryDir& dir, const char* name, const std::string& bytes)
 {
-    const QString path = dir.filePath(QString::fromUtf8(name));
+    QString path = dir.filePath(QString::fromUtf8(name));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));

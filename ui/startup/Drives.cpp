@@ -109,7 +109,7 @@ QList<Drive> SystemDrives::Drives()
 
 QString SystemDrives::DriveOf(const QString& folder)
 {
-    const QString root = QStorageInfo(folder).rootPath();
+    QString root = QStorageInfo(folder).rootPath();
     if (!root.isEmpty())
         return root;
 #ifdef Q_OS_WIN
