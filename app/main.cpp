@@ -132,8 +132,10 @@ int main(int argc, char** argv)
     recovery.Claim();
     PlaceMainWindow(window, recovery.Number());
     window.show();
-    if (!recordOpened.Message.isEmpty())
-        boxes.Warning(&window, recordOpened.Message, AppTitle());
+    if (recordOpened.Refused)
+        boxes.Warning(&window, recordOpened.Refused->Message, AppTitle());
+    else if (!recordOpened.Notice.isEmpty())
+        boxes.Warning(&window, recordOpened.Notice, AppTitle());
     // `perumoa FILE` opens a card, as desktop programs do; `perumoa PAGE...` fills the card from the
     // saved pages of a race.
     const QStringList files = QCoreApplication::arguments().mid(1);
