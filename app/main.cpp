@@ -35,8 +35,8 @@
 #include "ui/main/SharedState.h"
 #include "ui/record/ForecastRecorder.h"
 #include "ui/record/RecordMenu.h"
-#include "ui/startup/DialogContext.h"
-#include "ui/startup/MenuHandlers.h"
+#include "ui/settings/DialogContext.h"
+#include "ui/settings/MenuHandlers.h"
 #include "ui/startup/StartupSequence.h"
 #include "ui/support/SupportMenu.h"
 

@@ -10,11 +10,11 @@
 #include "app/MainWindowLinkTo.h"
 #include "services/SystemInfo.h"
 #include "tests/ui_main/MainWindowControls.h"
-#include "tests/ui_startup/StartupTestSupport.h"
+#include "tests/ui_settings/StartupTestSupport.h"
 #include "ui/common/MainMenu.h"
 #include "ui/main/MainWindow.h"
-#include "ui/startup/FolderChooser.h"
-#include "ui/startup/MenuHandlers.h"
+#include "ui/settings/FolderChooser.h"
+#include "ui/settings/MenuHandlers.h"
 #include "ui/startup/StartupSequence.h"
 
 namespace perumoa {

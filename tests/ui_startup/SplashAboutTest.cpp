@@ -12,9 +12,9 @@
 #include "services/Config.h"
 #include "services/SystemInfo.h"
 #include "tests/common/FakeMessageBoxes.h"
-#include "tests/ui_startup/StartupTestSupport.h"
-#include "ui/startup/AboutBox.h"
-#include "ui/startup/ProgramVersion.h"
+#include "tests/ui_settings/StartupTestSupport.h"
+#include "ui/common/ProgramVersion.h"
+#include "ui/settings/AboutBox.h"
 #include "ui/startup/SplashWindow.h"
 
 namespace perumoa {

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTreeView>
 
-#include "tests/ui_startup/StartupTestSupport.h"
-#include "ui/startup/FolderChooser.h"
+#include "tests/ui_settings/StartupTestSupport.h"
+#include "ui/settings/FolderChooser.h"
 #include "ui/startup/StartupDialog.h"
 #include "ui/startup/StartupSequence.h"
 

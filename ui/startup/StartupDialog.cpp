@@ -14,12 +14,12 @@
 
 #include "services/Clock.h"
 #include "settings/ProgramSettings.h"
+#include "ui/common/DialogLook.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
 #include "ui/common/Widgets.h"
 #include "ui/main/SharedState.h"
-#include "ui/startup/DialogLook.h"
-#include "ui/startup/FolderChooser.h"
+#include "ui/settings/FolderChooser.h"
 
 namespace perumoa {
 namespace {

@@ -3,7 +3,7 @@
 #include "settings/ProgramSettings.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/main/SharedState.h"
-#include "ui/startup/MainWindowLink.h"
+#include "ui/settings/MainWindowLink.h"
 #include "ui/startup/SplashWindow.h"
 #include "ui/startup/StartupDialog.h"
 

@@ -11,10 +11,10 @@
 #include <QTest>
 #include <QTreeView>
 
-#include "tests/ui_startup/StartupTestSupport.h"
-#include "ui/startup/Drives.h"
-#include "ui/startup/FolderChooser.h"
-#include "ui/startup/SettingsDialog.h"
+#include "tests/ui_settings/StartupTestSupport.h"
+#include "ui/settings/Drives.h"
+#include "ui/settings/FolderChooser.h"
+#include "ui/settings/SettingsDialog.h"
 
 namespace perumoa {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/ui_startup/StartupTestSupport.h"
+#include "tests/ui_settings/StartupTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +12,7 @@
 
 #include "settings/ProgramSettings.h"
 #include "tests/common/ObjectNames.h"
-#include "ui/startup/FolderChooser.h"
+#include "ui/settings/FolderChooser.h"
 
 namespace perumoa::test {
 

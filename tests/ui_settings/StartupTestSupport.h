@@ -19,8 +19,8 @@
 #include "tests/common/ModalDialog.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/main/SharedState.h"
-#include "ui/startup/DialogContext.h"
-#include "ui/startup/MainWindowLink.h"
+#include "ui/settings/DialogContext.h"
+#include "ui/settings/MainWindowLink.h"
 
 namespace perumoa::test {
 

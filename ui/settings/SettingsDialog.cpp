@@ -1,4 +1,4 @@
-#include "ui/startup/SettingsDialog.h"
+#include "ui/settings/SettingsDialog.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,14 +10,14 @@
 #include <QVBoxLayout>
 
 #include "settings/ProgramSettings.h"
+#include "ui/common/DialogLook.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
 #include "ui/common/Widgets.h"
 #include "ui/main/SharedState.h"
-#include "ui/startup/DialogLook.h"
-#include "ui/startup/FolderChooser.h"
-#include "ui/startup/MainWindowLink.h"
-#include "ui/startup/SettingsWarning.h"
+#include "ui/settings/FolderChooser.h"
+#include "ui/settings/MainWindowLink.h"
+#include "ui/settings/SettingsWarning.h"
 
 namespace perumoa {
 namespace {
