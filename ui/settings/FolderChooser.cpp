@@ -17,8 +17,8 @@
 #include "ui/common/DialogLook.h"
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/RaceDaySetup.h"
 #include "ui/common/Widgets.h"
-#include "ui/main/SharedState.h"
 #include "ui/settings/SettingsWarning.h"
 
 namespace perumoa {
@@ -206,7 +206,7 @@ void FolderChooser::Store()
     const QString folder = StoredForm(m_opened);
     ProgramSettings settings(m_context.Settings);
     WarnIfNotWritten(settings.SetDataFolder(folder), settings, m_context.Boxes, this);
-    m_context.State.DataFolder = folder;
+    m_context.Setup.DataFolder = folder;
     accept();
 }
 
