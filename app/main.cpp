@@ -35,8 +35,8 @@
 #include "ui/main/SharedState.h"
 #include "ui/record/ForecastRecorder.h"
 #include "ui/record/RecordMenu.h"
-#include "ui/startup/DialogContext.h"
-#include "ui/startup/MenuHandlers.h"
+#include "ui/settings/DialogContext.h"
+#include "ui/settings/MenuHandlers.h"
 #include "ui/startup/StartupSequence.h"
 #include "ui/support/SupportMenu.h"
 
@@ -81,7 +81,8 @@ int main(int argc, char** argv)
     // Japanese, like the rest.
     InstallJapaneseQtTexts();
 
-    // The program-wide variables and the services every window shares.
+    // The main window's state (with the race day set-up the start-up and settings dialogs fill) and
+    // the services every window shares.
     SharedState state;
     // dezezuv.ini beside the program (portable), or per user once installed where it cannot be written.
 #ifdef Q_OS_WIN
@@ -96,7 +97,7 @@ int main(int argc, char** argv)
     QtMessageBoxes boxes;
     NativeSystemInfoPlatform systemInfo;
     ModalDialogRunner dialogs;
-    const DialogContext context{state, settings, boxes, dialogs};
+    const DialogContext context{state.Setup, settings, boxes, dialogs};
 
     MainWindow window(state, boxes);
     window.SetClock(clock);

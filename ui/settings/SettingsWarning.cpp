@@ -1,4 +1,4 @@
-#include "ui/startup/SettingsWarning.h"
+#include "ui/settings/SettingsWarning.h"
 
 #include <QDir>
 
