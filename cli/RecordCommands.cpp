@@ -18,6 +18,7 @@
 #include "cli/PageInput.h"
 #include "cli/SheetColumns.h"
 #include "engine/Forecast.h"
+#include "formats/ResultColumns.h"
 #include "formats/ResultText.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"

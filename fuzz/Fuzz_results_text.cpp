@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "formats/ResultColumns.h"
 #include "formats/ResultText.h"
 #include "record/RecordedRace.h"
 

@@ -1,3 +1,4 @@
+#include "formats/ResultColumns.h"
 #include "record/RecordStorePrivate.h"
 
 #include <QDateTime>

@@ -1,8 +1,6 @@
 #pragma once
-// One forecast as the record keeps it, and the short texts that hold a result:
-// placed horses "3,7,12" and wide payouts "3-7:230,3-12:450,7-12:1020".
+// One forecast as the record keeps it (its result's stored columns: formats/ResultColumns.h).
 #include <optional>
-#include <string_view>
 
 #include <QDate>
 #include <QString>
@@ -41,14 +39,5 @@ RecordedRace MakeRecordedRace(const QDate& date, const RaceHeading& heading, int
 
 // "東京 第11レース" or, for a race without a heading, "見出しなし 2".
 QString RaceName(const RaceKey& key);
-
-QString PlacedText(const std::vector<std::int16_t>& placed);
-QString WideText(const std::vector<WidePayout>& wide);
-// The inverse of the two above; false on anything else (nothing partial is kept). The wide payouts
-// are the one reader of the stored column: "A-B:yen" pairs joined by commas, horse numbers of one
-// or two digits, the yen at most nine digits; no spaces, nothing empty.
-bool ParsePlacedText(const QString& text, std::vector<std::int16_t>& placed);
-bool ParseWideText(std::string_view text, std::vector<WidePayout>& wide);
-bool ParseWideText(const QString& text, std::vector<WidePayout>& wide);
 
 } // namespace perumoa

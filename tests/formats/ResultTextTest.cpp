@@ -1,6 +1,7 @@
 // Wide payouts and placed horses read from typed or pasted text.
 #include <gtest/gtest.h>
 
+#include "formats/ResultColumns.h"
 #include "formats/ResultText.h"
 #include "tests/common/RefusalText.h"
 
@@ -154,6 +155,28 @@ TEST(HorsesOfPairs, ThePlacedHorsesIncludingADeadHeat)
 {
     const std::vector<WidePayout> wide{{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}, {1, 3, 300}, {1, 7, 900}};
     EXPECT_EQ(HorsesOfPairs(wide), (std::vector<std::int16_t>{3, 7, 12, 1}));
+}
+
+TEST(StoredWidePayouts, OneReaderTakesWhatTheRecordWritesAndNothingElse)
+{
+    const std::vector<WidePayout> written{{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}};
+    std::vector<WidePayout> read;
+    ASSERT_TRUE(ParseWideText(WideText(written), read));
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[1].B, 12);
+    EXPECT_EQ(read[2].Yen, 1020);
+    EXPECT_TRUE(ParseWideText(std::string_view("10-18:999999999"), read));
+    EXPECT_EQ(read[0].Yen, 999'999'999);
+
+    const std::vector<WidePayout> before = read;
+    for (const char* text :
+         {"", "3-7: 230", " 3-7:230", "3-7:230,", ",3-7:230", "3-7:230,,1-2:100", "3-7", "-7:230", "3-:230",
+          "3-7:", "123-7:230", "3-7:1234567890", "3-7:230x", "3-7-9:230", "3:7-230", "3-7:2,30"}) {
+        EXPECT_FALSE(ParseWideText(std::string_view(text), read)) << text;
+        EXPECT_FALSE(ParseWideText(QString::fromUtf8(text), read)) << text;
+        EXPECT_EQ(read.size(), before.size()) << text; // nothing partial kept
+    }
+    EXPECT_FALSE(ParseWideText(QStringLiteral("３-7:230"), read));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include "formats/ResultColumns.h"
 #include "record/RecordFigures.h"
 #include "tests/common/RefusalText.h"
 #include "tests/record/RecordFixture.h"
@@ -252,28 +253,6 @@ TEST(RecordStorePath, TheDefaultIsInTheUsersDataFolder)
 {
     EXPECT_TRUE(RecordStore::DefaultPath().endsWith(QStringLiteral("/record.sqlite")));
     EXPECT_TRUE(RecordStore::DefaultPath().contains(QStringLiteral("qttest"))); // test mode
-}
-
-TEST(StoredWidePayouts, OneReaderTakesWhatTheRecordWritesAndNothingElse)
-{
-    const std::vector<WidePayout> written{{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}};
-    std::vector<WidePayout> read;
-    ASSERT_TRUE(ParseWideText(WideText(written), read));
-    ASSERT_EQ(read.size(), 3u);
-    EXPECT_EQ(read[1].B, 12);
-    EXPECT_EQ(read[2].Yen, 1020);
-    EXPECT_TRUE(ParseWideText(std::string_view("10-18:999999999"), read));
-    EXPECT_EQ(read[0].Yen, 999'999'999);
-
-    const std::vector<WidePayout> before = read;
-    for (const char* text :
-         {"", "3-7: 230", " 3-7:230", "3-7:230,", ",3-7:230", "3-7:230,,1-2:100", "3-7", "-7:230", "3-:230",
-          "3-7:", "123-7:230", "3-7:1234567890", "3-7:230x", "3-7-9:230", "3:7-230", "3-7:2,30"}) {
-        EXPECT_FALSE(ParseWideText(std::string_view(text), read)) << text;
-        EXPECT_FALSE(ParseWideText(QString::fromUtf8(text), read)) << text;
-        EXPECT_EQ(read.size(), before.size()) << text; // nothing partial kept
-    }
-    EXPECT_FALSE(ParseWideText(QStringLiteral("３-7:230"), read));
 }
 
 TEST_F(RecordStoreTest, AStoredResultThatCannotBeReadIsReportedNotSkipped)

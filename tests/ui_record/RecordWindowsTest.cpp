@@ -24,6 +24,7 @@
 
 #include "app/RecordSheetLink.h"
 #include "engine/Forecast.h"
+#include "formats/ResultColumns.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 #include "services/Clock.h"

@@ -1,4 +1,5 @@
 #include "ui/record/ResultEntryDialog.h"
+#include "formats/ResultColumns.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,0 +1,24 @@
+#pragma once
+// A race's result as the record stores it, in two short columns: the placed horses "3,7,12" and
+// the wide payouts "3-7:230,3-12:450,7-12:1020". The record writes them and reads them back here
+// and nowhere else.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include <QString>
+
+#include "engine/Judging.h"
+
+namespace perumoa {
+
+QString PlacedText(const std::vector<std::int16_t>& placed);
+QString WideText(const std::vector<WidePayout>& wide);
+// The inverse of the two above; false on anything else (nothing partial is kept). The wide payouts
+// are the one reader of the stored column: "A-B:yen" pairs joined by commas, horse numbers of one
+// or two digits, the yen at most nine digits; no spaces, nothing empty.
+bool ParsePlacedText(const QString& text, std::vector<std::int16_t>& placed);
+bool ParseWideText(std::string_view text, std::vector<WidePayout>& wide);
+bool ParseWideText(const QString& text, std::vector<WidePayout>& wide);
+
+} // namespace perumoa
