@@ -2,8 +2,8 @@
 # Pictures of the Windows perumoa.exe under Wine, for the README: the main window with the example
 # card opened (docs/wine-main.png) and the result sheet of its forecast (docs/wine-sheet.png).
 # Runs in a new Wine prefix on a private Xvfb screen with openbox; Wine draws Japanese with the
-# host's fonts (fonts-noto-cjk, from scripts/packages.sh). Needs build-windows/app/perumoa.exe
-# (scripts/windows-build.sh --target perumoa).
+# host's fonts (fonts-noto-cjk, from scripts/packages.sh). Needs xdotool and imagemagick (not in
+# packages.sh: CI makes no pictures) and builds build-windows/app/perumoa.exe when it is missing.
 #   bash scripts/windows-screenshots.sh [OUTPUT_FOLDER]      (default: docs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
