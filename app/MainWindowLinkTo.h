@@ -1,6 +1,6 @@
 #pragma once
 // The start-up windows' link to the real main window.
-#include "ui/startup/MainWindowLink.h"
+#include "ui/settings/MainWindowLink.h"
 
 namespace perumoa {
 

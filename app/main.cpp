@@ -35,8 +35,8 @@
 #include "ui/main/SharedState.h"
 #include "ui/record/ForecastRecorder.h"
 #include "ui/record/RecordMenu.h"
-#include "ui/startup/DialogContext.h"
-#include "ui/startup/MenuHandlers.h"
+#include "ui/settings/DialogContext.h"
+#include "ui/settings/MenuHandlers.h"
 #include "ui/startup/StartupSequence.h"
 #include "ui/support/SupportMenu.h"
 
@@ -81,7 +81,8 @@ int main(int argc, char** argv)
     // Japanese, like the rest.
     InstallJapaneseQtTexts();
 
-    // The program-wide variables and the services every window shares.
+    // The main window's state (with the race day set-up the start-up and settings dialogs fill) and
+    // the services every window shares.
     SharedState state;
     // dezezuv.ini beside the program (portable), or per user once installed where it cannot be written.
 #ifdef Q_OS_WIN
@@ -96,7 +97,7 @@ int main(int argc, char** argv)
     QtMessageBoxes boxes;
     NativeSystemInfoPlatform systemInfo;
     ModalDialogRunner dialogs;
-    const DialogContext context{state, settings, boxes, dialogs};
+    const DialogContext context{state.Setup, settings, boxes, dialogs};
 
     MainWindow window(state, boxes);
     window.SetClock(clock);
@@ -132,8 +133,10 @@ int main(int argc, char** argv)
     recovery.Claim();
     PlaceMainWindow(window, recovery.Number());
     window.show();
-    if (!recordOpened.Message.isEmpty())
-        boxes.Warning(&window, recordOpened.Message, AppTitle());
+    if (recordOpened.Refused)
+        boxes.Warning(&window, recordOpened.Refused->Message, AppTitle());
+    else if (!recordOpened.Notice.isEmpty())
+        boxes.Warning(&window, recordOpened.Notice, AppTitle());
     // `perumoa FILE` opens a card, as desktop programs do; `perumoa PAGE...` fills the card from the
     // saved pages of a race.
     const QStringList files = QCoreApplication::arguments().mid(1);

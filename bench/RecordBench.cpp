@@ -41,7 +41,7 @@ void BM_RecordOneForecast(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         RecordedRace& race = races[next++ % races.size()]; // new races, then the same ones replaced
-        if (!store.Record(race).isEmpty())
+        if (store.Record(race))
             state.SkipWithError("recording failed");
     }
 }

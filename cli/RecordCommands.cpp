@@ -65,7 +65,7 @@ int List(RecordStore& store, const Arguments& a)
 {
     const RecordRead<std::vector<RecordSummary>> rows = store.List();
     if (!rows.Ok())
-        return Fail(rows.Failed, ExitUsage);
+        return Fail(rows.Failed->Message, ExitUsage);
     if (a.Format == Output::Csv) {
         QByteArray out = "Date,Venue,Race,Sequence,Title,RunnerCount,◎,○,▲,△1,△2,Result\r\n";
         for (const RecordSummary& row : rows) {
@@ -106,7 +106,8 @@ int List(RecordStore& store, const Arguments& a)
     return WriteOut(out);
 }
 
-// DATE VENUE RACE of `command` into the recorded race they name.
+// DATE VENUE RACE of `command` into the recorded race they name; refused when none is recorded
+// there or the record cannot be read.
 MaybeRefusal FindRace(const RecordStore& store, const QString& command, const Arguments& a, RaceKey& key,
                       qint64& id)
 {
@@ -127,7 +128,9 @@ MaybeRefusal FindRace(const RecordStore& store, const QString& command, const Ar
         key.Venue = a.Words[1];
         key.Race = race;
     }
-    const std::optional<qint64> found = store.Find(key);
+    const RecordRead<std::optional<qint64>> found = store.Find(key);
+    if (!found.Ok())
+        return found.Failed;
     if (!found)
         return Refusal(
             QStringLiteral("%1 %2 は記録にありません。").arg(key.Date.toString(Qt::ISODate), RaceName(key)));
@@ -183,15 +186,15 @@ int Result(RecordStore& store, const Arguments& a)
     const QString race = key.Date.toString(Qt::ISODate) + u' ' + RaceName(key);
     const RecordRead<std::optional<RecordedRace>> recorded = store.Load(id);
     if (!recorded.Ok())
-        return Fail(recorded.Failed, ExitUsage);
+        return Fail(recorded.Failed->Message, ExitUsage);
     const std::optional<RaceOutcome> before = recorded.value_or(RecordedRace{}).Outcome;
     if (a.Flags.contains(QStringLiteral("--clear"))) {
         if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
             return Fail(QStringLiteral("result: --clear には --wide も --placed も付けません"));
         if (!before)
             return Fail(QStringLiteral("%1 には結果が入っていません。").arg(race));
-        if (const QString failed = store.ClearOutcome(id); !failed.isEmpty())
-            return Fail(failed, ExitWriteFailed);
+        if (const MaybeRefusal failed = store.ClearOutcome(id))
+            return Fail(failed->Message, ExitWriteFailed);
         return Write(QStringLiteral("%1 の結果を消しました（%2）。\n").arg(race, OutcomeText(*before)).toUtf8());
     }
     if (before && !a.Flags.contains(QStringLiteral("--replace")))
@@ -202,9 +205,8 @@ int Result(RecordStore& store, const Arguments& a)
     if (auto refused = a.Values.contains(QStringLiteral("--page")) ? PageOutcome(a, key, outcome)
                                                                    : TypedOutcome(a, outcome))
         return Fail(refused->Message);
-    const QString refused = store.SetOutcome(id, outcome);
-    if (!refused.isEmpty())
-        return Fail(refused);
+    if (const MaybeRefusal refused = store.SetOutcome(id, outcome))
+        return Fail(refused->Message);
     if (before)
         return Write(
             QStringLiteral("%1 の結果を置き換えました（前: %2）。\n").arg(race, OutcomeText(*before)).toUtf8());
@@ -217,8 +219,8 @@ int Delete(RecordStore& store, const Arguments& a)
     qint64 id = 0;
     if (auto refused = FindRace(store, QStringLiteral("delete"), a, key, id))
         return Fail(refused->Message);
-    if (const QString failed = store.Delete(id); !failed.isEmpty())
-        return Fail(failed, ExitWriteFailed);
+    if (const MaybeRefusal failed = store.Delete(id))
+        return Fail(failed->Message, ExitWriteFailed);
     return Write(QStringLiteral("%1 %2 を記録から削除しました。\n")
                      .arg(key.Date.toString(Qt::ISODate), RaceName(key))
                      .toUtf8());
@@ -250,8 +252,8 @@ int Add(RecordStore& store, const Arguments& a)
     if (!done.Held.isEmpty())
         return Fail(QStringLiteral("%1 は%2。記録した予想を置き換えるには --replace を付けてください。")
                         .arg(name, done.HeldReason));
-    if (!done.Failed.isEmpty())
-        return Fail(done.Failed, ExitWriteFailed);
+    if (done.Failed)
+        return Fail(done.Failed->Message, ExitWriteFailed);
     return Write(QStringLiteral("%1 を記録しました。\n").arg(name).toUtf8());
 }
 
@@ -267,7 +269,7 @@ int Stats(RecordStore& store, const Arguments& a)
     filter.Venue = a.Values.value(QStringLiteral("--venue"));
     const RecordRead<std::vector<JudgedRow>> judged = store.Judged(filter);
     if (!judged.Ok())
-        return Fail(judged.Failed, ExitUsage);
+        return Fail(judged.Failed->Message, ExitUsage);
     const RecordFigures figures = FiguresOf(judged);
     return WriteOut(FiguresOutput(figures.Totals, a.Format));
 }
@@ -328,7 +330,7 @@ int Export(RecordStore& store, const Arguments& a)
 {
     const RecordRead<std::vector<RecordedRace>> races = AllRecords(store);
     if (!races.Ok())
-        return Fail(races.Failed, ExitUsage);
+        return Fail(races.Failed->Message, ExitUsage);
     if (a.Format == Output::Json) {
         QJsonArray all;
         for (const RecordedRace& race : races)
@@ -416,10 +418,10 @@ int RunRecordCommand(const QStringList& given)
             return sub.Run(store, a);
         const RecordStore::OpenReport opened = store.Open(
             db.isEmpty() ? RecordOpening::Own : (sub.Writes ? RecordOpening::Named : RecordOpening::Existing));
-        if (!opened.Ok)
-            return Fail(opened.Message, db.isEmpty() ? ExitWriteFailed : ExitUsage);
-        if (!opened.Message.isEmpty())
-            std::fprintf(stderr, "perumoa-cli: %s\n", opened.Message.toUtf8().constData());
+        if (opened.Refused)
+            return Fail(opened.Refused->Message, db.isEmpty() ? ExitWriteFailed : ExitUsage);
+        if (!opened.Notice.isEmpty())
+            std::fprintf(stderr, "perumoa-cli: %s\n", opened.Notice.toUtf8().constData());
         return sub.Run(store, a);
     }
     return Fail(

@@ -42,7 +42,7 @@ void NormaliseOutcome(RaceOutcome& outcome)
             std::swap(pay.A, pay.B);
 }
 
-std::string CheckOutcome(const RaceOutcome& outcome, int runnerCount)
+std::optional<std::string> CheckOutcome(const RaceOutcome& outcome, int runnerCount)
 {
     const std::string range = "馬番は1から" + Number(runnerCount) + "までです";
     if (outcome.Placed.size() < 3)
@@ -82,7 +82,7 @@ std::string CheckOutcome(const RaceOutcome& outcome, int runnerCount)
                 return pair + ": 同じ組が二度あります。";
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 RaceJudgement JudgeRace(const SheetBets& bets, const RaceOutcome& outcome)

@@ -4,6 +4,7 @@
 // and the backtest all count with this one code.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,9 @@ inline constexpr int MaxWideYen = 9'999'990; // no payout reaches ten million ye
 // Puts each wide pair smaller horse first. Nothing else changes.
 void NormaliseOutcome(RaceOutcome& outcome);
 
-// Checks a result against the race's runner count. Returns "" when it is sound, otherwise one
-// Japanese sentence that says what is wrong.
-std::string CheckOutcome(const RaceOutcome& outcome, int runnerCount);
+// Checks a result against the race's runner count: nothing when it is sound, otherwise one
+// Japanese sentence that says what is wrong (in UTF-8).
+std::optional<std::string> CheckOutcome(const RaceOutcome& outcome, int runnerCount);
 
 struct KindFigures {
     std::int64_t Bets = 0;

@@ -316,8 +316,8 @@ MaybeRefusal ReadBacktestLine(simdjson::dom::parser& parser, std::string_view li
         if (!have[i])
             return std::string(names[i]) + ": ありません";
     NormaliseOutcome(race.Outcome);
-    if (const std::string problem = CheckOutcome(race.Outcome, race.RunnerCount); !problem.empty())
-        return "Result: " + problem;
+    if (const std::optional<std::string> problem = CheckOutcome(race.Outcome, race.RunnerCount))
+        return "Result: " + *problem;
     return {};
 }
 

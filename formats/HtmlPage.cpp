@@ -164,19 +164,19 @@ HtmlPage::~HtmlPage() = default;
 HtmlPage::HtmlPage(HtmlPage&&) noexcept = default;
 HtmlPage& HtmlPage::operator=(HtmlPage&&) noexcept = default;
 
-std::string HtmlPage::Parse(std::string_view bytes)
+MaybeRefusal HtmlPage::Parse(std::string_view bytes)
 {
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return "ページが空です";
     if (bytes.size() > MaxPageBytes)
-        return "ページが大きすぎます（" + std::to_string(MaxPageBytes >> 20) + "MBまで）";
+        return Refusal("ページが大きすぎます（" + std::to_string(MaxPageBytes >> 20) + "MBまで）");
     if (IsCut(bytes))
         return "ページが途中で切れています（</html> で終わっていません）";
     const std::string declared = DeclaredCharset(bytes);
     const std::optional<PageCharset> charset = declared.empty() ? PageCharset::Utf8 : CharsetNamed(declared);
     if (!charset)
-        return "文字コード「" + Collapse(declared).substr(0, 40)
-               + "」のページは読めません（UTF-8、EUC-JP、Shift_JIS のページを読みます）";
+        return Refusal("文字コード「" + Collapse(declared).substr(0, 40)
+                       + "」のページは読めません（UTF-8、EUC-JP、Shift_JIS のページを読みます）");
     // The parser is given UTF-8 only: it needs no converter of the system's (none on Windows).
     if (*charset == PageCharset::Utf8) {
         doc_ = ReadDoc(bytes, "UTF-8");
@@ -187,7 +187,7 @@ std::string HtmlPage::Parse(std::string_view bytes)
     charset_ = CharsetName(*charset);
     if (!doc_ || !xmlDocGetRootElement(doc_.get()))
         return "ページが HTML として読めません";
-    return {};
+    return std::nullopt;
 }
 
 std::vector<HtmlNode> HtmlPage::Select(const std::string& xpath, HtmlNode context) const

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/Refusal.h"
+
 // libxml2's own names for its document and node, declared here so this header needs no libxml2.
 struct _xmlDoc;  // NOLINT(bugprone-reserved-identifier)
 struct _xmlNode; // NOLINT(bugprone-reserved-identifier)
@@ -26,9 +28,9 @@ public:
     HtmlPage& operator=(HtmlPage&&) noexcept;
 
     // Parses the bytes in the charset the page declares (<meta charset> or the http-equiv
-    // Content-Type; UTF-8 when none is declared). Returns "" when parsed, otherwise a one-line
-    // Japanese message: an empty page, a page cut short (no closing </html>), an unknown charset.
-    std::string Parse(std::string_view bytes);
+    // Content-Type; UTF-8 when none is declared). Refused, with a one-line Japanese message: an
+    // empty page, a page cut short (no closing </html>), an unknown charset.
+    MaybeRefusal Parse(std::string_view bytes);
 
     // The elements an XPath expression selects, in document order, under `context` (the whole
     // page when null).

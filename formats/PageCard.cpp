@@ -91,7 +91,7 @@ MaybeRefusal ReadRacePage(std::string_view bytes, RacePage& out)
         return {};
     }
     HtmlPage html;
-    if (std::string refused = html.Parse(bytes); !refused.empty())
+    if (MaybeRefusal refused = html.Parse(bytes))
         return refused;
     MaybeRefusal refused;
     if (IsPastPerformancePage(html)) {

@@ -98,8 +98,8 @@ MaybeRefusal ReadPastPerformancePage(const HtmlPage& page, PastPerformancePage& 
 MaybeRefusal ReadPastPerformancePage(std::string_view bytes, PastPerformancePage& out)
 {
     HtmlPage page;
-    if (std::string refused = page.Parse(bytes); !refused.empty())
-        return std::string(PageName) + ": " + refused;
+    if (MaybeRefusal refused = page.Parse(bytes))
+        return refused->At(QString::fromUtf8(PageName));
     return ReadPastPerformancePage(page, out);
 }
 

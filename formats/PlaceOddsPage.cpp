@@ -130,8 +130,8 @@ MaybeRefusal ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out)
 MaybeRefusal ReadPlaceOddsPage(std::string_view bytes, PlaceOddsPage& out)
 {
     HtmlPage page;
-    if (std::string refused = page.Parse(bytes); !refused.empty())
-        return std::string(PageName) + ": " + refused;
+    if (MaybeRefusal refused = page.Parse(bytes))
+        return refused->At(QString::fromUtf8(PageName));
     return ReadPlaceOddsPage(page, out);
 }
 

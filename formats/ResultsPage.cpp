@@ -105,8 +105,8 @@ MaybeRefusal ReadResultsPage(const HtmlPage& page, ResultsPage& out)
     if (auto refused = ReadWide(page, read))
         return refused;
     NormaliseOutcome(read.Outcome);
-    if (std::string refused = CheckOutcome(read.Outcome, read.RunnerCount); !refused.empty())
-        return std::string(PageName) + ": " + refused;
+    if (const std::optional<std::string> refused = CheckOutcome(read.Outcome, read.RunnerCount))
+        return std::string(PageName) + ": " + *refused;
     read.Heading = ReadRaceTitleBlock(page);
     out = std::move(read);
     return {};
@@ -115,8 +115,8 @@ MaybeRefusal ReadResultsPage(const HtmlPage& page, ResultsPage& out)
 MaybeRefusal ReadResultsPage(std::string_view bytes, ResultsPage& out)
 {
     HtmlPage page;
-    if (std::string refused = page.Parse(bytes); !refused.empty())
-        return std::string(PageName) + ": " + refused;
+    if (MaybeRefusal refused = page.Parse(bytes))
+        return refused->At(QString::fromUtf8(PageName));
     return ReadResultsPage(page, out);
 }
 

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        race))
         return 0;
     Check(race.RunnerCount >= perumoa::MinImportedRunners && race.RunnerCount <= perumoa::MaxRunners);
-    Check(perumoa::CheckOutcome(race.Outcome, race.RunnerCount).empty());
+    Check(!perumoa::CheckOutcome(race.Outcome, race.RunnerCount));
     const perumoa::RaceForecast forecast = perumoa::ForecastRace(race.Cells, race.RunnerCount);
     const perumoa::RaceJudgement judged = perumoa::JudgeRace(perumoa::BetsOfSheet(forecast.Result),
                                                              race.Outcome);

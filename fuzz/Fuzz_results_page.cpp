@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     perumoa::formats::ResultsPage page;
     if (perumoa::formats::ReadResultsPage(bytes, page))
         return 0;
-    Check(perumoa::CheckOutcome(page.Outcome, page.RunnerCount).empty());
+    Check(!perumoa::CheckOutcome(page.Outcome, page.RunnerCount));
     for (const perumoa::WidePayout& pay : page.Outcome.Wide)
         Check(pay.A < pay.B && pay.Yen >= perumoa::MinWideYen);
     perumoa::fuzz::CheckHeading(page.Heading);

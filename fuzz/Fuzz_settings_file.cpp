@@ -56,9 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Name& name : others)
         before.push_back(settings.ReadSetting(name.Section, name.Key));
 
-    const perumoa::SettingsWriteResult written = settings.WriteSetting(section, key, value);
-    if (!written) {
-        Check(!written.Error.isEmpty());
+    if (const perumoa::MaybeRefusal refused = settings.WriteSetting(section, key, value)) {
+        Check(!refused->Message.isEmpty());
         Check(FileBytes(settings.Path()) == text);
         return 0;
     }
@@ -75,6 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(settings.ReadSetting(others[i].Section, others[i].Key) == before[i]);
 
     // Removing the key again leaves no value behind.
-    Check(settings.RemoveSetting(section, key).Ok);
+    Check(!settings.RemoveSetting(section, key));
     return 0;
 }

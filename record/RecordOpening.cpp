@@ -120,25 +120,23 @@ RecordStore::OpenReport RecordStore::Private::OpenNamed(RecordOpening how)
     QString why;
     if (info.exists()) {
         if (!IsRecordFile(path, why)) {
-            report.Message = QStringLiteral(
+            report.Refused = QStringLiteral(
                                  "「%1」は記録のデータベースではありません（%2）。ファイルはそのままです。")
                                  .arg(name, why);
             return report;
         }
     } else if (how == RecordOpening::Existing) {
-        report.Message = QStringLiteral("記録のデータベース「%1」がありません。").arg(name);
+        report.Refused = QStringLiteral("記録のデータベース「%1」がありません。").arg(name);
         return report;
     } else if (!info.absoluteDir().exists()) {
-        report.Message = QStringLiteral("記録のデータベース「%1」のフォルダがありません。").arg(name);
+        report.Refused = QStringLiteral("記録のデータベース「%1」のフォルダがありません。").arg(name);
         return report;
     }
     const OpenState state = TryOpen(path, why);
-    if (state == OpenState::Ok) {
-        report.Ok = true;
+    if (state == OpenState::Ok)
         return report;
-    }
     Close();
-    report.Message =
+    report.Refused =
         state == OpenState::Busy
             ? BusyMessage()
             : QStringLiteral("記録のデータベース「%1」を開けません（%2）。ファイルはそのままです。").arg(name, why);
@@ -153,13 +151,11 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
     QDir().mkpath(QFileInfo(d->path).absolutePath());
     QString detail;
     const OpenState state = d->TryOpen(d->path, detail);
-    if (state == OpenState::Ok) {
-        report.Ok = true;
+    if (state == OpenState::Ok)
         return report;
-    }
     if (state == OpenState::Busy) {
         d->Close();
-        report.Message = BusyMessage() + QStringLiteral("\n今回の予想は記録されません。");
+        report.Refused = BusyMessage() + QStringLiteral("\n今回の予想は記録されません。");
         return report;
     }
 
@@ -168,7 +164,7 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
     if (QFileInfo::exists(d->path)) {
         const QString aside = FreeName(d->path);
         if (!QFile::rename(d->path, aside)) {
-            report.Message = QStringLiteral(
+            report.Refused = QStringLiteral(
                                  "記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
                                  .arg(QDir::toNativeSeparators(d->path), detail);
             return report;
@@ -181,15 +177,14 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
     QString again;
     if (d->TryOpen(d->path, again) != OpenState::Ok) {
         d->Close();
-        report.Message = QStringLiteral(
+        report.Refused = QStringLiteral(
                              "記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
                              .arg(QDir::toNativeSeparators(d->path), again.isEmpty() ? detail : again);
         return report;
     }
-    report.Ok = true;
-    report.Message = QStringLiteral(
-                         "記録のデータベースが読めないため（%1）、「%2」として残し、新しい記録を始めます。")
-                         .arg(detail, QDir::toNativeSeparators(report.MovedAsideTo));
+    report.Notice = QStringLiteral(
+                        "記録のデータベースが読めないため（%1）、「%2」として残し、新しい記録を始めます。")
+                        .arg(detail, QDir::toNativeSeparators(report.MovedAsideTo));
     return report;
 }
 

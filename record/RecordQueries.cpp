@@ -144,16 +144,23 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
     return read;
 }
 
-std::optional<qint64> RecordStore::Find(const RaceKey& key) const
+RecordRead<std::optional<qint64>> RecordStore::Find(const RaceKey& key) const
 {
-    if (!d->open)
-        return std::nullopt;
+    RecordRead<std::optional<qint64>> found;
+    if (!d->open) // no record yet: nothing recorded
+        return found;
     QSqlQuery q(d->Db());
-    if (!d->Exec(q, QStringLiteral("SELECT id FROM races WHERE date = ? AND venue = ? AND race = ? AND seq = ?"),
-                 {key.Date.toString(QLatin1StringView(DateFormat)), NotNull(key.Venue), key.Race, key.Sequence})
-        || !q.next())
-        return std::nullopt;
-    return q.value(0).toLongLong();
+    if (!d->Exec(
+            q, QStringLiteral("SELECT id FROM races WHERE date = ? AND venue = ? AND race = ? AND seq = ?"),
+            {key.Date.toString(QLatin1StringView(DateFormat)), NotNull(key.Venue), key.Race, key.Sequence})) {
+        found.Failed = ReadFailed(q.lastError());
+        return found;
+    }
+    if (q.next())
+        found.emplace(q.value(0).toLongLong());
+    else if (q.lastError().isValid())
+        found.Failed = ReadFailed(q.lastError());
+    return found;
 }
 
 RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filter) const

@@ -130,7 +130,7 @@ void RecordStore::Private::Rollback() const
     q.exec(QStringLiteral("ROLLBACK"));
 }
 
-QString RecordStore::Private::WriteFailed(const QSqlError& error) const
+Refusal RecordStore::Private::WriteFailed(const QSqlError& error) const
 {
     if (IsBusy(error))
         return BusyMessage();

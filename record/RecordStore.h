@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 
+#include "formats/Refusal.h"
 #include "record/RecordedRace.h"
 
 namespace perumoa {
@@ -45,13 +46,13 @@ struct JudgedRow {
     RaceOutcome Outcome; // the wide payouts (the placed horses play no part in judging)
 };
 
-// What a read of the record gives: what was read (the rows, or the race) and, when the read
-// failed, why: Failed is then a message for the user and what was read is empty. A read that
+// What a read of the record gives: what was read (the rows, the race, its id) and, when the read
+// failed, why: Failed then holds the message for the user and what was read is empty. A read that
 // fails is never taken for an empty record.
 template <typename Read>
 struct RecordRead : Read {
-    QString Failed;
-    bool Ok() const { return Failed.isEmpty(); }
+    MaybeRefusal Failed;
+    bool Ok() const { return !Failed; }
 };
 
 // How a record is opened.
@@ -64,12 +65,12 @@ enum class RecordOpening {
 
 // What recording a forecast did. Nothing is changed unless Done().
 struct Recording {
-    QString Failed; // the record could not be written: a message for the user
+    MaybeRefusal Failed; // the record could not be written: why
     // Recording would replace a forecast the record keeps (the race has its result in, or another
     // card's forecast of the race is recorded): the question to ask before recording with Replace.
     QString Held;
     QString HeldReason; // the same in a few words: "結果が入っています"
-    bool Done() const { return Failed.isEmpty() && Held.isEmpty(); }
+    bool Done() const { return !Failed && Held.isEmpty(); }
 };
 
 // Whether a forecast kept for a reason (see Recording::Held) may be replaced.
@@ -81,9 +82,12 @@ public:
     static constexpr int BusyTimeoutMs = 2000;
 
     struct OpenReport {
-        bool Ok = false;
-        QString Message;      // for the user: what happened to an unreadable file, or why no record
-        QString MovedAsideTo; // where a damaged file was kept
+        MaybeRefusal Refused; // why no record is open, naming the file
+        // The program's own record that could not be read: where the file was kept, and what the
+        // user is told of it (a fresh record was begun).
+        QString MovedAsideTo;
+        QString Notice;
+        bool Ok() const { return !Refused; }
     };
 
     explicit RecordStore(QString path);
@@ -96,8 +100,8 @@ public:
 
     // Opens (creating and migrating as needed). The program's own record: a damaged or unreadable
     // file is moved aside and a fresh record begun; only where that fails too does the store stay
-    // closed (Ok false). A named record: anything but a record is refused untouched (Ok false, the
-    // message naming the file), and so is a missing file when reading, or a missing folder.
+    // closed (Refused). A named record: anything but a record is refused untouched (the message
+    // naming the file), and so is a missing file when reading, or a missing folder.
     OpenReport Open(RecordOpening how = RecordOpening::Own);
     bool IsOpen() const;
     QString Path() const;
@@ -111,20 +115,21 @@ public:
     // result in stays. Races of no card (race.Card empty) are kept by heading as before, those
     // without a heading numbered anew. race.Id and race.Key.Sequence are set when done.
     Recording Record(RecordedRace& race, KeptForecast kept);
-    // The same with Keep: an empty text when done, else the message (or question) why not.
-    QString Record(RecordedRace& race);
+    // The same with Keep: nothing when done, else why not (the failure, or the question).
+    MaybeRefusal Record(RecordedRace& race);
 
-    // Each returns an empty text when done, or a message for the user; nothing is half written.
-    QString SetOutcome(qint64 raceId, const RaceOutcome& outcome);
+    // Each returns nothing when done, or why not for the user; nothing is half written.
+    MaybeRefusal SetOutcome(qint64 raceId, const RaceOutcome& outcome);
     // Mending a wrong record: the result of a race taken out, or the race with its result.
-    QString ClearOutcome(qint64 raceId);
-    QString Delete(qint64 raceId);
+    MaybeRefusal ClearOutcome(qint64 raceId);
+    MaybeRefusal Delete(qint64 raceId);
 
     // Newest first.
     RecordRead<std::vector<RecordSummary>> List(const RecordFilter& filter = {}) const;
     // The race, or none when it is not recorded; a stored result that cannot be read fails the read.
     RecordRead<std::optional<RecordedRace>> Load(qint64 raceId) const;
-    std::optional<qint64> Find(const RaceKey& key) const;
+    // The id of the race recorded under `key`, or none when it is not recorded.
+    RecordRead<std::optional<qint64>> Find(const RaceKey& key) const;
     // The races with a result, oldest first (date, venue, race, sequence). A race whose stored
     // result cannot be read fails the read, naming the race: it is never left out of the figures.
     RecordRead<std::vector<JudgedRow>> Judged(const RecordFilter& filter = {}) const;
@@ -132,8 +137,8 @@ public:
     RecordRead<QStringList> Venues() const;
 
     // Many races in one transaction (benchmarks, imports of generated seasons).
-    QString RecordMany(std::vector<RecordedRace>& races,
-                       const std::vector<std::optional<RaceOutcome>>& outcomes);
+    MaybeRefusal RecordMany(std::vector<RecordedRace>& races,
+                            const std::vector<std::optional<RaceOutcome>>& outcomes);
 
 private:
     struct Private;

@@ -62,7 +62,7 @@ struct RecordStore::Private {
     bool Begin(QSqlError& error) const;
     bool Commit(QSqlError& error) const;
     void Rollback() const;
-    QString WriteFailed(const QSqlError& error) const;
+    Refusal WriteFailed(const QSqlError& error) const;
 
     // Opening and the schema.
     void Close();

@@ -213,14 +213,18 @@ Recording RecordStore::Record(RecordedRace& race, KeptForecast kept)
     return done;
 }
 
-QString RecordStore::Record(RecordedRace& race)
+MaybeRefusal RecordStore::Record(RecordedRace& race)
 {
-    const Recording done = Record(race, KeptForecast::Keep);
-    return done.Failed.isEmpty() ? done.Held : done.Failed;
+    Recording done = Record(race, KeptForecast::Keep);
+    if (done.Failed)
+        return done.Failed;
+    if (!done.Held.isEmpty())
+        return Refusal(done.Held);
+    return std::nullopt;
 }
 
-QString RecordStore::RecordMany(std::vector<RecordedRace>& races,
-                                const std::vector<std::optional<RaceOutcome>>& outcomes)
+MaybeRefusal RecordStore::RecordMany(std::vector<RecordedRace>& races,
+                                     const std::vector<std::optional<RaceOutcome>>& outcomes)
 {
     if (!d->open)
         return QStringLiteral("記録のデータベースが開いていないため、記録できません。");
@@ -237,30 +241,30 @@ QString RecordStore::RecordMany(std::vector<RecordedRace>& races,
     }
     if (!d->Commit(error))
         return d->WriteFailed(error);
-    return {};
+    return std::nullopt;
 }
 
-QString RecordStore::ClearOutcome(qint64 raceId)
+MaybeRefusal RecordStore::ClearOutcome(qint64 raceId)
 {
     if (!d->open)
         return QStringLiteral("記録のデータベースが開いていないため、結果を消せません。");
     QSqlQuery q(d->Db());
     if (!d->Exec(q, QStringLiteral("DELETE FROM results WHERE race_id = ?"), {raceId}))
         return d->WriteFailed(q.lastError());
-    return {};
+    return std::nullopt;
 }
 
-QString RecordStore::Delete(qint64 raceId)
+MaybeRefusal RecordStore::Delete(qint64 raceId)
 {
     if (!d->open)
         return QStringLiteral("記録のデータベースが開いていないため、削除できません。");
     QSqlError error;
     if (!d->Remove(raceId, error))
         return d->WriteFailed(error);
-    return {};
+    return std::nullopt;
 }
 
-QString RecordStore::SetOutcome(qint64 raceId, const RaceOutcome& given)
+MaybeRefusal RecordStore::SetOutcome(qint64 raceId, const RaceOutcome& given)
 {
     if (!d->open)
         return QStringLiteral("記録のデータベースが開いていないため、結果を残せません。");
@@ -271,9 +275,8 @@ QString RecordStore::SetOutcome(qint64 raceId, const RaceOutcome& given)
         return QStringLiteral("その予想は記録にありません。");
     RaceOutcome outcome = given;
     NormaliseOutcome(outcome);
-    const std::string problem = CheckOutcome(outcome, race->RunnerCount);
-    if (!problem.empty())
-        return QString::fromStdString(problem);
+    if (const std::optional<std::string> problem = CheckOutcome(outcome, race->RunnerCount))
+        return Refusal(*problem);
     QSqlError error;
     if (!d->Begin(error))
         return d->WriteFailed(error);
@@ -283,7 +286,7 @@ QString RecordStore::SetOutcome(qint64 raceId, const RaceOutcome& given)
     }
     if (!d->Commit(error))
         return d->WriteFailed(error);
-    return {};
+    return std::nullopt;
 }
 
 } // namespace perumoa

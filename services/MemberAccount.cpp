@@ -67,8 +67,8 @@ QString MemberAccount::ReadPassword()
 
 MemberAccount::SaveOutcome MemberAccount::Save(const QString& id, const QString& password)
 {
-    if (const SettingsWriteResult written = ProgramSettings(m_settings).SetMemberId(id); !written)
-        return {SaveOutcome::Kind::NotSaved, written.Error};
+    if (const MaybeRefusal refused = ProgramSettings(m_settings).SetMemberId(id))
+        return {SaveOutcome::Kind::NotSaved, refused->Message};
     m_password = password;
 
     const CredentialStore::Result stored = password.isEmpty() ? m_store.Remove(L1(StoreKey))

@@ -18,7 +18,7 @@ QString Read(const SettingsFile& file, Key key)
     return file.ReadSetting(QString::fromLatin1(key.Section), QString::fromLatin1(key.Name));
 }
 
-SettingsWriteResult Write(SettingsFile& file, Key key, const QString& value)
+MaybeRefusal Write(SettingsFile& file, Key key, const QString& value)
 {
     return file.WriteSetting(QString::fromLatin1(key.Section), QString::fromLatin1(key.Name), value);
 }
@@ -27,7 +27,7 @@ SettingsWriteResult Write(SettingsFile& file, Key key, const QString& value)
 
 QString ProgramSettings::DataFolder() const { return Read(m_file, DataFolderKey); }
 
-SettingsWriteResult ProgramSettings::SetDataFolder(const QString& folder)
+MaybeRefusal ProgramSettings::SetDataFolder(const QString& folder)
 {
     return Write(m_file, DataFolderKey, folder);
 }
@@ -37,7 +37,7 @@ std::optional<FigureKind> ProgramSettings::StoredFigureKind() const
     return FigureKindFromText(Read(m_file, FigureKindKey));
 }
 
-SettingsWriteResult ProgramSettings::SetFigureKind(FigureKind kind)
+MaybeRefusal ProgramSettings::SetFigureKind(FigureKind kind)
 {
     return Write(m_file, FigureKindKey,
                  kind == FigureKind::PopularityRank ? QStringLiteral("1") : QStringLiteral("0"));
@@ -45,11 +45,11 @@ SettingsWriteResult ProgramSettings::SetFigureKind(FigureKind kind)
 
 QString ProgramSettings::MemberId() const { return Read(m_file, MemberIdKey); }
 
-SettingsWriteResult ProgramSettings::SetMemberId(const QString& id) { return Write(m_file, MemberIdKey, id); }
+MaybeRefusal ProgramSettings::SetMemberId(const QString& id) { return Write(m_file, MemberIdKey, id); }
 
 QString ProgramSettings::ClearTextPassword() const { return Read(m_file, ClearTextPasswordKey); }
 
-SettingsWriteResult ProgramSettings::RemoveClearTextPassword()
+MaybeRefusal ProgramSettings::RemoveClearTextPassword()
 {
     return m_file.RemoveSetting(QString::fromLatin1(ClearTextPasswordKey.Section),
                                 QString::fromLatin1(ClearTextPasswordKey.Name));

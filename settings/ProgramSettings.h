@@ -19,20 +19,20 @@ public:
 
     // The PAT98 data folder as stored, normally ending in "\" ([DBDRV] DBDRV); "" when none.
     QString DataFolder() const;
-    SettingsWriteResult SetDataFolder(const QString& folder);
+    MaybeRefusal SetDataFolder(const QString& folder);
 
     // Whether figures are popularity ranks ("1") or finishing positions ("0") ([IPCHAKU] IPCHAKU);
     // nullopt when the file holds neither.
     std::optional<FigureKind> StoredFigureKind() const;
-    SettingsWriteResult SetFigureKind(FigureKind kind);
+    MaybeRefusal SetFigureKind(FigureKind kind);
 
     // The download-corner member ID ([USER] IDNM).
     QString MemberId() const;
-    SettingsWriteResult SetMemberId(const QString& id);
+    MaybeRefusal SetMemberId(const QString& id);
 
     // A clear-text member password an earlier version kept in the file ([USER] PSWD); "" when none.
     QString ClearTextPassword() const;
-    SettingsWriteResult RemoveClearTextPassword();
+    MaybeRefusal RemoveClearTextPassword();
 
     // The figure kind a stored text stands for: a number equal to 1 or 0, spaces allowed.
     static std::optional<FigureKind> FigureKindFromText(const QString& text);

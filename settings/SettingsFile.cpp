@@ -13,15 +13,13 @@
 namespace perumoa {
 namespace {
 
-SettingsWriteResult Failure(const QString& reason) { return SettingsWriteResult{false, reason}; }
-
 bool HasLineBreakOrNul(const QString& text)
 {
     return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(u'\0'));
 }
 
 // Section and key names that could not be read back as the same names are refused.
-QString NameProblem(const QString& section, const QString& key)
+MaybeRefusal NameProblem(const QString& section, const QString& key)
 {
     const QString s = ini::TrimBlanks(section);
     const QString k = ini::TrimBlanks(key);
@@ -33,7 +31,7 @@ QString NameProblem(const QString& section, const QString& key)
         return QStringLiteral("セクション名に「]」は使えません。");
     if (k.contains(u'=') || k.startsWith(u'[') || k.startsWith(u';'))
         return QStringLiteral("キー名に「=」は使えず、「[」や「;」で始めることもできません。");
-    return {};
+    return std::nullopt;
 }
 
 // The current contents; std::nullopt when the file exists but cannot be read (it is then left
@@ -88,32 +86,32 @@ QString SettingsFile::ReadSetting(const QString& section, const QString& key) co
     return cp932::Decode(cp932::CutAtCharBoundary(bytes, MaxValueBytes));
 }
 
-SettingsWriteResult SettingsFile::WriteSetting(const QString& section, const QString& key, const QString& value)
+MaybeRefusal SettingsFile::WriteSetting(const QString& section, const QString& key, const QString& value)
 {
     if (HasLineBreakOrNul(value))
-        return Failure(QStringLiteral("設定値に改行やNUL文字は使えません。"));
+        return Refusal(QStringLiteral("設定値に改行やNUL文字は使えません。"));
     return Rewrite(section, key, &value);
 }
 
-SettingsWriteResult SettingsFile::RemoveSetting(const QString& section, const QString& key)
+MaybeRefusal SettingsFile::RemoveSetting(const QString& section, const QString& key)
 {
     return Rewrite(section, key, nullptr);
 }
 
-SettingsWriteResult SettingsFile::Rewrite(const QString& section, const QString& key, const QString* value)
+MaybeRefusal SettingsFile::Rewrite(const QString& section, const QString& key, const QString* value)
 {
-    if (const QString problem = NameProblem(section, key); !problem.isEmpty())
-        return Failure(problem);
+    if (MaybeRefusal problem = NameProblem(section, key))
+        return problem;
     const std::optional<QByteArray> sectionBytes = cp932::Encode(ini::TrimBlanks(section));
     const std::optional<QByteArray> keyBytes = cp932::Encode(ini::TrimBlanks(key));
     const std::optional<QByteArray> valueBytes = value ? cp932::Encode(*value) : QByteArray();
     if (!sectionBytes || !keyBytes || !valueBytes)
-        return Failure(QStringLiteral("設定ファイルに書けない文字（シフトJISに無い文字）が含まれています。"));
+        return Refusal(QStringLiteral("設定ファイルに書けない文字（シフトJISに無い文字）が含まれています。"));
 
     const QString path = Path();
     const std::optional<QByteArray> old = ReadWhole(path);
     if (!old)
-        return Failure(QStringLiteral("設定ファイル %1 を読み込めないため、書き換えませんでした。")
+        return Refusal(QStringLiteral("設定ファイル %1 を読み込めないため、書き換えませんでした。")
                            .arg(QDir::toNativeSeparators(path)));
 
     QByteArray text;
@@ -122,7 +120,7 @@ SettingsWriteResult SettingsFile::Rewrite(const QString& section, const QString&
     } else {
         std::optional<QByteArray> removed = ini::RemoveKey(*old, section, key);
         if (!removed)
-            return {};
+            return std::nullopt; // no such key: nothing to remove
         text = std::move(*removed);
     }
 
@@ -131,17 +129,17 @@ SettingsWriteResult SettingsFile::Rewrite(const QString& section, const QString&
     QSaveFile file(path);
     const bool opened = file.open(QIODevice::WriteOnly);
     if (!opened)
-        return Failure(SaveProblem(file, false));
+        return Refusal(SaveProblem(file, false));
     if (file.write(text) != text.size()) {
         const QString problem = SaveProblem(file, true);
         file.cancelWriting();
-        return Failure(problem);
+        return Refusal(problem);
     }
     if (m_beforeCommit)
         m_beforeCommit();
     if (!file.commit())
-        return Failure(SaveProblem(file, true));
-    return {};
+        return Refusal(SaveProblem(file, true));
+    return std::nullopt;
 }
 
 } // namespace perumoa

@@ -4,13 +4,9 @@
 
 #include <QString>
 
-namespace perumoa {
+#include "formats/Refusal.h"
 
-struct SettingsWriteResult {
-    bool Ok = true;
-    QString Error; // the reason, in Japanese, when !Ok
-    explicit operator bool() const { return Ok; }
-};
+namespace perumoa {
 
 class SettingsFile {
 public:
@@ -27,17 +23,18 @@ public:
     QString ReadSetting(const QString& section, const QString& key) const;
 
     // Creates or replaces one key; every other line of the file stays byte for byte. Atomic.
-    SettingsWriteResult WriteSetting(const QString& section, const QString& key, const QString& value);
+    // Nothing when written; otherwise why not (in Japanese), and the file is as it was.
+    MaybeRefusal WriteSetting(const QString& section, const QString& key, const QString& value);
 
     // Removes one key (nothing to do when it is not there).
-    SettingsWriteResult RemoveSetting(const QString& section, const QString& key);
+    MaybeRefusal RemoveSetting(const QString& section, const QString& key);
 
     // Called after the new contents are in the temporary file and before it replaces the old one
     // (tests use it to stand for a crash at that moment).
     void SetBeforeCommitHook(std::function<void()> hook) { m_beforeCommit = std::move(hook); }
 
 private:
-    SettingsWriteResult Rewrite(const QString& section, const QString& key, const QString* value);
+    MaybeRefusal Rewrite(const QString& section, const QString& key, const QString* value);
 
     QString m_folder;
     std::function<void()> m_beforeCommit;

@@ -10,11 +10,12 @@
 #include "app/MainWindowLinkTo.h"
 #include "services/SystemInfo.h"
 #include "tests/ui_main/MainWindowControls.h"
-#include "tests/ui_startup/StartupTestSupport.h"
+#include "tests/ui_settings/StartupTestSupport.h"
 #include "ui/common/MainMenu.h"
 #include "ui/main/MainWindow.h"
-#include "ui/startup/FolderChooser.h"
-#include "ui/startup/MenuHandlers.h"
+#include "ui/main/SharedState.h"
+#include "ui/settings/FolderChooser.h"
+#include "ui/settings/MenuHandlers.h"
 #include "ui/startup/StartupSequence.h"
 
 namespace perumoa {
@@ -25,13 +26,17 @@ using test::OnModal;
 class MainWindowStartupTest : public ::testing::Test {
 protected:
     test::StartupWorld world;
-    MainWindow window{world.state, world.boxes};
+    SharedState state;
+    MainWindow window{state, world.boxes};
     MainWindowLinkTo link{window};
     NativeSystemInfoPlatform systemInfo;
 
+    // The dialogs fill the main window's race day set-up, as main() joins them.
+    DialogContext Context() { return {state.Setup, world.settings, world.boxes, world.dialogs}; }
+
     void SetUp() override
     {
-        ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, world.Context(), link, systemInfo);
+        ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, Context(), link, systemInfo);
     }
 
     // A data folder with the odds file of race 3 at 東京 only, stored in DBDRV.
@@ -57,7 +62,7 @@ protected:
     StartupResult StartPressing(test::StartupButton button)
     {
         test::PressOnStartup(button);
-        return RunStartup(world.Context(), world.clock, link);
+        return RunStartup(Context(), world.clock, link);
     }
 };
 
@@ -69,7 +74,7 @@ TEST_F(MainWindowStartupTest, WithPatDataTheVenuesThatHaveFilesAreEnabled)
     StoreDataFolderWithTokyoRace3();
     ASSERT_EQ(StartPressing(test::StartupButton::UseData), StartupResult::Continue);
     EXPECT_EQ(VenuesEnabled(), TokyoOnly);
-    EXPECT_EQ(world.state.Card.RunnerCount, 8);
+    EXPECT_EQ(state.Card.RunnerCount, 8);
 }
 
 TEST_F(MainWindowStartupTest, SettingsOkAfterNoDataEnablesTheVenuesThatHaveFiles)

@@ -10,6 +10,7 @@
 
 #include "record/RecordStore.h"
 #include "tests/common/CliRunner.h"
+#include "tests/common/RefusalText.h"
 #include "tests/common/WorkedExample.h"
 #include "tests/record/RecordFixture.h"
 #include "tools/racegen/RaceGenerator.h"
@@ -163,13 +164,13 @@ protected:
     void SetUp() override
     {
         RecordStore store(Db());
-        ASSERT_TRUE(store.Open().Ok);
+        ASSERT_TRUE(store.Open().Ok());
         PredictionResult picks;
         picks.MarkedHorses = {1, 4, 2, 6, 5};
         picks.LongShots = {2, 6, 5, 7};
         RecordedRace race = MakeRecordedRace(QDate(2026, 12, 13), RaceHeading{"東京", 11, "ジャパンカップ"},
                                              8, CardCells{}, picks);
-        ASSERT_EQ(store.Record(race), QString());
+        ASSERT_EQ(Said(store.Record(race)), "");
     }
     QString Db() const { return dir.filePath(QStringLiteral("record.sqlite")); }
     CliResult Record(const QStringList& args)
@@ -228,13 +229,13 @@ TEST_F(CliRecordStoreTest, ExportWritesTheSheetAsShown)
 {
     {
         RecordStore store(Db());
-        ASSERT_TRUE(store.Open().Ok);
+        ASSERT_TRUE(store.Open().Ok());
         PredictionResult picks;
         picks.MarkedHorses = {3, 9, 5, 0, 0};
         picks.LongShots = {9, 11, 6, 17};
         RecordedRace race = MakeRecordedRace(QDate(2026, 12, 14), RaceHeading{"中山", 2, "未勝利"}, 18,
                                              CardCells{}, picks);
-        ASSERT_EQ(store.Record(race), QString());
+        ASSERT_EQ(Said(store.Record(race)), "");
     }
     const CliResult csv = Record({QStringLiteral("export")});
     ASSERT_EQ(csv.Status, 0) << csv.Err.toStdString();
@@ -318,6 +319,20 @@ TEST_F(CliRecordStoreTest, ARecordThatCannotBeReadIsSaidOnStderrNotListedAsEmpty
     EXPECT_EQ(list.Status, 2);
     EXPECT_TRUE(list.Out.isEmpty());
     EXPECT_TRUE(list.ErrText().contains(QStringLiteral("results"))) << list.Err.toStdString();
+
+    // A race named by DATE VENUE RACE that cannot be looked up is said so, never "not recorded".
+    ASSERT_EQ(DamageRecord(Db(), QStringLiteral("ALTER TABLE races RENAME COLUMN seq TO sequence")), QString());
+    for (const QString& command : {QStringLiteral("result"), QStringLiteral("delete")}) {
+        SCOPED_TRACE(command.toStdString());
+        QStringList args{command, QStringLiteral("2026-12-13"), QStringLiteral("東京"), QStringLiteral("11")};
+        if (command == QLatin1StringView("result"))
+            args << QStringLiteral("--clear");
+        const CliResult found = Record(args);
+        EXPECT_EQ(found.Status, 2);
+        EXPECT_TRUE(found.Out.isEmpty());
+        EXPECT_TRUE(found.ErrText().startsWith(QStringLiteral("perumoa-cli: 記録を読めませんでした（")))
+            << found.Err.toStdString();
+    }
 }
 
 TEST_F(CliRecordTest, ADamagedRecordNamedWithDbIsRefusedAndLeftAsItIs)

@@ -118,11 +118,13 @@ TEST(CheckOutcome, SoundResultsPassAndEachFaultIsNamed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string message = CheckOutcome(c.outcome, 12);
-        if (*c.expected == '\0')
-            EXPECT_EQ(message, "");
-        else
-            EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        const std::optional<std::string> refused = CheckOutcome(c.outcome, 12);
+        if (*c.expected == '\0') {
+            EXPECT_FALSE(refused) << *refused;
+        } else {
+            ASSERT_TRUE(refused);
+            EXPECT_NE(refused->find(c.expected), std::string::npos) << *refused;
+        }
     }
 }
 

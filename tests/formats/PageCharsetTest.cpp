@@ -6,6 +6,7 @@
 
 #include "formats/HtmlPage.h"
 #include "formats/PageCharset.h"
+#include "tests/common/RefusalText.h"
 
 namespace perumoa::formats {
 namespace {
@@ -62,7 +63,7 @@ TEST(PageCharsetTest, EveryDeclaredCharsetGivesTheSameText)
     };
     for (const auto& c : cases) {
         HtmlPage page;
-        ASSERT_EQ(page.Parse(Page(c.Declared, c.Title)), "") << c.Declared;
+        ASSERT_EQ(Said(page.Parse(Page(c.Declared, c.Title))), "") << c.Declared;
         EXPECT_EQ(page.Charset(), c.Charset) << c.Declared;
         EXPECT_EQ(Text(page.First("//h1")), c.Read) << c.Declared;
     }
@@ -71,10 +72,10 @@ TEST(PageCharsetTest, EveryDeclaredCharsetGivesTheSameText)
 TEST(PageCharsetTest, UndeclaredCharsetIsUtf8AndAnUnknownOneIsRefused)
 {
     HtmlPage page;
-    ASSERT_EQ(page.Parse("<html><body><h1>中山</h1></body></html>"), "");
+    ASSERT_EQ(Said(page.Parse("<html><body><h1>中山</h1></body></html>")), "");
     EXPECT_EQ(page.Charset(), "UTF-8");
     EXPECT_EQ(Text(page.First("//h1")), "中山");
-    EXPECT_NE(page.Parse(Page("ISO-2022-JP", "x")).find("文字コード「ISO-2022-JP」"), std::string::npos);
+    EXPECT_NE(Said(page.Parse(Page("ISO-2022-JP", "x"))).find("文字コード「ISO-2022-JP」"), std::string::npos);
 }
 
 } // namespace

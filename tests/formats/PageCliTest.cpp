@@ -10,6 +10,7 @@
 #include "record/RecordStore.h"
 #include "record/RecordedRace.h"
 #include "tests/common/CliRunner.h"
+#include "tests/common/RefusalText.h"
 #include "tests/formats/PageFixtures.h"
 
 namespace perumoa::test {
@@ -88,13 +89,13 @@ TEST(PageCliTest, RecordResultTakesTheResultsPageOfTheRecordedRaceOnly)
     const QString db = dir.filePath(QStringLiteral("record.sqlite"));
     {
         RecordStore store(db);
-        ASSERT_TRUE(store.Open().Ok);
+        ASSERT_TRUE(store.Open().Ok());
         PredictionResult picks;
         picks.MarkedHorses = {1, 9, 7, 8, 4};
         for (const RaceHeading& heading :
              {RaceHeading{"中山", 11, "ペルモア記念"}, RaceHeading{"中山", 10, "前座特別"}}) {
             RecordedRace race = MakeRecordedRace(QDate(2026, 12, 13), heading, 9, CardCells{}, picks);
-            ASSERT_EQ(store.Record(race), QString());
+            ASSERT_EQ(Said(store.Record(race)), "");
         }
     }
     const auto record = [&db](const char* race) {

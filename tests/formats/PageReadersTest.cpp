@@ -94,7 +94,7 @@ TEST(PlaceOddsPageTest, TheOddsPageInShiftJisAndUtf8AndTheOddsJsonGiveTheSameOdd
 TEST(PlaceOddsPageTest, ShiftJisPagesAreReadAsCodePage932)
 {
     HtmlPage page;
-    ASSERT_EQ(page.Parse(PageBytes("odds_sjis.html")), "");
+    ASSERT_EQ(Said(page.Parse(PageBytes("odds_sjis.html"))), "");
     EXPECT_EQ(Text(page.First("//h1")), "髙橋①記念"); // neither is in JIS X 0208
 }
 
@@ -196,7 +196,7 @@ TEST(PageReadersTest, BadPagesAreRefusedNamingWhatWasNotFound)
 TEST(HtmlPageTest, ThePageWithoutADeclaredCharsetIsUtf8)
 {
     HtmlPage page;
-    ASSERT_EQ(page.Parse("<html><body><p>中山&nbsp; 11R</p></body></html>"), "");
+    ASSERT_EQ(Said(page.Parse("<html><body><p>中山&nbsp; 11R</p></body></html>")), "");
     EXPECT_EQ(page.Charset(), "UTF-8");
     EXPECT_EQ(Text(page.First("//p")), "中山 11R");
 }

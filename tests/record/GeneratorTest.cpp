@@ -20,7 +20,7 @@ TEST(RaceGenerator, SameSeedSameSeasonAndEveryResultSound)
         differs = differs || BacktestLine(race) != BacktestLine(other.Next());
         ASSERT_GE(race.RunnerCount, 8);
         ASSERT_LE(race.RunnerCount, MaxRunners);
-        ASSERT_EQ(CheckOutcome(race.Outcome, race.RunnerCount), "") << BacktestLine(race);
+        ASSERT_EQ(CheckOutcome(race.Outcome, race.RunnerCount).value_or(""), "") << BacktestLine(race);
         for (int h = 1; h <= race.RunnerCount; ++h) {
             ASSERT_LE(race.Cells[static_cast<std::size_t>(h)].Figure1.size(), 2u);
             ASSERT_LE(race.Cells[static_cast<std::size_t>(h)].OddsHigh.size(), 5u);

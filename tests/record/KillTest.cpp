@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include "tests/common/RefusalText.h"
 #include "tests/record/RecordFixture.h"
 
 namespace perumoa::test {
@@ -42,8 +43,8 @@ TEST(RecordKill, AKilledWriterLeavesAWholeRecord)
 
         RecordStore store(fixture.Path());
         const RecordStore::OpenReport report = store.Open();
-        ASSERT_TRUE(report.Ok);
-        ASSERT_TRUE(report.MovedAsideTo.isEmpty()) << report.Message.toStdString();
+        ASSERT_EQ(Said(report.Refused), "");
+        ASSERT_TRUE(report.MovedAsideTo.isEmpty()) << report.Notice.toStdString();
         const std::optional<qint64> tokyo = store.Find(
             RaceKey{QDate(2026, 12, 13), QStringLiteral("東京"), 11, 0});
         const std::optional<qint64> nakayama = store.Find(

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include "tests/common/RefusalText.h"
 #include "tests/record/RecordFixture.h"
 
 namespace perumoa::test {
@@ -27,7 +28,7 @@ RecordedRace CardRace(const QString& card, const QString& venue = QStringLiteral
 
 class RecordRuleTest : public ::testing::Test, public RecordFixture {
 protected:
-    void SetUp() override { ASSERT_TRUE(store.Open().Ok); }
+    void SetUp() override { ASSERT_TRUE(store.Open().Ok()); }
     std::vector<RecordSummary> List() const { return store.List(); }
     RecordStore store{Path()};
 };
@@ -78,15 +79,15 @@ TEST_F(RecordRuleTest, AForecastOfARaceWithItsResultInIsKeptUnlessReplacingIsAsk
         SCOPED_TRACE(c.what);
         RecordedRace before = CardRace(CardA, c.venue, c.race, 1);
         ASSERT_TRUE(store.Record(before, KeptForecast::Keep).Done());
-        ASSERT_EQ(store.SetOutcome(before.Id, ExampleOutcome()), QString());
+        ASSERT_EQ(Said(store.SetOutcome(before.Id, ExampleOutcome())), "");
 
         RecordedRace after = CardRace(CardA, c.venue, c.race, 4);
         const Recording held = store.Record(after, KeptForecast::Keep);
         EXPECT_EQ(held.Held,
                   QStringLiteral("このレースは結果が入っています。記録した予想を置き換えますか？"));
         EXPECT_EQ(held.HeldReason, QStringLiteral("結果が入っています"));
-        EXPECT_EQ(store.Record(after), held.Held);                  // the short form says the same
-        EXPECT_EQ(store.Load(before.Id)->Picks.MarkedHorses[0], 1); // what was bet before the race
+        EXPECT_EQ(Said(store.Record(after)), held.Held.toStdString()); // the short form says the same
+        EXPECT_EQ(store.Load(before.Id)->Picks.MarkedHorses[0], 1);    // what was bet before the race
 
         ASSERT_TRUE(store.Record(after, KeptForecast::Replace).Done());
         EXPECT_EQ(after.Id, before.Id);
@@ -103,12 +104,12 @@ TEST_F(RecordRuleTest, ARaceIsDeletedWithItsResultOrLosesOnlyItsResult)
     RecordedRace gone = CardRace(CardB, QStringLiteral("東京"), 11);
     ASSERT_TRUE(store.Record(kept, KeptForecast::Keep).Done());
     ASSERT_TRUE(store.Record(gone, KeptForecast::Keep).Done());
-    ASSERT_EQ(store.SetOutcome(kept.Id, ExampleOutcome()), QString());
-    ASSERT_EQ(store.SetOutcome(gone.Id, ExampleOutcome()), QString());
+    ASSERT_EQ(Said(store.SetOutcome(kept.Id, ExampleOutcome())), "");
+    ASSERT_EQ(Said(store.SetOutcome(gone.Id, ExampleOutcome())), "");
 
-    ASSERT_EQ(store.Delete(gone.Id), QString());
+    ASSERT_EQ(Said(store.Delete(gone.Id)), "");
     EXPECT_FALSE(store.Load(gone.Id));
-    ASSERT_EQ(store.ClearOutcome(kept.Id), QString());
+    ASSERT_EQ(Said(store.ClearOutcome(kept.Id)), "");
     const std::optional<RecordedRace> left = store.Load(kept.Id);
     ASSERT_TRUE(left);
     EXPECT_FALSE(left->Outcome);
@@ -158,9 +159,9 @@ TEST(RecordOpening, ANamedFileThatIsNoRecordIsRefusedUntouched)
         for (const RecordOpening how : {RecordOpening::Existing, RecordOpening::Named}) {
             RecordStore store(path);
             const RecordStore::OpenReport report = store.Open(how);
-            EXPECT_FALSE(report.Ok);
+            ASSERT_TRUE(report.Refused);
             EXPECT_FALSE(store.IsOpen());
-            EXPECT_TRUE(report.Message.contains(QString::fromUtf8(c.name))) << report.Message.toStdString();
+            EXPECT_TRUE(report.Refused->Message.contains(QString::fromUtf8(c.name))) << Said(report.Refused);
             EXPECT_TRUE(report.MovedAsideTo.isEmpty());
         }
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -176,24 +177,24 @@ TEST(RecordOpening, ANamedRecordIsMadeOnlyToWriteAndOnlyWhereItsFolderIs)
     {
         RecordStore reading(missing);
         const RecordStore::OpenReport report = reading.Open(RecordOpening::Existing);
-        EXPECT_FALSE(report.Ok);
-        EXPECT_TRUE(report.Message.contains(QStringLiteral("ありません")));
+        ASSERT_TRUE(report.Refused);
+        EXPECT_TRUE(report.Refused->Message.contains(QStringLiteral("ありません"))) << Said(report.Refused);
         EXPECT_FALSE(QFile::exists(missing));
     }
     const QString nowhere = fixture.dir.filePath(QStringLiteral("no/such/dir/x.sqlite"));
     {
         RecordStore writing(nowhere);
-        EXPECT_FALSE(writing.Open(RecordOpening::Named).Ok);
+        EXPECT_FALSE(writing.Open(RecordOpening::Named).Ok());
         EXPECT_FALSE(QDir(fixture.dir.filePath(QStringLiteral("no"))).exists());
     }
     {
         RecordStore writing(missing);
-        ASSERT_TRUE(writing.Open(RecordOpening::Named).Ok);
+        ASSERT_TRUE(writing.Open(RecordOpening::Named).Ok());
         RecordedRace race = ExampleRace();
-        ASSERT_EQ(writing.Record(race), QString());
+        ASSERT_EQ(Said(writing.Record(race)), "");
     }
     RecordStore reading(missing);
-    ASSERT_TRUE(reading.Open(RecordOpening::Existing).Ok);
+    ASSERT_TRUE(reading.Open(RecordOpening::Existing).Ok());
     EXPECT_EQ(reading.List().size(), 1u);
 }
 
@@ -227,7 +228,7 @@ TEST(RecordMigration, ARecordOfTheFirstSchemaKeepsItsRacesAndTakesCards)
     QSqlDatabase::removeDatabase(QStringLiteral("old"));
 
     RecordStore store(fixture.Path());
-    ASSERT_TRUE(store.Open(RecordOpening::Existing).Ok);
+    ASSERT_TRUE(store.Open(RecordOpening::Existing).Ok());
     EXPECT_EQ(store.SchemaVersion(), 2);
     const std::optional<RecordedRace> old = store.Load(1);
     ASSERT_TRUE(old);

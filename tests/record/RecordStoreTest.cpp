@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include "record/RecordFigures.h"
+#include "tests/common/RefusalText.h"
 #include "tests/record/RecordFixture.h"
 
 namespace perumoa::test {
@@ -20,8 +21,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         store = std::make_unique<RecordStore>(Path());
         const RecordStore::OpenReport report = store->Open();
-        ASSERT_TRUE(report.Ok);
-        ASSERT_EQ(report.Message, QString());
+        ASSERT_EQ(Said(report.Refused), "");
+        ASSERT_EQ(report.Notice, QString());
     }
     std::unique_ptr<RecordStore> store;
 };
@@ -29,7 +30,7 @@ protected:
 TEST_F(RecordStoreTest, AForecastIsKeptWithEverythingTheSheetShowed)
 {
     RecordedRace race = ExampleRace();
-    ASSERT_EQ(store->Record(race), QString());
+    ASSERT_EQ(Said(store->Record(race)), "");
     EXPECT_GT(race.Id, 0);
     EXPECT_EQ(store->SchemaVersion(), 2);
 
@@ -54,8 +55,8 @@ TEST_F(RecordStoreTest, AForecastIsKeptWithEverythingTheSheetShowed)
 TEST_F(RecordStoreTest, TheSameRaceForecastAgainWhenAskedReplacesTheForecastAndKeepsTheResult)
 {
     RecordedRace first = ExampleRace();
-    ASSERT_EQ(store->Record(first), QString());
-    ASSERT_EQ(store->SetOutcome(first.Id, ExampleOutcome()), QString());
+    ASSERT_EQ(Said(store->Record(first)), "");
+    ASSERT_EQ(Said(store->SetOutcome(first.Id, ExampleOutcome())), "");
 
     RecordedRace again = ExampleRace();
     again.Title = QStringLiteral("ジャパンカップ（再）");
@@ -75,7 +76,7 @@ TEST_F(RecordStoreTest, RacesWithoutAHeadingAreNumberedWithinTheirDate)
     std::vector<int> sequences;
     for (const char* date : {"2026-12-13", "2026-12-13", "2026-12-14", "2026-12-13"}) {
         RecordedRace race = ExampleRace(QString::fromLatin1(date), QString(), 0);
-        ASSERT_EQ(store->Record(race), QString());
+        ASSERT_EQ(Said(store->Record(race)), "");
         sequences.push_back(race.Key.Sequence);
     }
     EXPECT_EQ(sequences, (std::vector<int>{1, 2, 1, 3}));
@@ -86,13 +87,13 @@ TEST_F(RecordStoreTest, RacesWithoutAHeadingAreNumberedWithinTheirDate)
 TEST_F(RecordStoreTest, ABadResultIsRefusedWithItsReasonAndNothingStored)
 {
     RecordedRace race = ExampleRace();
-    ASSERT_EQ(store->Record(race), QString());
+    ASSERT_EQ(Said(store->Record(race)), "");
     const RaceOutcome bad{{1, 4, 9}, {{1, 4, 230}, {1, 9, 450}, {4, 9, 1020}}}; // 8 runners
-    EXPECT_EQ(store->SetOutcome(race.Id, bad), QStringLiteral("着順の9番: 馬番は1から8までです。"));
+    EXPECT_EQ(Said(store->SetOutcome(race.Id, bad)), "着順の9番: 馬番は1から8までです。");
     EXPECT_FALSE(store->Load(race.Id)->Outcome);
     EXPECT_FALSE(store->List()[0].HasOutcome);
 
-    ASSERT_EQ(store->SetOutcome(race.Id, ExampleOutcome()), QString());
+    ASSERT_EQ(Said(store->SetOutcome(race.Id, ExampleOutcome())), "");
     const std::optional<RecordedRace> back = store->Load(race.Id);
     ASSERT_TRUE(back->Outcome);
     EXPECT_EQ(back->Outcome->Placed, (std::vector<std::int16_t>{4, 1, 7}));
@@ -111,9 +112,9 @@ TEST_F(RecordStoreTest, JudgedRacesByPeriodAndVenueInDateOrder)
                  {"2026-12-21", "東京", false}};
     for (const auto& r : races) {
         RecordedRace race = ExampleRace(QString::fromLatin1(r.date), QString::fromUtf8(r.venue));
-        ASSERT_EQ(store->Record(race), QString());
+        ASSERT_EQ(Said(store->Record(race)), "");
         if (r.result) {
-            ASSERT_EQ(store->SetOutcome(race.Id, ExampleOutcome()), QString());
+            ASSERT_EQ(Said(store->SetOutcome(race.Id, ExampleOutcome())), "");
         }
     }
     const std::vector<JudgedRow> all = store->Judged();
@@ -148,7 +149,7 @@ TEST_F(RecordStoreTest, AnEarlierSchemaIsMigratedAndALaterOneKeptAside)
     }
     {
         RecordStore migrated(Path());
-        ASSERT_TRUE(migrated.Open().Ok);
+        ASSERT_TRUE(migrated.Open().Ok());
         EXPECT_EQ(migrated.SchemaVersion(), 2);
     }
     // A record made by a later version of the program is not written over: it is kept aside.
@@ -162,7 +163,7 @@ TEST_F(RecordStoreTest, AnEarlierSchemaIsMigratedAndALaterOneKeptAside)
     QSqlDatabase::removeDatabase(QStringLiteral("later"));
     RecordStore reopened(Path());
     const RecordStore::OpenReport report = reopened.Open();
-    EXPECT_TRUE(report.Ok);
+    EXPECT_EQ(Said(report.Refused), "");
     EXPECT_FALSE(report.MovedAsideTo.isEmpty());
     EXPECT_EQ(reopened.SchemaVersion(), 2);
 }
@@ -179,9 +180,10 @@ TEST(RecordStoreDamage, AFileThatIsNoDatabaseIsKeptAsideAndAFreshRecordBegun)
     }
     RecordStore store(fixture.Path());
     const RecordStore::OpenReport report = store.Open();
-    ASSERT_TRUE(report.Ok);
-    EXPECT_TRUE(report.Message.contains(QStringLiteral("新しい記録を始めます")))
-        << report.Message.toStdString();
+    ASSERT_EQ(Said(report.Refused), "");
+    EXPECT_TRUE(report.Notice.contains(QStringLiteral("新しい記録を始めます"))) << report.Notice.toStdString();
+    EXPECT_TRUE(report.Notice.contains(QDir::toNativeSeparators(report.MovedAsideTo)))
+        << report.Notice.toStdString();
     ASSERT_FALSE(report.MovedAsideTo.isEmpty());
     EXPECT_TRUE(report.MovedAsideTo.startsWith(fixture.Path() + QStringLiteral(".damaged-")));
     QFile aside(report.MovedAsideTo);
@@ -189,7 +191,7 @@ TEST(RecordStoreDamage, AFileThatIsNoDatabaseIsKeptAsideAndAFreshRecordBegun)
     EXPECT_EQ(aside.readAll(), junk); // kept as it was
 
     RecordedRace race = ExampleRace();
-    EXPECT_EQ(store.Record(race), QString());
+    EXPECT_EQ(Said(store.Record(race)), "");
     EXPECT_EQ(store.List().size(), 1u);
 }
 
@@ -198,14 +200,14 @@ TEST(RecordStoreDamage, DamagedPagesAreFoundAtOpening)
     RecordFixture fixture;
     {
         RecordStore store(fixture.Path());
-        ASSERT_TRUE(store.Open().Ok);
+        ASSERT_TRUE(store.Open().Ok());
         std::vector<RecordedRace> races;
         std::vector<std::optional<RaceOutcome>> outcomes;
         for (int i = 0; i < 400; ++i) {
             races.push_back(ExampleRace(QDate(2026, 1, 1).addDays(i).toString(Qt::ISODate)));
             outcomes.push_back(ExampleOutcome());
         }
-        ASSERT_EQ(store.RecordMany(races, outcomes), QString());
+        ASSERT_EQ(Said(store.RecordMany(races, outcomes)), "");
     }
     {
         QFile file(fixture.Path());
@@ -217,8 +219,8 @@ TEST(RecordStoreDamage, DamagedPagesAreFoundAtOpening)
     }
     RecordStore store(fixture.Path());
     const RecordStore::OpenReport report = store.Open();
-    EXPECT_TRUE(report.Ok);
-    EXPECT_FALSE(report.MovedAsideTo.isEmpty()) << report.Message.toStdString();
+    EXPECT_EQ(Said(report.Refused), "");
+    EXPECT_FALSE(report.MovedAsideTo.isEmpty()) << report.Notice.toStdString();
     EXPECT_TRUE(store.List().empty());
 }
 
@@ -226,7 +228,7 @@ TEST(RecordStoreBusy, AWriteWaitsForAnotherHolderThenSaysSo)
 {
     RecordFixture fixture;
     RecordStore store(fixture.Path());
-    ASSERT_TRUE(store.Open().Ok);
+    ASSERT_TRUE(store.Open().Ok());
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
         other.setDatabaseName(fixture.Path());
@@ -235,15 +237,15 @@ TEST(RecordStoreBusy, AWriteWaitsForAnotherHolderThenSaysSo)
         ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
 
         RecordedRace race = ExampleRace();
-        const QString message = store.Record(race);
-        EXPECT_TRUE(message.contains(QStringLiteral("使用中"))) << message.toStdString();
+        const std::string message = Said(store.Record(race));
+        EXPECT_NE(message.find("使用中"), std::string::npos) << message;
 
         ASSERT_TRUE(hold.exec(QStringLiteral("ROLLBACK")));
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
     RecordedRace race = ExampleRace();
-    EXPECT_EQ(store.Record(race), QString()); // free again
+    EXPECT_EQ(Said(store.Record(race)), ""); // free again
 }
 
 TEST(RecordStorePath, TheDefaultIsInTheUsersDataFolder)
@@ -279,8 +281,8 @@ TEST_F(RecordStoreTest, AStoredResultThatCannotBeReadIsReportedNotSkipped)
     RecordedRace first = ExampleRace(QStringLiteral("2026-12-13"));
     RecordedRace second = ExampleRace(QStringLiteral("2026-12-14"), QStringLiteral("中山"), 10);
     for (RecordedRace* race : {&first, &second}) {
-        ASSERT_EQ(store->Record(*race), QString());
-        ASSERT_EQ(store->SetOutcome(race->Id, ExampleOutcome()), QString());
+        ASSERT_EQ(Said(store->Record(*race)), "");
+        ASSERT_EQ(Said(store->SetOutcome(race->Id, ExampleOutcome())), "");
     }
     const struct {
         const char* column;
@@ -301,13 +303,15 @@ TEST_F(RecordStoreTest, AStoredResultThatCannotBeReadIsReportedNotSkipped)
         const RecordRead<std::optional<RecordedRace>> loaded = store->Load(second.Id);
         EXPECT_FALSE(loaded.Ok());
         EXPECT_FALSE(loaded.has_value());
-        EXPECT_TRUE(loaded.Failed.contains(named)) << loaded.Failed.toStdString();
-        EXPECT_TRUE(loaded.Failed.contains(QString::fromUtf8(damage.named))) << loaded.Failed.toStdString();
+        ASSERT_TRUE(loaded.Failed);
+        EXPECT_TRUE(loaded.Failed->Message.contains(named)) << Said(loaded.Failed);
+        EXPECT_TRUE(loaded.Failed->Message.contains(QString::fromUtf8(damage.named))) << Said(loaded.Failed);
         if (QByteArray(damage.column) == "wide") { // the figures read only the wide payouts
             const RecordRead<std::vector<JudgedRow>> judged = store->Judged();
             EXPECT_FALSE(judged.Ok());
             EXPECT_TRUE(judged.empty()); // never the figures of the races that could be read
-            EXPECT_TRUE(judged.Failed.contains(named)) << judged.Failed.toStdString();
+            ASSERT_TRUE(judged.Failed);
+            EXPECT_TRUE(judged.Failed->Message.contains(named)) << Said(judged.Failed);
         }
         // The rest of the record reads as before.
         EXPECT_TRUE(store->Load(first.Id).Ok());
@@ -329,24 +333,34 @@ TEST_F(RecordStoreTest, AStoredResultThatCannotBeReadIsReportedNotSkipped)
 TEST_F(RecordStoreTest, AReadThatFailsSaysSoRatherThanShowingNoRaces)
 {
     RecordedRace race = ExampleRace();
-    ASSERT_EQ(store->Record(race), QString());
-    ASSERT_EQ(store->SetOutcome(race.Id, ExampleOutcome()), QString());
+    ASSERT_EQ(Said(store->Record(race)), "");
+    ASSERT_EQ(Said(store->SetOutcome(race.Id, ExampleOutcome())), "");
     ASSERT_EQ(DamageRecord(Path(), QStringLiteral("DROP TABLE results")), QString());
     const RecordRead<std::vector<RecordSummary>> list = store->List();
     const RecordRead<std::vector<JudgedRow>> judged = store->Judged();
     const RecordRead<std::optional<RecordedRace>> loaded = store->Load(race.Id);
-    for (const QString& failed : {list.Failed, judged.Failed, loaded.Failed}) {
-        EXPECT_TRUE(failed.startsWith(QStringLiteral("記録を読めませんでした（"))) << failed.toStdString();
-        EXPECT_TRUE(failed.contains(QStringLiteral("results"))) << failed.toStdString();
+    for (const MaybeRefusal& failed : {list.Failed, judged.Failed, loaded.Failed}) {
+        const QString said = QString::fromStdString(Said(failed));
+        EXPECT_TRUE(said.startsWith(QStringLiteral("記録を読めませんでした（"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("results"))) << said.toStdString();
     }
     EXPECT_TRUE(list.empty());
     EXPECT_TRUE(judged.empty());
     EXPECT_FALSE(loaded.has_value());
     EXPECT_EQ(store->SetOutcome(race.Id, ExampleOutcome()), loaded.Failed); // not "not recorded"
 
+    // Finding a race by its heading fails as loudly: never taken for a race not recorded.
+    const RaceKey key = race.Key;
+    ASSERT_TRUE(store->Find(key).Ok());
+    ASSERT_EQ(DamageRecord(Path(), QStringLiteral("ALTER TABLE races RENAME COLUMN seq TO sequence")),
+              QString());
+    const RecordRead<std::optional<qint64>> found = store->Find(key);
+    EXPECT_FALSE(found.has_value());
+    EXPECT_EQ(Said(found.Failed).rfind("記録を読めませんでした（", 0), 0u) << Said(found.Failed);
+
     ASSERT_EQ(DamageRecord(Path(), QStringLiteral("DROP TABLE races")), QString());
     EXPECT_FALSE(store->Venues().Ok());
-    EXPECT_TRUE(store->Venues().Failed.contains(QStringLiteral("races")));
+    EXPECT_NE(Said(store->Venues().Failed).find("races"), std::string::npos);
 }
 
 } // namespace

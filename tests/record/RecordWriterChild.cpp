@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     if (argc != 2)
         return 2;
     perumoa::RecordStore store(QString::fromLocal8Bit(argv[1]));
-    if (!store.Open().Ok)
+    if (!store.Open().Ok())
         return 1;
     for (int round = 1;; ++round) {
         perumoa::RecordedRace race;
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
             race.Pairs << race.Title;
         std::vector<perumoa::RecordedRace> both{race, race};
         both[1].Key.Venue = QStringLiteral("中山"); // two races in one transaction
-        if (!store.RecordMany(both, {}).isEmpty())
+        if (store.RecordMany(both, {}))
             return 1;
         std::printf("%d\n", round);
         std::fflush(stdout);

@@ -8,6 +8,7 @@
 #include "services/KeychainCredentialStore.h"
 #include "services/MemberAccount.h"
 #include "settings/SettingsFile.h"
+#include "tests/common/RefusalText.h"
 
 namespace perumoa {
 namespace {
@@ -40,8 +41,8 @@ TEST_F(RealStore, ClearTextPasswordMovesIntoTheStoreAndNewOnesGoThereOnly)
 {
     const QString oldPassword = QStringLiteral("old-Clear-9f3");
     const QString newPassword = QStringLiteral("新しいPass-7c1");
-    ASSERT_TRUE(settings.WriteSetting(User, QStringLiteral("IDNM"), QStringLiteral("member01")));
-    ASSERT_TRUE(settings.WriteSetting(User, QStringLiteral("PSWD"), oldPassword));
+    ASSERT_EQ(Said(settings.WriteSetting(User, QStringLiteral("IDNM"), QStringLiteral("member01"))), "");
+    ASSERT_EQ(Said(settings.WriteSetting(User, QStringLiteral("PSWD"), oldPassword)), "");
 
     {
         KeychainCredentialStore store(Service);

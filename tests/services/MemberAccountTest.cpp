@@ -7,6 +7,7 @@
 
 #include "services/MemberAccount.h"
 #include "settings/SettingsFile.h"
+#include "tests/common/RefusalText.h"
 #include "tests/services/QStringPrinter.h"
 #include "tests/services/ServiceFakes.h"
 
@@ -56,7 +57,7 @@ TEST_F(MemberAccountTest, PasswordComesFromTheStoreOrFromThisRunWhenThereIsNone)
 
 TEST_F(MemberAccountTest, ReadingWithoutAClearTextPasswordNeverWritesTheFile)
 {
-    ASSERT_TRUE(settings.WriteSetting(User, QStringLiteral("IDNM"), QStringLiteral("member01")));
+    ASSERT_EQ(Said(settings.WriteSetting(User, QStringLiteral("IDNM"), QStringLiteral("member01"))), "");
     QFile file(settings.Path());
     const QDateTime before = QFileInfo(file).lastModified();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -73,11 +74,11 @@ TEST_F(MemberAccountTest, ReadingWithoutAClearTextPasswordNeverWritesTheFile)
 
 TEST_F(MemberAccountTest, SaveReplacesAClearTextPasswordLeftInTheFile)
 {
-    ASSERT_TRUE(settings.WriteSetting(User, QStringLiteral("PSWD"), QStringLiteral("old-clear")));
+    ASSERT_EQ(Said(settings.WriteSetting(User, QStringLiteral("PSWD"), QStringLiteral("old-clear"))), "");
     for (const bool available : {true, false}) {
         SCOPED_TRACE(available ? "store" : "no store");
         store.available = available;
-        ASSERT_TRUE(settings.WriteSetting(User, QStringLiteral("PSWD"), QStringLiteral("old-clear")));
+        ASSERT_EQ(Said(settings.WriteSetting(User, QStringLiteral("PSWD"), QStringLiteral("old-clear"))), "");
         const auto outcome = account.Save(QStringLiteral("member01"), QStringLiteral("new-pw"));
         EXPECT_EQ(outcome.kind, available ? MemberAccount::SaveOutcome::Kind::Saved
                                           : MemberAccount::SaveOutcome::Kind::ThisRunOnly);
@@ -95,6 +96,22 @@ TEST_F(MemberAccountTest, EmptyPasswordThatCannotRemoveTheStoredOneSaysSo)
     EXPECT_EQ(outcome.message, StoredPasswordNotRemovedMessage());
     EXPECT_TRUE(account.ReadPassword().isEmpty()); // for this run: no password
     EXPECT_TRUE(account.DownloadCornerLink().userInfo().isEmpty());
+}
+
+TEST_F(MemberAccountTest, AnIdTheSettingsFileCannotHoldIsNotSavedAndSaysWhy)
+{
+    ASSERT_EQ(Said(settings.WriteSetting(User, QStringLiteral("IDNM"), QStringLiteral("member01"))), "");
+    const auto refused = account.Save(QStringLiteral("member\U0001F600"), QStringLiteral("new-pw"));
+    EXPECT_EQ(refused.kind, MemberAccount::SaveOutcome::Kind::NotSaved);
+    EXPECT_EQ(refused.message,
+              QStringLiteral("設定ファイルに書けない文字（シフトJISに無い文字）が含まれています。"));
+    EXPECT_EQ(account.ReadId(), QStringLiteral("member01"));
+    EXPECT_TRUE(store.entries.empty()); // nothing changed
+
+    const auto saved = account.Save(QStringLiteral("member02"), QStringLiteral("new-pw"));
+    EXPECT_EQ(saved.kind, MemberAccount::SaveOutcome::Kind::Saved);
+    EXPECT_TRUE(saved.message.isEmpty());
+    EXPECT_EQ(account.ReadId(), QStringLiteral("member02"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "services/MemberAccount.h"
 #include "services/WindowsCredentialStore.h"
 #include "settings/SettingsFile.h"
+#include "tests/common/RefusalText.h"
 
 namespace perumoa {
 namespace {
@@ -71,10 +72,12 @@ TEST_F(WindowsCredentialStoreTest, ClearTextPasswordMovesOutOfTheSettingsFile)
 {
     QTemporaryDir folder;
     SettingsFile settings(folder.path());
-    ASSERT_TRUE(
-        settings.WriteSetting(QStringLiteral("USER"), QStringLiteral("IDNM"), QStringLiteral("member01")));
-    ASSERT_TRUE(
-        settings.WriteSetting(QStringLiteral("USER"), QStringLiteral("PSWD"), QStringLiteral("old-9f3")));
+    ASSERT_EQ(Said(settings.WriteSetting(QStringLiteral("USER"), QStringLiteral("IDNM"),
+                                         QStringLiteral("member01"))),
+              "");
+    ASSERT_EQ(
+        Said(settings.WriteSetting(QStringLiteral("USER"), QStringLiteral("PSWD"), QStringLiteral("old-9f3"))),
+        "");
     MemberAccount account(settings, store);
     EXPECT_TRUE(account.ReadPassword() == QStringLiteral("old-9f3"));
     QFile file(settings.Path());

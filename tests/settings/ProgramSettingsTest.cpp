@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "settings/ProgramSettings.h"
+#include "tests/common/RefusalText.h"
 
 namespace perumoa {
 namespace {
@@ -17,9 +18,9 @@ protected:
 
 TEST_F(ProgramSettingsTest, EachSettingIsItsOwnKeyOfTheFile)
 {
-    ASSERT_TRUE(settings.SetDataFolder(QStringLiteral("D:\\PAT98\\DATA\\")));
-    ASSERT_TRUE(settings.SetFigureKind(FigureKind::FinishingPosition));
-    ASSERT_TRUE(settings.SetMemberId(QStringLiteral("member01")));
+    ASSERT_EQ(Said(settings.SetDataFolder(QStringLiteral("D:\\PAT98\\DATA\\"))), "");
+    ASSERT_EQ(Said(settings.SetFigureKind(FigureKind::FinishingPosition)), "");
+    ASSERT_EQ(Said(settings.SetMemberId(QStringLiteral("member01"))), "");
 
     EXPECT_EQ(file.ReadSetting(QStringLiteral("DBDRV"), QStringLiteral("DBDRV")),
               QStringLiteral("D:\\PAT98\\DATA\\"));
@@ -29,16 +30,17 @@ TEST_F(ProgramSettingsTest, EachSettingIsItsOwnKeyOfTheFile)
     EXPECT_EQ(settings.DataFolder(), QStringLiteral("D:\\PAT98\\DATA\\"));
     EXPECT_EQ(settings.StoredFigureKind(), FigureKind::FinishingPosition);
     EXPECT_EQ(settings.MemberId(), QStringLiteral("member01"));
-    ASSERT_TRUE(settings.SetFigureKind(FigureKind::PopularityRank));
+    ASSERT_EQ(Said(settings.SetFigureKind(FigureKind::PopularityRank)), "");
     EXPECT_EQ(file.ReadSetting(QStringLiteral("IPCHAKU"), QStringLiteral("IPCHAKU")), QStringLiteral("1"));
 }
 
 TEST_F(ProgramSettingsTest, ClearTextPasswordIsReadAndRemovedAlone)
 {
-    ASSERT_TRUE(file.WriteSetting(QStringLiteral("USER"), QStringLiteral("PSWD"), QStringLiteral("old")));
-    ASSERT_TRUE(settings.SetMemberId(QStringLiteral("member01")));
+    ASSERT_EQ(Said(file.WriteSetting(QStringLiteral("USER"), QStringLiteral("PSWD"), QStringLiteral("old"))),
+              "");
+    ASSERT_EQ(Said(settings.SetMemberId(QStringLiteral("member01"))), "");
     EXPECT_EQ(settings.ClearTextPassword(), QStringLiteral("old"));
-    ASSERT_TRUE(settings.RemoveClearTextPassword());
+    ASSERT_EQ(Said(settings.RemoveClearTextPassword()), "");
     EXPECT_EQ(settings.ClearTextPassword(), QString());
     EXPECT_EQ(settings.MemberId(), QStringLiteral("member01"));
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "settings/SettingsFile.h"
+#include "tests/common/RefusalText.h"
 
 namespace perumoa {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(SettingsFileTest, MissingFileSectionOrKeyReadsEmpty)
 
 TEST_F(SettingsFileTest, FirstWriteCreatesTheFileWithWindowsLineBreaks)
 {
-    ASSERT_TRUE(settings.WriteSetting("DBDRV", "DBDRV", "C:\\PAT98\\DATA\\"));
+    ASSERT_EQ(Said(settings.WriteSetting("DBDRV", "DBDRV", "C:\\PAT98\\DATA\\")), "");
     EXPECT_EQ(Bytes(), QByteArray("[DBDRV]\r\nDBDRV=C:\\PAT98\\DATA\\\r\n"));
     EXPECT_EQ(settings.ReadSetting("DBDRV", "DBDRV"), QStringLiteral("C:\\PAT98\\DATA\\"));
 }
@@ -142,8 +143,9 @@ TEST_F(SettingsFileTest, WritesAndRemovalsChangeTheLineTheWindowsReaderWouldRead
         SCOPED_TRACE(c.What);
         SetBytes(c.Before);
         const bool removal = c.Value == remove;
-        ASSERT_TRUE(removal ? settings.RemoveSetting(c.Section, c.Key)
-                            : settings.WriteSetting(c.Section, c.Key, c.Value));
+        ASSERT_EQ(Said(removal ? settings.RemoveSetting(c.Section, c.Key)
+                               : settings.WriteSetting(c.Section, c.Key, c.Value)),
+                  "");
         EXPECT_EQ(Bytes(), c.After);
         if (!removal) {
             EXPECT_EQ(settings.ReadSetting(c.Section, c.Key), c.Value);
@@ -157,7 +159,7 @@ TEST_F(SettingsFileTest, WriteChangesOnlyThatKeysLineAndKeepsEveryOtherByte)
         "; written by hand\r\n[DBDRV]\r\nDBDRV=D:\\OLD\\\r\n\r\n[IPCHAKU]\r\nIPCHAKU=1\r\n"
         "[UNKNOWN]\r\nX = y \r\n[USER]\r\nIDNM=member\r\nPSWD=secret\r\n";
     SetBytes(before);
-    ASSERT_TRUE(settings.WriteSetting("IPCHAKU", "IPCHAKU", "0"));
+    ASSERT_EQ(Said(settings.WriteSetting("IPCHAKU", "IPCHAKU", "0")), "");
     QByteArray expected = before;
     expected.replace("IPCHAKU=1", "IPCHAKU=0");
     EXPECT_EQ(Bytes(), expected);
@@ -165,10 +167,10 @@ TEST_F(SettingsFileTest, WriteChangesOnlyThatKeysLineAndKeepsEveryOtherByte)
     EXPECT_EQ(settings.ReadSetting("USER", "IDNM"), QStringLiteral("member"));
 
     // The key keeps its own spelling and the blanks before its value; only the value changes.
-    ASSERT_TRUE(settings.WriteSetting("dbdrv", "dbdrv", "E:\\"));
+    ASSERT_EQ(Said(settings.WriteSetting("dbdrv", "dbdrv", "E:\\")), "");
     expected.replace("DBDRV=D:\\OLD\\", "DBDRV=E:\\");
     EXPECT_EQ(Bytes(), expected);
-    ASSERT_TRUE(settings.WriteSetting("unknown", "x", "z"));
+    ASSERT_EQ(Said(settings.WriteSetting("unknown", "x", "z")), "");
     expected.replace("X = y \r\n", "X = z\r\n");
     EXPECT_EQ(Bytes(), expected);
 }
@@ -176,34 +178,34 @@ TEST_F(SettingsFileTest, WriteChangesOnlyThatKeysLineAndKeepsEveryOtherByte)
 TEST_F(SettingsFileTest, NewKeyGoesToTheEndOfItsSectionAndANewSectionToTheEndOfTheFile)
 {
     SetBytes("[USER]\nIDNM=a\n\n[DBDRV]\nDBDRV=x\n");
-    ASSERT_TRUE(settings.WriteSetting("USER", "PSWD", "p"));
+    ASSERT_EQ(Said(settings.WriteSetting("USER", "PSWD", "p")), "");
     EXPECT_EQ(Bytes(), QByteArray("[USER]\nIDNM=a\nPSWD=p\n\n[DBDRV]\nDBDRV=x\n"));
-    ASSERT_TRUE(settings.WriteSetting("IPCHAKU", "IPCHAKU", "1"));
+    ASSERT_EQ(Said(settings.WriteSetting("IPCHAKU", "IPCHAKU", "1")), "");
     EXPECT_EQ(Bytes(), QByteArray("[USER]\nIDNM=a\nPSWD=p\n\n[DBDRV]\nDBDRV=x\n[IPCHAKU]\nIPCHAKU=1\n"));
 }
 
 TEST_F(SettingsFileTest, LastLineWithoutLineBreakGetsOneBeforeAnAddedLine)
 {
     SetBytes("[USER]\r\nIDNM=a");
-    ASSERT_TRUE(settings.WriteSetting("USER", "PSWD", "p"));
+    ASSERT_EQ(Said(settings.WriteSetting("USER", "PSWD", "p")), "");
     EXPECT_EQ(Bytes(), QByteArray("[USER]\r\nIDNM=a\r\nPSWD=p\r\n"));
     SetBytes("[USER]\nIDNM=a");
-    ASSERT_TRUE(settings.WriteSetting("DBDRV", "DBDRV", "d"));
+    ASSERT_EQ(Said(settings.WriteSetting("DBDRV", "DBDRV", "d")), "");
     EXPECT_EQ(Bytes(), QByteArray("[USER]\nIDNM=a\n[DBDRV]\nDBDRV=d\n"));
     // A file cut after the CR of its last line: the line is ended, not run into the new key.
     SetBytes("[DBDRV]\r\nDBDRV=x\r\n[USER]\r");
-    ASSERT_TRUE(settings.WriteSetting("USER", "IDNM", "value"));
+    ASSERT_EQ(Said(settings.WriteSetting("USER", "IDNM", "value")), "");
     EXPECT_EQ(Bytes(), QByteArray("[DBDRV]\r\nDBDRV=x\r\n[USER]\r\nIDNM=value\r\n"));
     EXPECT_EQ(settings.ReadSetting("USER", "IDNM"), QStringLiteral("value"));
     SetBytes("[USER]\r");
-    ASSERT_TRUE(settings.WriteSetting("DBDRV", "DBDRV", "d"));
+    ASSERT_EQ(Said(settings.WriteSetting("DBDRV", "DBDRV", "d")), "");
     EXPECT_EQ(settings.ReadSetting("DBDRV", "DBDRV"), QStringLiteral("d"));
 }
 
 TEST_F(SettingsFileTest, JapaneseFolderIsWrittenAndReadInCp932)
 {
     const QString folder = QStringLiteral("C:\\競馬～データ\\表\\");
-    ASSERT_TRUE(settings.WriteSetting("DBDRV", "DBDRV", folder));
+    ASSERT_EQ(Said(settings.WriteSetting("DBDRV", "DBDRV", folder)), "");
     // 競 8BA3 馬 946E ～ 8160 デ 8366 ー 815B タ 835E 表 955C (its second byte is the backslash)
     EXPECT_EQ(
         Bytes(),
@@ -214,23 +216,27 @@ TEST_F(SettingsFileTest, JapaneseFolderIsWrittenAndReadInCp932)
 TEST_F(SettingsFileTest, SectionNameWhoseSecondByteIsABracket)
 {
     // ゾ is 0x83 0x5D and ー 0x81 0x5B: second bytes that are ']' and '['.
-    ASSERT_TRUE(settings.WriteSetting(QStringLiteral("ゾーン"), QStringLiteral("キー"), QStringLiteral("値")));
+    ASSERT_EQ(
+        Said(settings.WriteSetting(QStringLiteral("ゾーン"), QStringLiteral("キー"), QStringLiteral("値"))),
+        "");
     EXPECT_EQ(settings.ReadSetting(QStringLiteral("ゾーン"), QStringLiteral("キー")), QStringLiteral("値"));
-    ASSERT_TRUE(settings.WriteSetting(QStringLiteral("ゾーン"), QStringLiteral("キー"), QStringLiteral("値2")));
+    ASSERT_EQ(
+        Said(settings.WriteSetting(QStringLiteral("ゾーン"), QStringLiteral("キー"), QStringLiteral("値2"))),
+        "");
     EXPECT_EQ(settings.ReadSetting(QStringLiteral("ゾーン"), QStringLiteral("キー")), QStringLiteral("値2"));
 }
 
 TEST_F(SettingsFileTest, ValueReadsBackCutTo1023BytesAtACharacterBoundary)
 {
     const QString exact(1023, u'x');
-    ASSERT_TRUE(settings.WriteSetting("USER", "IDNM", exact));
+    ASSERT_EQ(Said(settings.WriteSetting("USER", "IDNM", exact)), "");
     EXPECT_EQ(settings.ReadSetting("USER", "IDNM"), exact);
-    ASSERT_TRUE(settings.WriteSetting("USER", "IDNM", exact + u'y'));
+    ASSERT_EQ(Said(settings.WriteSetting("USER", "IDNM", exact + u'y')), "");
     EXPECT_EQ(settings.ReadSetting("USER", "IDNM"), exact);
     // 1022 single bytes then a double-byte character: the character would end at byte 1024.
-    ASSERT_TRUE(settings.WriteSetting("USER", "IDNM", QString(1022, u'x') + QStringLiteral("東")));
+    ASSERT_EQ(Said(settings.WriteSetting("USER", "IDNM", QString(1022, u'x') + QStringLiteral("東"))), "");
     EXPECT_EQ(settings.ReadSetting("USER", "IDNM"), QString(1022, u'x'));
-    ASSERT_TRUE(settings.WriteSetting("USER", "IDNM", QString(1021, u'x') + QStringLiteral("東")));
+    ASSERT_EQ(Said(settings.WriteSetting("USER", "IDNM", QString(1021, u'x') + QStringLiteral("東"))), "");
     EXPECT_EQ(settings.ReadSetting("USER", "IDNM"), QString(1021, u'x') + QStringLiteral("東"));
 }
 
@@ -244,7 +250,7 @@ TEST_F(SettingsFileTest, ValuesWithBlanksOrQuotesAtTheEndsReadBackUnchanged)
                          "a"),
           QStringLiteral("a\x1A")}) {
         SCOPED_TRACE(value.toStdString());
-        ASSERT_TRUE(settings.WriteSetting("USER", "PSWD", value));
+        ASSERT_EQ(Said(settings.WriteSetting("USER", "PSWD", value)), "");
         EXPECT_EQ(settings.ReadSetting("USER", "PSWD"), value);
     }
 }
@@ -271,22 +277,19 @@ TEST_F(SettingsFileTest, LineBreaksAndUnsafeNamesAreRefusedAndChangeNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        const SettingsWriteResult result = settings.WriteSetting(c.section, c.key, c.value);
-        EXPECT_FALSE(result);
-        EXPECT_FALSE(result.Error.isEmpty());
+        EXPECT_NE(Said(settings.WriteSetting(c.section, c.key, c.value)), "");
         EXPECT_EQ(Bytes(), QByteArray("[USER]\r\nIDNM=a\r\n"));
     }
-    const SettingsWriteResult emoji = settings.WriteSetting("USER", "IDNM", QStringLiteral("\U0001F600"));
-    EXPECT_FALSE(emoji);
+    EXPECT_NE(Said(settings.WriteSetting("USER", "IDNM", QStringLiteral("\U0001F600"))), "");
     EXPECT_EQ(Bytes(), QByteArray("[USER]\r\nIDNM=a\r\n"));
 }
 
 TEST_F(SettingsFileTest, RemoveDeletesOnlyThatLine)
 {
     SetBytes("[USER]\r\nIDNM=a\r\nPSWD=b\r\n[DBDRV]\r\nDBDRV=c\r\n");
-    ASSERT_TRUE(settings.RemoveSetting("user", "pswd"));
+    ASSERT_EQ(Said(settings.RemoveSetting("user", "pswd")), "");
     EXPECT_EQ(Bytes(), QByteArray("[USER]\r\nIDNM=a\r\n[DBDRV]\r\nDBDRV=c\r\n"));
-    ASSERT_TRUE(settings.RemoveSetting("USER", "PSWD")); // nothing to do
+    ASSERT_EQ(Said(settings.RemoveSetting("USER", "PSWD")), ""); // nothing to do
     EXPECT_EQ(Bytes(), QByteArray("[USER]\r\nIDNM=a\r\n[DBDRV]\r\nDBDRV=c\r\n"));
 }
 
@@ -298,10 +301,10 @@ TEST(SettingsFileFailure, FolderThatCannotHoldTheFileReportsTheReason)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     SettingsFile settings(notAFolder);
-    const SettingsWriteResult result = settings.WriteSetting("IPCHAKU", "IPCHAKU", "1");
-    EXPECT_FALSE(result);
+    const MaybeRefusal refused = settings.WriteSetting("IPCHAKU", "IPCHAKU", "1");
+    ASSERT_TRUE(refused);
     // The path as the system writes it (backslashes on Windows).
-    EXPECT_TRUE(result.Error.contains(QDir::toNativeSeparators(settings.Path()))) << result.Error.toStdString();
+    EXPECT_TRUE(refused->Message.contains(QDir::toNativeSeparators(settings.Path()))) << Said(refused);
     EXPECT_EQ(settings.ReadSetting("IPCHAKU", "IPCHAKU"), QString());
 }
 
@@ -310,7 +313,7 @@ TEST(SettingsFileFailure, UnreadableSettingsFileIsNotReplaced)
     QTemporaryDir dir;
     SettingsFile settings(dir.path());
     ASSERT_TRUE(QDir(dir.path()).mkdir(SettingsFile::FileName)); // a folder where the file should be
-    EXPECT_FALSE(settings.WriteSetting("IPCHAKU", "IPCHAKU", "1"));
+    EXPECT_NE(Said(settings.WriteSetting("IPCHAKU", "IPCHAKU", "1")), "");
     EXPECT_TRUE(QFileInfo(settings.Path()).isDir());
 }
 

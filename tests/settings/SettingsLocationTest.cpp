@@ -10,6 +10,7 @@
 
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLocation.h"
+#include "tests/common/RefusalText.h"
 
 namespace perumoa {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(SettingsLocationTest, ReadOnlyFolderSendsTheFileToTheUsersFolder)
 
     // The settings written there read back, and the program's folder stays empty.
     SettingsFile settings(installed.Folder);
-    ASSERT_TRUE(settings.WriteSetting("DBDRV", "DBDRV", QStringLiteral("/data/pat98/")));
+    ASSERT_EQ(Said(settings.WriteSetting("DBDRV", "DBDRV", QStringLiteral("/data/pat98/"))), "");
     EXPECT_EQ(SettingsFile(user).ReadSetting("DBDRV", "DBDRV"), QStringLiteral("/data/pat98/"));
     EXPECT_TRUE(QDir(program).isEmpty());
 }

@@ -32,7 +32,7 @@ void FillWindow(CardWindow& w, const QTemporaryDir& dir)
     OddsFixture race = StandardFixture(12, QStringLiteral("ジャパンカップ"));
     race.Odds[3].first = QStringLiteral("  0.0");
     ASSERT_TRUE(WriteOddsFile(dir.filePath(QStringLiteral("ZO-5XB.JRA")), MakeOddsFile(race)));
-    w.h.state.DataFolder = dir.path() + u'/';
+    w.h.state.Setup.DataFolder = dir.path() + u'/';
     w.h.window->ScanDataFolder();
     w.h.ChooseRace(Venue::Tokyo, 11);
     w.h.Answer({Answer::Ok});

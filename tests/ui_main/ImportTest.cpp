@@ -45,7 +45,7 @@ struct ImportTest : ::testing::Test {
     {
         ASSERT_TRUE(dir.isValid());
         h.window->PrepareInitialGrid();
-        h.state.DataFolder = dir.path() + QLatin1Char('/');
+        h.state.Setup.DataFolder = dir.path() + QLatin1Char('/');
     }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
@@ -380,7 +380,7 @@ TEST_F(ImportTest, ScanVenueAndRaceClicksEnableTheirButtonsAndTheOddsImport)
     EXPECT_EQ(h.HeadingText(Heading::RaceNumber), "第10レース");
 
     // A new scan of a folder without files: venues disabled, selections and the odds import kept.
-    h.state.DataFolder = dir.filePath(QStringLiteral("nothing/"));
+    h.state.Setup.DataFolder = dir.filePath(QStringLiteral("nothing/"));
     h.window->ScanDataFolder();
     for (const Venue venue : AllVenues)
         EXPECT_FALSE(h.VenueButton(venue)->isEnabled()) << static_cast<int>(venue);

@@ -30,7 +30,7 @@ void ImportTokyo11(CardWindow& w, const QTemporaryDir& dir)
 {
     ASSERT_TRUE(WriteOddsFile(dir.filePath(QStringLiteral("ZO-5XB.JRA")),
                               MakeOddsFile(StandardFixture(12, QStringLiteral("ジャパンカップ")))));
-    w.h.state.DataFolder = dir.path() + u'/';
+    w.h.state.Setup.DataFolder = dir.path() + u'/';
     w.h.window->ScanDataFolder();
     w.h.ChooseRace(Venue::Tokyo, 11);
     w.h.Answer({Answer::Ok});
@@ -117,7 +117,7 @@ TEST(RaceInfo, SetsTheHeadingOfATypedRaceShownSavedAndReadBack)
 {
     QTemporaryDir dir;
     CardWindow w;
-    w.h.state.RaceDay = QDate(2026, 12, 12); // chosen in the start-up calendar
+    w.h.state.Setup.RaceDay = QDate(2026, 12, 12); // chosen in the start-up calendar
     w.h.dialogs.onRun = [](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("レース情報"));
         EXPECT_EQ(Field<QDateEdit>(dialog, RaceInfoNames::Day)->date(), QDate(2026, 12, 12));
@@ -154,7 +154,7 @@ TEST(RaceInfo, SetsTheHeadingOfATypedRaceShownSavedAndReadBack)
     EXPECT_EQ(heading[QStringLiteral("Venue")].toString(), QStringLiteral("中山"));
     EXPECT_EQ(heading[QStringLiteral("Race")].toInt(), 3);
     CardWindow second;
-    second.h.state.RaceDay = QDate(2027, 1, 5);
+    second.h.state.Setup.RaceDay = QDate(2027, 1, 5);
     second.files.openPath = path;
     second.Menu(&MainMenuActions::OpenCard);
     EXPECT_EQ(second.h.CardSnapshot(), w.h.CardSnapshot());

@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     test::WriteOddsFile(folder.filePath(QStringLiteral("ZO-5XB.JRA")), test::MakeOddsFile(race));
 
     SharedState state;
-    state.DataFolder = folder.path() + QLatin1Char('/');
+    state.Setup.DataFolder = folder.path() + QLatin1Char('/');
     test::FakeMessageBoxes boxes;
     boxes.answers.push_back(MessageBoxes::Answer::Ok);
     GrabbingRunner sheet(out);

@@ -27,6 +27,7 @@
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 #include "services/Clock.h"
+#include "tests/common/RefusalText.h"
 #include "tests/common/WorkedExample.h"
 #include "tests/record/RecordFixture.h"
 #include "tests/ui_main/MainWindowHarness.h"
@@ -50,7 +51,7 @@ public:
 
 class TempRecord {
 public:
-    TempRecord() : store(dir.filePath(QStringLiteral("record.sqlite"))) { EXPECT_TRUE(store.Open().Ok); }
+    TempRecord() : store(dir.filePath(QStringLiteral("record.sqlite"))) { EXPECT_TRUE(store.Open().Ok()); }
     QTemporaryDir dir;
     RecordStore store;
 };
@@ -143,8 +144,8 @@ TEST_F(RecordingTest, AForecastAfterTheResultReplacesTheRecordedOneOnlyWhenTheUs
     Forecast();
     ASSERT_EQ(store.List().size(), 1u);
     const qint64 id = store.List()[0].Id;
-    ASSERT_EQ(store.SetOutcome(id, RaceOutcome{{1, 4, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}}),
-              QString());
+    ASSERT_EQ(Said(store.SetOutcome(id, RaceOutcome{{1, 4, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}})),
+              "");
     const auto judged = [this] { return FiguresOf(store.Judged()).Totals.Return; };
     const std::int64_t before = judged();
 
@@ -197,7 +198,7 @@ struct ResultEntryTest : ::testing::Test, TempRecord {
             RecordedRace r = MakeRecordedRace(
                 date, RaceHeading{"東京", static_cast<std::int16_t>(race), "ジャパンカップ"}, 8, CardCells{},
                 picks);
-            ASSERT_EQ(store.Record(r), QString());
+            ASSERT_EQ(Said(store.Record(r)), "");
         }
     }
 };
@@ -277,8 +278,8 @@ TEST_F(ResultEntryTest, BadInputIsToldInJapaneseAndNothingStored)
 TEST_F(ResultEntryTest, AResultIsClearedAndARaceDeletedOnlyAfterTheQuestion)
 {
     const qint64 newest = store.List()[0].Id;
-    ASSERT_EQ(store.SetOutcome(newest, RaceOutcome{{1, 4, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}}),
-              QString());
+    ASSERT_EQ(
+        Said(store.SetOutcome(newest, RaceOutcome{{1, 4, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}})), "");
     ResultEntryDialog dialog(store, boxes);
     QTableWidget* list = dialog.RaceList();
     list->selectRow(1);
@@ -324,7 +325,7 @@ void RecordSeason(RecordStore& store, int races)
                                             race.Heading, race.RunnerCount, race.Cells, forecast.Result));
         outcomes.push_back(race.Outcome);
     }
-    ASSERT_EQ(store.RecordMany(recorded, outcomes), QString());
+    ASSERT_EQ(Said(store.RecordMany(recorded, outcomes)), "");
 }
 
 struct StatsTest : ::testing::Test, TempRecord {

@@ -12,6 +12,7 @@
 #include "tests/common/DropFiles.h"
 #include "tests/common/FakeFileDialogs.h"
 #include "tests/common/FakeMessageBoxes.h"
+#include "tests/common/RefusalText.h"
 #include "tests/formats/PageFixtures.h"
 #include "tests/record/RecordFixture.h"
 #include "ui/record/ResultEntryDialog.h"
@@ -28,11 +29,11 @@ struct ResultPageTest : ::testing::Test, RecordFixture {
 
     void SetUp() override
     {
-        ASSERT_TRUE(store.Open().Ok);
+        ASSERT_TRUE(store.Open().Ok());
         for (const int race : {10, 11}) { // 中山 on the fixture pages' day, nine runners
             RecordedRace recorded = ExampleRace(QStringLiteral("2026-12-13"), QStringLiteral("中山"), race);
             recorded.RunnerCount = 9;
-            ASSERT_EQ(store.Record(recorded), QString());
+            ASSERT_EQ(Said(store.Record(recorded)), "");
         }
     }
     // Selects the race of that number in the list.

@@ -8,10 +8,10 @@
 #include <QTest>
 
 #include "tests/common/Offscreen.h"
-#include "tests/ui_startup/StartupTestSupport.h"
-#include "ui/startup/AboutBox.h"
-#include "ui/startup/FolderChooser.h"
-#include "ui/startup/SettingsDialog.h"
+#include "tests/ui_settings/StartupTestSupport.h"
+#include "ui/settings/AboutBox.h"
+#include "ui/settings/FolderChooser.h"
+#include "ui/settings/SettingsDialog.h"
 #include "ui/startup/SplashWindow.h"
 #include "ui/startup/StartupDialog.h"
 

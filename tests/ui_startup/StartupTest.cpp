@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTreeView>
 
-#include "tests/ui_startup/StartupTestSupport.h"
-#include "ui/startup/FolderChooser.h"
+#include "tests/ui_settings/StartupTestSupport.h"
+#include "ui/settings/FolderChooser.h"
 #include "ui/startup/StartupDialog.h"
 #include "ui/startup/StartupSequence.h"
 
@@ -94,10 +94,10 @@ TEST_P(StartupChoice, ScansOnlyWhenPatDataIsUsed)
     const QString stored = StoreDataFolder(QStringLiteral("pat"));
     OnModal(ObjectName::StartupDialog(), GetParam().act);
     EXPECT_EQ(Run(), StartupResult::Continue);
-    EXPECT_EQ(world.state.PatDataMode, GetParam().expectMode);
+    EXPECT_EQ(world.setup.PatDataMode, GetParam().expectMode);
     EXPECT_EQ(world.window.scans, GetParam().expectScans);
     EXPECT_EQ(world.window.prepares, 1);
-    EXPECT_EQ(world.state.DataFolder, stored);
+    EXPECT_EQ(world.setup.DataFolder, stored);
     if (GetParam().expectScans) {
         EXPECT_EQ(world.window.folderAtScan, stored);
     }
@@ -161,7 +161,7 @@ TEST_F(StartupDialogTest, LoadShowsTodayAndTheStoredFolder)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("PATデータ確認"));
     EXPECT_EQ(Calendar(dialog)->selectedDate(), QDate(2027, 1, 1));
     EXPECT_EQ(FolderShown(&dialog), QStringLiteral("D:\\PAT98\\データ\\"));
-    EXPECT_EQ(world.state.DataFolder, QStringLiteral("D:\\PAT98\\データ\\"));
+    EXPECT_EQ(world.setup.DataFolder, QStringLiteral("D:\\PAT98\\データ\\"));
     EXPECT_EQ(Button(&dialog, StartupButton::UseData)->toolTip(), QStringLiteral("PATデータのある方"));
     EXPECT_EQ(Button(&dialog, StartupButton::NoData)->toolTip(),
               QStringLiteral("PATデータの無い方　又は　使用しない方"));
@@ -177,7 +177,7 @@ TEST_F(StartupDialogTest, TheDayChosenInTheCalendarIsTheRaceDayTodayUnlessAnothe
 {
     world.clock.today = QDate(2027, 1, 1);
     StartupDialog dialog(world.Context(), world.clock);
-    EXPECT_EQ(world.state.RaceDay, QDate(2027, 1, 1));
+    EXPECT_EQ(world.setup.RaceDay, QDate(2027, 1, 1));
 
     // The user moves the calendar's choice on by a day with the arrow key, and back by a week.
     dialog.show();
@@ -185,17 +185,17 @@ TEST_F(StartupDialogTest, TheDayChosenInTheCalendarIsTheRaceDayTodayUnlessAnothe
     ASSERT_NE(days, nullptr);
     days->setFocus();
     QTest::keyClick(days, Qt::Key_Right);
-    EXPECT_EQ(world.state.RaceDay, QDate(2027, 1, 2));
+    EXPECT_EQ(world.setup.RaceDay, QDate(2027, 1, 2));
     QTest::keyClick(days, Qt::Key_Up);
-    EXPECT_EQ(world.state.RaceDay, QDate(2026, 12, 26));
+    EXPECT_EQ(world.setup.RaceDay, QDate(2026, 12, 26));
 }
 
 TEST_F(StartupDialogTest, WithoutSettingsFileTheFolderIsEmpty)
 {
-    world.state.DataFolder = QStringLiteral("left over");
+    world.setup.DataFolder = QStringLiteral("left over");
     StartupDialog dialog(world.Context(), world.clock);
     EXPECT_TRUE(FolderShown(&dialog).isEmpty());
-    EXPECT_TRUE(world.state.DataFolder.isEmpty());
+    EXPECT_TRUE(world.setup.DataFolder.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(world.settings.Path()));
 }
 
@@ -229,17 +229,17 @@ TEST_F(StartupDialogTest, EnterOnTheCalendarEndsTheProgram)
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(dialog.Result(), Outcome::Quit);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(world.state.PatDataMode, 0);
+    EXPECT_EQ(world.setup.PatDataMode, 0);
 }
 
 TEST_F(StartupDialogTest, CloseBoxKeepsTheModeAsItWas)
 {
-    world.state.PatDataMode = 1;
+    world.setup.PatDataMode = 1;
     StartupDialog dialog(world.Context(), world.clock);
     dialog.show();
     dialog.close();
     EXPECT_EQ(dialog.Result(), Outcome::Closed);
-    EXPECT_EQ(world.state.PatDataMode, 1);
+    EXPECT_EQ(world.setup.PatDataMode, 1);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "services/MemberAccount.h"
 #include "settings/SettingsFile.h"
 #include "tests/common/FakeMessageBoxes.h"
+#include "tests/common/RefusalText.h"
 #include "tests/services/QStringPrinter.h"
 #include "tests/services/ServiceFakes.h"
 
@@ -33,7 +34,7 @@ protected:
     }
     void Put(const char* key, const QString& value)
     {
-        ASSERT_TRUE(settings.WriteSetting(QStringLiteral("USER"), QString::fromLatin1(key), value));
+        ASSERT_EQ(Said(settings.WriteSetting(QStringLiteral("USER"), QString::fromLatin1(key), value)), "");
     }
     QByteArray FileBytes() const
     {

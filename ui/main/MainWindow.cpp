@@ -189,7 +189,7 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     status->addPermanentWidget(cardName);
     setStatusBar(status);
 
-    d->import = new ImportCommand(*this, state.DataFolder, boxes, *d->selector, *d->runners, *d->grid,
+    d->import = new ImportCommand(*this, state.Setup.DataFolder, boxes, *d->selector, *d->runners, *d->grid,
                                   [this]() -> DialogRunner& { return *d->runner; });
     connect(d->import, &ImportCommand::RaceRead, this, &MainWindow::TakeRaceRead);
 
@@ -273,7 +273,7 @@ void MainWindow::PrepareInitialGrid()
 
 void MainWindow::ScanDataFolder()
 {
-    perumoa::ScanDataFolder(d->state.DataFolder, d->state.Availability);
+    perumoa::ScanDataFolder(d->state.Setup.DataFolder, d->state.Availability);
     d->selector->EnableVenues();
 }
 
@@ -344,7 +344,7 @@ void MainWindow::ShowCard(const CardDocument& card)
 
 void MainWindow::EditRaceInfo()
 {
-    const QDate day = d->state.RaceDay.isValid() ? d->state.RaceDay : QDate::currentDate();
+    const QDate day = d->state.Setup.RaceDay.isValid() ? d->state.Setup.RaceDay : QDate::currentDate();
     RaceInfoDialog dialog(d->state.Heading, day, this);
     if (d->runner->Run(dialog) != QDialog::Accepted)
         return;

@@ -31,7 +31,7 @@ public:
     // RunnerCount 8) and, while the 前3走 depth is down, every figure cell of rows 1 to 18 enabled.
     void PrepareInitialGrid();
 
-    // Scans state.DataFolder into state.Availability and enables the venue buttons that have files.
+    // Scans state.Setup.DataFolder into state.Availability and enables the venue buttons that have files.
     void ScanDataFolder();
 
     // The figure headings of both grid blocks and the clear-figures button in the wording of the

@@ -31,8 +31,7 @@ void ForecastRecorder::Record(const CardCells& cells, const RaceHeading& heading
             return; // what was recorded stays
         done = m_store.Record(race, KeptForecast::Replace);
     }
-    const QString failed = done.Failed;
-    if (failed.isEmpty()) {
+    if (!done.Failed) {
         emit Recorded(race.Id);
         return;
     }
@@ -40,7 +39,7 @@ void ForecastRecorder::Record(const CardCells& cells, const RaceHeading& heading
         return;
     m_failureTold = true;
     // Told once the sheet is up, so the forecast is never held up by it.
-    QTimer::singleShot(0, this, [this, failed] {
+    QTimer::singleShot(0, this, [this, failed = done.Failed->Message] {
         m_boxes.Warning(QApplication::activeModalWidget(),
                         failed + QStringLiteral("\n（この知らせは一度だけ出ます）"), AppTitle());
     });

@@ -20,18 +20,17 @@ std::optional<RecordedRace> RaceToMend(QWidget* parent, const RecordStore& store
 {
     RecordRead<std::optional<RecordedRace>> race = store.Load(raceId);
     if (!race.Ok())
-        boxes.Warning(parent, race.Failed, title);
+        boxes.Warning(parent, race.Failed->Message, title);
     return race; // moved: the record read gives up its race
 }
 
 bool AskAndDo(QWidget* parent, MessageBoxes& boxes, const QString& question, const QString& title,
-              const std::function<QString()>& change)
+              const std::function<MaybeRefusal()>& change)
 {
     if (boxes.Question(parent, question, title) != MessageBoxes::Answer::Ok)
         return false;
-    const QString failed = change();
-    if (!failed.isEmpty()) {
-        boxes.Warning(parent, failed, title);
+    if (const MaybeRefusal failed = change()) {
+        boxes.Warning(parent, failed->Message, title);
         return false;
     }
     return true;

@@ -115,8 +115,8 @@ void ResultEntryDialog::Reload()
     const RecordRead<std::vector<RecordSummary>> rows = m_store.List();
     m_list->setRowCount(static_cast<int>(rows.size()));
     if (!rows.Ok()) {
-        m_selected->setText(rows.Failed);
-        m_boxes.Warning(this, rows.Failed, Title());
+        m_selected->setText(rows.Failed->Message);
+        m_boxes.Warning(this, rows.Failed->Message, Title());
         return;
     }
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -154,8 +154,8 @@ void ResultEntryDialog::ShowSelected()
     }
     const RecordRead<std::optional<RecordedRace>> race = m_store.Load(RaceId(row));
     if (!race.Ok()) {
-        m_selected->setText(race.Failed);
-        m_boxes.Warning(this, race.Failed, Title());
+        m_selected->setText(race.Failed->Message);
+        m_boxes.Warning(this, race.Failed->Message, Title());
         return;
     }
     if (!race)
@@ -190,7 +190,8 @@ bool ResultEntryDialog::TakeResultsPage(const QString& path)
     }
     const RecordRead<std::optional<RecordedRace>> race = m_store.Load(RaceId(row));
     if (!race.Ok() || !race) {
-        m_boxes.Warning(this, race.Ok() ? QStringLiteral("レースが記録にありません。") : race.Failed, Title());
+        m_boxes.Warning(this, race.Ok() ? QStringLiteral("レースが記録にありません。") : race.Failed->Message,
+                        Title());
         return false;
     }
     formats::ResultsPage page;
@@ -227,9 +228,8 @@ bool ResultEntryDialog::StoreResult()
         m_boxes.Warning(this, refused->Message, Title());
         return false;
     }
-    const QString refused = m_store.SetOutcome(RaceId(row), outcome);
-    if (!refused.isEmpty()) {
-        m_boxes.Warning(this, refused, Title());
+    if (const MaybeRefusal refused = m_store.SetOutcome(RaceId(row), outcome)) {
+        m_boxes.Warning(this, refused->Message, Title());
         return false;
     }
     m_list->item(row, ResultColumn)->setText(QStringLiteral("済"));

@@ -230,7 +230,7 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     connect(m_clearButton, &QPushButton::clicked, this, &StatsDialog::ClearResult);
     connect(m_deleteButton, &QPushButton::clicked, this, &StatsDialog::DeleteRace);
     if (!venues.Ok())
-        m_boxes.Warning(this, venues.Failed, windowTitle());
+        m_boxes.Warning(this, venues.Failed->Message, windowTitle());
     Recount();
 }
 
@@ -253,7 +253,7 @@ void StatsDialog::Recount()
     if (m_venue->currentIndex() > 0)
         filter.Venue = m_venue->currentText();
     RecordRead<std::vector<JudgedRow>> read = m_store.Judged(filter);
-    const QString failed = read.Failed;
+    const MaybeRefusal failed = read.Failed;
     m_rows = std::move(read);
     m_figures = FiguresOf(m_rows);
     std::vector<RaceJudgement> judged;
@@ -263,9 +263,9 @@ void StatsDialog::Recount()
     m_model->Reset(std::move(judged));
     ShowTotals();
     ShowCharts();
-    if (!failed.isEmpty()) { // never shown as a record of no races
-        m_totals->setText(failed.toHtmlEscaped());
-        m_boxes.Warning(this, failed, windowTitle());
+    if (failed) { // never shown as a record of no races
+        m_totals->setText(failed->Message.toHtmlEscaped());
+        m_boxes.Warning(this, failed->Message, windowTitle());
     }
 }
 
@@ -328,7 +328,7 @@ void StatsDialog::OpenRace(int row)
         return;
     const RecordRead<std::optional<RecordedRace>> race = m_store.Load(m_rows[static_cast<std::size_t>(row)].Id);
     if (!race.Ok()) {
-        m_boxes.Warning(this, race.Failed, windowTitle());
+        m_boxes.Warning(this, race.Failed->Message, windowTitle());
         return;
     }
     if (!race)

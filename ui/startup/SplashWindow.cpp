@@ -10,10 +10,10 @@
 
 #include "services/Clock.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/DialogLook.h"
 #include "ui/common/Look.h"
+#include "ui/common/ProgramVersion.h"
 #include "ui/common/Texts.h"
-#include "ui/startup/DialogLook.h"
-#include "ui/startup/ProgramVersion.h"
 
 namespace perumoa {
 

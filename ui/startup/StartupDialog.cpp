@@ -14,12 +14,12 @@
 
 #include "services/Clock.h"
 #include "settings/ProgramSettings.h"
+#include "ui/common/DialogLook.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
+#include "ui/common/RaceDaySetup.h"
 #include "ui/common/Widgets.h"
-#include "ui/main/SharedState.h"
-#include "ui/startup/DialogLook.h"
-#include "ui/startup/FolderChooser.h"
+#include "ui/settings/FolderChooser.h"
 
 namespace perumoa {
 namespace {
@@ -132,20 +132,20 @@ StartupDialog::StartupDialog(DialogContext context, Clock& clock, QWidget* paren
     // Load: today's date and the folder stored in the file. The day chosen is the day of the races
     // typed in the main window.
     calendar->setSelectedDate(clock.Today());
-    m_context.State.RaceDay = calendar->selectedDate();
+    m_context.Setup.RaceDay = calendar->selectedDate();
     connect(calendar, &QCalendarWidget::selectionChanged, this,
-            [this, calendar] { m_context.State.RaceDay = calendar->selectedDate(); });
-    m_context.State.DataFolder = ProgramSettings(m_context.Settings).DataFolder();
-    m_folder->setText(m_context.State.DataFolder);
+            [this, calendar] { m_context.Setup.RaceDay = calendar->selectedDate(); });
+    m_context.Setup.DataFolder = ProgramSettings(m_context.Settings).DataFolder();
+    m_folder->setText(m_context.Setup.DataFolder);
 }
 
 void StartupDialog::Finish(Outcome outcome)
 {
     m_outcome = outcome;
     if (outcome == Outcome::UseData)
-        m_context.State.PatDataMode = 1;
+        m_context.Setup.PatDataMode = 1;
     else if (outcome == Outcome::NoData)
-        m_context.State.PatDataMode = 0;
+        m_context.Setup.PatDataMode = 0;
     done(outcome == Outcome::Quit ? QDialog::Rejected : QDialog::Accepted);
 }
 
@@ -179,7 +179,7 @@ void StartupDialog::ChangeFolder()
 {
     FolderChooser chooser(m_context, this);
     if (m_context.Dialogs.Run(chooser) == QDialog::Accepted)
-        m_folder->setText(m_context.State.DataFolder);
+        m_folder->setText(m_context.Setup.DataFolder);
 }
 
 } // namespace perumoa

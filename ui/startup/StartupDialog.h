@@ -2,7 +2,7 @@
 // The start-up dialog "PATデータ確認": whether PAT98 data is to be used, and its folder.
 #include <QDialog>
 
-#include "ui/startup/DialogContext.h"
+#include "ui/settings/DialogContext.h"
 
 class QLabel;
 class QPushButton;

@@ -2,8 +2,8 @@
 
 #include "settings/ProgramSettings.h"
 #include "ui/common/DialogRunner.h"
-#include "ui/main/SharedState.h"
-#include "ui/startup/MainWindowLink.h"
+#include "ui/common/RaceDaySetup.h"
+#include "ui/settings/MainWindowLink.h"
 #include "ui/startup/SplashWindow.h"
 #include "ui/startup/StartupDialog.h"
 
@@ -26,8 +26,8 @@ StartupResult RunStartup(DialogContext context, Clock& clock, MainWindowLink& wi
     }
 
     // Read again: a folder chosen in the dialog is the one that counts.
-    context.State.DataFolder = ProgramSettings(context.Settings).DataFolder();
-    if (context.State.PatDataMode == 1)
+    context.Setup.DataFolder = ProgramSettings(context.Settings).DataFolder();
+    if (context.Setup.PatDataMode == 1)
         window.ScanDataFolder();
     window.PrepareInitialGrid();
     return StartupResult::Continue;

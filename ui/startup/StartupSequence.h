@@ -1,7 +1,7 @@
 #pragma once
 // From the launch to a main window ready for input: splash, the PAT98 question, the data folder,
 // the start-up scan and the race card's first state.
-#include "ui/startup/DialogContext.h"
+#include "ui/settings/DialogContext.h"
 
 namespace perumoa {
 

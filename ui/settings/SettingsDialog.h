@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "engine/RaceCard.h"
-#include "ui/startup/DialogContext.h"
+#include "ui/settings/DialogContext.h"
 
 class QLabel;
 class QRadioButton;

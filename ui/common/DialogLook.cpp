@@ -1,4 +1,4 @@
-#include "ui/startup/DialogLook.h"
+#include "ui/common/DialogLook.h"
 
 #include <QDialog>
 #include <QLabel>

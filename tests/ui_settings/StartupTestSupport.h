@@ -18,9 +18,9 @@
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/ModalDialog.h"
 #include "ui/common/DialogRunner.h"
-#include "ui/main/SharedState.h"
-#include "ui/startup/DialogContext.h"
-#include "ui/startup/MainWindowLink.h"
+#include "ui/common/RaceDaySetup.h"
+#include "ui/settings/DialogContext.h"
+#include "ui/settings/MainWindowLink.h"
 
 namespace perumoa::test {
 
@@ -56,31 +56,31 @@ public:
     int prepares = 0;
     std::vector<FigureKind> captions;
     QString folderAtScan; // DataFolder when the last scan ran
-    const SharedState* state = nullptr;
+    const RaceDaySetup* setup = nullptr;
 
     QWidget* Window() override { return nullptr; }
     void PrepareInitialGrid() override { ++prepares; }
     void ScanDataFolder() override
     {
         ++scans;
-        if (state)
-            folderAtScan = state->DataFolder;
+        if (setup)
+            folderAtScan = setup->DataFolder;
     }
     void ApplyFigureKindCaptions(FigureKind kind) override { captions.push_back(kind); }
 };
 
-// A program folder with its settings file, the shared state and the boxes.
+// A program folder with its settings file, the race day set-up and the boxes.
 struct StartupWorld {
     QTemporaryDir programFolder;
     SettingsFile settings{programFolder.path()};
-    SharedState state;
+    RaceDaySetup setup;
     FakeMessageBoxes boxes;
     FakeClock clock;
     FakeMainWindow window;
 
-    StartupWorld() { window.state = &state; }
+    StartupWorld() { window.setup = &setup; }
     ModalDialogRunner dialogs; // the real one: the tests answer the dialogs with OnModal
-    DialogContext Context() { return {state, settings, boxes, dialogs}; }
+    DialogContext Context() { return {setup, settings, boxes, dialogs}; }
     QString Read(const QString& key) const { return settings.ReadSetting(key, key); }
     void Write(const QString& key, const QString& value) { settings.WriteSetting(key, key, value); }
 };
@@ -121,6 +121,14 @@ T* Control(const QWidget* window, const QString& name)
     EXPECT_NE(found, nullptr) << name.toStdString();
     return found;
 }
+
+// The text of the label `name` of `window`; "<missing>" when there is none.
+QString LabelText(QWidget* window, const char* name);
+
+// Qt's application display name, once set, is appended by the window system to every caption
+// that does not end with it (" — タルト君のペルモア！！！" after "設定"). The splash and the about
+// box show the application title but leave the display name unset: it stays the program name.
+void ExpectNoDisplayName();
 
 // Presses `button` on the start-up dialog once it is up.
 void PressOnStartup(StartupButton button);

@@ -1,4 +1,4 @@
-#include "ui/startup/AboutBox.h"
+#include "ui/settings/AboutBox.h"
 
 #include <tuple>
 
@@ -11,12 +11,12 @@
 #include "services/Config.h"
 #include "services/SystemInfo.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/DialogLook.h"
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/ProgramVersion.h"
 #include "ui/common/Texts.h"
 #include "ui/common/Widgets.h"
-#include "ui/startup/DialogLook.h"
-#include "ui/startup/ProgramVersion.h"
 
 namespace perumoa {
 namespace {

@@ -1,15 +1,15 @@
 #pragma once
-// What the start-up dialogs share: the program-wide variables, the settings file, the boxes and
-// the runner that shows every dialog they open.
+// What the start-up and settings dialogs share: the race day set-up they fill, the settings file,
+// the boxes and the runner that shows every dialog they open.
 namespace perumoa {
 
-struct SharedState;
+struct RaceDaySetup;
 class SettingsFile;
 class MessageBoxes;
 class DialogRunner;
 
 struct DialogContext {
-    SharedState& State;
+    RaceDaySetup& Setup;
     SettingsFile& Settings;
     MessageBoxes& Boxes;
     DialogRunner& Dialogs;

@@ -1,12 +1,12 @@
-#include "ui/startup/MenuHandlers.h"
+#include "ui/settings/MenuHandlers.h"
 
 #include <QAction>
 
 #include "settings/SettingsFile.h"
 #include "ui/common/DialogRunner.h"
-#include "ui/startup/AboutBox.h"
-#include "ui/startup/MainWindowLink.h"
-#include "ui/startup/SettingsDialog.h"
+#include "ui/settings/AboutBox.h"
+#include "ui/settings/MainWindowLink.h"
+#include "ui/settings/SettingsDialog.h"
 
 namespace perumoa {
 

@@ -1,8 +1,9 @@
-#include "tests/ui_startup/StartupTestSupport.h"
+#include "tests/ui_settings/StartupTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,7 +13,7 @@
 
 #include "settings/ProgramSettings.h"
 #include "tests/common/ObjectNames.h"
-#include "ui/startup/FolderChooser.h"
+#include "ui/settings/FolderChooser.h"
 
 namespace perumoa::test {
 
@@ -47,6 +48,18 @@ QString AboutSystemInfo() { return QStringLiteral("cmdSysInfo"); }
 QString AboutSettingsFile() { return QStringLiteral("lblSettings"); }
 
 } // namespace ObjectName
+
+QString LabelText(QWidget* window, const char* name)
+{
+    auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
+void ExpectNoDisplayName()
+{
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_NE(QGuiApplication::applicationDisplayName(), QStringLiteral("タルト君のペルモア！！！"));
+}
 
 void PressOnStartup(StartupButton button)
 {

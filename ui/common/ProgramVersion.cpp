@@ -1,4 +1,4 @@
-#include "ui/startup/ProgramVersion.h"
+#include "ui/common/ProgramVersion.h"
 
 #include "perumoa/BuildFacts.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's menu items that open the settings dialog and the about box.
-#include "ui/startup/DialogContext.h"
+#include "ui/settings/DialogContext.h"
 
 class QAction;
 

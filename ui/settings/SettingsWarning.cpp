@@ -1,4 +1,4 @@
-#include "ui/startup/SettingsWarning.h"
+#include "ui/settings/SettingsWarning.h"
 
 #include <QDir>
 
@@ -8,15 +8,15 @@
 
 namespace perumoa {
 
-bool WarnIfNotWritten(const SettingsWriteResult& result, const ProgramSettings& settings, MessageBoxes& boxes,
+bool WarnIfNotWritten(const MaybeRefusal& refused, const ProgramSettings& settings, MessageBoxes& boxes,
                       QWidget* parent)
 {
-    if (result)
+    if (!refused)
         return true;
     boxes.Warning(parent,
                   QStringLiteral("設定ファイルに書き込めませんでした。\n%1\n\n%2\n\n"
                                  "選んだ設定は、今回の起動の間だけ使われます。")
-                      .arg(QDir::toNativeSeparators(settings.Path()), result.Error),
+                      .arg(QDir::toNativeSeparators(settings.Path()), refused->Message),
                   AppTitle());
     return false;
 }

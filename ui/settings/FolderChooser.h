@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QModelIndex>
 
-#include "ui/startup/DialogContext.h"
-#include "ui/startup/Drives.h"
+#include "ui/settings/DialogContext.h"
+#include "ui/settings/Drives.h"
 
 class QComboBox;
 class QFileSystemModel;

@@ -1,4 +1,4 @@
-#include "ui/startup/Drives.h"
+#include "ui/settings/Drives.h"
 
 #include <algorithm>
 

@@ -11,10 +11,10 @@
 #include <QTest>
 #include <QTreeView>
 
-#include "tests/ui_startup/StartupTestSupport.h"
-#include "ui/startup/Drives.h"
-#include "ui/startup/FolderChooser.h"
-#include "ui/startup/SettingsDialog.h"
+#include "tests/ui_settings/StartupTestSupport.h"
+#include "ui/settings/Drives.h"
+#include "ui/settings/FolderChooser.h"
+#include "ui/settings/SettingsDialog.h"
 
 namespace perumoa {
 namespace {
@@ -62,7 +62,7 @@ class SettingsDialogLoad : public SettingsDialogTest, public ::testing::WithPara
 
 TEST_P(SettingsDialogLoad, SelectsTheStoredKindAndAppliesItsCaptions)
 {
-    world.state.DataFolder = QStringLiteral("E:\\PAT\\");
+    world.setup.DataFolder = QStringLiteral("E:\\PAT\\");
     world.Write(QStringLiteral("DBDRV"), QStringLiteral("F:\\elsewhere\\"));
     if (GetParam().stored)
         world.Write(QStringLiteral("IPCHAKU"), *GetParam().stored);
@@ -115,7 +115,7 @@ TEST_F(SettingsDialogTest, OkStoresTheKindAndScansWhateverTheMode)
 {
     for (const auto& [kind, value] :
          {std::pair{FigureKind::FinishingPosition, "0"}, std::pair{FigureKind::PopularityRank, "1"}}) {
-        world.state.PatDataMode = 0;
+        world.setup.PatDataMode = 0;
         SettingsDialog dialog(world.Context(), world.window);
         dialog.show();
         Choose(dialog, kind);
@@ -131,7 +131,7 @@ TEST_F(SettingsDialogTest, FailedWriteWarnsWithFileAndReasonAndTheChoiceStillHol
 {
     test::StartupWorld unwritable;
     SettingsFile settings(test::UnwritableFolder(unwritable.programFolder));
-    DialogContext context{world.state, settings, world.boxes, world.dialogs};
+    DialogContext context{world.setup, settings, world.boxes, world.dialogs};
     SettingsDialog dialog(context, world.window);
     dialog.show();
     Choose(dialog, FigureKind::FinishingPosition);
@@ -151,7 +151,7 @@ TEST_F(SettingsDialogTest, FailedWriteWarnsWithFileAndReasonAndTheChoiceStillHol
 TEST_F(SettingsDialogTest, FolderChosenThroughChangeIsStoredEvenWhenCancelled)
 {
     test::CurrentFolder current(world.programFolder.path());
-    world.state.DataFolder = QStringLiteral("C:\\PAT\\");
+    world.setup.DataFolder = QStringLiteral("C:\\PAT\\");
     SettingsDialog dialog(world.Context(), world.window);
     dialog.show();
     OnModal(ObjectName::FolderChooser(), [](QWidget* chooser) { test::PressChooserOk(*chooser); });
@@ -159,7 +159,7 @@ TEST_F(SettingsDialogTest, FolderChosenThroughChangeIsStoredEvenWhenCancelled)
     const QString stored = FolderChooser::StoredForm(QDir::currentPath());
     EXPECT_EQ(FolderShown(dialog), stored);
     Press(dialog, SettingsButton::Cancel);
-    EXPECT_EQ(world.state.DataFolder, stored);
+    EXPECT_EQ(world.setup.DataFolder, stored);
     EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), stored);
     EXPECT_EQ(world.window.scans, 0);
 }
@@ -192,7 +192,7 @@ TEST_F(FolderChooserTest, OkWithoutTouchingTheListsStoresTheCurrentFolder)
 
     const QString expected = QDir::toNativeSeparators(QDir::currentPath()) + QDir::separator();
     EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), expected);
-    EXPECT_EQ(world.state.DataFolder, expected);
+    EXPECT_EQ(world.setup.DataFolder, expected);
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
 }
 
@@ -264,12 +264,12 @@ TEST_F(FolderChooserTest, RootOfADriveEndsInTwoSeparators)
 TEST_F(FolderChooserTest, CloseBoxStoresNothing)
 {
     test::CurrentFolder current(Make(QStringLiteral("current")));
-    world.state.DataFolder = QStringLiteral("C:\\PAT\\");
+    world.setup.DataFolder = QStringLiteral("C:\\PAT\\");
     FolderChooser chooser(world.Context());
     chooser.show();
     chooser.close();
     EXPECT_EQ(chooser.result(), QDialog::Rejected);
-    EXPECT_EQ(world.state.DataFolder, QStringLiteral("C:\\PAT\\"));
+    EXPECT_EQ(world.setup.DataFolder, QStringLiteral("C:\\PAT\\"));
     EXPECT_TRUE(world.Read(QStringLiteral("DBDRV")).isEmpty());
 }
 
@@ -370,14 +370,14 @@ TEST_F(FolderChooserTest, FailedWriteWarnsButTheFolderHoldsForThisRun)
     const QString here = Make(QStringLiteral("current"));
     test::CurrentFolder current(here);
     SettingsFile settings(test::UnwritableFolder(world.programFolder));
-    DialogContext context{world.state, settings, world.boxes, world.dialogs};
+    DialogContext context{world.setup, settings, world.boxes, world.dialogs};
     FolderChooser chooser(context);
     chooser.show();
     test::PressChooserOk(chooser);
     ASSERT_EQ(world.boxes.shown.size(), 1u);
     EXPECT_EQ(world.boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
     EXPECT_TRUE(world.boxes.shown[0].text.contains(QDir::toNativeSeparators(settings.Path())));
-    EXPECT_EQ(world.state.DataFolder, FolderChooser::StoredForm(here));
+    EXPECT_EQ(world.setup.DataFolder, FolderChooser::StoredForm(here));
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/startup/SettingsDialog.h"
+#include "ui/settings/SettingsDialog.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,14 +10,14 @@
 #include <QVBoxLayout>
 
 #include "settings/ProgramSettings.h"
+#include "ui/common/DialogLook.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
+#include "ui/common/RaceDaySetup.h"
 #include "ui/common/Widgets.h"
-#include "ui/main/SharedState.h"
-#include "ui/startup/DialogLook.h"
-#include "ui/startup/FolderChooser.h"
-#include "ui/startup/MainWindowLink.h"
-#include "ui/startup/SettingsWarning.h"
+#include "ui/settings/FolderChooser.h"
+#include "ui/settings/MainWindowLink.h"
+#include "ui/settings/SettingsWarning.h"
 
 namespace perumoa {
 namespace {
@@ -85,7 +85,7 @@ SettingsDialog::SettingsDialog(DialogContext context, MainWindowLink& window, QW
 
     // Load: the folder held in memory, and the kind stored in the file (the default where the
     // file holds none), whose captions the main window takes at once.
-    m_folder->setText(m_context.State.DataFolder);
+    m_folder->setText(m_context.Setup.DataFolder);
     const FigureKind kind =
         ProgramSettings(m_context.Settings).StoredFigureKind().value_or(FigureKind::PopularityRank);
     (kind == FigureKind::PopularityRank ? m_popularity : m_finishing)->setChecked(true);
@@ -98,7 +98,7 @@ void SettingsDialog::ChangeFolder()
 {
     FolderChooser chooser(m_context, this);
     if (m_context.Dialogs.Run(chooser) == QDialog::Accepted)
-        m_folder->setText(m_context.State.DataFolder);
+        m_folder->setText(m_context.Setup.DataFolder);
 }
 
 void SettingsDialog::Store()

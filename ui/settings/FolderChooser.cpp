@@ -1,4 +1,4 @@
-#include "ui/startup/FolderChooser.h"
+#include "ui/settings/FolderChooser.h"
 
 #include <utility>
 
@@ -14,12 +14,12 @@
 #include <QVBoxLayout>
 
 #include "settings/ProgramSettings.h"
+#include "ui/common/DialogLook.h"
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/RaceDaySetup.h"
 #include "ui/common/Widgets.h"
-#include "ui/main/SharedState.h"
-#include "ui/startup/DialogLook.h"
-#include "ui/startup/SettingsWarning.h"
+#include "ui/settings/SettingsWarning.h"
 
 namespace perumoa {
 
@@ -206,7 +206,7 @@ void FolderChooser::Store()
     const QString folder = StoredForm(m_opened);
     ProgramSettings settings(m_context.Settings);
     WarnIfNotWritten(settings.SetDataFolder(folder), settings, m_context.Boxes, this);
-    m_context.State.DataFolder = folder;
+    m_context.Setup.DataFolder = folder;
     accept();
 }
 
