@@ -87,3 +87,16 @@ echo "== The test suite under Wine"
 # are not yet sorted out there: see the README's Windows section.
 passing='^(engine|settings|pat98|record|services|format_files|formats)_tests$'
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j "${JOBS:-$(nproc)}" -R "$passing"
+
+echo "== The window tests under Wine, on Xvfb with openbox"
+# On the null driver Wine puts windows on no screen: they are never exposed nor made active. With
+# no window manager its X11 driver waits 2 s at every window it hides, for a withdrawal no one
+# reports. One program at a time: they would take the keyboard focus from each other's windows.
+wineserver -k 2>/dev/null || true # Wine's next session takes the X11 driver
+window_tests='^(ui_main|system_info|ui_support|ui_record|app)_tests$'
+# Cases not yet sorted out under Wine (the README's Windows section says what they show there).
+open_cases=-LogonWindowTest.LooksAsDescribed:WindowPlacement.WindowsOpenWholeOnTheScreenAndBoxesStandOverThem
+open_cases+=:SheetExport.PageIsWhitePaperWithTheMarksLegible:MainWindowMenu.EverySeparatorIsAPlainLine
+open_cases+=:RecoveryTest.SecondWindowLeavesTheRunningWindowsFileAlone
+GTEST_FILTER=$open_cases xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox >/dev/null 2>&1 &
+  ctest --test-dir "$1" --output-on-failure --timeout 600 -R "$2"' windows "$build" "$window_tests"

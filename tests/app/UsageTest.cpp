@@ -22,7 +22,9 @@ TEST(Usage, HelpPrintsTheUsageInsteadOfStarting)
         ASSERT_TRUE(program.waitForFinished(20000)) << "the window started";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
-        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        // Windows ends the printed lines with CR LF.
+        const QString out = QString::fromUtf8(program.readAllStandardOutput())
+                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         EXPECT_TRUE(out.startsWith(QStringLiteral("usage: perumoa [FILE...]\n"))) << out.toStdString();
         EXPECT_TRUE(out.contains(QStringLiteral("perumoa-cli --help"))) << out.toStdString();
         EXPECT_TRUE(program.readAllStandardError().isEmpty());

@@ -1,8 +1,9 @@
-// A main window with its recovery keeper, driven as a person would, for the recovery test to kill
-// with SIGKILL. It prints "ASKED " and the number of questions it was asked at its start (each
-// answered キャンセル), types a card, prints "SNAPSHOT " and the window's card on one line, and waits.
-// With the argument "other" it types a card of its own (12 in the first cell becomes 9); with "end"
-// it then ends the program through 終了 (Ctrl+E) and OK.
+// A main window with its recovery keeper on the folder given as the first argument, driven as a
+// person would, for the recovery test to kill (SIGKILL; TerminateProcess on Windows). It prints
+// "ASKED " and the number of questions it was asked at its start (each answered キャンセル), types
+// a card, prints "SNAPSHOT " and the window's card on one line, and waits. With the further
+// argument "other" it types a card of its own (12 in the first cell becomes 9); with "end" it then
+// ends the program through 終了 (Ctrl+E) and OK.
 #include <cstdio>
 
 #include <QAction>
@@ -18,14 +19,13 @@ int main(int argc, char** argv)
 {
     using namespace perumoa;
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("perumoa")); // the program's data folder
     const bool end = QCoreApplication::arguments().contains(QStringLiteral("end"));
     const bool other = QCoreApplication::arguments().contains(QStringLiteral("other"));
 
     test::MainWindowHarness h;
     h.window->SetProgramEnd([] { QCoreApplication::exit(0); });
     h.window->PrepareInitialGrid();
-    RecoveryKeeper keeper(*h.window, h.boxes);
+    RecoveryKeeper keeper(*h.window, h.boxes, QCoreApplication::arguments().value(1));
     keeper.OfferAndStart();
     std::printf("ASKED %zu\n", h.boxes.shown.size());
 

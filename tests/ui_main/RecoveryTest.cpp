@@ -32,15 +32,17 @@ struct Probe {
     QString snapshot; // its window's card as it printed it
     int asked = -1;   // questions at its start
 
-    // Starts it and waits until it has typed its card.
-    void Start(const QTemporaryDir& home, const QStringList& args = {})
+    // Starts it with the recovery folder `folder` and waits until it has typed its card.
+    void Start(const QTemporaryDir& home, const QString& folder, const QStringList& args = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+#ifndef Q_OS_WIN // the Windows build draws on its own platform, the only one it carries
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#endif
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(PERUMOA_RECOVERY_PROBE), args);
+        process.start(QStringLiteral(PERUMOA_RECOVERY_PROBE), QStringList{folder} + args);
         ASSERT_TRUE(process.waitForStarted());
         QByteArray out;
         while (out.count('\n') < 2 && process.waitForReadyRead(10000))
@@ -83,7 +85,7 @@ struct RecoveryTest : ::testing::Test {
         return QDir(Folder()).filePath(name);
     }
 
-    void StartProbe(const QStringList& args = {}) { probe.Start(home, args); }
+    void StartProbe(const QStringList& args = {}) { probe.Start(home, Folder(), args); }
     void KillProbe() { probe.Kill(); }
 
     // What the file keeps, once it is there and satisfies `ready`, within a few seconds.
@@ -180,7 +182,7 @@ TEST_F(RecoveryTest, SecondWindowLeavesTheRunningWindowsFileAlone)
 
     // A second window beside it is asked nothing (it would answer キャンセル) and keeps a file of its own.
     Probe second;
-    second.Start(home, {QStringLiteral("other")});
+    second.Start(home, Folder(), {QStringLiteral("other")});
     EXPECT_EQ(second.asked, 0);
     WaitForRecoveryFile(RecoveryPath(QStringLiteral("recovery-2.json")));
     ASSERT_NE(second.snapshot, probe.snapshot);

@@ -43,9 +43,9 @@ QByteArray CliForecastText(const QString& cardPath)
 {
     QProcess cli;
     cli.start(QStringLiteral(PERUMOA_CLI_PATH), {QStringLiteral("forecast"), cardPath});
-    EXPECT_TRUE(cli.waitForFinished(10000));
+    EXPECT_TRUE(cli.waitForFinished(60000));
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    return cli.readAllStandardOutput();
+    return cli.readAllStandardOutput().replace("\r\n", "\n"); // Windows ends printed lines with CR LF
 }
 
 class DayClock final : public Clock {
@@ -191,6 +191,9 @@ TEST(SheetExport, CancelledDialogsWriteNothingAndAFailedSaveIsSaid)
 // its own controls with the PDF file printer and a file name, it prints the sheet there.
 TEST(SheetExport, RealPrintDialogPrintsTheSheetIntoTheChosenPdfFile)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows' print dialog is the system's own: it has no controls the test can answer";
+#endif
     QTemporaryDir dir;
     const QString pdfPath = dir.filePath(QStringLiteral("answered.pdf"));
     const PredictionResult result{};
