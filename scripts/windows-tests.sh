@@ -83,8 +83,8 @@ fi
 echo "Nothing of perumoa is left in the prefix"
 
 echo "== The test suite under Wine"
-# The test programs that pass under Wine. The others (the command-line, window and signature tests)
-# are not yet sorted out there: see the README's Windows section.
+# The test programs without windows, several at a time (the README's Windows section lists what
+# does not run under Wine, and why).
 passing='^(engine|settings|pat98|record|services|format_files|formats)_tests$'
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j "${JOBS:-$(nproc)}" -R "$passing"
 

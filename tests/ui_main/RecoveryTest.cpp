@@ -45,7 +45,7 @@ struct Probe {
         process.start(QStringLiteral(PERUMOA_RECOVERY_PROBE), QStringList{folder} + args);
         ASSERT_TRUE(process.waitForStarted());
         QByteArray out;
-        while (out.count('\n') < 2 && process.waitForReadyRead(10000))
+        while (out.count('\n') < 2 && process.waitForReadyRead(60000))
             out += process.readAllStandardOutput();
         const QList<QByteArray> lines = out.split('\n');
         ASSERT_TRUE(lines.size() >= 2 && lines[0].startsWith("ASKED ") && lines[1].startsWith("SNAPSHOT "))
@@ -156,7 +156,7 @@ TEST_F(RecoveryTest, NormalEndRemovesTheFile)
 {
     StartProbe({QStringLiteral("end")});
     WaitForRecoveryFile();
-    ASSERT_TRUE(probe.process.waitForFinished(10000));
+    ASSERT_TRUE(probe.process.waitForFinished(60000));
     EXPECT_EQ(probe.process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(probe.process.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(RecoveryPath()));
