@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: once normally, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Windows run headless. Also the program built for
-# Windows (its Qt and libraries once per machine), its test suite, zip and installer under Wine, and
-# the Debian package (built, installed, used and removed).
+# Installs what is missing, builds and runs every test, once, under AddressSanitizer and
+# UndefinedBehaviorSanitizer (windows run headless). Also the program built for Windows (its Qt and
+# libraries once per machine), its test suite, zip and installer under Wine, and the Debian package:
+# the optimized build, built, installed, used and removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/packages.sh
@@ -11,12 +11,16 @@ jobs=$(nproc)
 # ccache (when there) keys objects by paths below the clone, so a new clone of the same tree hits.
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
 
-cmake --preset default
-cmake --build --preset default -j "$jobs"
-ctest --preset default -j "$jobs"
+# One build of everything for the tests: the sanitizers find what a plain build would let pass, and
+# a second Linux build of the same tree would double the time of a run on a new machine. The
+# optimized build is the Debian package's, below.
+cmake --preset sanitize
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
 
-# The whole program for Windows (mingw-w64): built, packaged, installed and tested under Wine.
-bash scripts/windows-tests.sh
+# The whole program for Windows (mingw-w64): built, packaged, installed and tested under Wine; its
+# forecast is compared with this build's perumoa-cli.
+PERUMOA_LINUX_CLI=build-sanitize/cli/perumoa-cli bash scripts/windows-tests.sh
 
 # The Debian package: built and checked, then installed, used and removed (as root only).
 bash scripts/package.sh
@@ -26,11 +30,7 @@ else
   echo "Not root: the package is not installed and removed here."
 fi
 
-cmake --preset sanitize
-cmake --build --preset sanitize -j "$jobs"
-ctest --preset sanitize -j "$jobs"
-
 # Style and faults held by tools: the layout of .clang-format and the checks of .clang-tidy
-# (on the default build's compile commands).
+# (on the test build's compile commands).
 bash scripts/format.sh --check
-bash scripts/tidy.sh build
+bash scripts/tidy.sh build-sanitize

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${PERUMOA_WINDOWS_BUILD:-build-windows}
-linux_cli=build/cli/perumoa-cli
+linux_cli=${PERUMOA_LINUX_CLI:-build/cli/perumoa-cli}
 
 bash scripts/windows-build.sh
 bash scripts/windows-package.sh >/dev/null
