@@ -1,9 +1,6 @@
 #include "cli/Arguments.h"
 
 #include <algorithm>
-#include <cstdio>
-
-#include "cli/Commands.h"
 
 namespace perumoa::cli {
 namespace {
@@ -84,29 +81,19 @@ MaybeRefusal ParseArguments(const QStringList& args, const CommandSyntax& syntax
     return std::nullopt;
 }
 
-bool ReadArguments(const QStringList& args, const CommandSyntax& syntax, const char* usage,
+bool ReadArguments(const QStringList& args, const CommandSyntax& syntax, const char* usage, Console& console,
                    ParsedArguments& out, int& status)
 {
     if (auto refused = ParseArguments(args, syntax, out)) {
-        status = Fail(
+        status = console.Fail(
             QStringLiteral("%1（使い方は perumoa-cli %2 --help）").arg(refused->Message, CommandName(syntax)));
         return false;
     }
     if (out.Help) {
-        std::fputs(usage, stdout);
-        status = std::fflush(stdout) == 0 ? ExitOk : ExitWriteFailed;
+        status = console.Usage(usage, true);
         return false;
     }
     return true;
-}
-
-int WriteOut(const QByteArray& bytes)
-{
-    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout)
-            != static_cast<std::size_t>(bytes.size())
-        || std::fflush(stdout) != 0)
-        return Fail(QStringLiteral("結果を書き出せません"), ExitWriteFailed);
-    return ExitOk;
 }
 
 } // namespace perumoa::cli

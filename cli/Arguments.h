@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "cli/CardInput.h"
+#include "cli/Console.h"
 
 namespace perumoa::cli {
 
@@ -50,10 +51,7 @@ MaybeRefusal ParseArguments(const QStringList& args, const CommandSyntax& syntax
 // Parses; on --help writes `usage` to standard output (returns ExitOk through `status`), on a
 // refusal writes it with the way to the help to standard error (status ExitUsage). Returns true
 // when the command is to run.
-bool ReadArguments(const QStringList& args, const CommandSyntax& syntax, const char* usage,
+bool ReadArguments(const QStringList& args, const CommandSyntax& syntax, const char* usage, Console& console,
                    ParsedArguments& out, int& status);
-
-// Writes bytes to standard output; ExitWriteFailed (and a message) when it cannot.
-int WriteOut(const QByteArray& bytes);
 
 } // namespace perumoa::cli

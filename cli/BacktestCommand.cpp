@@ -1,7 +1,5 @@
 // perumoa-cli backtest FILE [--json|--csv]: judges the method on races kept in a file, one JSON object a
 // line, without touching the record.
-#include <cstdio>
-
 #include <QFile>
 
 #include <simdjson.h>
@@ -9,6 +7,7 @@
 #include "cli/Arguments.h"
 #include "cli/CardInput.h"
 #include "cli/Commands.h"
+#include "cli/Console.h"
 #include "cli/FiguresOutput.h"
 #include "engine/Forecast.h"
 #include "engine/Judging.h"
@@ -31,20 +30,18 @@ constexpr CommandSyntax Syntax{"backtest", Outputs, {}, 1, 1, "FILE（ファイ�
 
 } // namespace
 
-int RunBacktestCommand(const QStringList& args)
+int RunBacktestCommand(const QStringList& args, Console& console)
 {
     ParsedArguments parsed;
     int status = ExitOk;
-    if (!ReadArguments(args, Syntax, BacktestUsage, parsed, status))
+    if (!ReadArguments(args, Syntax, BacktestUsage, console, parsed, status))
         return status;
     const QString path = parsed.Words.first();
 
-    QFile file;
-    const bool opened = path == QLatin1StringView("-")
-                            ? file.open(stdin, QIODevice::ReadOnly)
-                            : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        return Fail(QStringLiteral("%1: 開けません（%2）").arg(path, file.errorString()));
+    QFile named(path);
+    QIODevice& file = path == QLatin1StringView("-") ? console.Input() : named;
+    if (&file == &named ? !named.open(QIODevice::ReadOnly) : !file.isReadable())
+        return console.Fail(QStringLiteral("%1: 開けません（%2）").arg(path, file.errorString()));
 
     MethodFigures figures;
     simdjson::dom::parser parser;
@@ -55,13 +52,13 @@ int RunBacktestCommand(const QStringList& args)
             continue; // blank lines separate nothing and are no race
         if (const MaybeRefusal refused = ReadBacktestLine(
                 parser, std::string_view(line.constData(), static_cast<std::size_t>(line.size())), race))
-            return Fail(refused->At(QStringLiteral("%1: %2行目").arg(path).arg(number)).Message);
+            return console.Fail(refused->At(QStringLiteral("%1: %2行目").arg(path).arg(number)).Message);
         const RaceForecast forecast = ForecastRace(race.Cells, race.RunnerCount);
         figures.Add(JudgeRace(BetsOfSheet(forecast.Result), race.Outcome));
     }
-    if (file.error() != QFileDevice::NoError)
-        return Fail(QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString()));
-    return WriteOut(FiguresOutput(figures, parsed.Format));
+    if (ReadFailed(file))
+        return console.Fail(QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString()));
+    return console.Write(FiguresOutput(figures, parsed.Format));
 }
 
 } // namespace perumoa::cli

@@ -1,21 +1,20 @@
 #include "cli/CardReader.h"
 
 #include <QByteArray>
-#include <QFile>
 
+#include "cli/Console.h"
 #include "cli/PageInput.h"
 
 namespace perumoa::cli {
 namespace {
 
-MaybeRefusal ReadStandardInput(QByteArray& bytes)
+MaybeRefusal ReadStandardInput(QIODevice& input, QByteArray& bytes)
 {
-    QFile file;
-    if (!file.open(stdin, QIODevice::ReadOnly))
-        return QStringLiteral("標準入力: 開けません（%1）").arg(file.errorString());
-    bytes = file.read(MaxCardBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("標準入力: 読めません（%1）").arg(file.errorString());
+    if (!input.isReadable())
+        return QStringLiteral("標準入力: 開けません（%1）").arg(input.errorString());
+    bytes = input.read(MaxCardBytes + 1);
+    if (ReadFailed(input))
+        return QStringLiteral("標準入力: 読めません（%1）").arg(input.errorString());
     if (bytes.size() > MaxCardBytes)
         return QStringLiteral("標準入力: %1バイトを超えるのでカードではありません").arg(MaxCardBytes);
     return std::nullopt;
@@ -23,26 +22,28 @@ MaybeRefusal ReadStandardInput(QByteArray& bytes)
 
 } // namespace
 
-MaybeRefusal LoadCard(const QString& path, CardInput& card)
+MaybeRefusal LoadCard(const QString& path, QIODevice& standardInput, CardInput& card)
 {
     QByteArray bytes;
-    if (auto refused = path == QLatin1StringView("-") ? ReadStandardInput(bytes) : ReadCardBytes(path, bytes))
+    if (auto refused = path == QLatin1StringView("-") ? ReadStandardInput(standardInput, bytes)
+                                                      : ReadCardBytes(path, bytes))
         return refused;
     return ParseCard(bytes, CardFormatFor(path, bytes), card);
 }
 
-MaybeRefusal LoadCardOrPages(const QStringList& paths, FigureKind kind, CardInput& card)
+MaybeRefusal LoadCardOrPages(const QStringList& paths, FigureKind kind, QIODevice& standardInput,
+                             CardInput& card)
 {
     if (paths.size() == 1 && paths.first() == QLatin1StringView("-"))
-        return LoadCard(paths.first(), card);
+        return LoadCard(paths.first(), standardInput, card);
     for (const QString& path : paths) {
         QByteArray bytes;
         if (auto refused = ReadPageBytes(path, bytes))
-            return paths.size() > 1 ? refused : LoadCard(path, card);
+            return paths.size() > 1 ? refused : LoadCard(path, standardInput, card);
         if (!IsPageBytes(bytes))
             return paths.size() > 1
                        ? Refusal(QStringLiteral("カードは1つだけ指定して下さい（Webページなら何枚でも）"))
-                       : LoadCard(path, card);
+                       : LoadCard(path, standardInput, card);
     }
     return LoadPageCard(paths, kind, card);
 }

@@ -1,15 +1,6 @@
 #include "cli/Commands.h"
 
-#include <cstdio>
-
 namespace perumoa::cli {
-
-int Fail(const QString& message, int status)
-{
-    std::fprintf(stderr, "perumoa-cli: %s\n", message.toUtf8().constData());
-    return status;
-}
-
 namespace {
 
 const char* const ForecastForms[] = {"forecast [--json|--csv] [--runners N] [--odds FILE] CARD",
@@ -54,6 +45,17 @@ std::string UsageText()
             text += std::string(text.empty() ? "usage: " : "       ") + "perumoa-cli " + form + "\n";
     }
     return text + Notes;
+}
+
+int RunCommandLine(QStringList args, Console& console)
+{
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h"))
+        return console.Usage(UsageText(), !args.isEmpty());
+    const QString name = args.takeFirst();
+    if (const Command* command = FindCommand(name))
+        return command->Run(args, console);
+    console.Warn(QStringLiteral("%1 というコマンドはありません").arg(name));
+    return console.Usage(UsageText(), false);
 }
 
 } // namespace perumoa::cli

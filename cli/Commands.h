@@ -7,21 +7,20 @@
 #include <QStringList>
 
 #include "cli/CardInput.h"
+#include "cli/Console.h"
 
 namespace perumoa::cli {
 
-// One line "perumoa-cli: MESSAGE" on standard error; returns STATUS for the command to end with.
-int Fail(const QString& message, int status = ExitUsage);
-
-// Each takes the arguments after its own name and returns the exit status.
-int RunForecastCommand(const QStringList& args);
-int RunScanCommand(const QStringList& args);
-int RunImportCommand(const QStringList& args);
-int RunBacktestCommand(const QStringList& args);
-int RunRecordCommand(const QStringList& args);
-int RunDayCommand(const QStringList& args);
-int RunCardCommand(const QStringList& args);
-int RunResultCommand(const QStringList& args);
+// Each takes the arguments after its own name, reads and writes through the console and returns
+// the exit status.
+int RunForecastCommand(const QStringList& args, Console& console);
+int RunScanCommand(const QStringList& args, Console& console);
+int RunImportCommand(const QStringList& args, Console& console);
+int RunBacktestCommand(const QStringList& args, Console& console);
+int RunRecordCommand(const QStringList& args, Console& console);
+int RunDayCommand(const QStringList& args, Console& console);
+int RunCardCommand(const QStringList& args, Console& console);
+int RunResultCommand(const QStringList& args, Console& console);
 
 // Takes "--figures 着順|人気" (or --figures=…) out of the arguments into `kind`; refused for
 // another value.
@@ -30,7 +29,7 @@ MaybeRefusal TakeFiguresOption(QStringList& args, FigureKind& kind);
 struct Command {
     const char* Name;                   // the first argument, e.g. "forecast"
     std::span<const char* const> Forms; // its usage lines, after "perumoa-cli "
-    int (*Run)(const QStringList& args);
+    int (*Run)(const QStringList& args, Console& console);
 };
 
 // Every command, in the order the usage text lists them.
@@ -41,5 +40,8 @@ const Command* FindCommand(const QString& name);
 
 // "usage: perumoa-cli forecast ...", one line per form of every command, then what they share.
 std::string UsageText();
+
+// The whole command line after the program's name: the command it names run, or the usage.
+int RunCommandLine(QStringList args, Console& console);
 
 } // namespace perumoa::cli

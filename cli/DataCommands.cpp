@@ -1,6 +1,4 @@
 // perumoa-cli scan and import: the data-folder scan and the place-odds reader as JSON.
-#include <cstdio>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -79,15 +77,15 @@ QJsonObject OddsJson(const PlaceOddsData& data)
 
 } // namespace
 
-int RunScanCommand(const QStringList& args)
+int RunScanCommand(const QStringList& args, Console& console)
 {
     static constexpr CommandSyntax Syntax{"scan", DataOutputs, {}, 1, 1, "FOLDER（PAT98 のデータフォルダ）"};
     ParsedArguments parsed;
     int status = ExitOk;
-    if (!ReadArguments(args, Syntax, ScanUsage, parsed, status))
+    if (!ReadArguments(args, Syntax, ScanUsage, console, parsed, status))
         return status;
     if (!QFileInfo(parsed.Words.first()).isDir())
-        return Fail(QStringLiteral("%1: フォルダがありません").arg(parsed.Words.first()));
+        return console.Fail(QStringLiteral("%1: フォルダがありません").arg(parsed.Words.first()));
     const QString folder = AsDataFolder(parsed.Words.first());
     AvailabilityTable table;
     ScanDataFolder(folder, table);
@@ -102,7 +100,7 @@ int RunScanCommand(const QStringList& args)
                                .join(u',')
                                .toUtf8()
                            + '\n';
-        return WriteOut(out);
+        return console.Write(out);
     }
     QJsonArray venuePresent, racePresent, found;
     for (int v = 1; v <= VenueCount; ++v) {
@@ -119,19 +117,19 @@ int RunScanCommand(const QStringList& args)
             found.append(QJsonObject{
                 {"Venue", VenueName(v)}, {"VenueIndex", v}, {"File", table.VenueMatch[v]}, {"Races", races}});
     }
-    return WriteOut(QJsonDocument(QJsonObject{{"DataFolder", folder},
-                                              {"VenuePresent", venuePresent},
-                                              {"RacePresent", racePresent},
-                                              {"Found", found}})
-                        .toJson(QJsonDocument::Indented));
+    return console.Write(QJsonDocument(QJsonObject{{"DataFolder", folder},
+                                                   {"VenuePresent", venuePresent},
+                                                   {"RacePresent", racePresent},
+                                                   {"Found", found}})
+                             .toJson(QJsonDocument::Indented));
 }
 
-int RunImportCommand(const QStringList& args)
+int RunImportCommand(const QStringList& args, Console& console)
 {
     static constexpr CommandSyntax Syntax{"import", DataOutputs, {}, 1, 3, "FOLDER VENUE RACE か FILE"};
     ParsedArguments parsed;
     int status = ExitOk;
-    if (!ReadArguments(args, Syntax, ImportUsage, parsed, status))
+    if (!ReadArguments(args, Syntax, ImportUsage, console, parsed, status))
         return status;
     const QStringList& words = parsed.Words;
     PlaceOddsData data;
@@ -140,24 +138,24 @@ int RunImportCommand(const QStringList& args)
         const int venue = Number(words[1], VenueCount);
         const int race = Number(words[2], RaceCount);
         if (venue == 0 || race == 0)
-            return Fail(QStringLiteral("開催場は1から10、レースは1から12で指定して下さい（使い方は "
-                                       "perumoa-cli import --help）"));
+            return console.Fail(QStringLiteral("開催場は1から10、レースは1から12で指定して下さい（使い方は "
+                                               "perumoa-cli import --help）"));
         refused = ReadPlaceOdds(AsDataFolder(words[0]), VenueCode(venue), RaceCode(race), data);
     } else if (words.size() == 1) {
         refused = ReadPlaceOddsFile(words[0], data);
     } else {
-        return Fail(QStringLiteral(
+        return console.Fail(QStringLiteral(
             "FOLDER VENUE RACE か FILE を指定して下さい（使い方は perumoa-cli import --help）"));
     }
     if (refused)
-        return Fail(refused->Message);
+        return console.Fail(refused->Message);
     if (parsed.Format == Output::Csv) {
         QByteArray out = "horse,odds_low,odds_high\n";
         for (int h = 1; data.HasOdds && h <= data.RunnerCount; ++h)
             out += QStringLiteral("%1,%2,%3\n").arg(h).arg(data.OddsLowText[h], data.OddsHighText[h]).toUtf8();
-        return WriteOut(out);
+        return console.Write(out);
     }
-    return WriteOut(QJsonDocument(OddsJson(data)).toJson(QJsonDocument::Indented));
+    return console.Write(QJsonDocument(OddsJson(data)).toJson(QJsonDocument::Indented));
 }
 
 } // namespace perumoa::cli

@@ -2,7 +2,6 @@
 #include "cli/DayCommand.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <QDir>
 #include <QFileInfo>
@@ -129,30 +128,30 @@ const char* const DayUsage =
     "  --csv                1レース1行（日付、開催場、レース、レース名、◎○▲△△、×、組）\n"
     "どのカードも予想できれば終了状態 0、読めないカードがあれば（他のカードは出力して）2。\n";
 
-int RunDayCommand(const QStringList& args)
+int RunDayCommand(const QStringList& args, Console& console)
 {
     static constexpr Output Outputs[] = {Output::Text, Output::Json, Output::Csv};
     static constexpr OptionSpec Options[] = {{"--odds", true}};
     static constexpr CommandSyntax Syntax{"day", Outputs, Options, 1, 1, "FOLDER"};
     ParsedArguments parsed;
     int status = ExitOk;
-    if (!ReadArguments(args, Syntax, DayUsage, parsed, status))
+    if (!ReadArguments(args, Syntax, DayUsage, console, parsed, status))
         return status;
     const QString folder = parsed.Words.first();
     const QString oddsFolder = parsed.Value("--odds");
     if (!QFileInfo(folder).isDir())
-        return Fail(QStringLiteral("%1: フォルダがありません").arg(folder));
+        return console.Fail(QStringLiteral("%1: フォルダがありません").arg(folder));
     if (parsed.HasValue("--odds") && !QFileInfo(oddsFolder).isDir())
-        return Fail(QStringLiteral("%1: フォルダがありません").arg(oddsFolder));
+        return console.Fail(QStringLiteral("%1: フォルダがありません").arg(oddsFolder));
 
     QStringList refused, warnings;
     std::vector<DayRace> races = LoadDay(folder, refused);
     if (races.empty() && refused.isEmpty())
-        return Fail(QStringLiteral("%1: カード（*.json, *.csv）がありません").arg(folder));
+        return console.Fail(QStringLiteral("%1: カード（*.json, *.csv）がありません").arg(folder));
     if (parsed.HasValue("--odds"))
         ApplyDayOdds(oddsFolder, races, warnings);
     for (const QString& warning : refused + warnings)
-        std::fprintf(stderr, "perumoa-cli: %s\n", warning.toUtf8().constData());
+        console.Warn(warning);
 
     std::vector<ForecastReport> reports;
     reports.reserve(races.size());
@@ -177,7 +176,7 @@ int RunDayCommand(const QStringList& args)
         for (std::size_t i = 0; i < reports.size(); ++i)
             out += (i ? "\n" : "") + ForecastText(reports[i]);
     }
-    if (const int written = WriteOut(out); written != ExitOk)
+    if (const int written = console.Write(out); written != ExitOk)
         return written;
     // Every card forecast, or the refused ones named above and the status says so.
     return refused.isEmpty() ? ExitOk : ExitUsage;

@@ -63,8 +63,6 @@ MaybeRefusal CheckRunnerCount(const CardInput& card)
     return CardRunnerCountRefusal(card, QStringLiteral("--runners N で指定できます"));
 }
 
-int Report(const Refusal& refusal) { return Fail(refusal.Message, ExitStatusOf(refusal)); }
-
 // The day of the race as the CSV line gives it: the card file's, or today for standard input.
 QString CardDate(const QString& path)
 {
@@ -75,46 +73,46 @@ QString CardDate(const QString& path)
 
 } // namespace
 
-int RunForecastCommand(const QStringList& args)
+int RunForecastCommand(const QStringList& args, Console& console)
 {
     ParsedArguments parsed;
     int status = ExitOk;
-    if (!ReadArguments(args, Syntax, ForecastUsage, parsed, status))
+    if (!ReadArguments(args, Syntax, ForecastUsage, console, parsed, status))
         return status;
     std::vector<CardTransform> transforms;
     if (auto refused = Transforms(parsed, transforms))
-        return Fail(refused->Message + QStringLiteral("（使い方は perumoa-cli forecast --help）"));
+        return console.Fail(refused->Message + QStringLiteral("（使い方は perumoa-cli forecast --help）"));
 
     FigureKind figures = FigureKind::PopularityRank;
     if (parsed.HasValue("--figures")) {
         const std::optional<FigureKind> kind = FigureKindOption(parsed.Value("--figures"));
         if (!kind)
-            return Fail(QStringLiteral("--figures: 着順 か 人気 を指定して下さい（%1 は使えません）")
-                            .arg(parsed.Value("--figures")),
-                        ExitUsage);
+            return console.Fail(QStringLiteral("--figures: 着順 か 人気 を指定して下さい（%1 は使えません）")
+                                    .arg(parsed.Value("--figures")),
+                                ExitUsage);
         figures = *kind;
     }
 
     const QString path = parsed.Words.first();
     CardInput card;
-    if (auto refused = LoadCardOrPages(parsed.Words, figures, card))
-        return Report(*refused);
+    if (auto refused = LoadCardOrPages(parsed.Words, figures, console.Input(), card))
+        return console.Fail(refused->Message, ExitStatusOf(*refused));
     for (const CardTransform& transform : transforms)
         if (auto refused = transform(card))
-            return Report(*refused);
+            return console.Fail(refused->Message, ExitStatusOf(*refused));
     if (auto refused = CheckRunnerCount(card))
-        return Report(*refused);
+        return console.Fail(refused->Message, ExitStatusOf(*refused));
 
     const ForecastReport report = RunCardForecast(card);
     switch (parsed.Format) {
     case Output::Json:
-        return WriteOut(ForecastJson(report));
+        return console.Write(ForecastJson(report));
     case Output::Csv:
-        return WriteOut(ForecastCsvHeader() + ForecastCsvLine(CardDate(path), card.Heading, report));
+        return console.Write(ForecastCsvHeader() + ForecastCsvLine(CardDate(path), card.Heading, report));
     case Output::Text:
         break;
     }
-    return WriteOut(ForecastText(report));
+    return console.Write(ForecastText(report));
 }
 
 } // namespace perumoa::cli

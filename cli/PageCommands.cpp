@@ -1,6 +1,4 @@
 // perumoa-cli card and result: a race taken from the pages saved from the race sites.
-#include <cstdio>
-
 #include "cli/Commands.h"
 #include "cli/PageInput.h"
 
@@ -16,15 +14,6 @@ const char* const CardUsage =
 const char* const ResultUsage =
     "usage: perumoa-cli result PAGE\n"
     "PAGE is a saved results page; prints the placed horses and the wide payouts.\n";
-
-int Write(const QByteArray& bytes)
-{
-    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout)
-            != static_cast<std::size_t>(bytes.size())
-        || std::fflush(stdout) != 0)
-        return Fail(QStringLiteral("cannot write the result"), ExitWriteFailed);
-    return ExitOk;
-}
 
 bool AskedForHelp(const QStringList& args)
 {
@@ -59,39 +48,35 @@ MaybeRefusal TakeFiguresOption(QStringList& args, FigureKind& kind)
     return std::nullopt;
 }
 
-int RunCardCommand(const QStringList& arguments)
+int RunCardCommand(const QStringList& arguments, Console& console)
 {
     QStringList args = arguments;
-    if (AskedForHelp(args)) {
-        std::fputs(CardUsage, stdout);
-        return ExitOk;
-    }
+    if (AskedForHelp(args))
+        return console.Usage(CardUsage, true);
     FigureKind kind = FigureKind::PopularityRank;
     if (auto refused = TakeFiguresOption(args, kind))
-        return Fail(refused->Message);
+        return console.Fail(refused->Message);
     for (const QString& arg : args)
         if (arg.startsWith(QStringLiteral("--")))
-            return Fail(QStringLiteral("unknown option %1 (perumoa-cli card --help)").arg(arg));
+            return console.Fail(QStringLiteral("unknown option %1 (perumoa-cli card --help)").arg(arg));
     if (args.isEmpty())
-        return Fail(QStringLiteral("card: PAGE needed (perumoa-cli card --help)"));
+        return console.Fail(QStringLiteral("card: PAGE needed (perumoa-cli card --help)"));
     CardInput card;
     if (auto refused = LoadPageCard(args, kind, card))
-        return Fail(refused->Message, ExitStatusOf(*refused));
-    return Write(CardJson(card));
+        return console.Fail(refused->Message, ExitStatusOf(*refused));
+    return console.Write(CardJson(card));
 }
 
-int RunResultCommand(const QStringList& args)
+int RunResultCommand(const QStringList& args, Console& console)
 {
-    if (AskedForHelp(args)) {
-        std::fputs(ResultUsage, stdout);
-        return ExitOk;
-    }
+    if (AskedForHelp(args))
+        return console.Usage(ResultUsage, true);
     if (args.size() != 1 || args.first().startsWith(QStringLiteral("--")))
-        return Fail(QStringLiteral("result: one PAGE needed (perumoa-cli result --help)"));
+        return console.Fail(QStringLiteral("result: one PAGE needed (perumoa-cli result --help)"));
     formats::ResultsPage page;
     if (auto refused = LoadResultPage(args.first(), page))
-        return Fail(refused->Message, ExitStatusOf(*refused));
-    return Write(OutcomeJson(page.Outcome) + '\n');
+        return console.Fail(refused->Message, ExitStatusOf(*refused));
+    return console.Write(OutcomeJson(page.Outcome) + '\n');
 }
 
 } // namespace perumoa::cli

@@ -1,8 +1,6 @@
 // perumoa-cli record: the list of recorded forecasts, entering a result, the method's figures and
 // an export, recording a card's forecast and mending a wrong record, on the record the program
 // keeps (or another named with --db FILE, used only when it is a record).
-#include <cstdio>
-
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,8 +41,6 @@ const char* const RecordUsage =
     "or another card's forecast of the race, is replaced only with --replace.\n"
     "--db FILE is used only when it is a record; list, stats and export never create one.\n";
 
-int Write(const QByteArray& bytes) { return WriteOut(bytes); }
-
 using Arguments = ParsedArguments;
 
 bool ReadDate(const QString& text, QDate& date)
@@ -62,11 +58,11 @@ QString MarksText(const std::array<std::int16_t, 5>& marks)
     return text;
 }
 
-int List(RecordStore& store, const Arguments& a)
+int List(RecordStore& store, const Arguments& a, Console& console)
 {
     const RecordRead<std::vector<RecordSummary>> rows = store.List();
     if (!rows.Ok())
-        return Fail(rows.Failed->Message, ExitUsage);
+        return console.Fail(rows.Failed->Message, ExitUsage);
     if (a.Format == Output::Csv) {
         QByteArray out = "Date,Venue,Race,Sequence,Title,RunnerCount,◎,○,▲,△1,△2,Result\r\n";
         for (const RecordSummary& row : rows) {
@@ -79,7 +75,7 @@ int List(RecordStore& store, const Arguments& a)
             cells << (row.HasOutcome ? QStringLiteral("1") : QStringLiteral("0"));
             out += cells.join(u',').toUtf8() + "\r\n";
         }
-        return WriteOut(out);
+        return console.Write(out);
     }
     if (a.Format == Output::Json) {
         QJsonArray list;
@@ -96,7 +92,7 @@ int List(RecordStore& store, const Arguments& a)
                                     {QStringLiteral("Marks"), marks},
                                     {QStringLiteral("Result"), row.HasOutcome}});
         }
-        return WriteOut(QJsonDocument(list).toJson(QJsonDocument::Indented));
+        return console.Write(QJsonDocument(list).toJson(QJsonDocument::Indented));
     }
     QByteArray out;
     for (const RecordSummary& row : rows)
@@ -104,7 +100,7 @@ int List(RecordStore& store, const Arguments& a)
                 + QStringLiteral("  ") + MarksText(row.Marks)
                 + (row.HasOutcome ? QStringLiteral("  結果あり") : QStringLiteral("  結果なし")) + u'\n')
                    .toUtf8();
-    return WriteOut(out);
+    return console.Write(out);
 }
 
 // DATE VENUE RACE of `command` into the recorded race they name; refused when none is recorded
@@ -178,69 +174,71 @@ MaybeRefusal PageOutcome(const Arguments& a, const RaceKey& key, RaceOutcome& ou
     return std::nullopt;
 }
 
-int Result(RecordStore& store, const Arguments& a)
+int Result(RecordStore& store, const Arguments& a, Console& console)
 {
     RaceKey key;
     qint64 id = 0;
     if (auto refused = FindRace(store, QStringLiteral("result"), a, key, id))
-        return Fail(refused->Message);
+        return console.Fail(refused->Message);
     const QString race = key.Date.toString(Qt::ISODate) + u' ' + RaceName(key);
     const RecordRead<std::optional<RecordedRace>> recorded = store.Load(id);
     if (!recorded.Ok())
-        return Fail(recorded.Failed->Message, ExitUsage);
+        return console.Fail(recorded.Failed->Message, ExitUsage);
     const std::optional<RaceOutcome> before = recorded.value_or(RecordedRace{}).Outcome;
     if (a.Flags.contains(QStringLiteral("--clear"))) {
         if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
-            return Fail(QStringLiteral("result: --clear には --wide も --placed も付けません"));
+            return console.Fail(QStringLiteral("result: --clear には --wide も --placed も付けません"));
         if (!before)
-            return Fail(QStringLiteral("%1 には結果が入っていません。").arg(race));
+            return console.Fail(QStringLiteral("%1 には結果が入っていません。").arg(race));
         if (const MaybeRefusal failed = store.ClearOutcome(id))
-            return Fail(failed->Message, ExitWriteFailed);
-        return Write(QStringLiteral("%1 の結果を消しました（%2）。\n").arg(race, OutcomeText(*before)).toUtf8());
+            return console.Fail(failed->Message, ExitWriteFailed);
+        return console.Write(
+            QStringLiteral("%1 の結果を消しました（%2）。\n").arg(race, OutcomeText(*before)).toUtf8());
     }
     if (before && !a.Flags.contains(QStringLiteral("--replace")))
-        return Fail(
+        return console.Fail(
             QStringLiteral("%1 には結果が入っています（%2）。置き換えるには --replace を付けてください。")
                 .arg(race, OutcomeText(*before)));
     RaceOutcome outcome;
     if (auto refused = a.Values.contains(QStringLiteral("--page")) ? PageOutcome(a, key, outcome)
                                                                    : TypedOutcome(a, outcome))
-        return Fail(refused->Message);
+        return console.Fail(refused->Message);
     if (const MaybeRefusal refused = store.SetOutcome(id, outcome))
-        return Fail(refused->Message);
+        return console.Fail(refused->Message);
     if (before)
-        return Write(
+        return console.Write(
             QStringLiteral("%1 の結果を置き換えました（前: %2）。\n").arg(race, OutcomeText(*before)).toUtf8());
     return ExitOk;
 }
 
-int Delete(RecordStore& store, const Arguments& a)
+int Delete(RecordStore& store, const Arguments& a, Console& console)
 {
     RaceKey key;
     qint64 id = 0;
     if (auto refused = FindRace(store, QStringLiteral("delete"), a, key, id))
-        return Fail(refused->Message);
+        return console.Fail(refused->Message);
     if (const MaybeRefusal failed = store.Delete(id))
-        return Fail(failed->Message, ExitWriteFailed);
-    return Write(QStringLiteral("%1 %2 を記録から削除しました。\n")
-                     .arg(key.Date.toString(Qt::ISODate), RaceName(key))
-                     .toUtf8());
+        return console.Fail(failed->Message, ExitWriteFailed);
+    return console.Write(QStringLiteral("%1 %2 を記録から削除しました。\n")
+                             .arg(key.Date.toString(Qt::ISODate), RaceName(key))
+                             .toUtf8());
 }
 
 // The card's forecast recorded as the window records it when the sheet opens.
-int Add(RecordStore& store, const Arguments& a)
+int Add(RecordStore& store, const Arguments& a, Console& console)
 {
     if (a.Words.size() != 1)
-        return Fail(QStringLiteral("add: CARD を1つ指定して下さい（使い方は perumoa-cli record --help）"));
+        return console.Fail(
+            QStringLiteral("add: CARD を1つ指定して下さい（使い方は perumoa-cli record --help）"));
     const QString path = a.Words.front();
     QDate date = QDate::currentDate();
     if (a.Values.contains(QStringLiteral("--date")) && !ReadDate(a.Values.value(QStringLiteral("--date")), date))
-        return Fail(QStringLiteral("--date: 2026-12-13 のような日付で指定して下さい"));
+        return console.Fail(QStringLiteral("--date: 2026-12-13 のような日付で指定して下さい"));
     CardInput card;
-    if (auto refused = LoadCard(path, card))
-        return Fail(refused->Message, ExitStatusOf(*refused));
+    if (auto refused = LoadCard(path, console.Input(), card))
+        return console.Fail(refused->Message, ExitStatusOf(*refused));
     if (const MaybeRefusal refused = RunnerCountRefusal(card.RunnerCount))
-        return Fail(refused->Message);
+        return console.Fail(refused->Message);
     if (card.Identity.isEmpty()) // as the window gives a card file written without one
         card.Identity = path == QLatin1StringView("-") ? NewCardIdentity() : FileCardIdentity(path);
     const RaceForecast forecast = ForecastRace(card.Cells, card.RunnerCount);
@@ -251,28 +249,29 @@ int Add(RecordStore& store, const Arguments& a)
         race, a.Flags.contains(QStringLiteral("--replace")) ? KeptForecast::Replace : KeptForecast::Keep);
     const QString name = date.toString(Qt::ISODate) + u' ' + RaceName(race.Key);
     if (!done.Held.isEmpty())
-        return Fail(QStringLiteral("%1 は%2。記録した予想を置き換えるには --replace を付けてください。")
-                        .arg(name, done.HeldReason));
+        return console.Fail(
+            QStringLiteral("%1 は%2。記録した予想を置き換えるには --replace を付けてください。")
+                .arg(name, done.HeldReason));
     if (done.Failed)
-        return Fail(done.Failed->Message, ExitWriteFailed);
-    return Write(QStringLiteral("%1 を記録しました。\n").arg(name).toUtf8());
+        return console.Fail(done.Failed->Message, ExitWriteFailed);
+    return console.Write(QStringLiteral("%1 を記録しました。\n").arg(name).toUtf8());
 }
 
-int Stats(RecordStore& store, const Arguments& a)
+int Stats(RecordStore& store, const Arguments& a, Console& console)
 {
     RecordFilter filter;
     if (a.Values.contains(QStringLiteral("--from"))
         && !ReadDate(a.Values.value(QStringLiteral("--from")), filter.From))
-        return Fail(QStringLiteral("--from: 2026-12-13 のような日付で指定して下さい"));
+        return console.Fail(QStringLiteral("--from: 2026-12-13 のような日付で指定して下さい"));
     if (a.Values.contains(QStringLiteral("--to"))
         && !ReadDate(a.Values.value(QStringLiteral("--to")), filter.To))
-        return Fail(QStringLiteral("--to: 2026-12-13 のような日付で指定して下さい"));
+        return console.Fail(QStringLiteral("--to: 2026-12-13 のような日付で指定して下さい"));
     filter.Venue = a.Values.value(QStringLiteral("--venue"));
     const RecordRead<std::vector<JudgedRow>> judged = store.Judged(filter);
     if (!judged.Ok())
-        return Fail(judged.Failed->Message, ExitUsage);
+        return console.Fail(judged.Failed->Message, ExitUsage);
     const RecordFigures figures = FiguresOf(judged);
-    return WriteOut(FiguresOutput(figures.Totals, a.Format));
+    return console.Write(FiguresOutput(figures.Totals, a.Format));
 }
 
 // One record as JSON: the marks as numbers (0 for a mark nobody holds), the × horses and the
@@ -327,16 +326,16 @@ RecordRead<std::vector<RecordedRace>> AllRecords(RecordStore& store)
     return races;
 }
 
-int Export(RecordStore& store, const Arguments& a)
+int Export(RecordStore& store, const Arguments& a, Console& console)
 {
     const RecordRead<std::vector<RecordedRace>> races = AllRecords(store);
     if (!races.Ok())
-        return Fail(races.Failed->Message, ExitUsage);
+        return console.Fail(races.Failed->Message, ExitUsage);
     if (a.Format == Output::Json) {
         QJsonArray all;
         for (const RecordedRace& race : races)
             all.append(RecordJson(race));
-        return WriteOut(QJsonDocument(all).toJson(QJsonDocument::Indented));
+        return console.Write(QJsonDocument(all).toJson(QJsonDocument::Indented));
     }
     // The sheet's rows one column each, as the sheet shows them (the day's CSV has the same).
     const QStringList header = QStringList{QStringLiteral("Date"),  QStringLiteral("Venue"),
@@ -357,12 +356,12 @@ int Export(RecordStore& store, const Arguments& a)
             quoted << CsvField(cell);
         out += quoted.join(u',').toUtf8() + "\r\n";
     }
-    return WriteOut(out);
+    return console.Write(out);
 }
 
 } // namespace
 
-int RunRecordCommand(const QStringList& given)
+int RunRecordCommand(const QStringList& given, Console& console)
 {
     QStringList args = given;
     QString db;
@@ -379,10 +378,8 @@ int RunRecordCommand(const QStringList& given)
         }
     }
     if (args.isEmpty() || args.first() == QLatin1StringView("--help")
-        || args.first() == QLatin1StringView("-h")) {
-        std::fputs(RecordUsage, args.isEmpty() ? stderr : stdout);
-        return args.isEmpty() ? ExitUsage : ExitOk;
-    }
+        || args.first() == QLatin1StringView("-h"))
+        return console.Usage(RecordUsage, !args.isEmpty());
     const QString command = args.takeFirst();
     static constexpr Output ListOutputs[] = {Output::Text, Output::Json, Output::Csv};
     static constexpr Output ExportOutputs[] = {Output::Csv, Output::Json};
@@ -392,7 +389,7 @@ int RunRecordCommand(const QStringList& given)
     static constexpr OptionSpec StatsOptions[] = {{"--from", true}, {"--to", true}, {"--venue", true}};
     struct Sub {
         CommandSyntax Syntax;
-        int (*Run)(RecordStore&, const Arguments&);
+        int (*Run)(RecordStore&, const Arguments&, Console&);
         bool Writes;
     };
     static constexpr Sub Subs[] = {
@@ -408,7 +405,7 @@ int RunRecordCommand(const QStringList& given)
             continue;
         Arguments a;
         int status = ExitOk;
-        if (!ReadArguments(args, sub.Syntax, RecordUsage, a, status))
+        if (!ReadArguments(args, sub.Syntax, RecordUsage, console, a, status))
             return status;
         // The same folder as the program's own record.
         QCoreApplication::setApplicationName(QStringLiteral("perumoa"));
@@ -416,16 +413,16 @@ int RunRecordCommand(const QStringList& given)
         // A command that only reads makes no record: before the first forecast the own record is
         // empty, a named one that is not there is refused.
         if (db.isEmpty() && !sub.Writes && !QFileInfo::exists(store.Path()))
-            return sub.Run(store, a);
+            return sub.Run(store, a, console);
         const RecordStore::OpenReport opened = store.Open(
             db.isEmpty() ? RecordOpening::Own : (sub.Writes ? RecordOpening::Named : RecordOpening::Existing));
         if (opened.Refused)
-            return Fail(opened.Refused->Message, db.isEmpty() ? ExitWriteFailed : ExitUsage);
+            return console.Fail(opened.Refused->Message, db.isEmpty() ? ExitWriteFailed : ExitUsage);
         if (!opened.Notice.isEmpty())
-            std::fprintf(stderr, "perumoa-cli: %s\n", opened.Notice.toUtf8().constData());
-        return sub.Run(store, a);
+            console.Warn(opened.Notice);
+        return sub.Run(store, a, console);
     }
-    return Fail(
+    return console.Fail(
         QStringLiteral("record に %1 というコマンドはありません（使い方は perumoa-cli record --help）")
             .arg(command));
 }

@@ -47,15 +47,17 @@ for file in perumoa.exe perumoa-cli.exe README.txt COPYING.txt example-race.json
 done
 [[ -f "$programs/タルト君のペルモア！！！.lnk" ]] || fail "no Start-menu entry"
 
-# The forecast of the example card, by the installed program and by the Linux build. Windows ends
-# lines with CR LF; the text is the same.
-linux=$("$linux_cli" forecast examples/example-race.json)
-windows=$(wine "$instdir_win\\perumoa-cli.exe" forecast "$(winepath -w examples/example-race.json)" | tr -d '\r')
-if [[ $windows != "$linux" ]]; then
-  diff <(echo "$linux") <(echo "$windows") >&2 || true
+# The forecast of the example card, by the installed program and by the Linux build: the same
+# bytes (perumoa-cli writes its lines as they are, LF, on Windows too).
+linux_out=$WINEPREFIX/forecast-linux.txt
+windows_out=$WINEPREFIX/forecast-windows.txt
+"$linux_cli" forecast examples/example-race.json >"$linux_out"
+wine "$instdir_win\\perumoa-cli.exe" forecast "$(winepath -w examples/example-race.json)" >"$windows_out"
+if ! cmp -s "$linux_out" "$windows_out"; then
+  diff "$linux_out" "$windows_out" >&2 || true
   fail "perumoa-cli.exe forecast differs from the Linux build's"
 fi
-echo "perumoa-cli.exe forecast: the same $(wc -l <<<"$linux") lines as the Linux build"
+echo "perumoa-cli.exe forecast: the same $(wc -l <"$linux_out") lines as the Linux build, byte for byte"
 
 classes='HKCU\Software\Classes'
 [[ $(reg_value "$classes\\perumoa.card\\shell\\open\\command" "") == "\"$instdir_win\\perumoa.exe\" \"%1\"" ]] ||
@@ -83,9 +85,9 @@ fi
 echo "Nothing of perumoa is left in the prefix"
 
 echo "== The test suite under Wine"
-# The test programs without windows, several at a time (the README's Windows section lists what
-# does not run under Wine, and why).
-passing='^(engine|settings|pat98|record|services|format_files|formats)_tests$'
+# The test programs without windows, several at a time: the command-line ones and the method's
+# signature with them (the README's Windows section lists what does not run under Wine, and why).
+passing='^((engine|settings|pat98|record|services|format_files|formats|formats_cli|cli_forecast|cli_data|cli_record|cli_regress)_tests|signature)$'
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j "${JOBS:-$(nproc)}" -R "$passing"
 
 echo "== The window tests under Wine, on Xvfb with openbox"

@@ -111,6 +111,11 @@ TEST_F(CliRecordFiles, OnlyACommandThatWritesMakesARecordAndOnlyWhereItsFolderIs
 // as before; a command that only reads makes none.
 TEST_F(CliRecordFiles, TheOwnRecordIsSetAsideWhenDamagedAndNotMadeToRead)
 {
+#ifdef Q_OS_WIN
+    // Windows gives the program its known folder (%APPDATA%), which no variable of the child's
+    // environment moves: the test would damage the user's own record.
+    GTEST_SKIP() << "the user's data folder is moved by XDG_DATA_HOME only on Linux";
+#endif
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.path());
     const QString own = dir.filePath(QStringLiteral("perumoa/record.sqlite"));

@@ -57,6 +57,11 @@ QList<RegressCase> ReadRegressCases(const QByteArray& text, QString& error)
             ok = rest.isEmpty() && block(c.Stdin);
         } else if (word == "exit") {
             c.Exit = rest.toInt(&ok);
+        } else if (word == "stdout" && rest == QLatin1StringView("full")) {
+            c.StdoutFull = true;
+        } else if (word == "process") {
+            c.Process = true;
+            ok = rest.isEmpty();
         } else if (word == "stdout") {
             if (rest.startsWith(QStringLiteral("starts "))) {
                 c.StdoutExact = false;

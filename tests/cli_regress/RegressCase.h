@@ -19,9 +19,16 @@
 //   refused TEXT              exit 2, nothing on standard output and one line "PROGRAM: …"
 //                             on standard error that contains TEXT
 //   stderr has TEXT           standard error containing TEXT (none, and no refused: empty)
+//   stdout full               standard output refuses every write (a full disk)
+//   process                   run the built program as its own process (see below)
 //
 // A block's lines are taken as they are, each ending in a line feed. {dir} stands for the case's
 // temporary folder and {examples} for the examples/ folder, in arguments and expected texts.
+//
+// perumoa-cli's cases run in-process: the command line goes to the command table with buffers for
+// its standard streams. A case marked "process" runs the built perumoa-cli instead, for what only
+// the real program shows: its main(), standard input from a pipe, the C streams' own buffers (with
+// "stdout full", /dev/full, so only where there is one). perumoa-racegen always runs as a process.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -46,6 +53,8 @@ struct RegressCase {
     QByteArray Stdout;
     QString Refused;   // empty: not a refusal
     QString StderrHas; // empty: standard error must be empty, unless refused
+    bool StdoutFull = false;
+    bool Process = false;
 };
 
 // The cases of one file's text; a line that is none of the above is refused with its number in

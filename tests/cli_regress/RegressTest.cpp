@@ -1,11 +1,17 @@
 // Runs the command-line cases kept as data in the .test files of this folder (RegressCase.h says
-// their form): one test per file, each case run as the built program.
+// their form): one test per file, each case run through perumoa-cli's command table in-process,
+// or as the built program where the case asks for it.
+#include <cstdio>
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "cli/Commands.h"
+#include "cli/Console.h"
 #include "tests/cli_regress/RegressCase.h"
 #include "tests/common/CliRunner.h"
 
@@ -29,19 +35,52 @@ QString Expand(QString text, const QString& dir)
         .replace(QStringLiteral("{examples}"), QStringLiteral(PERUMOA_EXAMPLES_DIR));
 }
 
-CliResult Run(const QStringList& command, const QByteArray& input)
+// Standard output on a full disk: every write refused.
+class FullDevice : public QIODevice {
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+// perumoa-cli's command line run by its command table, its standard streams buffers.
+CliResult RunInProcess(const QStringList& args, const QByteArray& input, bool stdoutFull)
+{
+    QBuffer in, out, err;
+    FullDevice full;
+    in.setData(input);
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    full.open(QIODevice::WriteOnly);
+    cli::Console console(in, stdoutFull ? static_cast<QIODevice&>(full) : out, err);
+    CliResult result;
+    result.Status = cli::RunCommandLine(args, console);
+    result.Out = out.data();
+    result.Err = err.data();
+    return result;
+}
+
+CliResult Run(const RegressCase& c, const QStringList& command)
 {
     const QStringList args = command.mid(1);
+    const QString full = c.StdoutFull ? QStringLiteral("/dev/full") : QString();
+    const auto env = QProcessEnvironment::systemEnvironment();
     if (command.first() == QLatin1StringView("perumoa-cli"))
-        return RunCli(args, input);
+        return c.Process ? RunProgram(CliPath(), args, c.Stdin, env, full)
+                         : RunInProcess(args, c.Stdin, c.StdoutFull);
     if (command.first() == QLatin1StringView("perumoa-racegen"))
-        return RunProgram(RacegenPath(), args, input);
+        return RunProgram(RacegenPath(), args, c.Stdin, env, full);
     ADD_FAILURE() << "no program " << command.first().toStdString();
     return {};
 }
 
 void Check(const RegressCase& c)
 {
+    if (c.StdoutFull && (c.Process || c.Command.first() != QLatin1StringView("perumoa-cli"))
+        && !QFile::exists(QStringLiteral("/dev/full"))) {
+        std::printf("line %d left out: no /dev/full here\n", c.Line);
+        return;
+    }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const RegressFile& file : c.Files) {
@@ -55,7 +94,7 @@ void Check(const RegressCase& c)
     for (const QString& word : c.Command)
         command << Expand(word, dir.path());
 
-    const CliResult run = Run(command, c.Stdin);
+    const CliResult run = Run(c, command);
     const QString out = QString::fromUtf8(run.Out);
     const QString err = run.ErrText();
     EXPECT_EQ(run.Status, c.Exit) << err.toStdString();

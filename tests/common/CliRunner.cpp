@@ -10,16 +10,20 @@ QJsonObject CliResult::Json() const { return QJsonDocument::fromJson(Out).object
 
 CliResult RunCli(const QStringList& args, const QByteArray& input, const QProcessEnvironment& environment)
 {
-    return RunProgram(QStringLiteral(PERUMOA_CLI_PATH), args, input, environment);
+    return RunProgram(CliPath(), args, input, environment);
 }
+
+QString CliPath() { return QStringLiteral(PERUMOA_CLI_PATH); }
 
 QString RacegenPath() { return QStringLiteral(PERUMOA_RACEGEN_PATH); }
 
 CliResult RunProgram(const QString& program, const QStringList& args, const QByteArray& input,
-                     const QProcessEnvironment& environment)
+                     const QProcessEnvironment& environment, const QString& outputFile)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(program, args);
     CliResult result;
     if (!process.waitForStarted(10000))

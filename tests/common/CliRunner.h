@@ -18,11 +18,14 @@ struct CliResult {
     QJsonObject Json() const;
 };
 
-// A program with the arguments, fed the bytes on standard input, in the given environment.
+// A program with the arguments, fed the bytes on standard input, in the given environment; its
+// standard output goes into `outputFile` when one is named.
 CliResult RunProgram(const QString& program, const QStringList& args, const QByteArray& input = {},
-                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                     const QString& outputFile = {});
 
-// The built perumoa-racegen.
+// The built perumoa-cli and perumoa-racegen.
+QString CliPath();
 QString RacegenPath();
 
 // perumoa-cli with the arguments, fed the bytes on standard input, in the given environment.

@@ -1,5 +1,6 @@
 # The method's signature: the backtest figures of one fixed generated season.
-#   cmake -DRACEGEN=<perumoa-racegen> -DCLI=<perumoa-cli> -DSIGNATURE=<signature.txt> [-DMODE=check|print|update] -P Signature.cmake
+#   cmake -DRACEGEN=<perumoa-racegen> -DCLI=<perumoa-cli> -DSIGNATURE=<signature.txt> [-DMODE=check|print|update]
+#         [-DEMULATOR=wine] -P Signature.cmake
 # The first line of the signature file names the season ("# perumoa-racegen COUNT SEED | perumoa-cli
 # backtest -"); the rest is what that backtest prints. check (the default) fails when the figures
 # differ from the file, print writes them on standard output, update writes them into the file.
@@ -20,9 +21,10 @@ endif()
 set(count ${CMAKE_MATCH_1})
 set(seed ${CMAKE_MATCH_2})
 
+# EMULATOR (a list: the program and its arguments) runs programs built for another system.
 execute_process(
-  COMMAND "${RACEGEN}" ${count} ${seed}
-  COMMAND "${CLI}" backtest -
+  COMMAND ${EMULATOR} "${RACEGEN}" ${count} ${seed}
+  COMMAND ${EMULATOR} "${CLI}" backtest -
   OUTPUT_VARIABLE figures
   ERROR_VARIABLE errors
   RESULTS_VARIABLE statuses)
