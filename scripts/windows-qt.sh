@@ -13,10 +13,12 @@ jobs=${JOBS:-$(nproc)}
 source "$here/scripts/windows-sources.sh"
 
 # What is built: Qt's options. They, the source package and the toolchain file name the result.
+# Precompiled headers: a third less time on a new machine. The toolchain's -fno-ipa-ra is in the
+# flags every file and every precompiled header is built with, so none goes without it.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DQT_HOST_PATH=/usr
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DBUILD_SHARED_LIBS=OFF
-  -DFEATURE_static_runtime=ON -DBUILD_WITH_PCH=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF
+  -DFEATURE_static_runtime=ON -DBUILD_WITH_PCH=ON -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF
   -DQT_BUILD_BENCHMARKS=OFF -DFEATURE_pkg_config=OFF -DFEATURE_dbus=OFF -DFEATURE_network=OFF
   -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DINPUT_opengl=no -DFEATURE_opengl=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF -DFEATURE_sql=ON
