@@ -15,6 +15,19 @@ bool SmallNumber(QStringView text, int& value)
     return true;
 }
 
+// The character refused at byte `at` of a stored column, counted from 1 (every byte before it is
+// ASCII, so bytes and characters count alike).
+Refusal UnreadableAt(std::string_view text, std::size_t at)
+{
+    std::size_t length = 1;
+    while (static_cast<unsigned char>(text[at]) > 0x7f && at + length < text.size()
+           && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+        ++length;
+    return QStringLiteral("%1文字目の「%2」が読めません")
+        .arg(at + 1)
+        .arg(QString::fromUtf8(text.data() + at, static_cast<qsizetype>(length)));
+}
+
 } // namespace
 
 QString PlacedText(const std::vector<std::int16_t>& placed)
@@ -33,20 +46,22 @@ QString WideText(const std::vector<WidePayout>& wide)
     return parts.join(u',');
 }
 
-bool ParsePlacedText(const QString& text, std::vector<std::int16_t>& placed)
+MaybeRefusal ParsePlacedText(const QString& text, std::vector<std::int16_t>& placed)
 {
+    if (text.isEmpty())
+        return QStringLiteral("空です");
     std::vector<std::int16_t> out;
     for (const QStringView part : QStringView(text).split(u',')) {
         int horse = 0;
         if (!SmallNumber(part, horse))
-            return false;
+            return QStringLiteral("「%1」は馬番ではありません").arg(part.left(20));
         out.push_back(static_cast<std::int16_t>(horse));
     }
     placed = std::move(out);
-    return true;
+    return std::nullopt;
 }
 
-bool ParseWideText(std::string_view text, std::vector<WidePayout>& wide)
+MaybeRefusal ParseWideText(std::string_view text, std::vector<WidePayout>& wide)
 {
     // Read in place: the figures read a season of these.
     constexpr std::size_t MaxDigits[3] = {2, 2, 9};
@@ -64,33 +79,35 @@ bool ParseWideText(std::string_view text, std::vector<WidePayout>& wide)
         part = 0;
         return true;
     };
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c >= '0' && c <= '9') {
             if (++digits > MaxDigits[part])
-                return false;
+                return QStringLiteral("%1文字目: %2")
+                    .arg(i + 1)
+                    .arg(part < 2 ? QStringLiteral("馬番は2桁までです")
+                                  : QStringLiteral("払戻金は9桁までです"));
             values[part] = values[part] * 10 + (c - '0');
         } else if ((c == '-' && part == 0) || (c == ':' && part == 1)) {
             if (digits == 0)
-                return false;
+                return UnreadableAt(text, i);
             ++part;
             digits = 0;
         } else if (c != ',' || !endPair()) {
-            return false;
+            return UnreadableAt(text, i);
         }
     }
     if (!endPair())
-        return false;
+        return text.empty() ? QStringLiteral("空です") : QStringLiteral("組が途中で終わっています");
     wide = std::move(out);
-    return true;
+    return std::nullopt;
 }
 
-bool ParseWideText(const QString& text, std::vector<WidePayout>& wide)
+MaybeRefusal ParseWideText(const QString& text, std::vector<WidePayout>& wide)
 {
-    for (const QChar c : text)
-        if (c.unicode() > 0x7f)
-            return false;
-    const QByteArray latin = text.toLatin1();
-    return ParseWideText(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())), wide);
+    // Anything but ASCII is refused, where it stands, by the reader of the bytes.
+    const QByteArray utf8 = text.toUtf8();
+    return ParseWideText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), wide);
 }
 
 } // namespace perumoa

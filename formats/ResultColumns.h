@@ -9,16 +9,19 @@
 #include <QString>
 
 #include "engine/Judging.h"
+#include "formats/Refusal.h"
 
 namespace perumoa {
 
 QString PlacedText(const std::vector<std::int16_t>& placed);
 QString WideText(const std::vector<WidePayout>& wide);
-// The inverse of the two above; false on anything else (nothing partial is kept). The wide payouts
-// are the one reader of the stored column: "A-B:yen" pairs joined by commas, horse numbers of one
-// or two digits, the yen at most nine digits; no spaces, nothing empty.
-bool ParsePlacedText(const QString& text, std::vector<std::int16_t>& placed);
-bool ParseWideText(std::string_view text, std::vector<WidePayout>& wide);
-bool ParseWideText(const QString& text, std::vector<WidePayout>& wide);
+// The inverse of the two above. Anything else is refused (formats/Refusal.h), naming what is not in
+// the form written: the horse number, or the character counted from 1; the list passed in is then
+// left as it was (nothing partial is kept). The wide payouts are the one reader of the stored
+// column: "A-B:yen" pairs joined by commas, horse numbers of one or two digits, the yen at most nine
+// digits; no spaces, nothing empty.
+MaybeRefusal ParsePlacedText(const QString& text, std::vector<std::int16_t>& placed);
+MaybeRefusal ParseWideText(std::string_view text, std::vector<WidePayout>& wide);
+MaybeRefusal ParseWideText(const QString& text, std::vector<WidePayout>& wide);
 
 } // namespace perumoa

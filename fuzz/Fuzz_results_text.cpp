@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(pay.Yen >= 0 && pay.Yen <= perumoa::MaxWideYen + 1);
     }
     std::vector<perumoa::WidePayout> back;
-    Check(perumoa::ParseWideText(perumoa::WideText(wide), back) || wide.empty());
+    Check(!perumoa::ParseWideText(perumoa::WideText(wide), back) || wide.empty());
     Check(back.size() == wide.size());
     for (std::size_t i = 0; i < back.size(); ++i)
         Check(back[i].A == wide[i].A && back[i].B == wide[i].B && back[i].Yen == wide[i].Yen);

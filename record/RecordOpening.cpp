@@ -20,22 +20,19 @@ QString FreeName(const QString& path)
     return name;
 }
 
-// Whether the file is a record of this program, read without writing a byte: an SQLite file whose
-// schema has the races. `why` says what it is not.
-bool IsRecordFile(const QString& path, QString& why)
+// Refuses a file that is no record of this program, read without writing a byte: a record is an
+// SQLite file whose schema has the races. The refusal says what the file is not, or why it could
+// not be read.
+MaybeRefusal RecordFileRefusal(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
-        return false;
-    }
-    if (file.read(16) != QByteArray("SQLite format 3\0", 16)) {
-        why = QStringLiteral("SQLite のデータベースではありません");
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    if (file.read(16) != QByteArray("SQLite format 3\0", 16))
+        return QStringLiteral("SQLite のデータベースではありません");
     file.close();
     const QString name = ConnectionName("record-check");
-    bool record = false;
+    MaybeRefusal refused;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
@@ -43,19 +40,19 @@ bool IsRecordFile(const QString& path, QString& why)
             QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(RecordStore::BusyTimeoutMs));
         if (db.open()) {
             QSqlQuery q(db);
-            record = q.exec(QStringLiteral(
-                         "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'races'"))
-                     && q.next();
+            const bool record = q.exec(QStringLiteral(
+                                    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'races'"))
+                                && q.next();
             if (!record)
-                why = q.lastError().isValid() ? q.lastError().text()
-                                              : QStringLiteral("ペルモアの記録ではありません");
+                refused = q.lastError().isValid() ? q.lastError().text()
+                                                  : QStringLiteral("ペルモアの記録ではありません");
         } else {
-            why = db.lastError().text();
+            refused = db.lastError().text();
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return record;
+    return refused;
 }
 
 } // namespace
@@ -76,40 +73,33 @@ void RecordStore::Private::Close()
     open = false;
 }
 
-OpenState RecordStore::Private::TryOpen(const QString& file, QString& detail)
+OpenAttempt RecordStore::Private::TryOpen(const QString& file)
 {
     Close();
     connection = ConnectionName("record");
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
-    if (!db.open()) {
-        detail = db.lastError().text();
-        return OpenState::Damaged;
-    }
+    if (!db.open())
+        return {OpenState::Damaged, db.lastError().text()};
     QSqlQuery q(db);
     QSqlError error;
     // Reading the header finds a file that is no database; quick_check finds damaged pages.
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.exec(QStringLiteral("PRAGMA quick_check"))
         || !q.next()) {
         error = q.lastError();
-        detail = error.text();
-        return IsBusy(error) ? OpenState::Busy : OpenState::Damaged;
+        return {IsBusy(error) ? OpenState::Busy : OpenState::Damaged, error.text()};
     }
-    if (q.value(0).toString() != QLatin1StringView("ok")) {
-        detail = q.value(0).toString();
-        return OpenState::Damaged;
-    }
+    if (q.value(0).toString() != QLatin1StringView("ok"))
+        return {OpenState::Damaged, q.value(0).toString()};
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     // Reading a season's races for the figures goes through the file's pages in place.
     q.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-    if (!Migrate(error)) {
-        detail = error.text();
-        return IsBusy(error) ? OpenState::Busy : OpenState::Damaged;
-    }
+    if (!Migrate(error))
+        return {IsBusy(error) ? OpenState::Busy : OpenState::Damaged, error.text()};
     open = true;
-    return OpenState::Ok;
+    return {};
 }
 
 RecordStore::OpenReport RecordStore::Private::OpenNamed(RecordOpening how)
@@ -117,12 +107,11 @@ RecordStore::OpenReport RecordStore::Private::OpenNamed(RecordOpening how)
     OpenReport report;
     const QString name = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
-    QString why;
     if (info.exists()) {
-        if (!IsRecordFile(path, why)) {
+        if (const MaybeRefusal notRecord = RecordFileRefusal(path)) {
             report.Refused = QStringLiteral(
                                  "「%1」は記録のデータベースではありません（%2）。ファイルはそのままです。")
-                                 .arg(name, why);
+                                 .arg(name, notRecord->Message);
             return report;
         }
     } else if (how == RecordOpening::Existing) {
@@ -132,14 +121,15 @@ RecordStore::OpenReport RecordStore::Private::OpenNamed(RecordOpening how)
         report.Refused = QStringLiteral("記録のデータベース「%1」のフォルダがありません。").arg(name);
         return report;
     }
-    const OpenState state = TryOpen(path, why);
-    if (state == OpenState::Ok)
+    const OpenAttempt opened = TryOpen(path);
+    if (opened.State == OpenState::Ok)
         return report;
     Close();
-    report.Refused =
-        state == OpenState::Busy
-            ? BusyMessage()
-            : QStringLiteral("記録のデータベース「%1」を開けません（%2）。ファイルはそのままです。").arg(name, why);
+    report.Refused = opened.State == OpenState::Busy
+                         ? BusyMessage()
+                         : QStringLiteral(
+                               "記録のデータベース「%1」を開けません（%2）。ファイルはそのままです。")
+                               .arg(name, opened.Detail);
     return report;
 }
 
@@ -149,11 +139,10 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
     if (how != RecordOpening::Own)
         return d->OpenNamed(how);
     QDir().mkpath(QFileInfo(d->path).absolutePath());
-    QString detail;
-    const OpenState state = d->TryOpen(d->path, detail);
-    if (state == OpenState::Ok)
+    const OpenAttempt opened = d->TryOpen(d->path);
+    if (opened.State == OpenState::Ok)
         return report;
-    if (state == OpenState::Busy) {
+    if (opened.State == OpenState::Busy) {
         d->Close();
         report.Refused = BusyMessage() + QStringLiteral("\n今回の予想は記録されません。");
         return report;
@@ -166,7 +155,7 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
         if (!QFile::rename(d->path, aside)) {
             report.Refused = QStringLiteral(
                                  "記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
-                                 .arg(QDir::toNativeSeparators(d->path), detail);
+                                 .arg(QDir::toNativeSeparators(d->path), opened.Detail);
             return report;
         }
         for (const char* suffix : {"-wal", "-shm"})
@@ -174,17 +163,16 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
                 QFile::rename(d->path + QLatin1StringView(suffix), aside + QLatin1StringView(suffix));
         report.MovedAsideTo = aside;
     }
-    QString again;
-    if (d->TryOpen(d->path, again) != OpenState::Ok) {
+    if (const OpenAttempt again = d->TryOpen(d->path); again.State != OpenState::Ok) {
         d->Close();
-        report.Refused = QStringLiteral(
-                             "記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
-                             .arg(QDir::toNativeSeparators(d->path), again.isEmpty() ? detail : again);
+        report.Refused =
+            QStringLiteral("記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
+                .arg(QDir::toNativeSeparators(d->path), again.Detail.isEmpty() ? opened.Detail : again.Detail);
         return report;
     }
     report.Notice = QStringLiteral(
                         "記録のデータベースが読めないため（%1）、「%2」として残し、新しい記録を始めます。")
-                        .arg(detail, QDir::toNativeSeparators(report.MovedAsideTo));
+                        .arg(opened.Detail, QDir::toNativeSeparators(report.MovedAsideTo));
     return report;
 }
 

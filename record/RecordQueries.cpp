@@ -50,11 +50,14 @@ QString ReadFailed(const QString& detail, bool busy)
 
 QString ReadFailed(const QSqlError& error) { return ReadFailed(error.text(), IsBusy(error)); }
 
-// A race whose stored result is not in the form the record writes.
-QString UnreadableResult(const QDate& date, const RaceKey& key, const QString& column, const QString& text)
+// A race whose stored result is not in the form the record writes: the column, its text and what
+// its reader refused in it.
+QString UnreadableResult(const QDate& date, const RaceKey& key, const QString& column, const QString& text,
+                         const Refusal& refused)
 {
-    return QStringLiteral("記録の %1 %2 の結果が読めません（%3「%4」）。記録が壊れています。")
-        .arg(date.toString(QStringLiteral("yyyy/MM/dd")), RaceName(key), column, text.left(40));
+    return QStringLiteral("記録の %1 %2 の結果が読めません（%3「%4」: %5）。記録が壊れています。")
+        .arg(date.toString(QStringLiteral("yyyy/MM/dd")), RaceName(key), column, text.left(40),
+             refused.Message);
 }
 
 } // namespace
@@ -129,14 +132,14 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
     race.Card = q.value(12).toString();
     if (!q.value(10).isNull()) {
         RaceOutcome outcome;
-        if (!ParsePlacedText(q.value(10).toString(), outcome.Placed)) {
+        if (const MaybeRefusal refused = ParsePlacedText(q.value(10).toString(), outcome.Placed)) {
             read.Failed = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("着順"),
-                                           q.value(10).toString());
+                                           q.value(10).toString(), *refused);
             return read;
         }
-        if (!ParseWideText(q.value(11).toString(), outcome.Wide)) {
+        if (const MaybeRefusal refused = ParseWideText(q.value(11).toString(), outcome.Wide)) {
             read.Failed = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("ワイド"),
-                                           q.value(11).toString());
+                                           q.value(11).toString(), *refused);
             return read;
         }
         race.Outcome = std::move(outcome);
@@ -226,12 +229,13 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
         ReadNumbers(ColumnText(statement, 5), row.Picks.MarkedHorses.data(), 5);
         ReadNumbers(ColumnText(statement, 6), row.Picks.LongShots.data(), 4);
         const std::string_view wide = ColumnText(statement, 7);
-        if (!ParseWideText(wide, row.Outcome.Wide)) {
+        if (const MaybeRefusal refused = ParseWideText(wide, row.Outcome.Wide)) {
             const RaceKey key{row.Date, row.Venue, row.Race, row.Sequence};
             sqlite3_finalize(statement);
             rows.clear();
             rows.Failed = UnreadableResult(row.Date, key, QStringLiteral("ワイド"),
-                                           QString::fromUtf8(wide.data(), static_cast<qsizetype>(wide.size())));
+                                           QString::fromUtf8(wide.data(), static_cast<qsizetype>(wide.size())),
+                                           *refused);
             return rows;
         }
         rows.push_back(std::move(row));

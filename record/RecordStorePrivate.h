@@ -34,6 +34,12 @@ QString ConnectionName(const char* kind);
 
 enum class OpenState { Ok, Busy, Damaged };
 
+// What opening a record's file came to, and why it did not open in SQLite's words.
+struct OpenAttempt {
+    OpenState State = OpenState::Ok;
+    QString Detail; // empty when Ok
+};
+
 // A recorded race a forecast may go into.
 struct Found {
     qint64 Id = 0;
@@ -48,6 +54,7 @@ namespace perumoa {
 
 struct RecordStore::Private {
     using OpenState = recordstore::OpenState;
+    using OpenAttempt = recordstore::OpenAttempt;
     using Found = recordstore::Found;
 
     QString path;
@@ -66,7 +73,7 @@ struct RecordStore::Private {
 
     // Opening and the schema.
     void Close();
-    OpenState TryOpen(const QString& file, QString& detail);
+    OpenAttempt TryOpen(const QString& file);
     bool ReadVersion(QSqlError& error);
     bool Migrate(QSqlError& error);
     // A record the user named: opened only when it is one, never moved or made over.

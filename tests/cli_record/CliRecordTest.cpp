@@ -301,7 +301,8 @@ TEST_F(CliRecordStoreTest, ARecordThatCannotBeReadIsSaidOnStderrNotListedAsEmpty
         const char* said;
     } cases[] = {
         {"UPDATE results SET wide = '1-4:230,1-7:1450,4-7:20 10'",
-         "2026/12/13 東京 第11レース の結果が読めません"},
+         "2026/12/13 東京 第11レース の結果が読めません（ワイド「1-4:230,1-7:1450,4-7:20 10」: "
+         "24文字目の「 」が読めません）"},
         {"DROP TABLE results", "記録を読めませんでした（"},
     };
     for (const auto& c : cases) {

@@ -157,26 +157,73 @@ TEST(HorsesOfPairs, ThePlacedHorsesIncludingADeadHeat)
     EXPECT_EQ(HorsesOfPairs(wide), (std::vector<std::int16_t>{3, 7, 12, 1}));
 }
 
+// A stored column's text and what its reader says of it.
+struct StoredRefusal {
+    const char* Text;
+    const char* Said;
+};
+
 TEST(StoredWidePayouts, OneReaderTakesWhatTheRecordWritesAndNothingElse)
 {
     const std::vector<WidePayout> written{{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}};
     std::vector<WidePayout> read;
-    ASSERT_TRUE(ParseWideText(WideText(written), read));
+    ASSERT_EQ(ParseWideText(WideText(written), read), std::nullopt);
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read[1].B, 12);
     EXPECT_EQ(read[2].Yen, 1020);
-    EXPECT_TRUE(ParseWideText(std::string_view("10-18:999999999"), read));
+    EXPECT_EQ(ParseWideText(std::string_view("10-18:999999999"), read), std::nullopt);
     EXPECT_EQ(read[0].Yen, 999'999'999);
 
+    // Each refusal names what is not in the record's form, the character counted from 1.
     const std::vector<WidePayout> before = read;
-    for (const char* text :
-         {"", "3-7: 230", " 3-7:230", "3-7:230,", ",3-7:230", "3-7:230,,1-2:100", "3-7", "-7:230", "3-:230",
-          "3-7:", "123-7:230", "3-7:1234567890", "3-7:230x", "3-7-9:230", "3:7-230", "3-7:2,30"}) {
-        EXPECT_FALSE(ParseWideText(std::string_view(text), read)) << text;
-        EXPECT_FALSE(ParseWideText(QString::fromUtf8(text), read)) << text;
-        EXPECT_EQ(read.size(), before.size()) << text; // nothing partial kept
+    const StoredRefusal refused[] = {
+        {"", "空です"},
+        {"3-7: 230", "5文字目の「 」が読めません"},
+        {" 3-7:230", "1文字目の「 」が読めません"},
+        {"3-7:230,", "組が途中で終わっています"},
+        {",3-7:230", "1文字目の「,」が読めません"},
+        {"3-7:230,,1-2:100", "9文字目の「,」が読めません"},
+        {"3-7", "組が途中で終わっています"},
+        {"-7:230", "1文字目の「-」が読めません"},
+        {"3-:230", "3文字目の「:」が読めません"},
+        {"3-7:", "組が途中で終わっています"},
+        {"123-7:230", "3文字目: 馬番は2桁までです"},
+        {"3-123:230", "5文字目: 馬番は2桁までです"},
+        {"3-7:1234567890", "14文字目: 払戻金は9桁までです"},
+        {"3-7:230x", "8文字目の「x」が読めません"},
+        {"3-7-9:230", "4文字目の「-」が読めません"},
+        {"3:7-230", "2文字目の「:」が読めません"},
+        {"3-7:2,30", "組が途中で終わっています"},
+        {"３-7:230", "1文字目の「３」が読めません"},
+        {"3-7:230,1-2:１00", "13文字目の「１」が読めません"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(Said(ParseWideText(std::string_view(c.Text), read)), c.Said);
+        EXPECT_EQ(Said(ParseWideText(QString::fromUtf8(c.Text), read)), c.Said);
+        EXPECT_EQ(read.size(), before.size()); // nothing partial kept
     }
-    EXPECT_FALSE(ParseWideText(QStringLiteral("３-7:230"), read));
+}
+
+TEST(StoredPlacedHorses, ReadBackAsWrittenAndAnythingElseNamed)
+{
+    std::vector<std::int16_t> placed;
+    ASSERT_EQ(ParsePlacedText(PlacedText({4, 1, 7, 12}), placed), std::nullopt);
+    EXPECT_EQ(placed, (std::vector<std::int16_t>{4, 1, 7, 12}));
+
+    const StoredRefusal refused[] = {
+        {"", "空です"},
+        {"4,1,x", "「x」は馬番ではありません"},
+        {"4,,7", "「」は馬番ではありません"},
+        {"4,1,100", "「100」は馬番ではありません"},
+        {"4,-1,7", "「-1」は馬番ではありません"},
+        {"4 1 7", "「4 1 7」は馬番ではありません"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(Said(ParsePlacedText(QString::fromUtf8(c.Text), placed)), c.Said);
+        EXPECT_EQ(placed, (std::vector<std::int16_t>{4, 1, 7, 12})); // left as it was
+    }
 }
 
 } // namespace

@@ -137,11 +137,13 @@ TEST(RecordOpening, ANamedFileThatIsNoRecordIsRefusedUntouched)
     const struct {
         const char* name;
         QByteArray bytes; // empty: the file other.sqlite made above
+        const char* what; // what the file is not
     } cases[] = {
-        {"東京01R.json", R"({"RunnerCount": 8, "RaceHeading": {"Venue": "東京", "Race": 1}})"},
-        {"empty.sqlite", ""},
-        {"text.sqlite", QByteArray("not a database\n").repeated(300)},
-        {"other.sqlite", {}},
+        {"東京01R.json", R"({"RunnerCount": 8, "RaceHeading": {"Venue": "東京", "Race": 1}})",
+         "（SQLite のデータベースではありません）"},
+        {"empty.sqlite", "", "（SQLite のデータベースではありません）"},
+        {"text.sqlite", QByteArray("not a database\n").repeated(300), "（SQLite のデータベースではありません）"},
+        {"other.sqlite", {}, "（ペルモアの記録ではありません）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,6 +164,7 @@ TEST(RecordOpening, ANamedFileThatIsNoRecordIsRefusedUntouched)
             ASSERT_TRUE(report.Refused);
             EXPECT_FALSE(store.IsOpen());
             EXPECT_TRUE(report.Refused->Message.contains(QString::fromUtf8(c.name))) << Said(report.Refused);
+            EXPECT_TRUE(report.Refused->Message.contains(QString::fromUtf8(c.what))) << Said(report.Refused);
             EXPECT_TRUE(report.MovedAsideTo.isEmpty());
         }
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

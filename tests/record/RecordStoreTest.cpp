@@ -263,14 +263,19 @@ TEST_F(RecordStoreTest, AStoredResultThatCannotBeReadIsReportedNotSkipped)
         ASSERT_EQ(Said(store->Record(*race)), "");
         ASSERT_EQ(Said(store->SetOutcome(race->Id, ExampleOutcome())), "");
     }
+    // The message names the race, the column and what in it is not in the record's form.
     const struct {
         const char* column;
         const char* text;
         const char* named;
     } damages[] = {
-        {"wide", "1-4: 230,1-7:1450,4-7:2010", "ワイド"}, // read by one reader before, skipped by the other
-        {"wide", "", "ワイド"},
-        {"placed", "4,1,x", "着順"},
+        // read by one reader before, skipped by the other
+        {"wide", "1-4: 230,1-7:1450,4-7:2010",
+         "（ワイド「1-4: 230,1-7:1450,4-7:2010」: 5文字目の「 」が読めません）"},
+        {"wide", "", "（ワイド「」: 空です）"},
+        {"wide", "1-4:230,1-7:1450,4-7:201O",
+         "（ワイド「1-4:230,1-7:1450,4-7:201O」: 25文字目の「O」が読めません）"},
+        {"placed", "4,1,x", "（着順「4,1,x」: 「x」は馬番ではありません）"},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.text);
@@ -290,7 +295,7 @@ TEST_F(RecordStoreTest, AStoredResultThatCannotBeReadIsReportedNotSkipped)
             EXPECT_FALSE(judged.Ok());
             EXPECT_TRUE(judged.empty()); // never the figures of the races that could be read
             ASSERT_TRUE(judged.Failed);
-            EXPECT_TRUE(judged.Failed->Message.contains(named)) << Said(judged.Failed);
+            EXPECT_EQ(judged.Failed, loaded.Failed); // the same line, however the record is read
         }
         // The rest of the record reads as before.
         EXPECT_TRUE(store->Load(first.Id).Ok());

@@ -615,7 +615,8 @@ TEST_F(StatsTest, ARecordThatCannotBeReadIsSaidNotCountedAsNoRaces)
     StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
-    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("の結果が読めません")))
+    EXPECT_TRUE(boxes.shown[0].text.contains(
+        QStringLiteral("の結果が読めません（ワイド「x」: 1文字目の「x」が読めません）")))
         << boxes.shown[0].text.toStdString();
     EXPECT_EQ(dialog.Figures().Totals.Races, 0);
     bool said = false;

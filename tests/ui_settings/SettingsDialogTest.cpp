@@ -287,9 +287,11 @@ public:
                 {m_network, QStringLiteral("z: [\\\\server\\share]")}};
     }
     QString DriveOf(const QString& folder) override { return m_system.DriveOf(folder); }
-    QString Problem(const QString& root) override
+    MaybeRefusal Problem(const QString& root) override
     {
-        return root == QStringLiteral("A:/") ? NotReady : QString();
+        if (root == QStringLiteral("A:/"))
+            return NotReady;
+        return std::nullopt;
     }
 
 private:
@@ -344,7 +346,7 @@ TEST(SystemDrivesTest, ListsTheCurrentDriveAndTellsWhatCannotBeOpened)
     const QList<Drive> drives = system.Drives();
     EXPECT_TRUE(std::any_of(drives.begin(), drives.end(), [&](const Drive& d) { return d.Root == current; }))
         << current.toStdString();
-    EXPECT_TRUE(system.Problem(current).isEmpty());
+    EXPECT_EQ(system.Problem(current), std::nullopt);
 #ifdef Q_OS_WIN
     // Drive letters in order, captions "c:" or "c: [label]".
     for (const Drive& drive : drives) {
@@ -359,9 +361,16 @@ TEST(SystemDrivesTest, ListsTheCurrentDriveAndTellsWhatCannotBeOpened)
             unused = root;
     }
     ASSERT_FALSE(unused.isEmpty());
-    EXPECT_FALSE(system.Problem(unused).isEmpty());
+    const MaybeRefusal unready = system.Problem(unused);
+    ASSERT_TRUE(unready);
+    EXPECT_FALSE(unready->Message.isEmpty());
 #else
-    EXPECT_FALSE(system.Problem(QStringLiteral("/no-such-drive-of-perumoa")).isEmpty());
+    const MaybeRefusal missing = system.Problem(QStringLiteral("/no-such-drive-of-perumoa"));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(
+        missing->Message,
+        QStringLiteral(
+            "ドライブ /no-such-drive-of-perumoa を使用できません。準備ができていないか、読み取れません。"));
 #endif
 }
 

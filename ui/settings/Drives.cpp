@@ -14,7 +14,7 @@
 namespace perumoa {
 namespace {
 
-QString OwnProblem(const QString& root)
+Refusal OwnProblem(const QString& root)
 {
     return QStringLiteral("ドライブ %1 を使用できません。準備ができていないか、読み取れません。")
         .arg(QDir::toNativeSeparators(root));
@@ -119,7 +119,7 @@ QString SystemDrives::DriveOf(const QString& folder)
 #endif
 }
 
-QString SystemDrives::Problem(const QString& root)
+MaybeRefusal SystemDrives::Problem(const QString& root)
 {
 #ifdef Q_OS_WIN
     const QuietDriveErrors quiet;
@@ -128,18 +128,20 @@ QString SystemDrives::Problem(const QString& root)
     const HANDLE search = FindFirstFileW(Wide(pattern), &found);
     if (search != INVALID_HANDLE_VALUE) {
         FindClose(search);
-        return {};
+        return std::nullopt;
     }
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND) // an empty disc is ready
-        return {};
+        return std::nullopt;
     const QString described = JapaneseDescription(error);
-    return described.isEmpty() ? OwnProblem(root) : described;
+    return described.isEmpty() ? OwnProblem(root) : Refusal(described);
 #else
     const QFileInfo info(root);
     const bool usable = QStorageInfo(root).isReady() && info.isDir() && info.isReadable()
                         && QDir(root).isReadable();
-    return usable ? QString() : OwnProblem(root);
+    if (usable)
+        return std::nullopt;
+    return OwnProblem(root);
 #endif
 }
 

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "formats/Refusal.h"
+
 namespace perumoa {
 
 struct Drive {
@@ -17,9 +19,9 @@ public:
     virtual QList<Drive> Drives() = 0;
     // The root of the drive that holds `folder`.
     virtual QString DriveOf(const QString& folder) = 0;
-    // "" when the drive's folders can be listed; else why not, in the system's words where it
+    // Nothing when the drive's folders can be listed; else why not, in the system's words where it
     // has them in Japanese (a drive that is not ready: no disc, a network drive not connected).
-    virtual QString Problem(const QString& root) = 0;
+    virtual MaybeRefusal Problem(const QString& root) = 0;
 };
 
 // This machine's: A:, C:, D:, network drives on Windows; the mounted volumes elsewhere.
@@ -27,7 +29,7 @@ class SystemDrives final : public DriveList {
 public:
     QList<Drive> Drives() override;
     QString DriveOf(const QString& folder) override;
-    QString Problem(const QString& root) override;
+    MaybeRefusal Problem(const QString& root) override;
 };
 
 } // namespace perumoa

@@ -172,9 +172,9 @@ void FolderChooser::DriveChosen(int index)
     const QString root = m_drives->itemData(index).toString();
     if (root == m_drive)
         return;
-    if (const QString problem = m_driveList.Problem(root); !problem.isEmpty()) {
+    if (const MaybeRefusal problem = m_driveList.Problem(root)) {
         // The drive list keeps the choice; the folder list and the label stay as they were.
-        m_context.Boxes.Plain(this, problem, QStringLiteral("ドライブエラー"));
+        m_context.Boxes.Plain(this, problem->Message, QStringLiteral("ドライブエラー"));
         return;
     }
     // The drive's current folder: the process's own on its drive, the root on any other.
