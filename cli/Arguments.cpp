@@ -81,19 +81,15 @@ MaybeRefusal ParseArguments(const QStringList& args, const CommandSyntax& syntax
     return std::nullopt;
 }
 
-bool ReadArguments(const QStringList& args, const CommandSyntax& syntax, const char* usage, Console& console,
-                   ParsedArguments& out, int& status)
+std::optional<int> ReadArguments(const QStringList& args, const CommandSyntax& syntax, const char* usage,
+                                 Console& console, ParsedArguments& out)
 {
-    if (auto refused = ParseArguments(args, syntax, out)) {
-        status = console.Fail(
+    if (auto refused = ParseArguments(args, syntax, out))
+        return console.Fail(
             QStringLiteral("%1（使い方は perumoa-cli %2 --help）").arg(refused->Message, CommandName(syntax)));
-        return false;
-    }
-    if (out.Help) {
-        status = console.Usage(usage, true);
-        return false;
-    }
-    return true;
+    if (out.Help)
+        return console.Usage(usage, true);
+    return std::nullopt;
 }
 
 } // namespace perumoa::cli

@@ -3,6 +3,7 @@
 // "--name=value") anywhere among the words, --help, and --json / --csv choosing the output.
 // Refusals are one line of Japanese; a command ends with ExitUsage on them.
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include <QHash>
@@ -48,10 +49,10 @@ struct ParsedArguments {
 // Reads `args` by `syntax`. --json and --csv are taken by every command that writes those outputs.
 MaybeRefusal ParseArguments(const QStringList& args, const CommandSyntax& syntax, ParsedArguments& out);
 
-// Parses; on --help writes `usage` to standard output (returns ExitOk through `status`), on a
-// refusal writes it with the way to the help to standard error (status ExitUsage). Returns true
-// when the command is to run.
-bool ReadArguments(const QStringList& args, const CommandSyntax& syntax, const char* usage, Console& console,
-                   ParsedArguments& out, int& status);
+// Parses; on --help writes `usage` to standard output (exit status ExitOk), on a refusal writes it
+// with the way to the help to standard error (ExitUsage). Returns that exit status when the command
+// ends there, nothing when it is to run.
+std::optional<int> ReadArguments(const QStringList& args, const CommandSyntax& syntax, const char* usage,
+                                 Console& console, ParsedArguments& out);
 
 } // namespace perumoa::cli

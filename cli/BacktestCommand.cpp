@@ -33,9 +33,8 @@ constexpr CommandSyntax Syntax{"backtest", Outputs, {}, 1, 1, "FILE（ファイ�
 int RunBacktestCommand(const QStringList& args, Console& console)
 {
     ParsedArguments parsed;
-    int status = ExitOk;
-    if (!ReadArguments(args, Syntax, BacktestUsage, console, parsed, status))
-        return status;
+    if (const auto ended = ReadArguments(args, Syntax, BacktestUsage, console, parsed))
+        return *ended;
     const QString path = parsed.Words.first();
 
     QFile named(path);

@@ -81,9 +81,8 @@ int RunScanCommand(const QStringList& args, Console& console)
 {
     static constexpr CommandSyntax Syntax{"scan", DataOutputs, {}, 1, 1, "FOLDER（PAT98 のデータフォルダ）"};
     ParsedArguments parsed;
-    int status = ExitOk;
-    if (!ReadArguments(args, Syntax, ScanUsage, console, parsed, status))
-        return status;
+    if (const auto ended = ReadArguments(args, Syntax, ScanUsage, console, parsed))
+        return *ended;
     if (!QFileInfo(parsed.Words.first()).isDir())
         return console.Fail(QStringLiteral("%1: フォルダがありません").arg(parsed.Words.first()));
     const QString folder = AsDataFolder(parsed.Words.first());
@@ -128,9 +127,8 @@ int RunImportCommand(const QStringList& args, Console& console)
 {
     static constexpr CommandSyntax Syntax{"import", DataOutputs, {}, 1, 3, "FOLDER VENUE RACE か FILE"};
     ParsedArguments parsed;
-    int status = ExitOk;
-    if (!ReadArguments(args, Syntax, ImportUsage, console, parsed, status))
-        return status;
+    if (const auto ended = ReadArguments(args, Syntax, ImportUsage, console, parsed))
+        return *ended;
     const QStringList& words = parsed.Words;
     PlaceOddsData data;
     MaybeRefusal refused;

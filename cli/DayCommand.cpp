@@ -134,9 +134,8 @@ int RunDayCommand(const QStringList& args, Console& console)
     static constexpr OptionSpec Options[] = {{"--odds", true}};
     static constexpr CommandSyntax Syntax{"day", Outputs, Options, 1, 1, "FOLDER"};
     ParsedArguments parsed;
-    int status = ExitOk;
-    if (!ReadArguments(args, Syntax, DayUsage, console, parsed, status))
-        return status;
+    if (const auto ended = ReadArguments(args, Syntax, DayUsage, console, parsed))
+        return *ended;
     const QString folder = parsed.Words.first();
     const QString oddsFolder = parsed.Value("--odds");
     if (!QFileInfo(folder).isDir())

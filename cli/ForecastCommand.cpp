@@ -76,9 +76,8 @@ QString CardDate(const QString& path)
 int RunForecastCommand(const QStringList& args, Console& console)
 {
     ParsedArguments parsed;
-    int status = ExitOk;
-    if (!ReadArguments(args, Syntax, ForecastUsage, console, parsed, status))
-        return status;
+    if (const auto ended = ReadArguments(args, Syntax, ForecastUsage, console, parsed))
+        return *ended;
     std::vector<CardTransform> transforms;
     if (auto refused = Transforms(parsed, transforms))
         return console.Fail(refused->Message + QStringLiteral("（使い方は perumoa-cli forecast --help）"));

@@ -404,9 +404,8 @@ int RunRecordCommand(const QStringList& given, Console& console)
         if (QLatin1StringView("record ") + command != QLatin1StringView(sub.Syntax.Name))
             continue;
         Arguments a;
-        int status = ExitOk;
-        if (!ReadArguments(args, sub.Syntax, RecordUsage, console, a, status))
-            return status;
+        if (const auto ended = ReadArguments(args, sub.Syntax, RecordUsage, console, a))
+            return *ended;
         // The same folder as the program's own record.
         QCoreApplication::setApplicationName(QStringLiteral("perumoa"));
         RecordStore store(db.isEmpty() ? RecordStore::DefaultPath() : db);
