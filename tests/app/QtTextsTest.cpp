@@ -3,6 +3,8 @@
 // Skipped, with a word, where Qt's Japanese catalogue is not installed.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -101,8 +103,10 @@ TEST_F(QtTexts, FileDialogNamesFoldersAndFileKindsInJapanese)
             return !kind(QStringLiteral("東京")).isEmpty() && !kind(QStringLiteral("東京11R.json")).isEmpty();
         },
         5000));
+#ifndef Q_OS_WIN // Windows names the kinds of file itself, in its own language
     EXPECT_EQ(kind(QStringLiteral("東京")), QStringLiteral("フォルダー"));
     EXPECT_EQ(kind(QStringLiteral("東京11R.json")), QStringLiteral("JSON ドキュメント"));
+#endif
     EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("名前"));
     EXPECT_EQ(EnglishTexts(dialog).join(u'|').toStdString(), "");
 }
@@ -113,10 +117,15 @@ TEST_F(QtTexts, PrintAndColourDialogsHaveNoEnglishLeft)
     QPrintDialog print(&printer);
     QColorDialog colour;
     colour.setOption(QColorDialog::DontUseNativeDialog);
-    const struct {
+    struct Case {
         const QWidget* dialog;
         const char* text; // one text of it, as Qt's catalogue words it
-    } cases[] = {{&print, "印刷(&P)"}, {&colour, "カスタムカラーに追加(&A)"}};
+    };
+    const std::vector<Case> cases = {
+#ifndef Q_OS_WIN // on Windows the print dialog is the system's own
+        {&print, "印刷(&P)"},
+#endif
+        {&colour, "カスタムカラーに追加(&A)"}};
     for (const auto& c : cases) {
         EXPECT_EQ(EnglishTexts(*c.dialog).join(u'|').toStdString(), "") << c.text;
         QStringList texts;

@@ -43,7 +43,15 @@ public:
 
 } // namespace
 
-QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+QString QtTranslationsFolder()
+{
+#ifdef Q_OS_WIN
+    // Built into the program: a Windows machine has no Qt of its own.
+    return QStringLiteral(":/qt-translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
 
 bool InstallJapaneseQtTexts()
 {
