@@ -95,7 +95,7 @@ echo "== The window tests under Wine, on Xvfb with openbox"
 # no window manager its X11 driver waits 2 s at every window it hides, for a withdrawal no one
 # reports. One program at a time: they would take the keyboard focus from each other's windows.
 wineserver -k 2>/dev/null || true # Wine's next session takes the X11 driver
-window_tests='^(ui_main|system_info|ui_support|ui_record|app)_tests$'
+window_tests='^(ui_main|system_info|ui_startup|ui_settings|ui_support|ui_record|app)_tests$'
 # Cases not yet sorted out under Wine (the README's Windows section says what they show there).
 open_cases=-LogonWindowTest.LooksAsDescribed:WindowPlacement.WindowsOpenWholeOnTheScreenAndBoxesStandOverThem
 open_cases+=:SheetExport.PageIsWhitePaperWithTheMarksLegible:MainWindowMenu.EverySeparatorIsAPlainLine

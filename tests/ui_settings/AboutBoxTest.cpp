@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -60,7 +61,8 @@ TEST(AboutBox, NamesTheSettingsFileInUse)
         AboutBox about(platform, boxes, path);
         auto* label = test::Control<QLabel>(&about, test::ObjectName::AboutSettingsFile());
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->toolTip(), QStringLiteral("設定ファイル：") + path);
+        // In the system's own separators: "\\" on Windows.
+        EXPECT_EQ(label->toolTip(), QStringLiteral("設定ファイル：") + QDir::toNativeSeparators(path));
         // Whole where it fits; a long path keeps its file name and loses its middle.
         if (path == shortPath)
             EXPECT_EQ(label->text(), label->toolTip());
