@@ -231,11 +231,13 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
         const std::string_view wide = ColumnText(statement, 7);
         if (const MaybeRefusal refused = ParseWideText(wide, row.Outcome.Wide)) {
             const RaceKey key{row.Date, row.Venue, row.Race, row.Sequence};
+            // The text is SQLite's until the statement goes: quoted before it does.
+            const QString failed = UnreadableResult(
+                row.Date, key, QStringLiteral("ワイド"),
+                QString::fromUtf8(wide.data(), static_cast<qsizetype>(wide.size())), *refused);
             sqlite3_finalize(statement);
             rows.clear();
-            rows.Failed = UnreadableResult(row.Date, key, QStringLiteral("ワイド"),
-                                           QString::fromUtf8(wide.data(), static_cast<qsizetype>(wide.size())),
-                                           *refused);
+            rows.Failed = failed;
             return rows;
         }
         rows.push_back(std::move(row));

@@ -98,7 +98,7 @@ wineserver -k 2>/dev/null || true # Wine's next session takes the X11 driver
 window_tests='^(ui_main|system_info|ui_startup|ui_settings|ui_support|ui_record|app)_tests$'
 # Cases not yet sorted out under Wine (the README's Windows section says what they show there).
 open_cases=-LogonWindowTest.LooksAsDescribed:WindowPlacement.WindowsOpenWholeOnTheScreenAndBoxesStandOverThem
-open_cases+=:SheetExport.PageIsWhitePaperWithTheMarksLegible:MainWindowMenu.EverySeparatorIsAPlainLine
+open_cases+=:SheetExport.PageIsWhitePaperWithTheMarksLegible
 open_cases+=:RecoveryTest.SecondWindowLeavesTheRunningWindowsFileAlone
 GTEST_FILTER=$open_cases xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox >/dev/null 2>&1 &
   ctest --test-dir "$1" --output-on-failure --timeout 600 -R "$2"' windows "$build" "$window_tests"

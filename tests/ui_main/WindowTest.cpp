@@ -213,8 +213,16 @@ TEST(MainWindowMenu, EverySeparatorIsAPlainLine)
                 return pixels;
             };
             const std::vector<QRgb> middle = column(row.center().x());
+            // The line starts past the menu's margin (each style has its own: Fusion's is 8 px,
+            // Windows leaves the icon column free) and runs unbroken from there to the middle.
+            int start = row.left();
+            while (start < row.center().x() && column(start) != middle)
+                ++start;
+            EXPECT_LT(start, row.left() + row.width() / 4)
+                << menu->objectName().toStdString() << " " << action->objectName().toStdString()
+                << ": the line starts at x = " << start;
             int differing = -1;
-            for (int x = row.left() + 8; x < row.center().x() && differing < 0; ++x)
+            for (int x = start; x < row.center().x() && differing < 0; ++x)
                 if (column(x) != middle)
                     differing = x;
             EXPECT_EQ(differing, -1) << menu->objectName().toStdString() << " "
