@@ -13,8 +13,9 @@ jobs=${JOBS:-$(nproc)}
 source "$here/scripts/windows-sources.sh"
 
 # What is built: Qt's options. They, the source package and the toolchain file name the result.
-# Precompiled headers: a quarter less compiler time on a new machine (2,450 CPU-s, not 3,320). The toolchain's -fno-ipa-ra is in the
-# flags every file and every precompiled header is built with, so none goes without it.
+# Precompiled headers: a quarter less compiler time on a new machine (2,450 CPU-s, not 3,320).
+# The toolchain's -fno-ipa-ra is in the flags every file and every precompiled header is built
+# with, so none goes without it.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DQT_HOST_PATH=/usr
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DBUILD_SHARED_LIBS=OFF
