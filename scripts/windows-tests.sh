@@ -96,9 +96,6 @@ echo "== The window tests under Wine, on Xvfb with openbox"
 # reports. One program at a time: they would take the keyboard focus from each other's windows.
 wineserver -k 2>/dev/null || true # Wine's next session takes the X11 driver
 window_tests='^(ui_main|system_info|ui_startup|ui_settings|ui_support|ui_record|app)_tests$'
-# Cases not yet sorted out under Wine (the README's Windows section says what they show there).
-open_cases=-LogonWindowTest.LooksAsDescribed:WindowPlacement.WindowsOpenWholeOnTheScreenAndBoxesStandOverThem
-open_cases+=:SheetExport.PageIsWhitePaperWithTheMarksLegible
-open_cases+=:RecoveryTest.SecondWindowLeavesTheRunningWindowsFileAlone
-GTEST_FILTER=$open_cases xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox >/dev/null 2>&1 &
+# The one case that cannot run on Windows (the README's Windows section says why).
+GTEST_FILTER=-RecoveryTest.SecondWindowLeavesTheRunningWindowsFileAlone xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox >/dev/null 2>&1 &
   ctest --test-dir "$1" --output-on-failure --timeout 600 -R "$2"' windows "$build" "$window_tests"

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "tests/common/ModalDialog.h"
+#include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
@@ -200,6 +201,58 @@ TEST(WindowPlacement, WindowsOpenWholeOnTheScreenAndBoxesStandOverThem)
         boxes.Question(c.parent, QStringLiteral("前回の入力を復元しますか？"), QStringLiteral("入力の復元"));
         EXPECT_LE((middle - c.under->frameGeometry().center()).manhattanLength(), 4)
             << (c.parent ? "its own window" : "the active window");
+    }
+
+    // Over a small window in the screen's corner the box keeps whole on the screen.
+    QWidget corner;
+    corner.setFixedSize(80, 40);
+    const QRect area = corner.screen()->availableGeometry();
+    corner.move(area.bottomRight() - QPoint(120, 100));
+    corner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&corner));
+    QRect box;
+    test::OnModal(QString(), [&box](QWidget* shown) {
+        box = shown->frameGeometry();
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    boxes.Warning(&corner, QStringLiteral("ファイルが見つかりません。"), QString());
+    EXPECT_TRUE(area.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+}
+
+// A dialog opens over the middle of its parent's window, or of the screen when it has none; one
+// the program placed itself stays where it was put.
+TEST(WindowPlacement, DialogsOpenOverTheirWindowOrTheScreensMiddle)
+{
+    QWidget owner;
+    owner.setFixedSize(420, 320);
+    const QRect area = owner.screen()->availableGeometry();
+    owner.move(area.topLeft() + QPoint(40, 60));
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+
+    const QPoint placedAt = area.topLeft() + QPoint(300, 200);
+    const struct {
+        QWidget* parent;
+        bool placed;
+        const char* what;
+    } cases[] = {
+        {&owner, false, "over its window"}, {nullptr, false, "on the screen"}, {&owner, true, "placed"}};
+    for (const auto& c : cases) {
+        QDialog dialog(c.parent);
+        dialog.setFixedSize(200, 120);
+        if (c.placed)
+            dialog.move(placedAt);
+        QRect frame;
+        test::OnModal(QString(), [&frame](QWidget* shown) {
+            frame = shown->frameGeometry();
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        ModalDialogRunner().Run(dialog);
+        if (c.placed)
+            EXPECT_EQ(frame.topLeft(), placedAt) << c.what;
+        else
+            EXPECT_LE((frame.center() - (c.parent ? owner.frameGeometry() : area).center()).manhattanLength(), 4)
+                << c.what;
     }
 }
 

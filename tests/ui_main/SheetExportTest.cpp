@@ -82,6 +82,20 @@ int Ink(const QImage& image, int top, int bottom, bool dark)
     return count;
 }
 
+// How much dark ink an image holds, in whole pixels: each pixel adds how far its lightest channel is
+// from white. A thin stroke smoothed over two pixels adds as much as a sharp one, so this does not
+// hang on how a system's font engine smooths its glyphs; white, grey or coloured text adds little.
+double InkCover(const QImage& image)
+{
+    double cover = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            cover += (255 - std::max({c.red(), c.green(), c.blue()})) / 255.0;
+        }
+    return cover;
+}
+
 TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
 {
     QTemporaryDir dir;
@@ -270,8 +284,7 @@ TEST(SheetExport, PageIsWhitePaperWithTheMarksLegible)
             continue; // the fixed marks are the labels without a control name
         ++marks;
         const QRect area(label->mapTo(&sheet, QPoint(0, 0)), label->size());
-        EXPECT_GT(Ink(paper.copy(area.translated(0, band)), 0, area.height(), true), 10)
-            << label->text().toStdString();
+        EXPECT_GT(InkCover(paper.copy(area.translated(0, band))), 15) << label->text().toStdString();
     }
     EXPECT_EQ(marks, 9 + 9 + 4);
 

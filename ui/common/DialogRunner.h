@@ -3,6 +3,8 @@
 // their own to read a dialog's captions and close it without an event loop.
 #include <QDialog>
 
+#include "ui/common/Look.h"
+
 namespace perumoa {
 
 class DialogRunner {
@@ -13,7 +15,11 @@ public:
 
 class ModalDialogRunner final : public DialogRunner {
 public:
-    int Run(QDialog& dialog) override { return dialog.exec(); }
+    int Run(QDialog& dialog) override
+    {
+        CentreWhenShown(dialog);
+        return dialog.exec();
+    }
 };
 
 } // namespace perumoa

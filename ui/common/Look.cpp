@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace perumoa {
 namespace {
@@ -66,14 +68,90 @@ Qt::WindowFlags FixedDialogFlags(Qt::WindowType kind)
            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
+namespace {
+
+// The frame the window system will put around a top-level window not shown yet. Windows knows it
+// as soon as the native window exists; an X11 window manager tells it only after framing the window,
+// so there it is empty until then.
+QMargins ExpectedFrame(QWidget& window)
+{
+    window.winId();
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// The outer rectangle of `window` once framed, at the origin: moving a top-level window places
+// the top left of its frame.
+QRect Framed(const QWidget& window, const QMargins& frame)
+{
+    return {QPoint(), window.size().grownBy(frame)};
+}
+
+// `placed` moved back inside `area` past its right or bottom edge, then its left or top: one
+// larger than the area keeps its top left.
+QRect Within(QRect placed, const QRect& area)
+{
+    placed.moveRight(std::min(placed.right(), area.right()));
+    placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+    placed.moveLeft(std::max(placed.left(), area.left()));
+    placed.moveTop(std::max(placed.top(), area.top()));
+    return placed;
+}
+
+// Places a window the first time it is shown, unless something placed it before: over the middle
+// of its parent's window, or of the screen. Qt's own placement of a dialog guesses the frame.
+class CentreAtFirstShow final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->testAttribute(Qt::WA_Moved)) {
+            const QWidget* parent = window->parentWidget();
+            if (parent && parent->window()->isVisible())
+                CentreOver(*window, *parent->window());
+            else
+                CentreOnScreen(window);
+        }
+        window->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+};
+
+} // namespace
+
+void CentreWhenShown(QWidget& window) { window.installEventFilter(new CentreAtFirstShow(&window)); }
+
 void CentreOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen();
     if (!screen)
         return;
-    QRect frame = window->frameGeometry();
+    QRect frame = Framed(*window, ExpectedFrame(*window));
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void CentreOver(QWidget& window, const QWidget& owner)
+{
+    const QScreen* screen = owner.screen();
+    if (!screen || !owner.isVisible())
+        return;
+    QMargins frame = ExpectedFrame(window);
+    if (frame.isNull()) { // not framed yet: as its owner is
+        const QRect outer = owner.frameGeometry();
+        const QRect inner = owner.geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    QRect placed = Framed(window, frame);
+    placed.moveCenter(owner.frameGeometry().center());
+    // Over a window at the screen's edge the box stays whole on the screen.
+    window.move(Within(placed, screen->availableGeometry()).topLeft());
 }
 
 void PlaceMainWindow(QWidget& window, int number)
@@ -81,20 +159,16 @@ void PlaceMainWindow(QWidget& window, int number)
     const QScreen* screen = window.screen();
     if (!screen)
         return;
-    // Room for the frame the window system puts around a window it has not shown yet.
-    const QMargins frameAllowance(8, 32, 8, 8);
-    const int step = Tw(480);
     window.adjustSize();
-    const QRect area = screen->availableGeometry().marginsRemoved(frameAllowance);
-    QRect placed(QPoint(), window.size());
+    const QMargins known = ExpectedFrame(window);
+    // Where the frame is not known yet, room for a usual one keeps the title bar on the screen.
+    const QMargins allowance = known.isNull() ? QMargins(8, 32, 8, 8) : QMargins();
+    const int step = Tw(480);
+    const QRect area = screen->availableGeometry().marginsRemoved(allowance);
+    QRect placed = Framed(window, known);
     placed.moveCenter(screen->availableGeometry().center());
     placed.translate(step * (std::max(number, 1) - 1), step * (std::max(number, 1) - 1));
-    // Past the right or bottom edge it goes back; a window larger than the area keeps its top left.
-    placed.moveRight(std::min(placed.right(), area.right()));
-    placed.moveBottom(std::min(placed.bottom(), area.bottom()));
-    placed.moveLeft(std::max(placed.left(), area.left()));
-    placed.moveTop(std::max(placed.top(), area.top()));
-    window.move(placed.topLeft());
+    window.move(Within(placed, area).topLeft());
 }
 
 QFont PGothic(double points, bool bold, bool italic)

@@ -29,6 +29,14 @@ Qt::WindowFlags FixedDialogFlags(Qt::WindowType kind = Qt::Dialog);
 // Moves a top-level window to the middle of its screen.
 void CentreOnScreen(QWidget* window);
 
+// Moves a top-level window, shown or about to be, to stand over the middle of `owner` (a shown
+// window), whole on the screen.
+void CentreOver(QWidget& window, const QWidget& owner);
+
+// Centres a top-level window as it is first shown, over its parent's window or else on its screen,
+// unless it has been moved by then.
+void CentreWhenShown(QWidget& window);
+
 // Where a main window opens, set before it is shown so that the boxes centred over it from its
 // first moment are: the middle of its screen's free area for the first window running, each
 // further one (`number` 2, 3, …) a step down and to the right, never past the area's edges with

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 
+#include "ui/common/Look.h"
 #include "ui/common/Texts.h"
 
 namespace perumoa {
@@ -14,11 +16,28 @@ QString TitleOrApp(const QString& title) { return title.isEmpty() ? AppTitle() :
 // The window a box stands over, centred: its own, or the active one when it names none.
 QWidget* Owner(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
 
+// A message box that stands over the middle of its window with its real frame: Qt's own placement
+// guesses the frame (40 px of title bar), which puts a box higher than the middle on Windows.
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event); // takes its final size here
+        if (event->spontaneous())      // shown again by the window system, where the user left it
+            return;
+        if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
+            CentreOver(*this, *owner);
+    }
+};
+
 } // namespace
 
 MessageBoxes::Answer QtMessageBoxes::Question(QWidget* parent, const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Question, TitleOrApp(title), text, QMessageBox::NoButton, Owner(parent));
+    Box box(QMessageBox::Question, TitleOrApp(title), text, QMessageBox::NoButton, Owner(parent));
     box.setObjectName(QStringLiteral("QuestionBox"));
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
@@ -31,7 +50,7 @@ MessageBoxes::Answer QtMessageBoxes::Question(QWidget* parent, const QString& te
 
 MessageBoxes::SaveAnswer QtMessageBoxes::SaveQuestion(QWidget* parent, const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Question, TitleOrApp(title), text, QMessageBox::NoButton, parent);
+    Box box(QMessageBox::Question, TitleOrApp(title), text, QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("SaveQuestionBox"));
     QPushButton* save = box.addButton(QMessageBox::Save);
     save->setText(QStringLiteral("保存"));
@@ -49,14 +68,14 @@ MessageBoxes::SaveAnswer QtMessageBoxes::SaveQuestion(QWidget* parent, const QSt
 
 void QtMessageBoxes::Warning(QWidget* parent, const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Warning, TitleOrApp(title), text, QMessageBox::Ok, Owner(parent));
+    Box box(QMessageBox::Warning, TitleOrApp(title), text, QMessageBox::Ok, Owner(parent));
     box.setObjectName(QStringLiteral("WarningBox"));
     box.exec();
 }
 
 void QtMessageBoxes::Plain(QWidget* parent, const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, TitleOrApp(title), text, QMessageBox::Ok, Owner(parent));
+    Box box(QMessageBox::NoIcon, TitleOrApp(title), text, QMessageBox::Ok, Owner(parent));
     box.setObjectName(QStringLiteral("PlainBox"));
     box.exec();
 }
