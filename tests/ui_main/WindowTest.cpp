@@ -123,6 +123,10 @@ TEST(MainWindowFrame, FixedGreenWindowWithItsControls)
     EXPECT_FALSE(h.Button(MainButton::Forecast)->icon().isNull());
     EXPECT_EQ(h.Find<QProgressBar>("ProgressBar1")->value(), 0);
     EXPECT_EQ(h.Find<QStatusBar>("StatusBar1"), w.statusBar());
+    // The status bar keeps the system's colours below the green form, its dark text readable.
+    const QImage status = w.statusBar()->grab().toImage();
+    EXPECT_EQ(status.pixelColor(status.width() * 3 / 5, status.height() / 2).rgb(),
+              QApplication::palette().color(QPalette::Window).rgb());
 }
 
 // The designed faces where the system has them, else the next Gothic of the list: the first the

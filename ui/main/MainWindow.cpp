@@ -179,8 +179,10 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setSizeGripEnabled(false);
-    status->setAutoFillBackground(true);
-    status->setPalette(QApplication::palette());
+    // The system's colours, set role by role: a palette with no role of its own set would take the
+    // green of the window around it.
+    SetGround(status, QApplication::palette().color(QPalette::Window));
+    SetTextColour(status, QApplication::palette().color(QPalette::WindowText));
     auto* maker = new QLabel(QStringLiteral("lunarfold"), status);
     maker->setObjectName(QStringLiteral("StatusText"));
     status->addWidget(maker, 1);
