@@ -188,6 +188,7 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     status->addWidget(maker, 1);
     auto* cardName = new QLabel(status);
     cardName->setObjectName(QStringLiteral("CardName"));
+    cardName->setContentsMargins(0, 0, 4, 0); // clear of the window's edge: the bar has no size grip
     status->addPermanentWidget(cardName);
     setStatusBar(status);
 
