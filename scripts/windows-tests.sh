@@ -110,7 +110,7 @@ wineserver -w # the uninstaller goes on in a copy of itself, then the registry i
 # user's settings and record in %APPDATA%\perumoa.
 [[ $(ls -A "$instdir") == dezezuv.ini ]] || fail "$instdir_win holds: $(ls -A "$instdir")"
 [[ -f $appdata/dezezuv.ini && -f $appdata/record.sqlite ]] || fail "the uninstaller removed the user's data"
-echo "Kept: $(ls "$appdata" | tr '\n' ' ')"
+echo "Kept: $(cd "$appdata" && echo *)"
 rm -rf "$instdir" "$appdata"
 left=$(find "$WINEPREFIX/drive_c" -iname '*perumoa*' -o -name 'タルト君*')
 [[ -z $left ]] || fail "left behind: $left"
