@@ -120,7 +120,11 @@ TEST_F(ResultPageTest, AnotherRacesPageOrAnotherKindOfPageIsRefusedAndNothingFil
          "result_utf8.html",
          {"結果のページを読み込めませんでした。\n別のレースのページです", "ページは「2026-12-13 中山11R",
           "記録するのは「2026-12-13 中山10R」"}},
-        {"another kind", 11, "past_utf8.html", {"結果のページを読み込めませんでした。\npast_utf8.html: "}},
+        {"another kind",
+         11,
+         "past_utf8.html",
+         {"結果のページを読み込めませんでした。\npast_utf8.html: "
+          "出馬表（5走）のページです。レース結果のページを保存してください"}},
         {"no race chosen, the page's not recorded",
          0,
          "tokyo10.html",
