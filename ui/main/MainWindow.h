@@ -20,6 +20,7 @@ class DialogRunner;
 class FileDialogs;
 class Clock;
 class CardCommands;
+class SettingsFile;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -57,6 +58,10 @@ public:
     // The clock whose day is the race's date on the sheet's picture and page; by default the
     // system's. The clock must outlive the window.
     void SetClock(const Clock& clock);
+
+    // The folders the card and sheet dialogs last used are kept in `settings` (see FileFolders.h);
+    // without, for this run only. The settings must outlive the window.
+    void KeepFoldersIn(SettingsFile& settings);
 
     // A file given on the command line or dropped on the window: a PAT98 file "ZO-*.JRA" imports its
     // odds as 複勝ｵｯｽﾞ読込 does (venue and race from its name); a saved web page fills the card as
@@ -96,6 +101,9 @@ private:
     void EditRaceInfo();
     // The venue and race buttons at the heading's race, or nothing chosen when it has none.
     void ShowRaceChosen();
+    // The caption: the card's race or file before the program's title ("東京11R ジャパンカップ —
+    // タルト君のペルモア！！！"), the program's title alone for a new card.
+    void ShowTitle();
 
     struct Private;
     Private* d;
