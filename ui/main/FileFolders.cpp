@@ -13,7 +13,7 @@ namespace {
 QString UserFolder(std::initializer_list<QStandardPaths::StandardLocation> kinds)
 {
     for (const QStandardPaths::StandardLocation kind : kinds) {
-        const QString folder = QStandardPaths::writableLocation(kind);
+        QString folder = QStandardPaths::writableLocation(kind);
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             return folder;
     }
