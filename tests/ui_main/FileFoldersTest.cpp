@@ -81,7 +81,8 @@ TEST(FileFolders, CardDialogsStartInDocumentsThenInTheLastFolderKeptInTheSetting
     first.files.savePath = elsewhere.filePath(QStringLiteral("土曜の予想"));
     first.Menu(&MainMenuActions::SaveCard);
     ASSERT_EQ(first.files.suggested.size(), 1);
-    EXPECT_EQ(first.files.suggested[0], QDir(UserFolders::Documents()).filePath(QStringLiteral("レースカード.perumoa.json")));
+    EXPECT_EQ(first.files.suggested[0],
+              QDir(UserFolders::Documents()).filePath(QStringLiteral("レースカード.perumoa.json")));
     EXPECT_TRUE(QFile::exists(elsewhere.filePath(QStringLiteral("土曜の予想.perumoa.json"))));
     EXPECT_EQ(QDir::fromNativeSeparators(ProgramSettings(settings).CardFolder()), elsewhere.path());
 
@@ -92,7 +93,8 @@ TEST(FileFolders, CardDialogsStartInDocumentsThenInTheLastFolderKeptInTheSetting
     second.Menu(&MainMenuActions::OpenCard);
     second.Menu(&MainMenuActions::SaveCardAs);
     EXPECT_EQ(second.files.folders, QStringList{elsewhere.path()});
-    EXPECT_EQ(second.files.suggested, QStringList{elsewhere.filePath(QStringLiteral("中山11R.perumoa.json"))});
+    EXPECT_EQ(second.files.suggested,
+              QStringList{elsewhere.filePath(QStringLiteral("中山11R.perumoa.json"))});
 
     // A kept folder that is gone counts as none.
     ASSERT_TRUE(elsewhere.remove());
@@ -124,7 +126,10 @@ struct SheetWindow {
     }
 };
 
-void Trigger(QDialog& sheet, const char* action) { sheet.findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
+void Trigger(QDialog& sheet, const char* action)
+{
+    sheet.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+}
 
 TEST(FileFolders, PictureAndPdfOfferedUnderTheRaceDayInOneFolder)
 {
