@@ -103,6 +103,7 @@ int main(int argc, char** argv)
 
     MainWindow window(state, boxes);
     window.SetClock(clock);
+    window.KeepFoldersIn(settings);
     MainWindowLinkTo link(window);
 
     // Member services (help and download menus): logon window, web links, mail inquiry and the

@@ -12,6 +12,8 @@ constexpr Key DataFolderKey{"DBDRV", "DBDRV"};
 constexpr Key FigureKindKey{"IPCHAKU", "IPCHAKU"};
 constexpr Key MemberIdKey{"USER", "IDNM"};
 constexpr Key ClearTextPasswordKey{"USER", "PSWD"};
+constexpr Key CardFolderKey{"FOLDER", "CARD"};
+constexpr Key SheetFolderKey{"FOLDER", "SHEET"};
 
 QString Read(const SettingsFile& file, Key key)
 {
@@ -53,6 +55,20 @@ MaybeRefusal ProgramSettings::RemoveClearTextPassword()
 {
     return m_file.RemoveSetting(QString::fromLatin1(ClearTextPasswordKey.Section),
                                 QString::fromLatin1(ClearTextPasswordKey.Name));
+}
+
+QString ProgramSettings::CardFolder() const { return Read(m_file, CardFolderKey); }
+
+MaybeRefusal ProgramSettings::SetCardFolder(const QString& folder)
+{
+    return Write(m_file, CardFolderKey, folder);
+}
+
+QString ProgramSettings::SheetFolder() const { return Read(m_file, SheetFolderKey); }
+
+MaybeRefusal ProgramSettings::SetSheetFolder(const QString& folder)
+{
+    return Write(m_file, SheetFolderKey, folder);
 }
 
 std::optional<FigureKind> ProgramSettings::FigureKindFromText(const QString& text)

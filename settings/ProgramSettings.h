@@ -34,6 +34,13 @@ public:
     QString ClearTextPassword() const;
     MaybeRefusal RemoveClearTextPassword();
 
+    // The folder a card was last opened from or saved to ([FOLDER] CARD), and the one the result
+    // sheet's picture or PDF was last saved to ([FOLDER] SHEET); "" when none.
+    QString CardFolder() const;
+    MaybeRefusal SetCardFolder(const QString& folder);
+    QString SheetFolder() const;
+    MaybeRefusal SetSheetFolder(const QString& folder);
+
     // The figure kind a stored text stands for: a number equal to 1 or 0, spaces allowed.
     static std::optional<FigureKind> FigureKindFromText(const QString& text);
 

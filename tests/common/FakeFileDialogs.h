@@ -12,15 +12,18 @@ public:
     QString savePath;      // of the next save dialog
     QStringList pagePaths; // of the next dialog for web pages (none = cancelled)
     QStringList suggested; // what each save dialog suggested
+    QStringList folders;   // where each open dialog of cards started
     int asked = 0;
 
-    QString OpenCardPath(QWidget*) override
+    QString OpenCardPath(QWidget*, const QString& folder) override
     {
         ++asked;
+        folders << folder;
         return openPath;
     }
     QString SaveCardPath(QWidget*, const QString& s) override { return Save(s); }
     QString SaveImagePath(QWidget*, const QString& s) override { return Save(s); }
+    QString SavePdfPath(QWidget*, const QString& s) override { return Save(s); }
     QStringList OpenPagePaths(QWidget*) override
     {
         ++asked;

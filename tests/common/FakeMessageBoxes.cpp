@@ -16,9 +16,10 @@ T Next(std::deque<T>& queue, T otherwise)
 
 } // namespace
 
-MessageBoxes::Answer FakeMessageBoxes::Question(QWidget*, const QString& text, const QString& title)
+MessageBoxes::Answer FakeMessageBoxes::Question(QWidget*, const QString& text, const QString& title,
+                                                Answer byDefault)
 {
-    shown.push_back({Kind::Question, text, title});
+    shown.push_back({Kind::Question, text, title, byDefault});
     return Next(answers, Answer::Cancel);
 }
 

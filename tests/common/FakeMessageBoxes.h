@@ -16,13 +16,15 @@ public:
         Kind kind;
         QString text;
         QString title;
+        Answer byDefault = Answer::Cancel; // of a question: the answer Enter gives
     };
 
     std::deque<Answer> answers;         // for Question, taken from the front
     std::deque<SaveAnswer> saveAnswers; // for SaveQuestion, likewise (Cancel when empty)
     std::vector<Shown> shown;
 
-    Answer Question(QWidget*, const QString& text, const QString& title) override;
+    using MessageBoxes::Question;
+    Answer Question(QWidget*, const QString& text, const QString& title, Answer byDefault) override;
     SaveAnswer SaveQuestion(QWidget*, const QString& text, const QString& title) override;
     void Warning(QWidget*, const QString& text, const QString& title) override;
     void Plain(QWidget*, const QString& text, const QString& title) override;

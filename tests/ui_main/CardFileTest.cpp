@@ -46,6 +46,34 @@ void FillWindow(CardWindow& w, const QTemporaryDir& dir)
     w.h.window->ApplyFigureKindCaptions(FigureKind::FinishingPosition);
 }
 
+// Two windows side by side are told apart by their titles: the card's race, else its file.
+TEST(CardFileWindow, TitleNamesTheCard)
+{
+    QTemporaryDir dir;
+    CardDocument card;
+    card.RunnerCount = 10;
+    const QString plain = dir.filePath(QStringLiteral("土曜.perumoa.json"));
+    ASSERT_FALSE(WriteCardFile(plain, card));
+    card.Heading = RaceHeading{"東京", 11, "ジャパンカップ"};
+    const QString headed = dir.filePath(QStringLiteral("東京11R.perumoa.json"));
+    ASSERT_FALSE(WriteCardFile(headed, card));
+
+    CardWindow w;
+    EXPECT_EQ(w.h.window->windowTitle(), QStringLiteral("タルト君のペルモア！！！"));
+    const struct {
+        const QString path;
+        const char* title;
+    } cases[] = {{headed, "東京11R ジャパンカップ — タルト君のペルモア！！！"},
+                 {plain, "土曜.perumoa.json — タルト君のペルモア！！！"}};
+    for (const auto& c : cases) {
+        w.files.openPath = c.path;
+        w.Menu(&MainMenuActions::OpenCard);
+        EXPECT_EQ(w.h.window->windowTitle(), QString::fromUtf8(c.title));
+    }
+    w.Menu(&MainMenuActions::NewCard);
+    EXPECT_EQ(w.h.window->windowTitle(), QStringLiteral("タルト君のペルモア！！！"));
+}
+
 TEST(CardFileWindow, SavedCardOpensExactlyInAnotherWindow)
 {
     QTemporaryDir dir;

@@ -156,6 +156,31 @@ TEST_F(ImportTest, FullRaceFillsOddsRunnerCountHeadingAndFileTime)
     EXPECT_EQ(h.FileTimeText(Block::Left), h.FileTimeText(Block::Right));
 }
 
+// The file's time stays whole in a wide font (Windows offers other fonts than the designed one):
+// the line is made smaller, never cut, and says so in a tooltip only where it cannot be whole.
+TEST_F(ImportTest, FileTimeWholeInAWideFont)
+{
+    std::vector<QLabel*> lines;
+    for (const Block block : {Block::Left, Block::Right}) {
+        auto* line = h.Find<QLabel>(ObjectName::FileTime(block));
+        ASSERT_NE(line, nullptr);
+        QFont wide = line->font();
+        wide.setStretch(QFont::SemiExpanded); // every glyph an eighth wider
+        line->setFont(wide);
+        lines.push_back(line);
+    }
+    Write("ZO-5XB.JRA", Race(12, QStringLiteral("ジャパンカップ")));
+    ScanAndChoose(Venue::Tokyo, 11);
+    Import();
+    for (const QLabel* line : lines) {
+        ASSERT_TRUE(line->text().endsWith(QStringLiteral("    現在")));
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+            << line->font().pointSizeF();
+        EXPECT_EQ(line->font().stretch(), int(QFont::SemiExpanded)) << "the font in use, only smaller";
+        EXPECT_TRUE(line->toolTip().isEmpty());
+    }
+}
+
 // The odds of another race make the card another card (its forecast another record); the odds of
 // its own race read again keep it the same card.
 TEST_F(ImportTest, AnotherRacesOddsMakeAnotherCardAndItsOwnReadAgainDoNot)

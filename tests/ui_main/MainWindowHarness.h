@@ -47,9 +47,11 @@ class RecordingDialogRunner final : public DialogRunner {
 public:
     std::vector<ShownDialog> shown;
     std::function<void(QDialog&)> onRun; // runs before the dialog "closes"
+    bool printer = true;                 // whether the system has a printer
 
     // Accepted, unless onRun rejected the dialog.
     int Run(QDialog& dialog) override;
+    bool HasPrinter() override { return printer; }
 };
 
 class MainWindowHarness {

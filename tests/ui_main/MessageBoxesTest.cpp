@@ -111,6 +111,21 @@ INSTANTIATE_TEST_SUITE_P(Presses, QtQuestion,
                                            QuestionCase{Press::Ok, Answer::Ok}),
                          [](const auto& info) { return PressName(info.param.press); });
 
+// A question that keeps something (the restore of the last input) has OK the default.
+TEST(QtMessageBoxes, QuestionWithOkTheDefaultTakesOkOnEnter)
+{
+    QtMessageBoxes boxes;
+    for (const Press press : {Press::Enter, Press::Escape}) {
+        Seen seen;
+        AnswerNextBox(seen, press);
+        const Answer answer = boxes.Question(nullptr, QStringLiteral("前回の入力を復元しますか？"),
+                                             QStringLiteral("入力の復元"), Answer::Ok);
+        EXPECT_EQ(answer, press == Press::Enter ? Answer::Ok : Answer::Cancel) << PressName(press);
+        EXPECT_EQ(seen.defaultButton, QMessageBox::Ok);
+        EXPECT_EQ(seen.buttons, (QList<Std>{QMessageBox::Ok, QMessageBox::Cancel}));
+    }
+}
+
 TEST(QtMessageBoxes, SaveQuestionOffersSaveDiscardAndCancelWithSaveTheDefault)
 {
     using Save = MessageBoxes::SaveAnswer;

@@ -1,7 +1,10 @@
 // The recovery file against real processes killed by SIGKILL: what was typed comes back exactly
-// after OK in "前回の入力を復元しますか？"; キャンセル drops it; a normal end removes it; each running
-// window keeps its own file, which no other window offers or removes while it runs.
+// after OK (Enter) in "前回の入力を復元しますか？", which names the card; キャンセル keeps the file until
+// the window's normal end; a normal end removes it; each running window keeps its own file, which no
+// other window offers or removes while it runs; a lock naming this process but no window of it is
+// one a killed process left.
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,30 +130,88 @@ TEST_F(RecoveryTest, TypedCardComesBackAfterSigkill)
     EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
     EXPECT_EQ(h.boxes.shown[0].text, QStringLiteral("前回の入力を復元しますか？"));
     EXPECT_EQ(h.boxes.shown[0].title, QStringLiteral("入力の復元"));
+    EXPECT_EQ(h.boxes.shown[0].byDefault, Answer::Ok) << "Enter restores";
     EXPECT_EQ(h.CardSnapshot(), probe.snapshot);
     EXPECT_EQ(h.Text(1, 1), QStringLiteral("12"));
     EXPECT_FALSE(h.Cell(1, 1)->isEnabled());
 }
 
-TEST_F(RecoveryTest, CancelDropsTheRecoveredCard)
+TEST_F(RecoveryTest, CancelKeepsTheFileUntilTheWindowsNormalEnd)
 {
     StartProbe();
     WaitForRecoveryFile();
     KillProbe();
+    QByteArray left;
+    ASSERT_FALSE(ReadCardBytes(RecoveryPath(), left));
 
-    MainWindowHarness h;
-    h.window->PrepareInitialGrid();
-    const QString before = h.CardSnapshot();
-    RecoveryKeeper keeper(*h.window, h.boxes, Folder());
-    h.Answer({Answer::Cancel});
-    keeper.OfferAndStart();
+    auto declined = std::make_unique<StartedWindow>(Folder(), Answer::Cancel);
+    MainWindowHarness& h = declined->h;
     EXPECT_EQ(h.boxes.shown.size(), 1u);
-    EXPECT_EQ(h.CardSnapshot(), before);
-    EXPECT_FALSE(QFile::exists(RecoveryPath()));
+    EXPECT_NE(h.CardSnapshot(), probe.snapshot);
 
-    // From then on the new card is kept.
+    // The new card is kept in a file of its own; the declined one stays as it was.
     h.Type(1, 3, QStringLiteral("5"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(RecoveryPath()); }, 3000));
+    WaitForRecovery(RecoveryPath(QStringLiteral("recovery-2.json")),
+                    [](const RecoveredCard& kept) { return kept.Card.Cells[3].Figure3 == "5"; });
+    QByteArray still;
+    ASSERT_FALSE(ReadCardBytes(RecoveryPath(), still));
+    EXPECT_EQ(still, left);
+    // Held by that window: another started meanwhile is not offered it.
+    StartedWindow beside(Folder(), Answer::Ok);
+    EXPECT_TRUE(beside.h.boxes.shown.empty());
+    beside.keeper.Discard();
+
+    // Gone without its normal end: both its files stay, and the next start offers the declined card
+    // again; that window's normal end removes it with its own file.
+    declined.reset();
+    auto again = std::make_unique<StartedWindow>(Folder(), Answer::Cancel);
+    EXPECT_EQ(again->h.boxes.shown.size(), 1u);
+    again->keeper.Discard();
+    EXPECT_FALSE(QFile::exists(RecoveryPath()));
+    // What the declining window typed is offered at the start after.
+    again.reset();
+    StartedWindow last(Folder(), Answer::Ok);
+    EXPECT_EQ(last.h.boxes.shown.size(), 1u);
+    EXPECT_EQ(last.h.Text(1, 3), QStringLiteral("5"));
+}
+
+// Wine after a restart, and Windows after a reboot, can give the new perumoa the process number of
+// one that was killed: its lock then names this very process.
+TEST_F(RecoveryTest, LockNamingThisProcessButNoWindowOfItIsStale)
+{
+    CardDocument card;
+    card.RunnerCount = 10;
+    card.Heading = RaceHeading{"東京", 11, "ジャパンカップ"};
+    card.Cells[1] = {"3", "1", "2", "1.5", "2.0"};
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    QFile file(RecoveryPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(RecoveryJson({card, QString(), std::nullopt}));
+    file.close();
+    QByteArray lockBytes; // a lock as this process writes one
+    {
+        QLockFile own(home.filePath(QStringLiteral("own.lock")));
+        ASSERT_TRUE(own.tryLock(0));
+        QFile written(home.filePath(QStringLiteral("own.lock")));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        lockBytes = written.readAll();
+    }
+    QFile lock(RecoveryPath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(lockBytes);
+    lock.close();
+
+    StartedWindow started(Folder(), Answer::Ok);
+    ASSERT_EQ(started.h.boxes.shown.size(), 1u);
+    EXPECT_EQ(started.h.boxes.shown[0].text,
+              QStringLiteral("前回の入力を復元しますか？\n\n東京11R ジャパンカップ"));
+    EXPECT_EQ(started.h.Text(1, 1), QStringLiteral("3"));
+    EXPECT_EQ(started.keeper.Path(), RecoveryPath());
+
+    // A lock a window of this process holds is no such lock: a second window keeps a file of its own.
+    StartedWindow second(Folder(), Answer::Ok);
+    EXPECT_TRUE(second.h.boxes.shown.empty());
+    EXPECT_EQ(second.keeper.Path(), RecoveryPath(QStringLiteral("recovery-2.json")));
 }
 
 TEST_F(RecoveryTest, NormalEndRemovesTheFile)
@@ -234,6 +296,7 @@ TEST_F(RecoveryTest, RestoredCardStillBelongsToItsFile)
     FakeFileDialogs files;
     h.window->SetFileDialogs(files);
     ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].text, QStringLiteral("前回の入力を復元しますか？\n\n東京11R.perumoa.json"));
     EXPECT_EQ(h.Text(1, 2), QStringLiteral("4"));
     EXPECT_EQ(h.LabelText(QStringLiteral("CardName")), QStringLiteral("東京11R.perumoa.json"));
     EXPECT_TRUE(h.window->CardFiles().Unsaved()) << "what was typed after the last save is still unsaved";

@@ -33,6 +33,7 @@
 #include "tests/ui_main/MainWindowHarness.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
+#include "ui/main/FileFolders.h"
 #include "ui/main/ResultSheet.h"
 #include "ui/main/SheetExport.h"
 
@@ -214,9 +215,18 @@ TEST(SheetExport, RealPrintDialogPrintsTheSheetIntoTheChosenPdfFile)
     ResultSheet sheet(result, RaceHeading{});
     FakeFileDialogs files;
     FakeMessageBoxes boxes;
-    ModalDialogRunner runner;
+    // The window's runner, on a system with a printer (the PDF file being one the dialog offers).
+    class WithPrinter final : public DialogRunner {
+    public:
+        int Run(QDialog& dialog) override { return m_modal.Run(dialog); }
+        bool HasPrinter() override { return true; }
+
+    private:
+        ModalDialogRunner m_modal;
+    } runner;
+    FileFolders folders;
     AttachSheetExport(sheet, BuildSheetCaptions(result, RaceHeading{}),
-                      {files, runner, boxes, QDate(2026, 12, 13)});
+                      {files, runner, boxes, folders, QDate(2026, 12, 13), QString()});
 
     bool answered = false;
     OnModal(QString(), [&](QWidget* modal) {

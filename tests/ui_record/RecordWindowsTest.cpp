@@ -16,11 +16,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/RecordSheetLink.h"
 #include "engine/Forecast.h"
@@ -33,6 +35,7 @@
 #include "tests/record/RecordFixture.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "tools/racegen/RaceGenerator.h"
+#include "ui/common/Look.h"
 #include "ui/record/Chart.h"
 #include "ui/record/ForecastRecorder.h"
 #include "ui/record/RecordMenu.h"
@@ -509,6 +512,23 @@ TEST_F(StatsTest, FitsASmallScreenWithTheRaceListUsable)
     for (const Chart* chart : {dialog.BalanceChart(), dialog.HitRateChart()})
         EXPECT_GE(chart->height(), 180);
     EXPECT_EQ(dialog.KindTable()->height(), dialog.KindTable()->minimumHeight()) << "the kinds table whole";
+}
+
+// 成績 opens whole within the free area of its screen, however small (ctest runs this on a
+// 1366×768 laptop's screen at 100, 125 and 150 % scaling too).
+TEST_F(StatsTest, OpensWithinTheScreensFreeArea)
+{
+    StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
+    CentreWhenShown(dialog);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect area = dialog.screen()->availableGeometry();
+    const QRect frame = dialog.frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "×"
+                                      << frame.height() << " on " << area.width() << "×" << area.height();
+    EXPECT_GE(dialog.RaceTable()->viewport()->height(),
+              3 * dialog.RaceTable()->verticalHeader()->defaultSectionSize())
+        << "races to be seen";
 }
 
 // A period given back to front is turned round, said beside it, and counted.

@@ -11,6 +11,9 @@ class DialogRunner {
 public:
     virtual ~DialogRunner() = default;
     virtual int Run(QDialog& dialog) = 0;
+    // Whether the system has a printer for the print dialog to print on: the system's answer
+    // unless a test gives its own.
+    virtual bool HasPrinter();
 };
 
 class ModalDialogRunner final : public DialogRunner {

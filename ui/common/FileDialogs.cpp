@@ -10,21 +10,29 @@ const QString PageFilter = QStringLiteral("Webページ (*.html *.htm *.json);;�
 
 } // namespace
 
-QString QtFileDialogs::OpenCardPath(QWidget* parent)
+QString QtFileDialogs::OpenCardPath(QWidget* parent, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("開く"), QString(), CardFilter);
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("開く"), folder, CardFilter);
 }
 
+// The filter names the whole ending: Windows' dialog adds the filter's ending to a name typed
+// without one, and "*.json" would make it "名前.json".
 QString QtFileDialogs::SaveCardPath(QWidget* parent, const QString& suggested)
 {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("名前を付けて保存"), suggested,
-                                        QStringLiteral("レースカード (*.json)"));
+                                        QStringLiteral("レースカード (*.perumoa.json)"));
 }
 
 QString QtFileDialogs::SaveImagePath(QWidget* parent, const QString& suggested)
 {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("画像として保存"), suggested,
                                         QStringLiteral("PNG 画像 (*.png)"));
+}
+
+QString QtFileDialogs::SavePdfPath(QWidget* parent, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("PDFに保存"), suggested,
+                                        QStringLiteral("PDF (*.pdf)"));
 }
 
 QStringList QtFileDialogs::OpenPagePaths(QWidget* parent)

@@ -11,12 +11,13 @@ namespace perumoa {
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    // A card file to open: JSON cards, CSV cards.
-    virtual QString OpenCardPath(QWidget* parent) = 0;
-    // Where to save a card; `suggested` is the current card's path or a name for a new one.
+    // A card file to open: JSON cards, CSV cards; the dialog starts in `folder`.
+    virtual QString OpenCardPath(QWidget* parent, const QString& folder) = 0;
+    // Where to save a card; `suggested` is the current card's path or a path for a new one.
     virtual QString SaveCardPath(QWidget* parent, const QString& suggested) = 0;
-    // Where to save the result sheet's picture.
+    // Where to save the result sheet's picture, and its page as PDF; `suggested` is a full path.
     virtual QString SaveImagePath(QWidget* parent, const QString& suggested) = 0;
+    virtual QString SavePdfPath(QWidget* parent, const QString& suggested) = 0;
     // Saved web pages of a race (HTML pages, the odds JSON), several at once.
     virtual QStringList OpenPagePaths(QWidget* parent) = 0;
     // Saved results pages, one or more.
@@ -26,9 +27,10 @@ public:
 // The real dialogs, built on QFileDialog.
 class QtFileDialogs final : public FileDialogs {
 public:
-    QString OpenCardPath(QWidget* parent) override;
+    QString OpenCardPath(QWidget* parent, const QString& folder) override;
     QString SaveCardPath(QWidget* parent, const QString& suggested) override;
     QString SaveImagePath(QWidget* parent, const QString& suggested) override;
+    QString SavePdfPath(QWidget* parent, const QString& suggested) override;
     QStringList OpenPagePaths(QWidget* parent) override;
     QStringList OpenResultsPagePaths(QWidget* parent) override;
 };

@@ -35,14 +35,15 @@ protected:
 
 } // namespace
 
-MessageBoxes::Answer QtMessageBoxes::Question(QWidget* parent, const QString& text, const QString& title)
+MessageBoxes::Answer QtMessageBoxes::Question(QWidget* parent, const QString& text, const QString& title,
+                                              Answer byDefault)
 {
     Box box(QMessageBox::Question, TitleOrApp(title), text, QMessageBox::NoButton, Owner(parent));
     box.setObjectName(QStringLiteral("QuestionBox"));
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     cancel->setText(QStringLiteral("キャンセル")); // as a Japanese system words it, whatever the locale
-    box.setDefaultButton(cancel);
+    box.setDefaultButton(byDefault == Answer::Ok ? ok : cancel);
     box.setEscapeButton(cancel);
     box.exec();
     return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;

@@ -1,5 +1,8 @@
 #include "ui/common/Widgets.h"
 
+#include <algorithm>
+
+#include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QIcon>
@@ -195,6 +198,41 @@ void DottedLine::paintEvent(QPaintEvent*)
         painter.drawLine(width() / 2, 0, width() / 2, height() - 1);
     else
         painter.drawLine(0, height() / 2, width() - 1, height() / 2);
+}
+
+void FitTextToWidth(QLabel& label, double points)
+{
+    constexpr double Smallest = 6;
+    const int room = label.contentsRect().width() - 2 * label.margin();
+    QFont font = label.font();
+    font.setPointSizeF(points);
+    while (QFontMetrics(font).horizontalAdvance(label.text()) > room && font.pointSizeF() - 0.5 >= Smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label.setFont(font);
+    const bool cut = QFontMetrics(font).horizontalAdvance(label.text()) > room;
+    label.setToolTip(cut ? label.text() : QString());
+}
+
+void FitDateBox(QDateEdit& box)
+{
+    const QFontMetrics metrics(box.font());
+    QChar widest = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    QString longest = box.displayFormat();
+    for (QChar& c : longest)
+        if (c.isLetter())
+            c = widest;
+    // Qt's own measure: the widest of its first and last dates, a space and two pixels for the
+    // cursor, in the style's frame and button; what that leaves out is the frame and button.
+    const int measured = std::max(
+                             metrics.horizontalAdvance(box.minimumDate().toString(box.displayFormat()) + u' '),
+                             metrics.horizontalAdvance(box.maximumDate().toString(box.displayFormat()) + u' '))
+                         + 2;
+    const int chrome = box.sizeHint().width() - measured;
+    const int needed = chrome + metrics.horizontalAdvance(longest + u' ' + widest) + 2;
+    box.setMinimumWidth(std::max(box.sizeHint().width(), needed));
 }
 
 } // namespace perumoa

@@ -14,6 +14,7 @@
 
 class QDialog;
 class QGroupBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 
@@ -41,6 +42,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
 
 // The single-line border of a bordered label.
 void SetBorder(QLabel* label);
+
+// A label's text whole within its width with the font in use: the label's font at `points`, made
+// smaller by half points down to 6 points as far as the text needs; the whole text in the tooltip
+// when even that cuts it (and no tooltip when it fits).
+void FitTextToWidth(QLabel& label, double points);
+
+// A date box wide enough for any date of its display format in its font, with the room of one more
+// digit: a style's frame and button can leave the field a little less than Qt measures.
+void FitDateBox(QDateEdit& box);
 
 // How a push button is placed and drawn, beyond its name and caption. Unset members leave Qt's
 // own: a button in a layout takes its size hint, the parent's font and no tooltip.

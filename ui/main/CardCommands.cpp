@@ -10,13 +10,15 @@
 #include "ui/common/FileDialogs.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
+#include "ui/main/CardView.h"
+#include "ui/main/FileFolders.h"
 #include "ui/main/RunnerControls.h"
 
 namespace perumoa {
 
 CardCommands::CardCommands(QWidget& window, MessageBoxes& boxes, std::function<FileDialogs&()> dialogs,
-                           View view)
-    : QObject(&window), m_window(window), m_boxes(boxes), m_dialogs(std::move(dialogs)),
+                           FileFolders& folders, View view)
+    : QObject(&window), m_window(window), m_boxes(boxes), m_dialogs(std::move(dialogs)), m_folders(folders),
       m_view(std::move(view))
 {
 }
@@ -60,9 +62,11 @@ bool CardCommands::SaveBeforeEnd()
 
 void CardCommands::Open()
 {
-    const QString path = m_dialogs().OpenCardPath(&m_window);
-    if (!path.isEmpty())
-        OpenPath(path);
+    const QString path = m_dialogs().OpenCardPath(&m_window, m_folders.Folder(FileFolders::Kind::Card));
+    if (path.isEmpty())
+        return;
+    m_folders.Used(FileFolders::Kind::Card, path);
+    OpenPath(path);
 }
 
 bool CardCommands::OpenPath(const QString& path)
@@ -209,18 +213,17 @@ bool CardCommands::SaveAs()
         suggested = QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName()
                                                         + QStringLiteral(".perumoa.json"));
     if (suggested.isEmpty()) {
-        const CardDocument card = m_view.Take();
-        QString name = QString::fromStdString(card.Heading.Venue);
-        if (card.Heading.RaceNumber > 0)
-            name += QStringLiteral("%1R").arg(card.Heading.RaceNumber);
-        suggested = QDir::home().filePath((name.isEmpty() ? QStringLiteral("レースカード") : name)
-                                          + QStringLiteral(".perumoa.json"));
+        const QString name = RaceShortName(m_view.Take().Heading);
+        suggested = QDir(m_folders.Folder(FileFolders::Kind::Card))
+                        .filePath((name.isEmpty() ? QStringLiteral("レースカード") : name)
+                                  + QStringLiteral(".perumoa.json"));
     }
     QString path = m_dialogs().SaveCardPath(&m_window, suggested);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".perumoa.json");
+    m_folders.Used(FileFolders::Kind::Card, path);
     return SaveTo(path);
 }
 

@@ -17,6 +17,7 @@ class QWidget;
 namespace perumoa {
 
 class FileDialogs;
+class FileFolders;
 class MessageBoxes;
 
 class CardCommands final : public QObject {
@@ -26,13 +27,16 @@ public:
         std::function<CardDocument()> Take;            // the card as the window holds it
         std::function<void(const CardDocument&)> Show; // the window as the card says
     };
-    CardCommands(QWidget& window, MessageBoxes& boxes, std::function<FileDialogs&()> dialogs, View view);
+    // The dialogs start in the folders of `folders`, which must outlive the commands.
+    CardCommands(QWidget& window, MessageBoxes& boxes, std::function<FileDialogs&()> dialogs,
+                 FileFolders& folders, View view);
 
     // An empty card in place of this one: no cell text, no odds, no heading, the runner count and
     // the depth as at start, no file. Input not yet saved is replaced only after OK to
     // "入力中のカードは保存されていません。破棄して新規作成しますか？". True when made.
     bool New();
-    // Asks for a file and opens it.
+    // Asks for a file, in the folder of the last card opened or saved (Documents before any), and
+    // opens it.
     void Open();
     // Opens a card file; when it is no card, says why and changes nothing. Input not yet saved is
     // replaced only after OK to "破棄して開きますか？"; Cancel changes nothing. True when opened.
@@ -57,7 +61,8 @@ public:
     void OnResultsPages(std::function<bool(const QStringList&)> take) { m_resultsPages = std::move(take); }
     // Saves to the card's own file, or asks for one as SaveAs does when it has none.
     bool Save();
-    // Asks for a file (the card's own, or one named after the race) and saves there.
+    // Asks for a file (the card's own, or one named after the race in the folder of the last card
+    // opened or saved) and saves there; a name typed without an ending gets ".perumoa.json".
     bool SaveAs();
     // Before the program ends: when input is not saved, 保存 (as Save does), 保存しない or キャンセル.
     // True when the end may go on; false on キャンセル and when the save was cancelled or failed.
@@ -108,6 +113,7 @@ private:
     QWidget& m_window;
     MessageBoxes& m_boxes;
     std::function<FileDialogs&()> m_dialogs;
+    FileFolders& m_folders;
     View m_view;
     QString m_path;
     QByteArray m_kept; // the card as last opened or saved, as its file holds it; empty for a new card

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QDate>
+#include <QFileInfo>
+#include <QStringList>
 
 #include "engine/ResultSheet.h"
 #include "engine/TextNumber.h"
@@ -18,6 +20,23 @@ std::string RunnerCells::*const Columns[] = {&RunnerCells::Figure3, &RunnerCells
                                              &RunnerCells::OddsHigh};
 
 } // namespace
+
+QString RaceShortName(const RaceHeading& heading)
+{
+    QString name = QString::fromStdString(heading.Venue).trimmed();
+    if (heading.RaceNumber > 0)
+        name += QStringLiteral("%1R").arg(heading.RaceNumber);
+    return name;
+}
+
+QString CardTitle(const RaceHeading& heading, const QString& path)
+{
+    QStringList parts{RaceShortName(heading), QString::fromStdString(heading.Title).trimmed()};
+    parts.removeAll(QString());
+    if (parts.isEmpty() && !path.isEmpty())
+        return QFileInfo(path).fileName();
+    return parts.join(u' ');
+}
 
 CardDocument TakeCard(const SharedState& state, const RaceGrid& grid, const RunnerControls& runners,
                       std::optional<FigureKind> kind)

@@ -2,6 +2,8 @@
 // The race card as the main window holds it, taken out as a card document and put back.
 #include <optional>
 
+#include <QString>
+
 #include "formats/CardFile.h"
 
 namespace perumoa {
@@ -14,6 +16,13 @@ class RunnerControls;
 // figure cells' enabled states and colours, and the card's identity.
 CardDocument TakeCard(const SharedState& state, const RaceGrid& grid, const RunnerControls& runners,
                       std::optional<FigureKind> kind);
+
+// The race as a short name: "東京11R", "東京" without a race, "11R" without a venue; "" for neither.
+QString RaceShortName(const RaceHeading& heading);
+
+// What tells the card apart from others: its race ("東京11R ジャパンカップ"), else its file's name,
+// else "" (a new card with no heading).
+QString CardTitle(const RaceHeading& heading, const QString& path);
 
 // The heading strip as `heading` says: the venue, the race ("第11レース", nothing for race 0) and the
 // title, after the day ("2026/12/13　") when the heading has one.

@@ -32,6 +32,7 @@
 #include "ui/common/Widgets.h"
 #include "ui/main/CardCommands.h"
 #include "ui/main/CardView.h"
+#include "ui/main/FileFolders.h"
 #include "ui/main/ForecastRunner.h"
 #include "ui/main/GridPaste.h"
 #include "ui/main/ImportCommand.h"
@@ -88,6 +89,7 @@ struct MainWindow::Private {
     std::function<void()> programEnd = EndProgram;
     QtFileDialogs qtFileDialogs;
     FileDialogs* fileDialogs = &qtFileDialogs;
+    FileFolders folders;
     SystemClock systemClock;
     const Clock* clock = &systemClock;
     CardCommands* cards = nullptr;
@@ -219,7 +221,7 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
 
     // Card files: open, save, save as; the status bar names the card's file.
     d->cards = new CardCommands(
-        *this, boxes, [this]() -> FileDialogs& { return *d->fileDialogs; },
+        *this, boxes, [this]() -> FileDialogs& { return *d->fileDialogs; }, d->folders,
         {[this] { return CurrentCard(); }, [this](const CardDocument& c) { ShowCard(c); }});
     connect(d->menu.NewCard, &QAction::triggered, d->cards, &CardCommands::New);
     connect(d->menu.OpenCard, &QAction::triggered, d->cards, &CardCommands::Open);
@@ -233,6 +235,9 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
             [this] { ImportOdds([this] { d->import->Run(); }); });
     connect(d->cards, &CardCommands::PathChanged, cardName,
             [cardName](const QString& path) { cardName->setText(QFileInfo(path).fileName()); });
+    // The title names the card, so that two windows can be told apart.
+    connect(d->cards, &CardCommands::PathChanged, this, &MainWindow::ShowTitle);
+    connect(this, &MainWindow::CardEdited, this, &MainWindow::ShowTitle);
 
     // The heading of a race typed by hand, from the menu or by a double click on the heading.
     connect(d->menu.RaceInfo, &QAction::triggered, this, &MainWindow::EditRaceInfo);
@@ -307,6 +312,8 @@ void MainWindow::SetResultsPages(std::function<bool(const QStringList&)> take)
     d->cards->OnResultsPages(std::move(take));
 }
 
+void MainWindow::KeepFoldersIn(SettingsFile& settings) { d->folders.KeepIn(settings); }
+
 bool MainWindow::OpenFile(const QString& path)
 {
     if (OddsFileName::Matches(QFileInfo(path).fileName())) {
@@ -367,6 +374,12 @@ void MainWindow::EditRaceInfo()
     emit CardEdited();
 }
 
+void MainWindow::ShowTitle()
+{
+    const QString card = CardTitle(d->state.Heading, d->cards->CurrentPath());
+    setWindowTitle(card.isEmpty() ? AppTitle() : card + QStringLiteral(" — ") + AppTitle());
+}
+
 void MainWindow::ShowRaceChosen()
 {
     const RaceHeading& heading = d->state.Heading;
@@ -402,7 +415,8 @@ void MainWindow::StartForecast()
             return;
         d->runners->SelectRunnerEntry(to - MinListedRunners);
     }
-    const SheetOutputs outputs{*d->fileDialogs, *d->runner, d->boxes, d->clock->Today()};
+    const SheetOutputs outputs{*d->fileDialogs, *d->runner,        d->boxes,
+                               d->folders,      d->clock->Today(), RaceShortName(d->state.Heading)};
     RunForecast(d->state.Card, d->state.Heading, cells, *d->progress, *d->runner, this, &outputs,
                 [this, &cells](const RaceForecast& made) { TakeForecast(cells, made); });
 }

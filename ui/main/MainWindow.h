@@ -20,6 +20,7 @@ class DialogRunner;
 class FileDialogs;
 class Clock;
 class CardCommands;
+class SettingsFile;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -62,6 +63,10 @@ public:
     // reads them); without it they are refused. True when taken.
     void SetResultsPages(std::function<bool(const QStringList&)> take);
 
+    // The folders the card and sheet dialogs last used are kept in `settings` (see FileFolders.h);
+    // without, for this run only. The settings must outlive the window.
+    void KeepFoldersIn(SettingsFile& settings);
+
     // A file given on the command line or dropped on the window: a PAT98 file "ZO-*.JRA" imports its
     // odds as 複勝ｵｯｽﾞ読込 does (venue and race from its name); a saved web page fills the card as
     // Webページから読込… does (odds alone fill the card's odds, results pages go to SetResultsPages'
@@ -101,6 +106,9 @@ private:
     void EditRaceInfo();
     // The venue and race buttons at the heading's race, or nothing chosen when it has none.
     void ShowRaceChosen();
+    // The caption: the card's race or file before the program's title ("東京11R ジャパンカップ —
+    // タルト君のペルモア！！！"), the program's title alone for a new card.
+    void ShowTitle();
 
     struct Private;
     Private* d;

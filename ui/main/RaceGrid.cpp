@@ -22,6 +22,7 @@ constexpr int CellWidth = 495;
 constexpr int CellHeight = 270;
 constexpr int HeadingTop = 1740;
 constexpr int SubHeadingTop = 2070;
+constexpr double FileTimePoints = 7.5; // the file-time line, made smaller when the font needs it
 constexpr int LinesTop = 2370;
 constexpr int LinesBottom = FirstRowTop + RowPitch * (RowsPerBlock - 1) + CellHeight + 30;
 
@@ -82,7 +83,7 @@ void RaceGrid::BuildBlock(QWidget& form, int block)
     MakeLabel(&form, Name(names.oddsHeading), QStringLiteral("複勝オッズ"),
               TwRect(CellLeft[OddsLowColumn] + dx, HeadingTop, 1335, 255), bold, Colors::Cyan, Qt::AlignCenter);
     m_fileTimes[block] = MakeLabel(&form, Name(names.fileTime), {}, TwRect(2520 + dx, SubHeadingTop, 1860, 255),
-                                   PGothic(7.5), Colors::White, Qt::AlignCenter);
+                                   PGothic(FileTimePoints), Colors::White, Qt::AlignCenter);
 
     const QRect lineSpan = TwRect(0, LinesTop, 0, LinesBottom - LinesTop);
     auto line = [&](const char* name, int x) {
@@ -221,8 +222,11 @@ void RaceGrid::SetFigureHeading(const QString& text)
 
 void RaceGrid::SetFileTime(const QString& text)
 {
-    for (QLabel* l : m_fileTimes)
+    // "2026/12/15 15:25:01    現在" whole in whatever font the system gives.
+    for (QLabel* l : m_fileTimes) {
         l->setText(text);
+        FitTextToWidth(*l, FileTimePoints);
+    }
 }
 
 void RaceGrid::SetRaceHeading(const QString& venue, const QString& race, const QString& title)

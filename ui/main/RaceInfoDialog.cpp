@@ -46,6 +46,7 @@ RaceInfoDialog::RaceInfoDialog(const RaceHeading& heading, const QDate& day, QWi
     m_day->setCalendarPopup(true);
     const QDate own = HeadingDay(heading);
     m_day->setDate(own.isValid() ? own : day);
+    FitDateBox(*m_day);
 
     m_venue = new QComboBox(this);
     m_venue->setObjectName(Name(RaceInfoNames::Venue));

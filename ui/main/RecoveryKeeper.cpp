@@ -8,10 +8,13 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include "ui/common/MessageBoxes.h"
 #include "ui/main/CardCommands.h"
+#include "ui/main/CardView.h"
 #include "ui/main/MainWindow.h"
 
 namespace perumoa {
@@ -26,13 +29,22 @@ QString FileName(int number)
     return number == 1 ? QStringLiteral("recovery.json") : QStringLiteral("recovery-%1.json").arg(number);
 }
 
-std::unique_ptr<QLockFile> LockBeside(const QString& path)
+// The lock files the windows of this process hold.
+QSet<QString>& HeldHere()
 {
-    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
-    // Held for as long as the window runs, however long that is: only a lock whose process is gone
-    // counts as stale.
-    lock->setStaleLockTime(0);
-    return lock;
+    static QSet<QString> held;
+    return held;
+}
+
+// A lock file naming this process, on this machine, that no window of it holds: a killed process
+// left it, and this one was given its number (Windows after a reboot, Wine after a restart).
+bool LeftUnderOurNumber(const QLockFile& lock, const QString& lockPath)
+{
+    qint64 pid = 0;
+    QString host;
+    return !HeldHere().contains(lockPath) && lock.getLockInfo(&pid, &host, nullptr)
+           && pid == QCoreApplication::applicationPid()
+           && (host.isEmpty() || host == QSysInfo::machineHostName());
 }
 
 QJsonObject CardObject(const CardDocument& card) { return QJsonDocument::fromJson(CardJson(card)).object(); }
@@ -83,6 +95,45 @@ QString RecoveryKeeper::DefaultFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+// The lock of one recovery file, held for as long as the window runs, however long that is: only a
+// lock whose process is gone counts as stale. Letting it go removes the lock file.
+class RecoveryKeeper::HeldLock {
+public:
+    static std::unique_ptr<HeldLock> Take(const QString& file)
+    {
+        auto held = std::unique_ptr<HeldLock>(new HeldLock(file));
+        QLockFile& lock = held->m_lock;
+        lock.setStaleLockTime(0);
+        const bool taken = !HeldHere().contains(held->m_lockPath)
+                           && (lock.tryLock(0)
+                               || (LeftUnderOurNumber(lock, held->m_lockPath) && lock.removeStaleLockFile()
+                                   && lock.tryLock(0)));
+        if (!taken)
+            return nullptr;
+        HeldHere().insert(held->m_lockPath);
+        return held;
+    }
+    ~HeldLock()
+    {
+        if (m_lock.isLocked())
+            HeldHere().remove(m_lockPath);
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+    const QString& File() const { return m_file; }
+
+private:
+    explicit HeldLock(const QString& file)
+        : m_file(file), m_lockPath(file + QStringLiteral(".lock")), m_lock(m_lockPath)
+    {
+    }
+
+    QString m_file;
+    QString m_lockPath;
+    QLockFile m_lock;
+};
+
 RecoveryKeeper::RecoveryKeeper(MainWindow& window, MessageBoxes& boxes, QString folder)
     : QObject(&window), m_window(window), m_boxes(boxes), m_folder(std::move(folder))
 {
@@ -116,16 +167,33 @@ void RecoveryKeeper::OfferAndStart()
     if (m_lock && QFileInfo::exists(m_path)) {
         QByteArray bytes;
         RecoveredCard kept;
-        if (!ReadCardBytes(m_path, bytes) && !ParseRecovery(bytes, kept)
-            && !RunnerCountRefusal(kept.Card.RunnerCount)
-            && m_boxes.Question(&m_window, QStringLiteral("前回の入力を復元しますか？"),
-                                QStringLiteral("入力の復元"))
-                   == MessageBoxes::Answer::Ok)
+        if (ReadCardBytes(m_path, bytes) || ParseRecovery(bytes, kept)
+            || RunnerCountRefusal(kept.Card.RunnerCount))
+            QFile::remove(m_path);
+        else if (Offer(kept))
             m_window.CardFiles().Restore(kept.Card, kept.Path, kept.Saved);
         else
-            QFile::remove(m_path);
+            SetAside();
     }
     Start();
+}
+
+bool RecoveryKeeper::Offer(const RecoveredCard& kept)
+{
+    QString text = QStringLiteral("前回の入力を復元しますか？");
+    const QString name = CardTitle(kept.Card.Heading, kept.Path);
+    if (!name.isEmpty())
+        text += QStringLiteral("\n\n") + name;
+    return m_boxes.Question(&m_window, text, QStringLiteral("入力の復元"), MessageBoxes::Answer::Ok)
+           == MessageBoxes::Answer::Ok;
+}
+
+// The declined file stays as it is, held against other windows, and the card goes into a free file.
+void RecoveryKeeper::SetAside()
+{
+    m_declined = std::move(m_lock);
+    Release();
+    ClaimFreeFile();
 }
 
 void RecoveryKeeper::Start()
@@ -137,8 +205,8 @@ void RecoveryKeeper::Start()
 // Takes the lock of `path`; true when this window now holds it.
 bool RecoveryKeeper::Claim(int number, const QString& path)
 {
-    std::unique_ptr<QLockFile> lock = LockBeside(path);
-    if (!lock->tryLock(0))
+    std::unique_ptr<HeldLock> lock = HeldLock::Take(path);
+    if (!lock)
         return false;
     m_lock = std::move(lock);
     m_path = path;
@@ -146,7 +214,8 @@ bool RecoveryKeeper::Claim(int number, const QString& path)
     return true;
 }
 
-// A file whose window is gone: its lock free, or held by a process that no longer runs.
+// A file whose window is gone: its lock free, or held by a process that no longer runs (or by this
+// one's number, left by a killed process).
 bool RecoveryKeeper::ClaimLeftFile()
 {
     for (int number = 1; number <= MaxFiles; ++number) {
@@ -178,10 +247,13 @@ void RecoveryKeeper::Discard()
 {
     m_keeping = false;
     m_timer.stop();
-    if (!m_lock)
-        return;
-    // The file goes before its lock, so a window starting now never finds it unheld.
-    QFile::remove(m_path);
+    // A file goes before its lock, so a window starting now never finds it unheld.
+    if (m_declined) {
+        QFile::remove(m_declined->File());
+        m_declined.reset();
+    }
+    if (m_lock)
+        QFile::remove(m_path);
     Release();
 }
 

@@ -6,7 +6,9 @@
 // Each running window keeps a file of its own ("recovery.json", "recovery-2.json", …) and holds a
 // lock beside it ("recovery.json.lock") for as long as it runs. A starting window offers only a
 // file whose lock nobody holds: one left by a window that ended without tidying up. The lock of a
-// process that no longer runs is taken over; a live window's file is never offered or removed.
+// process that no longer runs is taken over, and so is one that names this very process but no
+// window of it (a new process can be handed the number of a killed one); a live window's file is
+// never offered or removed.
 #include <memory>
 #include <optional>
 
@@ -15,8 +17,6 @@
 #include <QTimer>
 
 #include "formats/CardFile.h"
-
-class QLockFile;
 
 namespace perumoa {
 
@@ -49,16 +49,18 @@ public:
     void Claim();
 
     // Once the main window is up: when a window that is gone left a recovery file, asks
-    // "前回の入力を復元しますか？" (title "入力の復元"); OK puts the card back exactly, still
-    // belonging to its file, Cancel drops the file. A file that is no longer a card is dropped
-    // without a word. Then keeps the card from here on, in that file or in a free one.
+    // "前回の入力を復元しますか？" naming the card (its heading or its file), title "入力の復元", OK
+    // the default; OK puts the card back exactly, still belonging to its file, and keeps the card
+    // from here on in that file. キャンセル leaves the file as it is, held by this window until its
+    // normal end (offered again at the next start should this window not end normally), and keeps
+    // the card in a free file. A file that is no longer a card is dropped without a word.
     void OfferAndStart();
 
-    // Keeps the card from now on in a free file, without asking.
+    // Keeps the card from now on in a file of its own, without asking.
     void Start();
 
-    // The normal end: no more writes, the file removed and its lock let go. Also done when the
-    // application quits.
+    // The normal end: no more writes, the window's file and the one it was declined removed, their
+    // locks let go. Also done when the application quits.
     void Discard();
 
     // The file this window keeps; empty until it holds one.
@@ -68,7 +70,10 @@ public:
     int Number() const { return m_number; }
 
 private:
+    class HeldLock;
     bool Claim(int number, const QString& path);
+    bool Offer(const RecoveredCard& kept);
+    void SetAside();
     bool ClaimLeftFile();
     void ClaimFreeFile();
     void Release();
@@ -79,7 +84,8 @@ private:
     QString m_folder;
     QString m_path;
     int m_number = 0;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<HeldLock> m_lock;
+    std::unique_ptr<HeldLock> m_declined; // the file left by a gone window whose card was declined
     QTimer m_timer;
     bool m_keeping = false;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
+#include "ui/main/FileFolders.h"
 #include "ui/main/ResultSheet.h"
 
 namespace perumoa {
@@ -41,6 +43,16 @@ QFont HeadingFont() { return PGothic(10, true); }
 int HeadingHeight() { return QFontMetrics(HeadingFont()).height() * 2; }
 
 } // namespace
+
+QString SheetFileName(const QDate& date, const QString& race)
+{
+    QStringList parts;
+    if (date.isValid())
+        parts << date.toString(QStringLiteral("yyyy-MM-dd"));
+    if (!race.isEmpty())
+        parts << race;
+    return parts.isEmpty() ? QStringLiteral("ペルモア") : parts.join(u'_');
+}
 
 QString SheetHeadingLine(const QDate& date, const SheetCaptions& captions)
 {
@@ -113,27 +125,51 @@ void AttachSheetExport(ResultSheet& sheet, const SheetCaptions& captions, const 
     QObject::connect(copy, &QAction::triggered, &sheet,
                      [text] { QGuiApplication::clipboard()->setText(text); });
 
-    const QString name = QString::fromStdString(captions.Venue) + QString::fromStdString(captions.RaceNumber);
     const QString heading = SheetHeadingLine(outputs.Date, captions);
-    QObject::connect(save, &QAction::triggered, &sheet, [&sheet, outputs, name, heading] {
-        const QString path = outputs.Files.SaveImagePath(&sheet, name + QStringLiteral(".png"));
+    // The file offered in the folder the sheet's files last went to, under the race's day and name.
+    const auto offered = [outputs](const char* ending) {
+        return QDir(outputs.Folders.Folder(FileFolders::Kind::Sheet))
+            .filePath(SheetFileName(outputs.Date, outputs.Race) + QLatin1String(ending));
+    };
+    const auto notSaved = [&sheet, outputs](const QString& path, const QString& why) {
+        outputs.Boxes.Warning(
+            &sheet, QStringLiteral("保存できませんでした。\n%1: %2").arg(QFileInfo(path).fileName(), why),
+            AppTitle());
+    };
+    QObject::connect(save, &QAction::triggered, &sheet, [&sheet, outputs, heading, offered, notSaved] {
+        const QString path = outputs.Files.SaveImagePath(&sheet, offered(".png"));
         if (path.isEmpty())
             return;
+        outputs.Folders.Used(FileFolders::Kind::Sheet, path);
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)
             || !SheetPicture(sheet, heading, 2.0, SheetLook::Picture).save(&file, "PNG") || !file.commit())
-            outputs.Boxes.Warning(&sheet,
-                                  QStringLiteral("保存できませんでした。\n%1: %2")
-                                      .arg(QFileInfo(path).fileName(), file.errorString()),
-                                  AppTitle());
+            notSaved(path, file.errorString());
     });
-    QObject::connect(print, &QAction::triggered, &sheet, [&sheet, outputs, heading] {
+    QObject::connect(print, &QAction::triggered, &sheet, [&sheet, outputs, heading, offered, notSaved] {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(heading);
+        if (!outputs.Dialogs.HasPrinter()) {
+            if (outputs.Boxes.Question(&sheet, QStringLiteral("プリンターが見つかりません。PDFに保存しますか？"),
+                                       ConfirmTitle(), MessageBoxes::Answer::Ok)
+                != MessageBoxes::Answer::Ok)
+                return;
+            const QString path = outputs.Files.SavePdfPath(&sheet, offered(".pdf"));
+            if (path.isEmpty())
+                return;
+            outputs.Folders.Used(FileFolders::Kind::Sheet, path);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            if (!PrintSheet(sheet, heading, printer))
+                notSaved(path, QStringLiteral("書き込めません"));
+            return;
+        }
         QPrintDialog dialog(&printer, &sheet);
         dialog.setWindowTitle(QStringLiteral("印刷"));
         if (outputs.Dialogs.Run(dialog) != QDialog::Accepted)
             return;
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            outputs.Folders.Used(FileFolders::Kind::Sheet, printer.outputFileName());
         if (!PrintSheet(sheet, heading, printer))
             outputs.Boxes.Warning(&sheet, QStringLiteral("印刷できませんでした。"), AppTitle());
     });

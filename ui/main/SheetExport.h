@@ -2,9 +2,10 @@
 // The result sheet goes out: Ctrl+C copies it as text (the text perumoa-cli forecast prints),
 // Ctrl+S saves it as a PNG picture at twice the screen's scale, Ctrl+P prints it or saves it as
 // PDF through the print dialog (QPrintDialog, a PDF file being one of its printers), run by the
-// window's DialogRunner. A right-click menu offers the three. The sheet's layout stays. The picture
-// and the page show the sheet without its close button under a line naming the race's date, venue,
-// race and title; the page is on white paper.
+// window's DialogRunner; with no printer at all it offers the PDF. Picture and PDF are offered under
+// the race's day and name ("2026-12-13_中山11R.png") in the folder either was last saved to. A right-click
+// menu offers the three. The sheet's layout stays. The picture and the page show the sheet without its close
+// button under a line naming the race's date, venue, race and title; the page is on white paper.
 #include <QDate>
 #include <QString>
 
@@ -19,6 +20,7 @@ namespace perumoa {
 
 class DialogRunner;
 class FileDialogs;
+class FileFolders;
 class MessageBoxes;
 class ResultSheet;
 enum class SheetLook;
@@ -27,8 +29,14 @@ struct SheetOutputs {
     FileDialogs& Files;
     DialogRunner& Dialogs; // runs the print dialog
     MessageBoxes& Boxes;
-    QDate Date; // the race's day
+    FileFolders& Folders; // where the picture and the PDF are offered
+    QDate Date;           // the race's day
+    QString Race;         // the race as files name it: "中山11R"; "" when unknown
 };
+
+// The name the picture and the PDF are offered under, without its ending: "2026-12-13_中山11R",
+// what is known of it, "ペルモア" when nothing is.
+QString SheetFileName(const QDate& date, const QString& race);
 
 // Adds the three actions (objectNames "sheetcopy", "sheetsave", "sheetprint") to the sheet.
 void AttachSheetExport(ResultSheet& sheet, const SheetCaptions& captions, const SheetOutputs& outputs);

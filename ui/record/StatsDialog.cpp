@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -20,6 +21,7 @@
 #include "record/RecordStore.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/Widgets.h"
 #include "ui/record/Chart.h"
 #include "ui/record/RecordMending.h"
 
@@ -113,7 +115,9 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     setObjectName(QStringLiteral("Stats"));
     setWindowTitle(QStringLiteral("成績"));
     setWindowIcon(AppIcon());
-    // Fits a 1280×720 screen with its title bar, and a smaller one as far as the layout lets it.
+    // Fits a 1280×720 screen with its title bar, and the free area of a smaller one (a 1366×768
+    // screen above its taskbar, at 125 or 150 % scaling): its contents scroll when the screen is
+    // smaller than they can be.
     QSize size(1240, 680);
     if (const QScreen* shown = screen())
         size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 40));
@@ -126,6 +130,7 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
         edit->setEnabled(false);
+        FitDateBox(*edit);
     }
     m_venue = new QComboBox(this);
     m_venue->addItem(QStringLiteral("すべての開催地"));
@@ -216,10 +221,18 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_balanceChart, 3);
     bottom->addLayout(raceList, 2);
-    auto* layout = new QVBoxLayout(this);
+    auto* contents = new QWidget;
+    auto* layout = new QVBoxLayout(contents);
     layout->addLayout(filter);
     layout->addLayout(top);
     layout->addLayout(bottom, 1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(contents);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll);
 
     connect(m_period, &QCheckBox::toggled, m_from, &QWidget::setEnabled);
     connect(m_period, &QCheckBox::toggled, m_to, &QWidget::setEnabled);

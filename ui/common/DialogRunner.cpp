@@ -1,0 +1,9 @@
+#include "ui/common/DialogRunner.h"
+
+#include <QPrinterInfo>
+
+namespace perumoa {
+
+bool DialogRunner::HasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+} // namespace perumoa
