@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "formats/WideOddsText.h"
+
 #include "pat98/VenueCodes.h"
 
 namespace perumoa::cli {
@@ -40,6 +42,19 @@ MaybeRefusal ApplyOddsFile(const QString& path, CardInput& card)
     ApplyPlaceOdds(data, card);
     if (!data.HasOdds)
         return Refusal(NoWideSaleText);
+    return std::nullopt;
+}
+
+MaybeRefusal ApplyWideOddsFile(const QString& path, CardInput& card)
+{
+    QByteArray bytes;
+    if (auto refused = ReadCardBytes(path, bytes))
+        return refused->At(QStringLiteral("--wide-odds"));
+    WideOddsTable odds;
+    if (auto refused = formats::ReadWideOddsBytes(bytes, odds))
+        return refused->At(QStringLiteral("--wide-odds %1").arg(QFileInfo(path).fileName()));
+    card.WideOdds = odds;
+    card.WideOddsTime.clear(); // a file of lines says nothing of when its odds were taken
     return std::nullopt;
 }
 

@@ -17,11 +17,14 @@ inline constexpr double ChanceFitTolerance = 1e-9;
 
 struct PairChances {
     int Counted = 0; // the horses with chances: those with both place odds, or 0 when fewer than three
-    std::array<double, MaxRunners + 1> TopThree{};                              // per horse; 0 = not counted
-    std::array<double, MaxRunners + 1> Strength{};                              // the fitted s
+    std::array<double, MaxRunners + 1> TopThree{};                         // per horse; 0 = not counted
+    std::array<double, MaxRunners + 1> Strength{};                         // the fitted s
     std::array<std::array<double, MaxRunners + 1>, MaxRunners + 1> Pair{}; // [a][b] = [b][a]
 
-    bool Has(int horse) const { return horse >= 1 && horse <= MaxRunners && TopThree[static_cast<std::size_t>(horse)] > 0.0; }
+    bool Has(int horse) const
+    {
+        return horse >= 1 && horse <= MaxRunners && TopThree[static_cast<std::size_t>(horse)] > 0.0;
+    }
     // The pair's chance; 0 when either horse is not counted.
     double Of(int a, int b) const;
 };

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <numeric>
 #include <string_view>
 #include <utility>
-#include <initializer_list>
 
 namespace perumoa {
 namespace {
@@ -78,7 +78,8 @@ void SplitByValue(const std::vector<BetLine*>& all, int units)
         return;
     std::vector<std::size_t> order(lines.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return want[x] > want[y]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t x, std::size_t y) { return want[x] > want[y]; });
     for (std::size_t k = 0; k < order.size() && given < units; ++k, ++given)
         lines[order[k]]->Stake += StakeUnit;
 }

@@ -35,12 +35,12 @@ struct YenRange {
 };
 
 struct BetLine {
-    Bet Pair;              // the sheet's pair (kind, horses, row)
-    WideRange Odds;        // no odds: not sold or not given
-    double Chance = 0.0;   // the pair's chance; see HasChance
+    Bet Pair;               // the sheet's pair (kind, horses, row)
+    WideRange Odds;         // no odds: not sold or not given
+    double Chance = 0.0;    // the pair's chance; see HasChance
     bool HasChance = false; // both horses counted by the chance model
-    bool Chosen = true;    // the user may leave a pair out
-    int Stake = 0;         // yen, a multiple of StakeUnit
+    bool Chosen = true;     // the user may leave a pair out
+    int Stake = 0;          // yen, a multiple of StakeUnit
 
     bool HasValue() const { return HasChance && Odds.Sold(); }
     double ValueLow() const { return Chance * Odds.Low / 10.0; }
@@ -56,7 +56,7 @@ struct BetPlan {
     int Budget = DefaultBudget;
     StakeSplit Split = StakeSplit::Even;
     bool OddsGiven = false; // the race's wide odds are known: a pair without them is not sold
-    long long Total = 0; // the stakes together
+    long long Total = 0;    // the stakes together
     // What one, two or three hits together would pay (two wide pairs hit together when they share
     // a horse, three when they are the three pairs of the first three); nothing when they cannot.
     std::array<std::optional<YenRange>, 3> Hits{};

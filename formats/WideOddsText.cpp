@@ -45,7 +45,8 @@ QStringList OddsTexts(const QString& rest)
     static const QRegularExpression range(
         QStringLiteral("^(?:(\\S*?)\\s*~\\s*(\\S*)|([0-9][0-9,.]*)\\s*-\\s*(\\S+))(?:\\s|$)"));
     if (const QRegularExpressionMatch m = range.match(rest); m.hasMatch())
-        return !m.captured(3).isEmpty() ? QStringList{m.captured(3), m.captured(4)} : QStringList{m.captured(1), m.captured(2)};
+        return !m.captured(3).isEmpty() ? QStringList{m.captured(3), m.captured(4)}
+                                        : QStringList{m.captured(1), m.captured(2)};
     return rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
@@ -64,7 +65,8 @@ MaybeRefusal ReadOdds(const QString& text, std::optional<int>& tenths)
 // One line: nothing read when it names no pair; the pair and its odds otherwise.
 MaybeRefusal ReadLine(const QString& line, WideOddsTable& odds, bool& named)
 {
-    static const QRegularExpression pair(QStringLiteral("^\\s*([0-9]{1,3})\\s*(?:-|\\s)\\s*([0-9]{1,3})(?:\\s+|$)(.*)$"));
+    static const QRegularExpression pair(
+        QStringLiteral("^\\s*([0-9]{1,3})\\s*(?:-|\\s)\\s*([0-9]{1,3})(?:\\s+|$)(.*)$"));
     const QRegularExpressionMatch m = pair.match(Narrowed(line));
     named = m.hasMatch();
     if (!named)
@@ -139,7 +141,8 @@ QJsonObject WideOddsObject(const WideOddsTable& odds, const QString& time)
 
 MaybeRefusal ParseWideOddsObject(const QJsonValue& value, WideOddsTable& out, QString& outTime)
 {
-    const QString shape = QStringLiteral("WideOdds: {\"Time\": \"…\", \"Pairs\": [[1, 4, \"5.1\", \"5.6\"], …]} の形で書いて下さい");
+    const QString shape = QStringLiteral(
+        "WideOdds: {\"Time\": \"…\", \"Pairs\": [[1, 4, \"5.1\", \"5.6\"], …]} の形で書いて下さい");
     if (!value.isObject())
         return shape;
     const QJsonObject object = value.toObject();
@@ -159,10 +162,12 @@ MaybeRefusal ParseWideOddsObject(const QJsonValue& value, WideOddsTable& out, QS
         const QString where = QStringLiteral("WideOdds.Pairs %1つ目: ").arg(i + 1);
         const auto horse = [&](qsizetype k) {
             const double d = entry[k].toDouble(-1);
-            return entry[k].isDouble() && d >= 1 && d <= MaxRunners && d == static_cast<int>(d) ? static_cast<int>(d) : 0;
+            return entry[k].isDouble() && d >= 1 && d <= MaxRunners && d == static_cast<int>(d)
+                       ? static_cast<int>(d)
+                       : 0;
         };
-        if (entry.size() != 4 || !entry[2].isString() || !entry[3].isString() || horse(0) == 0 || horse(1) == 0 ||
-            horse(0) == horse(1))
+        if (entry.size() != 4 || !entry[2].isString() || !entry[3].isString() || horse(0) == 0
+            || horse(1) == 0 || horse(0) == horse(1))
             return where + QStringLiteral("[1, 4, \"5.1\", \"5.6\"] の形で書いて下さい");
         const std::optional<int> low = WideOddsTenths(entry[2].toString().toStdString());
         const std::optional<int> high = WideOddsTenths(entry[3].toString().toStdString());

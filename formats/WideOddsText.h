@@ -26,7 +26,8 @@ MaybeRefusal ReadWideOddsBytes(QByteArrayView bytes, WideOddsTable& odds);
 
 // One pair as a page gives it: its low and high texts, and its popularity (9999: a scratched
 // horse). Not sold and scratched pairs are left without odds.
-void SetWideOdds(WideOddsTable& odds, int a, int b, std::string_view low, std::string_view high, int popularity);
+void SetWideOdds(WideOddsTable& odds, int a, int b, std::string_view low, std::string_view high,
+                 int popularity);
 
 // The card's field.
 QJsonObject WideOddsObject(const WideOddsTable& odds, const QString& time);

@@ -116,8 +116,8 @@ TEST(PairChance, CapHoldsEveryHorseThatRisesAboveIt)
 {
     // t = 1.23, 0.96, 0.31, 0.26, 0.26: holding the first at the cap scales the second to 1.09,
     // so it is held too and the last three share 1.04.
-    const std::array<double, MaxRunners + 1> t =
-        TopThreeTargets(CardOf({{2.5, 2.5}, {3.2, 3.2}, {10, 10}, {12, 12}, {12, 12}}));
+    const std::array<double, MaxRunners + 1> t = TopThreeTargets(
+        CardOf({{2.5, 2.5}, {3.2, 3.2}, {10, 10}, {12, 12}, {12, 12}}));
     EXPECT_NEAR(t[1], 0.98, Exact);
     EXPECT_NEAR(t[2], 0.98, Exact);
     EXPECT_NEAR(t[3] + t[4] + t[5], 3.0 - 1.96, Exact);
@@ -130,11 +130,25 @@ TEST(WideOdds, TextsOfTheToteAndOfSpreadsheets)
         const char* Text;
         std::optional<int> Tenths;
     };
-    const Case cases[] = {{"5.1", 51},          {"12", 120},           {"1,141.1", 11411},     {" 3.6 ", 36},
-                          {"３．６", 36},       {"1.0", 10},           {"---.-", std::nullopt}, {"9999.9", std::nullopt},
-                          {"", std::nullopt},   {"-", std::nullopt},   {"-3.2", std::nullopt},  {"0.9", std::nullopt},
-                          {"5.15", std::nullopt}, {"5.", std::nullopt}, {"5 1", std::nullopt},  {"abc", std::nullopt},
-                          {",5", std::nullopt}, {"99999.9", 999999},   {"100000.0", std::nullopt}};
+    const Case cases[] = {{"5.1", 51},
+                          {"12", 120},
+                          {"1,141.1", 11411},
+                          {" 3.6 ", 36},
+                          {"３．６", 36},
+                          {"1.0", 10},
+                          {"---.-", std::nullopt},
+                          {"9999.9", std::nullopt},
+                          {"", std::nullopt},
+                          {"-", std::nullopt},
+                          {"-3.2", std::nullopt},
+                          {"0.9", std::nullopt},
+                          {"5.15", std::nullopt},
+                          {"5.", std::nullopt},
+                          {"5 1", std::nullopt},
+                          {"abc", std::nullopt},
+                          {",5", std::nullopt},
+                          {"99999.9", 999999},
+                          {"100000.0", std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
         EXPECT_EQ(WideOddsTenths(c.Text), c.Tenths);

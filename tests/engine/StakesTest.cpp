@@ -47,8 +47,19 @@ WideOddsTable AllOdds()
 {
     WideOddsTable table;
     int tenths = 20;
-    for (const auto& [a, b] : {std::pair{1, 2}, {1, 3}, {2, 3}, {1, 4}, {1, 5}, {2, 4}, {2, 5}, {3, 4}, {3, 5},
-                               {1, 6}, {1, 7}, {1, 8}, {1, 9}}) {
+    for (const auto& [a, b] : {std::pair{1, 2},
+                               {1, 3},
+                               {2, 3},
+                               {1, 4},
+                               {1, 5},
+                               {2, 4},
+                               {2, 5},
+                               {3, 4},
+                               {3, 5},
+                               {1, 6},
+                               {1, 7},
+                               {1, 8},
+                               {1, 9}}) {
         table.Set(a, b, {tenths, tenths + 10});
         tenths += 10;
     }
@@ -123,18 +134,18 @@ TEST(Stakes, EvenPayoutStakesTheShortOddsMore)
     LeftOutRows leftOut{};
     leftOut.fill(true);
     leftOut[0] = leftOut[1] = leftOut[2] = false;
-    const BetPlan plan =
-        PlanBets(FullSheet(), ChancesOf(0.1), OddsOf({{1, 2, 20, 25}, {1, 3, 40, 50}, {2, 3, 80, 90}}), 1400,
-                 StakeSplit::EvenPayout, leftOut);
+    const BetPlan plan = PlanBets(FullSheet(), ChancesOf(0.1),
+                                  OddsOf({{1, 2, 20, 25}, {1, 3, 40, 50}, {2, 3, 80, 90}}), 1400,
+                                  StakeSplit::EvenPayout, leftOut);
     EXPECT_EQ(Stakes(plan)[0], 800);
     EXPECT_EQ(Stakes(plan)[1], 400);
     EXPECT_EQ(Stakes(plan)[2], 200);
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(plan.Lines[static_cast<std::size_t>(row)].Payout().Low, 1600);
     // A unit that does not go round goes to the line that pays least (the first of equals).
-    const BetPlan more =
-        PlanBets(FullSheet(), ChancesOf(0.1), OddsOf({{1, 2, 20, 25}, {1, 3, 40, 50}, {2, 3, 80, 90}}), 1500,
-                 StakeSplit::EvenPayout, leftOut);
+    const BetPlan more = PlanBets(FullSheet(), ChancesOf(0.1),
+                                  OddsOf({{1, 2, 20, 25}, {1, 3, 40, 50}, {2, 3, 80, 90}}), 1500,
+                                  StakeSplit::EvenPayout, leftOut);
     EXPECT_EQ(Stakes(more)[0] + Stakes(more)[1] + Stakes(more)[2], 1500);
     EXPECT_EQ(Stakes(more), (std::vector<int>{900, 400, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }

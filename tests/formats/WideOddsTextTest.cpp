@@ -73,7 +73,10 @@ TEST(WideOddsText, FilesInUtf8OrShiftJis)
     const QString text = QStringLiteral("組\tオッズ下\tオッズ上\n3\t7\t１２．５\t１４．０\n");
     ASSERT_EQ(ReadWideOddsBytes(*cp932::Encode(text), odds), std::nullopt);
     EXPECT_EQ(odds.Of(3, 7), (WideRange{125, 140}));
-    ASSERT_EQ(ReadWideOddsBytes("\xEF\xBB\xBF" "3-8 2.0-2.2", odds), std::nullopt);
+    ASSERT_EQ(ReadWideOddsBytes("\xEF\xBB\xBF"
+                                "3-8 2.0-2.2",
+                                odds),
+              std::nullopt);
     EXPECT_EQ(odds.Of(3, 8), (WideRange{20, 22}));
     EXPECT_TRUE(ReadWideOddsBytes("3-8 \xFF\xFF", odds));
 }
@@ -99,14 +102,16 @@ TEST(WideOddsText, CardWithoutWideOddsReadsAsBeforeAndBadOnesAreRefused)
     EXPECT_TRUE(card.WideOdds.Empty());
     EXPECT_FALSE(CardJson(card).contains("WideOdds"));
 
-    ASSERT_EQ(ParseJsonCard(R"({"RunnerCount": 8, "WideOdds": {"Time": "15:20", "Pairs": [[4, 1, "5.1", "5.6"]]}})",
-                            card),
-              std::nullopt);
+    ASSERT_EQ(
+        ParseJsonCard(R"({"RunnerCount": 8, "WideOdds": {"Time": "15:20", "Pairs": [[4, 1, "5.1", "5.6"]]}})",
+                      card),
+        std::nullopt);
     EXPECT_EQ(card.WideOdds.Of(1, 4), (WideRange{51, 56}));
     EXPECT_EQ(card.WideOddsTime, QStringLiteral("15:20"));
 
     const char* bad[][2] = {
-        {R"({"WideOdds": [1]})", "WideOdds: {\"Time\": \"…\", \"Pairs\": [[1, 4, \"5.1\", \"5.6\"], …]} の形で書いて下さい"},
+        {R"({"WideOdds": [1]})",
+         "WideOdds: {\"Time\": \"…\", \"Pairs\": [[1, 4, \"5.1\", \"5.6\"], …]} の形で書いて下さい"},
         {R"({"WideOdds": {"Odds": []}})", "WideOdds.Odds: 知らない項目です"},
         {R"({"WideOdds": {"Pairs": [[1, 1, "5.1", "5.6"]]}})",
          "WideOdds.Pairs 1つ目: [1, 4, \"5.1\", \"5.6\"] の形で書いて下さい"},
