@@ -50,11 +50,8 @@ MaybeRefusal ApplyWideOddsFile(const QString& path, CardInput& card)
     QByteArray bytes;
     if (auto refused = ReadCardBytes(path, bytes))
         return refused->At(QStringLiteral("--wide-odds"));
-    WideOddsTable odds;
-    if (auto refused = formats::ReadWideOddsBytes(bytes, odds))
+    if (auto refused = formats::ReadWideOddsFile(bytes, card.WideOdds, card.WideOddsTime))
         return refused->At(QStringLiteral("--wide-odds %1").arg(QFileInfo(path).fileName()));
-    card.WideOdds = odds;
-    card.WideOddsTime.clear(); // a file of lines says nothing of when its odds were taken
     return std::nullopt;
 }
 

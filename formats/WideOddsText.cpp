@@ -128,6 +128,34 @@ void SetWideOdds(WideOddsTable& odds, int a, int b, std::string_view low, std::s
     odds.Set(a, b, popularity != ScratchedPopularity && l && h ? WideRange{*l, *h} : WideRange{});
 }
 
+WideOddsTable WideOddsOfPage(const PlaceOddsPage& page)
+{
+    WideOddsTable odds;
+    for (const WideOddsEntry& entry : page.Wide)
+        SetWideOdds(odds, entry.A, entry.B, entry.Low, entry.High, entry.Popularity);
+    return odds;
+}
+
+MaybeRefusal ReadWideOddsFile(QByteArrayView bytes, WideOddsTable& odds, QString& time)
+{
+    const std::string_view view(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    if (!LooksLikeJson(view)) {
+        if (auto refused = ReadWideOddsBytes(bytes, odds))
+            return refused;
+        time.clear();
+        return std::nullopt;
+    }
+    PlaceOddsPage page;
+    if (auto refused = ReadPlaceOddsJson(view, page))
+        return refused;
+    const WideOddsTable read = WideOddsOfPage(page);
+    if (read.Empty())
+        return QStringLiteral("ワイドオッズ: この JSON にはワイドのオッズ（\"5\"）がありません");
+    odds = read;
+    time = QString::fromStdString(page.Time);
+    return std::nullopt;
+}
+
 QJsonObject WideOddsObject(const WideOddsTable& odds, const QString& time)
 {
     QJsonArray pairs;

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "engine/WideOdds.h"
+#include "formats/PlaceOddsPage.h"
 #include "formats/Refusal.h"
 
 namespace perumoa::formats {
@@ -28,6 +29,13 @@ MaybeRefusal ReadWideOddsBytes(QByteArrayView bytes, WideOddsTable& odds);
 // horse). Not sold and scratched pairs are left without odds.
 void SetWideOdds(WideOddsTable& odds, int a, int b, std::string_view low, std::string_view high,
                  int popularity);
+
+// The wide odds of the race site's odds JSON, as the page reader leaves them.
+WideOddsTable WideOddsOfPage(const PlaceOddsPage& page);
+
+// A file of wide odds: the race site's odds JSON (its wide odds and their time), or lines as
+// ReadWideOddsBytes reads them (no time). Refused, nothing changed, when it holds no wide odds.
+MaybeRefusal ReadWideOddsFile(QByteArrayView bytes, WideOddsTable& odds, QString& time);
 
 // The card's field.
 QJsonObject WideOddsObject(const WideOddsTable& odds, const QString& time);

@@ -1,5 +1,7 @@
 #include "settings/ProgramSettings.h"
 
+#include "engine/Stakes.h"
+
 namespace perumoa {
 namespace {
 
@@ -12,6 +14,7 @@ constexpr Key DataFolderKey{"DBDRV", "DBDRV"};
 constexpr Key FigureKindKey{"IPCHAKU", "IPCHAKU"};
 constexpr Key MemberIdKey{"USER", "IDNM"};
 constexpr Key ClearTextPasswordKey{"USER", "PSWD"};
+constexpr Key BudgetKey{"BET", "BUDGET"};
 
 QString Read(const SettingsFile& file, Key key)
 {
@@ -54,6 +57,15 @@ MaybeRefusal ProgramSettings::RemoveClearTextPassword()
     return m_file.RemoveSetting(QString::fromLatin1(ClearTextPasswordKey.Section),
                                 QString::fromLatin1(ClearTextPasswordKey.Name));
 }
+
+int ProgramSettings::Budget() const
+{
+    bool ok = false;
+    const int yen = Read(m_file, BudgetKey).trimmed().toInt(&ok);
+    return ok && yen >= StakeUnit && yen <= MaxBudget ? yen : DefaultBudget;
+}
+
+MaybeRefusal ProgramSettings::SetBudget(int yen) { return Write(m_file, BudgetKey, QString::number(yen)); }
 
 std::optional<FigureKind> ProgramSettings::FigureKindFromText(const QString& text)
 {

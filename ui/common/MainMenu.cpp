@@ -35,10 +35,10 @@ QAction* Separator(QWidget& owner, const char* name)
 
 QList<QAction*> MainMenuActions::All() const
 {
-    return {FileMenu,    NewCard,       OpenCard,      SaveCard, SaveCardAs,         PagesSeparator,
-            ImportPages, RaceInfo,      FileSeparator, End,      ImportOdds,         Settings,
-            HelpMenu,    DownloadMenu,  MemberLogon,   Update,   MemberRegistration, HomePage,
-            MailInquiry, HelpSeparator, About};
+    return {FileMenu,    NewCard,     OpenCard,      SaveCard,      SaveCardAs, PagesSeparator,
+            ImportPages, RaceInfo,    Bets,          FileSeparator, End,        ImportOdds,
+            Settings,    HelpMenu,    DownloadMenu,  MemberLogon,   Update,     MemberRegistration,
+            HomePage,    MailInquiry, HelpSeparator, About};
 }
 
 MainMenuActions BuildMainMenu(QMenuBar& bar)
@@ -58,6 +58,7 @@ MainMenuActions BuildMainMenu(QMenuBar& bar)
     items.PagesSeparator = Separator(*file, "line02");
     items.ImportPages = Item(*file, "loadpages", QStringLiteral("Webページから読込…"));
     items.RaceInfo = Item(*file, "raceinfo", QStringLiteral("レース情報..."));
+    items.Bets = Item(*file, "bets", QStringLiteral("買い目..."));
     items.FileSeparator = Separator(*file, "line01");
     items.End = Item(*file, "fin", QStringLiteral("終了"));
     items.End->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));

@@ -10,6 +10,7 @@
 
 #include "engine/ResultSheet.h"
 
+class QAction;
 class QImage;
 class QPainter;
 class QPrinter;
@@ -27,10 +28,12 @@ struct SheetOutputs {
     FileDialogs& Files;
     DialogRunner& Dialogs; // runs the print dialog
     MessageBoxes& Boxes;
-    QDate Date; // the race's day
+    QDate Date;              // the race's day
+    QAction* Bets = nullptr; // 買い目..., which B on the sheet triggers
 };
 
-// Adds the three actions (objectNames "sheetcopy", "sheetsave", "sheetprint") to the sheet.
+// Adds the three actions (objectNames "sheetcopy", "sheetsave", "sheetprint") to the sheet, and
+// "sheetbets" (B) when the outputs have the 買い目 item.
 void AttachSheetExport(ResultSheet& sheet, const SheetCaptions& captions, const SheetOutputs& outputs);
 
 // The line above the sheet: "2026年12月13日　東京　第11レース　ジャパンカップ" (what is known of it).
