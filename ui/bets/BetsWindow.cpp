@@ -150,7 +150,7 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     new FileDrop(*this, [this](const QStringList& paths) { TakeWideOddsFiles(paths); });
 
     Recompute();
-    resize(640, 520);
+    resize(660, 640);
 }
 
 bool BetsWindow::TakeWideOddsText(const QString& text)
