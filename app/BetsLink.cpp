@@ -15,7 +15,8 @@ namespace perumoa {
 
 BetsLink::BetsLink(MainWindow& window, ProgramSettings& settings, MessageBoxes& boxes, DialogRunner& dialogs,
                    FileDialogs& files)
-    : QObject(&window), m_window(window), m_settings(settings), m_boxes(boxes), m_dialogs(dialogs), m_files(files)
+    : QObject(&window), m_window(window), m_settings(settings), m_boxes(boxes), m_dialogs(dialogs),
+      m_files(files)
 {
     connect(window.Menu().Bets, &QAction::triggered, this, &BetsLink::Open);
 }

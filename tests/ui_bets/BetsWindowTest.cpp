@@ -22,8 +22,9 @@ namespace {
 BetsRace ExampleRace()
 {
     CardCells cells{};
-    const char* rows[][5] = {{"1", "2", "1", "1.1", "1.3"}, {"5", "3", "", "1.5", "2.1"}, {"", "", "", "3.0", "5.0"},
-                             {"2", "2", "2", "1.4", "1.8"}, {"8", "10", "6", "2.0", "3.2"}, {"3", "4", "5", "1.8", "2.6"},
+    const char* rows[][5] = {{"1", "2", "1", "1.1", "1.3"},   {"5", "3", "", "1.5", "2.1"},
+                             {"", "", "", "3.0", "5.0"},      {"2", "2", "2", "1.4", "1.8"},
+                             {"8", "10", "6", "2.0", "3.2"},  {"3", "4", "5", "1.8", "2.6"},
                              {"12", "9", "11", "5.5", "9.0"}, {"", "", "", "", ""}};
     for (std::size_t h = 1; h <= 8; ++h)
         cells[h] = {rows[h - 1][0], rows[h - 1][1], rows[h - 1][2], rows[h - 1][3], rows[h - 1][4]};
@@ -67,7 +68,8 @@ TEST_F(BetsWindowTest, ShowsTheSheetsPairsAndPricesThemOncePasted)
     EXPECT_FALSE(Find<QPushButton>(window, BetsNames::Record)->isEnabled());
 
     WideOddsTable taken;
-    QObject::connect(&window, &BetsWindow::WideOddsTaken, [&](const WideOddsTable& odds, const QString&) { taken = odds; });
+    QObject::connect(&window, &BetsWindow::WideOddsTaken,
+                     [&](const WideOddsTable& odds, const QString&) { taken = odds; });
     ASSERT_TRUE(window.TakeWideOddsText(QStringLiteral("1-4 5.1-5.6\n1 - 2　1.8～2.4\n")));
     EXPECT_EQ(taken.Of(1, 4), (WideRange{51, 56}));
     EXPECT_EQ(Cell(window, 0, BetsColumn::Odds), QStringLiteral("5.1–5.6"));

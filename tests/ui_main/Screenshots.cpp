@@ -121,13 +121,14 @@ int main(int argc, char** argv)
     // that varies from pair to pair, so some stand out as value and some do not.
     {
         const CardDocument card = window.CurrentCard();
-        BetsRace bets{ForecastRace(card.Cells, card.RunnerCount), card.Heading, {},
-                      QStringLiteral("2026-11-29 15:20:00")};
+        BetsRace bets{
+            ForecastRace(card.Cells, card.RunnerCount), card.Heading, {}, QStringLiteral("2026-11-29 15:20:00")};
         const PairChances chances = ComputePairChances(bets.Forecast.Card);
         for (int a = 1; a <= 16; ++a)
             for (int b = a + 1; b <= 16; ++b)
                 if (chances.Of(a, b) > 0.0) {
-                    const int low = std::max(10, static_cast<int>(8.0 * (0.8 + 0.2 * ((a * b) % 5)) / chances.Of(a, b)));
+                    const int low = std::max(
+                        10, static_cast<int>(8.0 * (0.8 + 0.2 * ((a * b) % 5)) / chances.Of(a, b)));
                     bets.Odds.Set(a, b, {low, low + low / 8 + 1});
                 }
         BetsWindow shown(bets, 2600, boxes, files);

@@ -11,7 +11,7 @@ namespace perumoa {
 QString BetsColumnHeading(BetsColumn column)
 {
     static const std::array<QString, BetsColumnCount> headings{
-        QStringLiteral("買う"), QStringLiteral("印"),   QStringLiteral("組"),   QStringLiteral("ワイド"),
+        QStringLiteral("買う"), QStringLiteral("印"),     QStringLiteral("組"),   QStringLiteral("ワイド"),
         QStringLiteral("確率"), QStringLiteral("期待値"), QStringLiteral("購入"), QStringLiteral("払戻")};
     return headings[static_cast<std::size_t>(column)];
 }
@@ -28,8 +28,8 @@ QString WideOddsCell(const BetLine& line)
 {
     if (!line.Odds.Sold())
         return QStringLiteral("-");
-    return QString::fromStdString(WideOddsText(line.Odds.Low)) + QStringLiteral("–") +
-           QString::fromStdString(WideOddsText(line.Odds.High));
+    return QString::fromStdString(WideOddsText(line.Odds.Low)) + QStringLiteral("–")
+           + QString::fromStdString(WideOddsText(line.Odds.High));
 }
 
 QString ChanceCell(const BetLine& line)
@@ -41,7 +41,8 @@ QString ValueCell(const BetLine& line)
 {
     if (!line.HasValue())
         return QStringLiteral("-");
-    return QString::number(line.ValueLow(), 'f', 2) + QStringLiteral("–") + QString::number(line.ValueHigh(), 'f', 2);
+    return QString::number(line.ValueLow(), 'f', 2) + QStringLiteral("–")
+           + QString::number(line.ValueHigh(), 'f', 2);
 }
 
 QString StakeCell(const BetLine& line) { return line.Stake > 0 ? YenText(line.Stake) : QStringLiteral("-"); }
@@ -75,8 +76,9 @@ void ShowBetLines(QTableWidget& table, const BetPlan& plan)
                 table.setItem(row, column, item);
             }
             item->setText(texts[static_cast<std::size_t>(column)]);
-            item->setTextAlignment(column >= static_cast<int>(BetsColumn::Odds) ? Qt::AlignRight | Qt::AlignVCenter
-                                                                                : Qt::AlignCenter);
+            item->setTextAlignment(column >= static_cast<int>(BetsColumn::Odds)
+                                       ? Qt::AlignRight | Qt::AlignVCenter
+                                       : Qt::AlignCenter);
             item->setFlags(Qt::ItemIsEnabled);
             item->setData(Qt::BackgroundRole, QVariant());
             item->setData(Qt::ForegroundRole, QVariant());

@@ -46,7 +46,8 @@ QString HeadingText(const RaceHeading& heading)
 
 } // namespace
 
-BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, FileDialogs& files, QWidget* parent)
+BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, FileDialogs& files,
+                       QWidget* parent)
     : QDialog(parent), m_boxes(boxes), m_files(files), m_forecast(race.Forecast), m_odds(race.Odds),
       m_oddsTime(race.OddsTime)
 {
@@ -206,14 +207,14 @@ void BetsWindow::Recompute()
 void BetsWindow::Show()
 {
     ShowBetLines(*m_table, m_plan);
-    m_time->setText(m_odds.Empty()
-                        ? QStringLiteral("ワイドオッズ: なし（貼り付け、ファイルのドロップ、Webページから読込）")
-                        : QStringLiteral("ワイドオッズ: %1").arg(m_oddsTime.isEmpty() ? QStringLiteral("時刻なし")
-                                                                                       : m_oddsTime));
-    m_total->setText(QStringLiteral("合計 %1円　").arg(YenText(m_plan.Total)) +
-                     QStringList{HitsText("1", m_plan.Hits[0]), HitsText("2", m_plan.Hits[1]),
-                                 HitsText("3", m_plan.Hits[2])}
-                         .join(QStringLiteral("　")));
+    m_time->setText(m_odds.Empty() ? QStringLiteral(
+                        "ワイドオッズ: なし（貼り付け、ファイルのドロップ、Webページから読込）")
+                                   : QStringLiteral("ワイドオッズ: %1")
+                                         .arg(m_oddsTime.isEmpty() ? QStringLiteral("時刻なし") : m_oddsTime));
+    m_total->setText(QStringLiteral("合計 %1円　").arg(YenText(m_plan.Total))
+                     + QStringList{HitsText("1", m_plan.Hits[0]), HitsText("2", m_plan.Hits[1]),
+                                   HitsText("3", m_plan.Hits[2])}
+                           .join(QStringLiteral("　")));
     m_trigami->setText(m_plan.Trigami
                            ? QStringLiteral("トリガミ: 的中しても払戻が合計 %1円 に届かない買い目があります")
                                  .arg(YenText(m_plan.Total))

@@ -46,7 +46,8 @@ class BetsWindow final : public QDialog {
     Q_OBJECT
 public:
     // `budget` in yen (the settings' one); the split starts at 均等. The services must outlive it.
-    BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, FileDialogs& files, QWidget* parent = nullptr);
+    BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, FileDialogs& files,
+               QWidget* parent = nullptr);
 
     // What the window shows now: the lines with the pairs chosen, their stakes and the odds shown,
     // the budget and the split; and the odds' time.
