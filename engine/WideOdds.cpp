@@ -67,10 +67,8 @@ std::optional<int> WideOddsTenths(std::string_view text)
             const int d = static_cast<int>(cp - U'0');
             if (tenth == -2)
                 tenth = d;
-            else if (tenth >= 0)
-                return std::nullopt; // a second decimal
-            else if ((whole = whole * 10 + d) > MaxWideTenths)
-                return std::nullopt;
+            else if (tenth >= 0 || (whole = whole * 10 + d) > MaxWideTenths)
+                return std::nullopt; // a second decimal, or beyond any odds
             ++digits;
         } else if ((cp == U',' || cp == 0xFF0C) && digits > 0 && tenth == -1) {
             continue; // a thousands comma, "1,141.1"
