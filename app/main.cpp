@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "app/BetsLink.h"
 #include "app/MainWindowLinkTo.h"
 #include "app/RecordSheetLink.h"
 #include "app/ResultsPageLink.h"
@@ -22,10 +23,12 @@
 #include "services/MemberAccount.h"
 #include "services/SystemInfo.h"
 #include "services/UrlOpener.h"
+#include "settings/ProgramSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLocation.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/DialogRunner.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/common/Look.h"
 #include "ui/common/MainMenu.h"
 #include "ui/common/MessageBoxes.h"
@@ -128,6 +131,10 @@ int main(int argc, char** argv)
     LinkResultsPages(window, recordMenu);
     ForecastRecorder recorder(record, clock, boxes);
     QObject::connect(&window, &MainWindow::SheetOpening, &recorder, &ForecastRecorder::Record);
+    // 買い目 (ファイル menu, B on the sheet): the sheet's pairs priced and the budget split into stakes.
+    ProgramSettings programSettings(settings);
+    QtFileDialogs fileDialogs;
+    BetsLink bets(window, programSettings, boxes, dialogs, fileDialogs);
     // The card typed so far, kept against a crash; offered back once the main window is up.
     RecoveryKeeper recovery(window, boxes);
 

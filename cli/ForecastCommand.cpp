@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "cli/Arguments.h"
+#include "cli/BetsOutput.h"
 #include "cli/CardInput.h"
 #include "cli/CardReader.h"
 #include "cli/Commands.h"
@@ -18,6 +19,8 @@ namespace {
 
 const char* const ForecastUsage =
     "usage: perumoa-cli forecast [--json|--csv] [--runners N] [--odds FILE] CARD\n"
+    "       perumoa-cli forecast [--json|--csv] --wide-odds FILE [--budget YEN] [--split "
+    "均等|払戻均等|期待値] CARD\n"
     "       perumoa-cli forecast [--json|--csv] [--figures 着順|人気] PAGE...\n"
     "CARD は JSON か CSV のカード（名前が .csv なら CSV、ほかは中身で見分けます）、- は標準入力です。\n"
     "PAGE はそのレースの保存したWebページ（5走の出馬表、複勝オッズ）で、perumoa-cli card と同じです。\n"
@@ -26,10 +29,15 @@ const char* const ForecastUsage =
     "  --runners N   出走頭数（7～18）\n"
     "  --odds FILE   PAT98 のファイルから複勝オッズ、出走頭数、レース名を取り込みます\n"
     "  --figures K   Webページから: 着順 か 人気（既定）\n"
+    "  --wide-odds FILE  ワイドのオッズ（「1-4 5.1-5.6」の行、表計算の列）で買い目を書きます\n"
+    "  --budget YEN  買い目の予算（100～1000000円、既定 1000）\n"
+    "  --split S     予算の分け方: 均等（既定）、払戻均等、期待値\n"
+    "  買い目はカードにワイドのオッズがあれば --budget か --split だけでも書きます。\n"
     "オプションはカードを読んだ後、指定した順に適用されます。\n";
 
 constexpr Output Outputs[] = {Output::Text, Output::Json, Output::Csv};
-constexpr OptionSpec Options[] = {{"--runners", true}, {"--odds", true}, {"--figures", true}};
+constexpr OptionSpec Options[] = {{"--runners", true},   {"--odds", true},   {"--figures", true},
+                                  {"--wide-odds", true}, {"--budget", true}, {"--split", true}};
 // One card, or any number of pages of one race.
 constexpr CommandSyntax Syntax{"forecast", Outputs, Options, 1, 64, "CARD（ファイル、または標準入力の -）"};
 
@@ -37,8 +45,13 @@ constexpr CommandSyntax Syntax{"forecast", Outputs, Options, 1, 64, "CARD（フ�
 MaybeRefusal Transforms(const ParsedArguments& parsed, std::vector<CardTransform>& transforms)
 {
     for (const auto& [name, value] : parsed.ValuesInOrder) {
-        if (name == QLatin1StringView("--figures"))
-            continue; // how pages are read, not a change of the card
+        if (name == QLatin1StringView("--figures") || name == QLatin1StringView("--budget")
+            || name == QLatin1StringView("--split"))
+            continue; // how pages are read and stakes split, not a change of the card
+        if (name == QLatin1StringView("--wide-odds")) {
+            transforms.push_back([path = value](CardInput& card) { return ApplyWideOddsFile(path, card); });
+            continue;
+        }
         if (name == QLatin1StringView("--odds")) {
             transforms.push_back([path = value](CardInput& card) { return ApplyOddsFile(path, card); });
             continue;
@@ -69,6 +82,38 @@ QString CardDate(const QString& path)
     const QDate date = path == QLatin1StringView("-") ? QDate::currentDate()
                                                       : QFileInfo(path).lastModified().date();
     return date.toString(Qt::ISODate);
+}
+
+// The 買い目 of the forecast: the card's wide odds (those of --wide-odds when given), the budget
+// and the split.
+MaybeRefusal PlanCardBets(const ParsedArguments& parsed, const CardInput& card, const ForecastReport& report,
+                          BetsReport& bets)
+{
+    int budget = DefaultBudget;
+    if (parsed.HasValue("--budget")) {
+        bool ok = false;
+        budget = parsed.Value("--budget").remove(u',').toInt(&ok);
+        if (!ok || budget < StakeUnit || budget > MaxBudget)
+            return Refusal(QStringLiteral("--budget: %1～%2 円の整数で指定して下さい（%3）")
+                               .arg(StakeUnit)
+                               .arg(MaxBudget)
+                               .arg(parsed.Value("--budget")));
+    }
+    StakeSplit split = StakeSplit::Even;
+    if (parsed.HasValue("--split")) {
+        const std::optional<StakeSplit> named = StakeSplitNamed(parsed.Value("--split").toStdString());
+        if (!named)
+            return Refusal(
+                QStringLiteral("--split: 均等、払戻均等、期待値 のどれかを指定して下さい（%1 は使えません）")
+                    .arg(parsed.Value("--split")));
+        split = *named;
+    }
+    if (card.WideOdds.Empty())
+        return Refusal(QStringLiteral("ワイドのオッズがありません（--wide-odds FILE で指定して下さい）"));
+    bets.Chances = ComputePairChances(report.Card);
+    bets.Plan = PlanBets(report.Result, bets.Chances, card.WideOdds, budget, split);
+    bets.OddsTime = card.WideOddsTime;
+    return std::nullopt;
 }
 
 } // namespace
@@ -103,6 +148,15 @@ int RunForecastCommand(const QStringList& args, Console& console)
         return console.Fail(refused->Message, ExitStatusOf(*refused));
 
     const ForecastReport report = RunCardForecast(card);
+    if (parsed.HasValue("--wide-odds") || parsed.HasValue("--budget") || parsed.HasValue("--split")) {
+        BetsReport bets;
+        if (auto refused = PlanCardBets(parsed, card, report, bets))
+            return console.Fail(refused->Message + QStringLiteral("（使い方は perumoa-cli forecast --help）"),
+                                ExitUsage);
+        return console.Write(parsed.Format == Output::Json  ? BetsJson(bets)
+                             : parsed.Format == Output::Csv ? BetsCsv(bets)
+                                                            : BetsText(bets));
+    }
     switch (parsed.Format) {
     case Output::Json:
         return console.Write(ForecastJson(report));

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "formats/WideOddsText.h"
+
 #include "pat98/VenueCodes.h"
 
 namespace perumoa::cli {
@@ -40,6 +42,16 @@ MaybeRefusal ApplyOddsFile(const QString& path, CardInput& card)
     ApplyPlaceOdds(data, card);
     if (!data.HasOdds)
         return Refusal(NoWideSaleText);
+    return std::nullopt;
+}
+
+MaybeRefusal ApplyWideOddsFile(const QString& path, CardInput& card)
+{
+    QByteArray bytes;
+    if (auto refused = ReadCardBytes(path, bytes))
+        return refused->At(QStringLiteral("--wide-odds"));
+    if (auto refused = formats::ReadWideOddsFile(bytes, card.WideOdds, card.WideOddsTime))
+        return refused->At(QStringLiteral("--wide-odds %1").arg(QFileInfo(path).fileName()));
     return std::nullopt;
 }
 

@@ -17,4 +17,9 @@ void ApplyPlaceOdds(const PlaceOddsData& data, CardInput& card);
 // "ワイド発売はありません！" after applying a race of fewer than nine runners.
 MaybeRefusal ApplyOddsFile(const QString& path, CardInput& card);
 
+// Reads the wide odds in `path` (the race site's odds JSON, or lines or columns as
+// formats/WideOddsText.h reads them) into the card in place of any it holds, with their time; refused, the
+// card unchanged, when the file cannot be read (a CardTransform for forecast --wide-odds).
+MaybeRefusal ApplyWideOddsFile(const QString& path, CardInput& card);
+
 } // namespace perumoa::cli

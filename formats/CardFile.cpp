@@ -18,6 +18,7 @@
 
 #include "formats/Cp932.h"
 #include "formats/CsvRecords.h"
+#include "formats/WideOddsText.h"
 
 namespace perumoa {
 namespace {
@@ -254,6 +255,9 @@ MaybeRefusal ParseWindowFields(const QJsonObject& top, CardDocument& card)
             return QStringLiteral("Identity: カードの識別子（UUID）で書いて下さい");
         card.Identity = identity.toString(QUuid::WithoutBraces);
     }
+    if (top.contains(Key("WideOdds")))
+        if (auto refused = formats::ParseWideOddsObject(top[Key("WideOdds")], card.WideOdds, card.WideOddsTime))
+            return refused;
     if (top.contains(Key("FigureCells")))
         return ParseFigureCells(top[Key("FigureCells")], card);
     return std::nullopt;
@@ -288,14 +292,10 @@ std::optional<int> HorseNumber(const QString& cell)
 
 MaybeRefusal DecodeCsv(QByteArrayView raw, QString& text)
 {
-    const QByteArrayView bytes = WithoutBom(raw);
-    if (std::optional<QString> utf8 = DecodeUtf8(bytes)) {
-        text = std::move(*utf8);
-        return std::nullopt;
-    }
-    text = cp932::Decode(bytes);
-    if (text.contains(QChar::ReplacementCharacter))
+    std::optional<QString> decoded = cp932::DecodeTextFile(raw);
+    if (!decoded)
         return QStringLiteral("カード: UTF-8 でも Shift_JIS でもない文字があります");
+    text = std::move(*decoded);
     return std::nullopt;
 }
 
@@ -387,7 +387,7 @@ MaybeRefusal ParseJsonCard(QByteArrayView raw, CardDocument& out)
     const QJsonObject top = document.object();
     if (auto refused = RefuseUnknownFields(top, QString(),
                                            {"RunnerCount", "Cells", "RaceHeading", "RaceDepth", "FigureKind",
-                                            "OddsFileTime", "FigureCells", "Identity"}))
+                                            "OddsFileTime", "FigureCells", "Identity", "WideOdds"}))
         return refused;
 
     CardDocument card;
@@ -520,6 +520,8 @@ QByteArray CardJson(const CardDocument& card)
         top.insert(Key("FigureKind"), FigureKindWord(*card.Kind));
     if (!card.Identity.isEmpty())
         top.insert(Key("Identity"), card.Identity);
+    if (!card.WideOdds.Empty() || !card.WideOddsTime.isEmpty())
+        top.insert(Key("WideOdds"), formats::WideOddsObject(card.WideOdds, card.WideOddsTime));
     if (card.FigureCells) {
         QJsonArray states;
         for (int h = 1; h <= MaxRunners; ++h) {

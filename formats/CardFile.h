@@ -11,6 +11,7 @@
 
 #include "engine/RaceCard.h"
 #include "engine/ResultSheet.h"
+#include "engine/WideOdds.h"
 #include "formats/Refusal.h"
 
 namespace perumoa {
@@ -48,6 +49,10 @@ struct CardDocument {
     // Which card this is, from the moment it is made (see NewCardIdentity); empty in a card file
     // written without one until it is read with ReadCardFile.
     QString Identity;
+    // The race's wide odds and their time as the page or the user gave it; empty in a card
+    // without them (it forecasts all the same).
+    WideOddsTable WideOdds;
+    QString WideOddsTime;
 };
 
 enum class CardFormat { Json, Csv };
@@ -67,7 +72,8 @@ inline constexpr qsizetype MaxCardBytes = 1 << 20;
 //  "RaceHeading": {"Venue": "東京", "Race": 11, "Title": "...", "Date": "2026-12-13"},
 //  "RaceDepth": 3, "FigureKind": "人気順位", "OddsFileTime": "...",
 //  "FigureCells": [{"Enabled": [true, true, true], "Ground": "white"}, ...],
-//  "Identity": "0f8fad5b-d9cb-469f-a165-70867728950e"}
+//  "Identity": "0f8fad5b-d9cb-469f-a165-70867728950e",
+//  "WideOdds": {"Time": "2026-12-13 15:20", "Pairs": [[1, 4, "5.1", "5.6"], ...]}}
 // Numbers are taken where texts are (2 as "2", 1.5 as "1.5"). Unknown fields, wrong types, more
 // than 18 rows, more than 5 cells in a row and texts longer than the grid's cells are refused; a
 // heading's Date is a day written YYYY-MM-DD, or empty.

@@ -1,9 +1,10 @@
 #include "formats/Cp932.h"
 
+#include <QStringDecoder>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
-#include <QStringDecoder>
 #include <QStringEncoder>
 #endif
 
@@ -197,6 +198,19 @@ QByteArrayView CutAtCharBoundary(QByteArrayView bytes, std::size_t maxBytes)
         at += step;
     }
     return bytes.first(static_cast<qsizetype>(at));
+}
+
+std::optional<QString> DecodeTextFile(QByteArrayView raw)
+{
+    const QByteArrayView bytes = raw.startsWith("\xEF\xBB\xBF") ? raw.sliced(3) : raw;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    text = Decode(bytes);
+    if (text.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    return text;
 }
 
 } // namespace perumoa::cp932

@@ -19,6 +19,10 @@ constexpr bool IsLeadByte(unsigned char byte)
 // byte that can follow it, a pair the table leaves empty) becomes one U+FFFD.
 QString Decode(QByteArrayView bytes);
 
+// A text file as people save it: UTF-8 (a byte-order mark dropped), or else CP932 as spreadsheets
+// save it; nothing when it is neither.
+std::optional<QString> DecodeTextFile(QByteArrayView bytes);
+
 // std::nullopt when some character has no CP932 form of its own (no best-fit stand-ins: ¥ is not
 // the backslash); what is returned always decodes back to `text`.
 std::optional<QByteArray> Encode(const QString& text);

@@ -1,5 +1,7 @@
 #include "settings/ProgramSettings.h"
 
+#include "engine/Stakes.h"
+
 namespace perumoa {
 namespace {
 
@@ -14,6 +16,7 @@ constexpr Key MemberIdKey{"USER", "IDNM"};
 constexpr Key ClearTextPasswordKey{"USER", "PSWD"};
 constexpr Key CardFolderKey{"FOLDER", "CARD"};
 constexpr Key SheetFolderKey{"FOLDER", "SHEET"};
+constexpr Key BudgetKey{"BET", "BUDGET"};
 
 QString Read(const SettingsFile& file, Key key)
 {
@@ -70,6 +73,15 @@ MaybeRefusal ProgramSettings::SetSheetFolder(const QString& folder)
 {
     return Write(m_file, SheetFolderKey, folder);
 }
+
+int ProgramSettings::Budget() const
+{
+    bool ok = false;
+    const int yen = Read(m_file, BudgetKey).trimmed().toInt(&ok);
+    return ok && yen >= StakeUnit && yen <= MaxBudget ? yen : DefaultBudget;
+}
+
+MaybeRefusal ProgramSettings::SetBudget(int yen) { return Write(m_file, BudgetKey, QString::number(yen)); }
 
 std::optional<FigureKind> ProgramSettings::FigureKindFromText(const QString& text)
 {

@@ -40,6 +40,10 @@ public:
     MaybeRefusal SetCardFolder(const QString& folder);
     QString SheetFolder() const;
     MaybeRefusal SetSheetFolder(const QString& folder);
+    // The budget the 買い目 window splits into stakes, in yen ([BET] BUDGET): 100 to 1,000,000;
+    // 1,000 when the file holds none or anything else.
+    int Budget() const;
+    MaybeRefusal SetBudget(int yen);
 
     // The figure kind a stored text stands for: a number equal to 1 or 0, spaces allowed.
     static std::optional<FigureKind> FigureKindFromText(const QString& text);

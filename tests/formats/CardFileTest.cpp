@@ -29,6 +29,9 @@ CardDocument WindowCard()
     states[4] = {{false, false, false}, CellGround::Red};
     card.FigureCells = states;
     card.Identity = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+    card.WideOdds.Set(1, 4, {51, 56});
+    card.WideOdds.Set(12, 3, {11411, 13000});
+    card.WideOddsTime = QStringLiteral("2026-11-29 15:20:00");
     return card;
 }
 
@@ -51,6 +54,8 @@ void ExpectSame(const CardDocument& a, const CardDocument& b)
     EXPECT_EQ(a.OddsFileTime, b.OddsFileTime);
     EXPECT_EQ(a.FigureCells, b.FigureCells);
     EXPECT_EQ(a.Identity, b.Identity);
+    EXPECT_EQ(a.WideOdds, b.WideOdds);
+    EXPECT_EQ(a.WideOddsTime, b.WideOddsTime);
 }
 
 TEST(CardFile, WindowCardSurvivesWriteAndRead)

@@ -45,6 +45,20 @@ TEST_F(ProgramSettingsTest, ClearTextPasswordIsReadAndRemovedAlone)
     EXPECT_EQ(settings.MemberId(), QStringLiteral("member01"));
 }
 
+TEST_F(ProgramSettingsTest, BudgetIsKeptAndAnythingElseReadsAsTheDefault)
+{
+    EXPECT_EQ(settings.Budget(), 1000);
+    ASSERT_EQ(Said(settings.SetBudget(3500)), "");
+    EXPECT_EQ(file.ReadSetting(QStringLiteral("BET"), QStringLiteral("BUDGET")), QStringLiteral("3500"));
+    EXPECT_EQ(settings.Budget(), 3500);
+    for (const char* stored : {"50", "abc", "2000000", ""}) {
+        ASSERT_EQ(Said(file.WriteSetting(QStringLiteral("BET"), QStringLiteral("BUDGET"),
+                                         QString::fromLatin1(stored))),
+                  "");
+        EXPECT_EQ(settings.Budget(), 1000) << stored;
+    }
+}
+
 TEST(FigureKindText, NumbersOneAndZeroOnly)
 {
     const struct {

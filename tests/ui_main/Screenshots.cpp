@@ -1,7 +1,8 @@
 // Draws the main window after an import, the result sheet after a forecast and the notice into PNG
 // files named by what they show, and the sheet as saved and as printed, offscreen:
 //   ui_main_screenshots <folder>   writes <folder>/main-window.png, result-sheet.png, notice.png,
-//                                  sheet-picture.png and sheet-page.png
+//                                  sheet-picture.png, sheet-page.png and bets.png (the 買い目
+//                                  window on the same race with made-up wide odds)
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include "tests/common/OddsFileFixture.h"
 #include "tests/common/Offscreen.h"
 #include "tests/ui_main/MainWindowControls.h"
+#include "ui/bets/BetsWindow.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MainMenu.h"
 #include "ui/main/MainWindow.h"
@@ -114,6 +116,26 @@ int main(int argc, char** argv)
 
     QTest::mouseClick(window.findChild<QPushButton*>(names::Button(test::MainButton::Forecast)),
                       Qt::LeftButton);
+
+    // The 買い目 of the same race, on wide odds made up from the model's chances with a margin
+    // that varies from pair to pair, so some stand out as value and some do not.
+    {
+        const CardDocument card = window.CurrentCard();
+        BetsRace bets{
+            ForecastRace(card.Cells, card.RunnerCount), card.Heading, {}, QStringLiteral("2026-11-29 15:20:00")};
+        const PairChances chances = ComputePairChances(bets.Forecast.Card);
+        for (int a = 1; a <= 16; ++a)
+            for (int b = a + 1; b <= 16; ++b)
+                if (chances.Of(a, b) > 0.0) {
+                    const int low = std::max(
+                        10, static_cast<int>(8.0 * (0.8 + 0.2 * ((a * b) % 5)) / chances.Of(a, b)));
+                    bets.Odds.Set(a, b, {low, low + low / 8 + 1});
+                }
+        BetsWindow shown(bets, 2600, boxes, files);
+        shown.show();
+        (void)QTest::qWaitForWindowExposed(&shown);
+        shown.grab().save(out.filePath(QStringLiteral("bets.png")));
+    }
 
     // The same race again, now with eight runners: the notice.
     race.RunnerCountField = QStringLiteral(" 8");

@@ -257,6 +257,7 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
         {&M::ImportPages, "loadpages", "Webページから読込…", "fileMenu", true},
         {&M::RefreshOdds, "oddsrefresh", "オッズ更新", "fileMenu", false},
         {&M::RaceInfo, "raceinfo", "レース情報...", "fileMenu", true},
+        {&M::Bets, "bets", "買い目...", "fileMenu", true},
         {&M::FileSeparator, "line01", "", "fileMenu", true}, // a plain separator line
         {&M::End, "fin", "終了", "fileMenu", true},
         {&M::ImportOdds, "loadho", "複勝ｵｯｽﾞ読込", "", false},

@@ -35,10 +35,10 @@ QAction* Separator(QWidget& owner, const char* name)
 
 QList<QAction*> MainMenuActions::All() const
 {
-    return {FileMenu,    NewCard,     OpenCard,      SaveCard,      SaveCardAs, PagesSeparator,
-            ImportPages, RefreshOdds, RaceInfo,      FileSeparator, End,        ImportOdds,
-            Settings,    HelpMenu,    DownloadMenu,  MemberLogon,   Update,     MemberRegistration,
-            HomePage,    MailInquiry, HelpSeparator, About};
+    return {FileMenu,           NewCard,     OpenCard,    SaveCard,      SaveCardAs,    PagesSeparator,
+            ImportPages,        RefreshOdds, RaceInfo,    Bets,          FileSeparator, End,
+            ImportOdds,         Settings,    HelpMenu,    DownloadMenu,  MemberLogon,   Update,
+            MemberRegistration, HomePage,    MailInquiry, HelpSeparator, About};
 }
 
 MainMenuActions BuildMainMenu(QMenuBar& bar)
@@ -60,6 +60,7 @@ MainMenuActions BuildMainMenu(QMenuBar& bar)
     items.RefreshOdds = Item(*file, "oddsrefresh", QStringLiteral("オッズ更新"));
     items.RefreshOdds->setEnabled(false); // an odds file put onto the card enables it
     items.RaceInfo = Item(*file, "raceinfo", QStringLiteral("レース情報..."));
+    items.Bets = Item(*file, "bets", QStringLiteral("買い目..."));
     items.FileSeparator = Separator(*file, "line01");
     items.End = Item(*file, "fin", QStringLiteral("終了"));
     items.End->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));

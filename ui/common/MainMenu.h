@@ -20,7 +20,8 @@ struct MainMenuActions {
     QAction* PagesSeparator = nullptr; // the line above the web pages (line02)
     QAction* ImportPages = nullptr; // Webページから読込…, the card from a race's saved pages (loadpages)
     QAction* RefreshOdds = nullptr; // オッズ更新, the last odds file read again, disabled until one (oddsrefresh)
-    QAction* RaceInfo = nullptr;           // レース情報..., the heading of a typed race (raceinfo)
+    QAction* RaceInfo = nullptr; // レース情報..., the heading of a typed race (raceinfo)
+    QAction* Bets = nullptr; // 買い目..., the sheet's pairs priced and a budget split into stakes (bets)
     QAction* FileSeparator = nullptr;      // the line above 終了 (line01)
     QAction* End = nullptr;                // 終了, Ctrl+E (fin)
     QAction* ImportOdds = nullptr;         // 複勝ｵｯｽﾞ読込, disabled until a race is chosen

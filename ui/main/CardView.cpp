@@ -46,6 +46,8 @@ CardDocument TakeCard(const SharedState& state, const RaceGrid& grid, const Runn
     card.Cells = grid.Texts();
     card.Heading = state.Heading;
     card.Identity = state.CardIdentity;
+    card.WideOdds = state.WideOdds;
+    card.WideOddsTime = state.WideOddsTime;
     card.RaceDepth = runners.RaceDepth();
     card.Kind = kind;
     card.OddsFileTime = grid.FileTime();

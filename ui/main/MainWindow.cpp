@@ -342,6 +342,13 @@ CardDocument MainWindow::CurrentCard() const { return TakeCard(d->state, *d->gri
 
 CardCommands& MainWindow::CardFiles() const { return *d->cards; }
 
+void MainWindow::SetWideOdds(const WideOddsTable& odds, const QString& time)
+{
+    d->state.WideOdds = odds;
+    d->state.WideOddsTime = time;
+    emit CardEdited();
+}
+
 void MainWindow::ShowCard(const CardDocument& card)
 {
     // The runner count and the odds of horses 1..RunnerCount, stored as an import stores them.
@@ -355,6 +362,8 @@ void MainWindow::ShowCard(const CardDocument& card)
     d->state.Heading = card.Heading;
     // A card without an identity (one made in the program before cards had one) is a card of its own.
     d->state.CardIdentity = card.Identity.isEmpty() ? NewCardIdentity() : card.Identity;
+    d->state.WideOdds = card.WideOdds;
+    d->state.WideOddsTime = card.WideOddsTime;
     perumoa::ShowCard(card, race, *d->grid, *d->runners);
     ShowRaceChosen();
     if (card.Kind)
@@ -416,7 +425,8 @@ void MainWindow::StartForecast()
         d->runners->SelectRunnerEntry(to - MinListedRunners);
     }
     const SheetOutputs outputs{*d->fileDialogs, *d->runner,        d->boxes,
-                               d->folders,      d->clock->Today(), RaceShortName(d->state.Heading)};
+                               d->folders,      d->clock->Today(), RaceShortName(d->state.Heading),
+                               d->menu.Bets};
     RunForecast(d->state.Card, d->state.Heading, cells, *d->progress, *d->runner, this, &outputs,
                 [this, &cells](const RaceForecast& made) { TakeForecast(cells, made); });
 }
@@ -426,8 +436,11 @@ void MainWindow::TakeRaceRead(const PlaceOddsData& data, int venue, int race)
     // The odds of another race make the card another card; those of its own race, read again, do not.
     const RaceHeading before = d->state.Heading;
     if (!(before.Venue.empty() && before.RaceNumber == 0)
-        && (before.Venue != VenueName(venue).toStdString() || before.RaceNumber != race))
+        && (before.Venue != VenueName(venue).toStdString() || before.RaceNumber != race)) {
         d->state.CardIdentity = NewCardIdentity();
+        d->state.WideOdds = {};
+        d->state.WideOddsTime.clear();
+    }
     d->state.Heading.RaceNumber = static_cast<std::int16_t>(race);
     d->state.Heading.Title = data.RaceTitle.toStdString();
     d->state.Card.RunnerCount = data.RunnerCount;

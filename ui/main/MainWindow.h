@@ -8,6 +8,7 @@
 #include "engine/Forecast.h"
 #include "engine/RaceCard.h"
 #include "engine/ResultSheet.h"
+#include "engine/WideOdds.h"
 #include "formats/CardFile.h"
 
 namespace perumoa {
@@ -81,6 +82,8 @@ public:
     void ShowCard(const CardDocument& card);
     // The card's own file: 開く, 上書き保存, 名前を付けて保存 and what was last saved.
     CardCommands& CardFiles() const;
+    // The race's wide odds and their time, kept with the card (the 買い目 window gives them).
+    void SetWideOdds(const WideOddsTable& odds, const QString& time);
 
 signals:
     // A forecast's picks are made and its result sheet opens now under the heading; cells are the

@@ -119,6 +119,10 @@ void AttachSheetExport(ResultSheet& sheet, const SheetCaptions& captions, const 
     QAction* copy = add("sheetcopy", QStringLiteral("コピー"), QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction* save = add("sheetsave", QStringLiteral("画像として保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction* print = add("sheetprint", QStringLiteral("印刷"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    if (outputs.Bets) {
+        QAction* bets = add("sheetbets", QStringLiteral("買い目"), QKeySequence(Qt::Key_B));
+        QObject::connect(bets, &QAction::triggered, outputs.Bets, &QAction::trigger);
+    }
     sheet.setContextMenuPolicy(Qt::ActionsContextMenu);
 
     const QString text = SheetText(captions);

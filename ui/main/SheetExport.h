@@ -11,6 +11,7 @@
 
 #include "engine/ResultSheet.h"
 
+class QAction;
 class QImage;
 class QPainter;
 class QPrinter;
@@ -29,16 +30,18 @@ struct SheetOutputs {
     FileDialogs& Files;
     DialogRunner& Dialogs; // runs the print dialog
     MessageBoxes& Boxes;
-    FileFolders& Folders; // where the picture and the PDF are offered
-    QDate Date;           // the race's day
-    QString Race;         // the race as files name it: "中山11R"; "" when unknown
+    FileFolders& Folders;    // where the picture and the PDF are offered
+    QDate Date;              // the race's day
+    QString Race;            // the race as files name it: "中山11R"; "" when unknown
+    QAction* Bets = nullptr; // 買い目..., which B on the sheet triggers
 };
 
 // The name the picture and the PDF are offered under, without its ending: "2026-12-13_中山11R",
 // what is known of it, "ペルモア" when nothing is.
 QString SheetFileName(const QDate& date, const QString& race);
 
-// Adds the three actions (objectNames "sheetcopy", "sheetsave", "sheetprint") to the sheet.
+// Adds the three actions (objectNames "sheetcopy", "sheetsave", "sheetprint") to the sheet, and
+// "sheetbets" (B) when the outputs have the 買い目 item.
 void AttachSheetExport(ResultSheet& sheet, const SheetCaptions& captions, const SheetOutputs& outputs);
 
 // The line above the sheet: "2026年12月13日　東京　第11レース　ジャパンカップ" (what is known of it).

@@ -1,0 +1,195 @@
+#include "engine/Stakes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <numeric>
+#include <string_view>
+#include <utility>
+
+namespace perumoa {
+namespace {
+
+bool Buyable(const BetLine& line, const BetPlan& plan)
+{
+    return line.Chosen && (!plan.OddsGiven || line.Odds.Sold());
+}
+
+// The same number of units each; the units left go one each to the first lines.
+void SplitEvenly(const std::vector<BetLine*>& lines, int units)
+{
+    if (lines.empty())
+        return;
+    const int each = units / static_cast<int>(lines.size());
+    int left = units % static_cast<int>(lines.size());
+    for (BetLine* line : lines)
+        line->Stake = (each + (left-- > 0 ? 1 : 0)) * StakeUnit;
+}
+
+// Units in proportion to 1/low odds, rounded down; the units left go, one at a time, to the line
+// that pays least at its low odds.
+void SplitByPayout(const std::vector<BetLine*>& lines, int units)
+{
+    if (lines.empty())
+        return;
+    double inverse = 0.0;
+    for (const BetLine* line : lines)
+        inverse += 1.0 / line->Odds.Low;
+    int given = 0;
+    for (BetLine* line : lines) {
+        const int share = static_cast<int>(std::floor(units * (1.0 / line->Odds.Low) / inverse));
+        line->Stake = share * StakeUnit;
+        given += share;
+    }
+    for (; given < units; ++given) {
+        BetLine* least = *std::min_element(lines.begin(), lines.end(), [](const BetLine* x, const BetLine* y) {
+            return x->Payout().Low < y->Payout().Low;
+        });
+        least->Stake += StakeUnit;
+    }
+}
+
+// Each line the budget times its Kelly fraction at the low odds, all scaled to the budget when
+// they ask for more; rounded down to units, the units left after scaling by the largest remainder.
+void SplitByValue(const std::vector<BetLine*>& all, int units)
+{
+    std::vector<BetLine*> lines;
+    std::vector<double> want;
+    for (BetLine* line : all) {
+        const double o = line->Odds.Low / 10.0;
+        if (!line->HasValue() || line->ValueLow() < 1.0 || o <= 1.0)
+            continue;
+        lines.push_back(line);
+        want.push_back(std::clamp((line->Chance * o - 1.0) / (o - 1.0), 0.0, 1.0) * units);
+    }
+    const double asked = std::accumulate(want.begin(), want.end(), 0.0);
+    const bool capped = asked > units;
+    int given = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (capped)
+            want[i] *= units / asked;
+        const int share = static_cast<int>(std::floor(want[i] + 1e-9));
+        lines[i]->Stake = share * StakeUnit;
+        want[i] -= share;
+        given += share;
+    }
+    if (!capped)
+        return;
+    std::vector<std::size_t> order(lines.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t x, std::size_t y) { return want[x] > want[y]; });
+    for (std::size_t k = 0; k < order.size() && given < units; ++k, ++given)
+        lines[order[k]]->Stake += StakeUnit;
+}
+
+// The number of horses a set of pairs holds: two pairs hit together when they hold three horses
+// (they share one), three pairs when they hold three (the three pairs of one first three).
+int HorsesOf(std::initializer_list<const Bet*> bets)
+{
+    std::array<bool, MaxRunners + 1> seen{};
+    int count = 0;
+    for (const Bet* bet : bets)
+        for (const int h : {bet->A, bet->B})
+            if (!std::exchange(seen[static_cast<std::size_t>(h)], true))
+                ++count;
+    return count;
+}
+
+void Widen(std::optional<YenRange>& range, long long low, long long high)
+{
+    if (!range)
+        range = YenRange{low, high};
+    range->Low = std::min(range->Low, low);
+    range->High = std::max(range->High, high);
+}
+
+// One, two (pairs that share a horse) and three hits (the three pairs of one first three).
+void CountHits(BetPlan& plan)
+{
+    plan.Hits = {};
+    std::vector<const BetLine*> staked;
+    for (const BetLine& line : plan.Lines)
+        if (line.Stake > 0)
+            staked.push_back(&line);
+    const std::size_t n = staked.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const YenRange a = staked[i]->Payout();
+        Widen(plan.Hits[0], a.Low, a.High);
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (HorsesOf({&staked[i]->Pair, &staked[j]->Pair}) != 3)
+                continue;
+            const YenRange b = staked[j]->Payout();
+            Widen(plan.Hits[1], a.Low + b.Low, a.High + b.High);
+            for (std::size_t k = j + 1; k < n; ++k) {
+                if (HorsesOf({&staked[i]->Pair, &staked[j]->Pair, &staked[k]->Pair}) != 3)
+                    continue;
+                const YenRange c = staked[k]->Payout();
+                Widen(plan.Hits[2], a.Low + b.Low + c.Low, a.High + b.High + c.High);
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::optional<StakeSplit> StakeSplitNamed(std::string_view name)
+{
+    for (std::size_t i = 0; i < StakeSplitNames.size(); ++i)
+        if (name == StakeSplitNames[i])
+            return static_cast<StakeSplit>(i);
+    return std::nullopt;
+}
+
+void SplitStakes(BetPlan& plan)
+{
+    std::vector<BetLine*> buyable;
+    for (BetLine& line : plan.Lines) {
+        line.Stake = 0;
+        if (Buyable(line, plan))
+            buyable.push_back(&line);
+    }
+    const int units = std::clamp(plan.Budget, 0, MaxBudget) / StakeUnit;
+    switch (plan.Split) {
+    case StakeSplit::Even:
+        SplitEvenly(buyable, units);
+        break;
+    case StakeSplit::EvenPayout:
+        std::erase_if(buyable, [](const BetLine* line) { return !line->Odds.Sold(); });
+        SplitByPayout(buyable, units);
+        break;
+    case StakeSplit::Value:
+        SplitByValue(buyable, units);
+        break;
+    }
+    plan.Total = 0;
+    for (const BetLine& line : plan.Lines)
+        plan.Total += line.Stake;
+    plan.Trigami = std::any_of(plan.Lines.begin(), plan.Lines.end(),
+                               [&](const BetLine& line) { return line.Trigami(plan.Total); });
+    CountHits(plan);
+}
+
+BetPlan PlanBets(const PredictionResult& result, const PairChances& chances, const WideOddsTable& odds,
+                 int budget, StakeSplit split, const LeftOutRows& leftOut)
+{
+    BetPlan plan;
+    plan.Budget = budget;
+    plan.Split = split;
+    plan.OddsGiven = !odds.Empty();
+    const SheetBets bets = BetsOfSheet(result);
+    for (int i = 0; i < bets.Count; ++i) {
+        BetLine line;
+        line.Pair = bets.Items[static_cast<std::size_t>(i)];
+        line.Odds = odds.Of(line.Pair.A, line.Pair.B);
+        line.HasChance = chances.Has(line.Pair.A) && chances.Has(line.Pair.B);
+        line.Chance = chances.Of(line.Pair.A, line.Pair.B);
+        line.Chosen = !leftOut[static_cast<std::size_t>(line.Pair.Row)];
+        plan.Lines.push_back(line);
+    }
+    SplitStakes(plan);
+    return plan;
+}
+
+} // namespace perumoa

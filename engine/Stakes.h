@@ -1,0 +1,77 @@
+#pragma once
+// From the sheet's pairs to what to buy: each pair's wide odds, chance and value, and a budget
+// split into stakes of 100 yen. Each line's value is chance × odds at both ends of its range. The
+// budget is split over the chosen pairs that can be bought (with wide odds given, a pair without
+// odds is not sold and gets nothing), never above the budget, in 100-yen units, by one of:
+//   均等     the same stake each; units that do not go round go one each to the first lines;
+//   払戻均等 stakes in proportion to 1/low odds, so that each line pays about the same at its low
+//            odds (the units left after rounding down go to the line that pays least);
+//   期待値   only pairs whose value at the low odds is 1.0 or more, each staking the budget times
+//            its Kelly fraction (p·o − 1)/(o − 1) at the low odds o, all scaled down to the budget
+//            when they ask for more (the units left then go by the largest remainder).
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Judging.h"
+#include "engine/PairChance.h"
+#include "engine/WideOdds.h"
+
+namespace perumoa {
+
+enum class StakeSplit { Even, EvenPayout, Value };
+inline constexpr std::array<const char*, 3> StakeSplitNames{"均等", "払戻均等", "期待値"};
+// The split named so; nothing for any other name.
+std::optional<StakeSplit> StakeSplitNamed(std::string_view name);
+
+inline constexpr int StakeUnit = 100;
+inline constexpr int DefaultBudget = 1000;
+inline constexpr int MaxBudget = 1'000'000;
+
+struct YenRange {
+    long long Low = 0;
+    long long High = 0;
+};
+
+struct BetLine {
+    Bet Pair;               // the sheet's pair (kind, horses, row)
+    WideRange Odds;         // no odds: not sold or not given
+    double Chance = 0.0;    // the pair's chance; see HasChance
+    bool HasChance = false; // both horses counted by the chance model
+    bool Chosen = true;     // the user may leave a pair out
+    int Stake = 0;          // yen, a multiple of StakeUnit
+
+    bool HasValue() const { return HasChance && Odds.Sold(); }
+    double ValueLow() const { return Chance * Odds.Low / 10.0; }
+    double ValueHigh() const { return Chance * Odds.High / 10.0; }
+    // What the line pays if it hits, at both ends of its odds.
+    YenRange Payout() const { return {Stake * 1LL * Odds.Low / 10, Stake * 1LL * Odds.High / 10}; }
+    // A hit pays less than the race's whole stake.
+    bool Trigami(long long total) const { return Stake > 0 && Payout().Low < total; }
+};
+
+struct BetPlan {
+    std::vector<BetLine> Lines; // the sheet's pairs in its order (at most 13)
+    int Budget = DefaultBudget;
+    StakeSplit Split = StakeSplit::Even;
+    bool OddsGiven = false; // the race's wide odds are known: a pair without them is not sold
+    long long Total = 0;    // the stakes together
+    // What one, two or three hits together would pay (two wide pairs hit together when they share
+    // a horse, three when they are the three pairs of the first three); nothing when they cannot.
+    std::array<std::optional<YenRange>, 3> Hits{};
+    bool Trigami = false; // some staked line pays less than the total when it hits
+};
+
+// The rows (BetLine::Pair.Row, 0..12) the user left out.
+using LeftOutRows = std::array<bool, 13>;
+
+// The sheet's pairs with their odds, chances, values and stakes.
+BetPlan PlanBets(const PredictionResult& result, const PairChances& chances, const WideOddsTable& odds,
+                 int budget, StakeSplit split, const LeftOutRows& leftOut = {});
+
+// The stakes of the plan's lines by its budget and split, and the totals, again (after a line is
+// chosen or left out, or the budget or split changed).
+void SplitStakes(BetPlan& plan);
+
+} // namespace perumoa

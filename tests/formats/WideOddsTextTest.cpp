@@ -1,0 +1,134 @@
+// Wide odds pasted, kept in a spreadsheet, and kept in the card.
+#include <gtest/gtest.h>
+
+#include "formats/CardFile.h"
+#include "formats/Cp932.h"
+#include "formats/WideOddsText.h"
+#include "tests/common/RefusalText.h"
+
+namespace perumoa {
+namespace {
+
+using formats::ReadWideOddsBytes;
+using formats::ReadWideOddsText;
+
+TEST(WideOddsText, PastedLinesAndSpreadsheetColumns)
+{
+    WideOddsTable odds;
+    ASSERT_EQ(ReadWideOddsText(QStringLiteral("ワイド オッズ\n"
+                                              "組 オッズ\n"
+                                              "1-4 5.1-5.6\n"
+                                              "1 - 5　6.1～6.6\n"
+                                              "１－６　７．１～７．６\n"
+                                              "2\t3\t1,141.1\t1,300.0\t153\n"
+                                              "2-4 3.6 - 3.9 1\n"
+                                              "2-5\t---.-\t---.-\n"
+                                              "2-6 9999.9 9999.9\n"
+                                              "2-7\n"
+                                              "3-4 -1.0 -1.0 9999\n"
+                                              "3-5 取消\r\n"
+                                              "8-9 12〜15.5\r\n"),
+                               odds),
+              std::nullopt);
+    EXPECT_EQ(odds.Of(1, 4), (WideRange{51, 56}));
+    EXPECT_EQ(odds.Of(5, 1), (WideRange{61, 66}));
+    EXPECT_EQ(odds.Of(1, 6), (WideRange{71, 76}));
+    EXPECT_EQ(odds.Of(2, 3), (WideRange{11411, 13000}));
+    EXPECT_EQ(odds.Of(2, 4), (WideRange{36, 39}));
+    EXPECT_EQ(odds.Of(8, 9), (WideRange{120, 155}));
+    for (const auto& [a, b] : {std::pair{2, 5}, {2, 6}, {2, 7}, {3, 4}, {3, 5}})
+        EXPECT_FALSE(odds.Of(a, b).Sold()) << a << "-" << b;
+    EXPECT_EQ(odds.Count(), 6);
+}
+
+TEST(WideOddsText, RefusalsNameTheLineAndChangeNothing)
+{
+    WideOddsTable odds;
+    odds.Set(1, 2, {30, 40});
+    const WideOddsTable before = odds;
+    struct Case {
+        const char* Text;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"1-4 5.1-5.6\n1-19 3.0-4.0", "ワイドオッズ 2行目: 1-19: 組は1～18の違う2頭の馬番で書いて下さい"},
+        {"4-4 3.0-4.0", "ワイドオッズ 1行目: 4-4: 組は1～18の違う2頭の馬番で書いて下さい"},
+        {"1-4 5.1-abc", "ワイドオッズ 1行目: オッズ「abc」が読めません"},
+        {"1-4 5.1", "ワイドオッズ 1行目: 1-4: オッズは下限と上限の2つを書いて下さい（5.1-5.6）"},
+        {"1-4 5.6-5.1", "ワイドオッズ 1行目: 1-4: 下限が上限より大きくなっています"},
+        {"オッズ\n\n", "ワイドオッズ: 組とオッズの行がありません（1行に1組、「1-4 5.1-5.6」の形で）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const MaybeRefusal refused = ReadWideOddsText(QString::fromUtf8(c.Text), odds);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->Message, QString::fromUtf8(c.Message));
+        EXPECT_EQ(odds, before);
+    }
+}
+
+TEST(WideOddsText, FilesInUtf8OrShiftJis)
+{
+    WideOddsTable odds;
+    const QString text = QStringLiteral("組\tオッズ下\tオッズ上\n3\t7\t１２．５\t１４．０\n");
+    ASSERT_EQ(ReadWideOddsBytes(*cp932::Encode(text), odds), std::nullopt);
+    EXPECT_EQ(odds.Of(3, 7), (WideRange{125, 140}));
+    ASSERT_EQ(ReadWideOddsBytes("\xEF\xBB\xBF"
+                                "3-8 2.0-2.2",
+                                odds),
+              std::nullopt);
+    EXPECT_EQ(odds.Of(3, 8), (WideRange{20, 22}));
+    EXPECT_TRUE(ReadWideOddsBytes("3-8 \xFF\xFF", odds));
+}
+
+TEST(WideOddsText, PageEntriesLeaveScratchedAndUnsoldPairsWithoutOdds)
+{
+    WideOddsTable odds;
+    formats::SetWideOdds(odds, 1, 2, "3.6", "3.9", 1);
+    formats::SetWideOdds(odds, 1, 3, "1,141.1", "1,300.0", 150);
+    formats::SetWideOdds(odds, 1, 4, "-3.0", "-3.0", 9999);
+    formats::SetWideOdds(odds, 1, 5, "5.0", "6.0", 9999);
+    formats::SetWideOdds(odds, 1, 6, "---.-", "---.-", 0);
+    formats::SetWideOdds(odds, 1, 7, "", "", 0);
+    EXPECT_EQ(odds.Of(1, 2), (WideRange{36, 39}));
+    EXPECT_EQ(odds.Of(1, 3), (WideRange{11411, 13000}));
+    EXPECT_EQ(odds.Count(), 2);
+}
+
+TEST(WideOddsText, CardWithoutWideOddsReadsAsBeforeAndBadOnesAreRefused)
+{
+    CardDocument card;
+    ASSERT_EQ(ParseJsonCard(R"({"RunnerCount": 8})", card), std::nullopt);
+    EXPECT_TRUE(card.WideOdds.Empty());
+    EXPECT_FALSE(CardJson(card).contains("WideOdds"));
+
+    ASSERT_EQ(
+        ParseJsonCard(R"({"RunnerCount": 8, "WideOdds": {"Time": "15:20", "Pairs": [[4, 1, "5.1", "5.6"]]}})",
+                      card),
+        std::nullopt);
+    EXPECT_EQ(card.WideOdds.Of(1, 4), (WideRange{51, 56}));
+    EXPECT_EQ(card.WideOddsTime, QStringLiteral("15:20"));
+
+    const char* bad[][2] = {
+        {R"({"WideOdds": [1]})",
+         "WideOdds: {\"Time\": \"…\", \"Pairs\": [[1, 4, \"5.1\", \"5.6\"], …]} の形で書いて下さい"},
+        {R"({"WideOdds": {"Odds": []}})", "WideOdds.Odds: 知らない項目です"},
+        {R"({"WideOdds": {"Pairs": [[1, 1, "5.1", "5.6"]]}})",
+         "WideOdds.Pairs 1つ目: [1, 4, \"5.1\", \"5.6\"] の形で書いて下さい"},
+        {R"({"WideOdds": {"Pairs": [[1, 2, "5.1", "5.6"], [1, 19, "5.1", "5.6"]]}})",
+         "WideOdds.Pairs 2つ目: [1, 4, \"5.1\", \"5.6\"] の形で書いて下さい"},
+        {R"({"WideOdds": {"Pairs": [[1, 2, "---.-", "5.6"]]}})",
+         "WideOdds.Pairs 1つ目: オッズは 1.0 以上の下限と上限で書いて下さい"},
+        {R"({"WideOdds": {"Time": 1520}})", "WideOdds.Time: 100文字までの文字列で書いて下さい"},
+    };
+    for (const auto& [json, message] : bad) {
+        SCOPED_TRACE(json);
+        const MaybeRefusal refused = ParseJsonCard(json, card);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->Message, QString::fromUtf8(message));
+        EXPECT_EQ(card.WideOdds.Of(1, 4), (WideRange{51, 56})); // the card as it was
+    }
+}
+
+} // namespace
+} // namespace perumoa

@@ -1,0 +1,152 @@
+// The 買い目 window headless: its lines, the odds taken by paste, file and page, the budget, the
+// split, a pair left out, and the warnings.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "tests/common/FakeFileDialogs.h"
+#include "tests/common/FakeMessageBoxes.h"
+#include "ui/bets/BetsTable.h"
+#include "ui/bets/BetsWindow.h"
+
+namespace perumoa {
+namespace {
+
+// The worked example's eight horses: ◎ 1 ○ 4 ▲ 2 △ 6 △ 5 and × 7, ten pairs.
+BetsRace ExampleRace()
+{
+    CardCells cells{};
+    const char* rows[][5] = {{"1", "2", "1", "1.1", "1.3"},   {"5", "3", "", "1.5", "2.1"},
+                             {"", "", "", "3.0", "5.0"},      {"2", "2", "2", "1.4", "1.8"},
+                             {"8", "10", "6", "2.0", "3.2"},  {"3", "4", "5", "1.8", "2.6"},
+                             {"12", "9", "11", "5.5", "9.0"}, {"", "", "", "", ""}};
+    for (std::size_t h = 1; h <= 8; ++h)
+        cells[h] = {rows[h - 1][0], rows[h - 1][1], rows[h - 1][2], rows[h - 1][3], rows[h - 1][4]};
+    BetsRace race;
+    race.Forecast = ForecastRace(cells, 8);
+    race.Heading = {"東京", 11, "ジャパンカップ"};
+    return race;
+}
+
+class BetsWindowTest : public ::testing::Test {
+protected:
+    test::FakeMessageBoxes boxes;
+    test::FakeFileDialogs files;
+
+    template <class T>
+    static T* Find(const BetsWindow& window, const char* name)
+    {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QString Cell(const BetsWindow& window, int row, BetsColumn column)
+    {
+        return Find<QTableWidget>(window, BetsNames::Table)->item(row, static_cast<int>(column))->text();
+    }
+};
+
+TEST_F(BetsWindowTest, ShowsTheSheetsPairsAndPricesThemOncePasted)
+{
+    BetsWindow window(ExampleRace(), 1000, boxes, files);
+    auto* table = Find<QTableWidget>(window, BetsNames::Table);
+    ASSERT_EQ(table->rowCount(), 10);
+    EXPECT_EQ(Cell(window, 0, BetsColumn::Mark), QStringLiteral("◎○"));
+    EXPECT_EQ(Cell(window, 0, BetsColumn::Pair), QStringLiteral("1 - 4"));
+    EXPECT_EQ(Cell(window, 9, BetsColumn::Mark), QStringLiteral("◎×"));
+    EXPECT_EQ(Cell(window, 0, BetsColumn::Odds), QStringLiteral("-"));
+    EXPECT_EQ(Cell(window, 0, BetsColumn::Value), QStringLiteral("-"));
+    EXPECT_NE(Cell(window, 0, BetsColumn::Chance), QStringLiteral("-"));
+    // Without odds every pair can be bought: 1,000 yen evenly, 100 each.
+    EXPECT_EQ(window.Plan().Total, 1000);
+    EXPECT_FALSE(Find<QPushButton>(window, BetsNames::Record)->isEnabled());
+
+    WideOddsTable taken;
+    QObject::connect(&window, &BetsWindow::WideOddsTaken,
+                     [&](const WideOddsTable& odds, const QString&) { taken = odds; });
+    ASSERT_TRUE(window.TakeWideOddsText(QStringLiteral("1-4 5.1-5.6\n1 - 2　1.8～2.4\n")));
+    EXPECT_EQ(taken.Of(1, 4), (WideRange{51, 56}));
+    EXPECT_EQ(Cell(window, 0, BetsColumn::Odds), QStringLiteral("5.1–5.6"));
+    // Only the two pairs with odds are sold now: 500 each.
+    EXPECT_EQ(Cell(window, 0, BetsColumn::Stake), QStringLiteral("500"));
+    EXPECT_EQ(Cell(window, 0, BetsColumn::Payout), QStringLiteral("2,550–2,800"));
+    EXPECT_EQ(Cell(window, 2, BetsColumn::Stake), QStringLiteral("-"));
+    // ◎○ at 5.1 with a chance of about 0.41: value above 1.0, standing out; ◎▲ at 1.8 does not.
+    const QTableWidgetItem* value = table->item(0, static_cast<int>(BetsColumn::Value));
+    EXPECT_TRUE(value->font().bold());
+    EXPECT_FALSE(table->item(1, static_cast<int>(BetsColumn::Value))->font().bold());
+    // ◎▲ pays 900–1,200 on 500 of a 1,000-yen total: トリガミ.
+    EXPECT_TRUE(Find<QLabel>(window, BetsNames::Trigami)->text().startsWith(QStringLiteral("トリガミ")));
+    EXPECT_TRUE(Find<QLabel>(window, BetsNames::Total)->text().startsWith(QStringLiteral("合計 1,000円")));
+}
+
+TEST_F(BetsWindowTest, BudgetSplitAndLeftOutPairsChangeTheStakes)
+{
+    BetsRace race = ExampleRace();
+    race.Odds.Set(1, 4, {51, 56});
+    race.Odds.Set(1, 2, {20, 24});
+    race.Odds.Set(2, 4, {30, 35});
+    race.OddsTime = QStringLiteral("2026-12-13 15:20:00");
+    BetsWindow window(race, 900, boxes, files);
+    EXPECT_TRUE(Find<QLabel>(window, BetsNames::OddsTime)->text().contains(race.OddsTime));
+    EXPECT_EQ(window.Plan().Total, 900);
+
+    int budget = 0;
+    QObject::connect(&window, &BetsWindow::BudgetChosen, [&](int yen) { budget = yen; });
+    Find<QSpinBox>(window, BetsNames::Budget)->setValue(3000);
+    EXPECT_EQ(budget, 3000);
+    EXPECT_EQ(window.Plan().Total, 3000);
+
+    // Left out: ◎○ gets nothing and the rest share the budget.
+    auto* table = Find<QTableWidget>(window, BetsNames::Table);
+    table->item(0, static_cast<int>(BetsColumn::Buy))->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(window.Plan().Lines[0].Chosen);
+    EXPECT_EQ(window.Plan().Lines[0].Stake, 0);
+    EXPECT_EQ(Cell(window, 0, BetsColumn::Stake), QStringLiteral("-"));
+    EXPECT_EQ(window.Plan().Total, 3000);
+
+    Find<QComboBox>(window, BetsNames::Split)->setCurrentText(QStringLiteral("払戻均等"));
+    EXPECT_EQ(window.Plan().Split, StakeSplit::EvenPayout);
+    EXPECT_GT(window.Plan().Lines[1].Stake, window.Plan().Lines[2].Stake); // 2.0 against 3.0
+    Find<QComboBox>(window, BetsNames::Split)->setCurrentText(QStringLiteral("期待値"));
+    EXPECT_EQ(window.Plan().Split, StakeSplit::Value);
+    for (const BetLine& line : window.Plan().Lines) {
+        if (line.Stake > 0) {
+            EXPECT_GE(line.ValueLow(), 1.0);
+        }
+    }
+}
+
+TEST_F(BetsWindowTest, BadOddsAreToldAndChangeNothing)
+{
+    BetsRace race = ExampleRace();
+    race.Odds.Set(1, 4, {51, 56});
+    BetsWindow window(race, 1000, boxes, files);
+    EXPECT_FALSE(window.TakeWideOddsText(QStringLiteral("1-4 5.1-abc")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ワイドオッズ 1行目: オッズ「abc」が読めません"));
+    EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{51, 56}));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1-4 6.0-6.5\n");
+    file.close();
+    files.pagePaths = {path};
+    Find<QPushButton>(window, BetsNames::Pages)->click();
+    EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{60, 65}));
+
+    EXPECT_FALSE(window.TakeWideOddsFiles({dir.filePath(QStringLiteral("none.txt"))}));
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{60, 65}));
+}
+
+} // namespace
+} // namespace perumoa

@@ -1,0 +1,225 @@
+#include "ui/bets/BetsWindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "formats/CardFile.h"
+#include "formats/WideOddsText.h"
+#include "ui/bets/BetsTable.h"
+#include "ui/common/FileDialogs.h"
+#include "ui/common/FileDrop.h"
+#include "ui/common/Look.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/Texts.h"
+
+namespace perumoa {
+namespace {
+
+QString Name(const char* name) { return QString::fromLatin1(name); }
+
+QString HitsText(const char* count, const std::optional<YenRange>& range)
+{
+    const QString yen = range ? YenText(range->Low) + QStringLiteral("～") + YenText(range->High) + u'円'
+                              : QStringLiteral("-");
+    return QString::fromUtf8(count) + QStringLiteral("点的中 ") + yen;
+}
+
+QString HeadingText(const RaceHeading& heading)
+{
+    const SheetCaptions captions = BuildSheetCaptions({}, heading);
+    return QStringList{QString::fromStdString(captions.Venue), QString::fromStdString(captions.RaceNumber),
+                       QString::fromStdString(captions.RaceTitle).trimmed()}
+        .join(QStringLiteral("　"))
+        .trimmed();
+}
+
+} // namespace
+
+BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, FileDialogs& files,
+                       QWidget* parent)
+    : QDialog(parent), m_boxes(boxes), m_files(files), m_forecast(race.Forecast), m_odds(race.Odds),
+      m_oddsTime(race.OddsTime)
+{
+    setObjectName(Name(BetsNames::Dialog));
+    setWindowTitle(QStringLiteral("買い目"));
+    m_chances = ComputePairChances(m_forecast.Card);
+
+    auto* heading = new QLabel(HeadingText(race.Heading), this);
+    heading->setObjectName(Name(BetsNames::Heading));
+    QFont big = heading->font();
+    big.setBold(true);
+    heading->setFont(big);
+    m_time = new QLabel(this);
+    m_time->setObjectName(Name(BetsNames::OddsTime));
+
+    m_table = new QTableWidget(0, BetsColumnCount, this);
+    m_table->setObjectName(Name(BetsNames::Table));
+    QStringList headings;
+    for (int c = 0; c < BetsColumnCount; ++c)
+        headings << BetsColumnHeading(static_cast<BetsColumn>(c));
+    m_table->setHorizontalHeaderLabels(headings);
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+
+    m_budget = new QSpinBox(this);
+    m_budget->setObjectName(Name(BetsNames::Budget));
+    m_budget->setRange(StakeUnit, MaxBudget);
+    m_budget->setSingleStep(StakeUnit);
+    m_budget->setGroupSeparatorShown(true);
+    m_budget->setSuffix(QStringLiteral(" 円"));
+    m_budget->setValue(std::clamp(budget, StakeUnit, MaxBudget));
+    m_split = new QComboBox(this);
+    m_split->setObjectName(Name(BetsNames::Split));
+    for (const char* split : StakeSplitNames)
+        m_split->addItem(QString::fromUtf8(split));
+
+    m_total = new QLabel(this);
+    m_total->setObjectName(Name(BetsNames::Total));
+    m_trigami = new QLabel(this);
+    m_trigami->setObjectName(Name(BetsNames::Trigami));
+    SetTextColour(m_trigami, QColor(Qt::red));
+
+    auto* paste = new QPushButton(QStringLiteral("貼り付け"), this);
+    paste->setObjectName(Name(BetsNames::Paste));
+    auto* pages = new QPushButton(QStringLiteral("Webページから読込…"), this);
+    pages->setObjectName(Name(BetsNames::Pages));
+    m_record = new QPushButton(QStringLiteral("記録"), this);
+    m_record->setObjectName(Name(BetsNames::Record));
+    m_record->setEnabled(false);
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    close->setObjectName(Name(BetsNames::Close));
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(new QLabel(QStringLiteral("予算"), this));
+    choices->addWidget(m_budget);
+    choices->addSpacing(12);
+    choices->addWidget(new QLabel(QStringLiteral("分け方"), this));
+    choices->addWidget(m_split);
+    choices->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(paste);
+    buttons->addWidget(pages);
+    buttons->addStretch();
+    buttons->addWidget(m_record);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(m_time);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(choices);
+    layout->addWidget(m_total);
+    layout->addWidget(m_trigami);
+    layout->addLayout(buttons);
+
+    connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() != static_cast<int>(BetsColumn::Buy))
+            return;
+        const auto row = static_cast<std::size_t>(m_plan.Lines[static_cast<std::size_t>(item->row())].Pair.Row);
+        m_leftOut[row] = item->checkState() != Qt::Checked;
+        Recompute();
+    });
+    connect(m_budget, &QSpinBox::valueChanged, this, [this](int yen) {
+        Recompute();
+        emit BudgetChosen(yen);
+    });
+    connect(m_split, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
+    connect(paste, &QPushButton::clicked, this,
+            [this] { TakeWideOddsText(QGuiApplication::clipboard()->text()); });
+    auto* pasteKey = new QAction(this);
+    pasteKey->setShortcut(QKeySequence::Paste);
+    addAction(pasteKey);
+    connect(pasteKey, &QAction::triggered, paste, &QPushButton::click);
+    connect(pages, &QPushButton::clicked, this, [this] {
+        const QStringList paths = m_files.OpenPagePaths(this);
+        if (!paths.isEmpty())
+            TakeWideOddsFiles(paths);
+    });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    new FileDrop(*this, [this](const QStringList& paths) { TakeWideOddsFiles(paths); });
+
+    Recompute();
+    resize(660, 640);
+}
+
+bool BetsWindow::TakeWideOddsText(const QString& text)
+{
+    WideOddsTable odds;
+    if (auto refused = formats::ReadWideOddsText(text, odds)) {
+        m_boxes.Warning(this, refused->Message, AppTitle());
+        return false;
+    }
+    TakeOdds(odds, QString());
+    return true;
+}
+
+bool BetsWindow::TakeWideOddsFiles(const QStringList& paths)
+{
+    // The last file that holds wide odds wins; the pages of a race hold them in one file only.
+    for (const QString& path : paths) {
+        QByteArray bytes;
+        WideOddsTable odds;
+        QString time;
+        MaybeRefusal refused = ReadCardBytes(path, bytes);
+        if (!refused)
+            refused = formats::ReadWideOddsFile(bytes, odds, time);
+        if (refused && paths.size() == 1) {
+            m_boxes.Warning(this, refused->At(QFileInfo(path).fileName()).Message, AppTitle());
+            return false;
+        }
+        if (!refused) {
+            TakeOdds(odds, time);
+            return true;
+        }
+    }
+    m_boxes.Warning(this, QStringLiteral("ワイドのオッズがあるファイルがありません。"), AppTitle());
+    return false;
+}
+
+void BetsWindow::TakeOdds(const WideOddsTable& odds, const QString& time)
+{
+    m_odds = odds;
+    m_oddsTime = time;
+    Recompute();
+    emit WideOddsTaken(m_odds, m_oddsTime);
+}
+
+void BetsWindow::Recompute()
+{
+    m_plan = PlanBets(m_forecast.Result, m_chances, m_odds, m_budget->value(),
+                      static_cast<StakeSplit>(std::max(0, m_split->currentIndex())), m_leftOut);
+    Show();
+    emit PlanChanged();
+}
+
+void BetsWindow::Show()
+{
+    ShowBetLines(*m_table, m_plan);
+    m_time->setText(m_odds.Empty() ? QStringLiteral(
+                        "ワイドオッズ: なし（貼り付け、ファイルのドロップ、Webページから読込）")
+                                   : QStringLiteral("ワイドオッズ: %1")
+                                         .arg(m_oddsTime.isEmpty() ? QStringLiteral("時刻なし") : m_oddsTime));
+    m_total->setText(QStringLiteral("合計 %1円　").arg(YenText(m_plan.Total))
+                     + QStringList{HitsText("1", m_plan.Hits[0]), HitsText("2", m_plan.Hits[1]),
+                                   HitsText("3", m_plan.Hits[2])}
+                           .join(QStringLiteral("　")));
+    m_trigami->setText(m_plan.Trigami
+                           ? QStringLiteral("トリガミ: 的中しても払戻が合計 %1円 に届かない買い目があります")
+                                 .arg(YenText(m_plan.Total))
+                           : QString());
+    m_trigami->setVisible(m_plan.Trigami);
+}
+
+} // namespace perumoa
