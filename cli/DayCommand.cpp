@@ -72,7 +72,7 @@ std::vector<DayRace> LoadDay(const QString& folder, QStringList& refusals)
         // The window saves a CSV card as a JSON card beside it: one race, and the JSON is the newer.
         if (CardFormatFor(name) == CardFormat::Csv && jsonNames.contains(CardName(name)))
             continue;
-        DayRace race{name, {}, file.lastModified().date().toString(Qt::ISODate)};
+        DayRace race{name, {}, QString()};
         QByteArray bytes;
         if (const MaybeRefusal refused = ReadCardBytes(file.filePath(), bytes)) {
             refusals << refused->Message; // names the file
@@ -86,6 +86,7 @@ std::vector<DayRace> LoadDay(const QString& folder, QStringList& refusals)
             continue;
         }
         RaceHeading& heading = race.Card.Heading;
+        race.Date = RaceDay(heading, file.lastModified().date()).toString(Qt::ISODate);
         if (heading.Venue.empty() && heading.RaceNumber == 0
             && QString::fromStdString(heading.Title).trimmed().isEmpty())
             heading.Title = CardName(name).toStdString();
@@ -115,7 +116,7 @@ void ApplyDayOdds(const QString& oddsFolder, std::vector<DayRace>& races, QStrin
             continue;
         }
         race.Card = std::move(withOdds);
-        race.Date = QFileInfo(path).lastModified().date().toString(Qt::ISODate);
+        race.Date = RaceDay(race.Card.Heading, QFileInfo(path).lastModified().date()).toString(Qt::ISODate);
     }
 }
 
@@ -126,7 +127,8 @@ const char* const DayUsage =
     "  --odds PAT98_FOLDER  各カードのオッズをそのレースの PAT98 ファイルから取ります\n"
     "  --json               予想の JSON の配列\n"
     "  --csv                1レース1行（日付、開催場、レース、レース名、◎○▲△△、×、組）\n"
-    "どのカードも予想できれば終了状態 0、読めないカードがあれば（他のカードは出力して）2。\n";
+    "どのカードも予想できれば終了状態 0、読めないカードや予想しないカード（印の付く馬がいない、\n"
+    "複勝オッズの下限が上限を超える）があれば（他のカードは出力して）2。\n";
 
 int RunDayCommand(const QStringList& args, Console& console)
 {
@@ -149,16 +151,24 @@ int RunDayCommand(const QStringList& args, Console& console)
         return console.Fail(QStringLiteral("%1: カード（*.json, *.csv）がありません").arg(folder));
     if (parsed.HasValue("--odds"))
         ApplyDayOdds(oddsFolder, races, warnings);
-    for (const QString& warning : refused + warnings)
-        console.Warn(warning);
-
+    // A card the forecast refuses (odds the wrong way round, no horse marked) is named and left out.
     std::vector<ForecastReport> reports;
     reports.reserve(races.size());
-    for (const DayRace& race : races) {
-        reports.push_back(RunCardForecast(race.Card));
-        if (race.Card.Heading.RaceNumber == 0)
-            reports.back().Sheet.RaceNumber.clear(); // named by its title or file, not "第0レース"
+    for (auto race = races.begin(); race != races.end();) {
+        ForecastReport report;
+        if (const MaybeRefusal refusal = ForecastCard(race->Card, report)) {
+            refused << refusal->At(race->File).Message;
+            race = races.erase(race);
+            continue;
+        }
+        if (race->Card.Heading.RaceNumber == 0)
+            report.Sheet.RaceNumber.clear(); // named by its title or file, not "-"
+        reports.push_back(std::move(report));
+        ++race;
     }
+
+    for (const QString& warning : refused + warnings)
+        console.Warn(warning);
 
     QByteArray out;
     if (parsed.Format == Output::Csv) {

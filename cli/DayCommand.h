@@ -12,7 +12,8 @@ namespace perumoa::cli {
 struct DayRace {
     QString File; // the card's file name
     CardInput Card;
-    QString Date; // yyyy-MM-dd of the odds file when its odds were taken, else of the card file
+    QString Date; // yyyy-MM-dd: the card's own day; for a card without one, of the odds file when
+                  // its odds were taken, else of the card file
 };
 
 // The cards (*.json, *.csv) of `folder` in venue code order, then race number, then file name;

@@ -76,12 +76,13 @@ MaybeRefusal CheckRunnerCount(const CardInput& card)
     return CardRunnerCountRefusal(card, QStringLiteral("--runners N で指定できます"));
 }
 
-// The day of the race as the CSV line gives it: the card file's, or today for standard input.
-QString CardDate(const QString& path)
+// The day of the race as the CSV line gives it: the card's own; for a card without one, the card
+// file's, or today for standard input.
+QString CardDate(const QString& path, const RaceHeading& heading)
 {
-    const QDate date = path == QLatin1StringView("-") ? QDate::currentDate()
+    const QDate file = path == QLatin1StringView("-") ? QDate::currentDate()
                                                       : QFileInfo(path).lastModified().date();
-    return date.toString(Qt::ISODate);
+    return RaceDay(heading, file).toString(Qt::ISODate);
 }
 
 // The 買い目 of the forecast: the card's wide odds (those of --wide-odds when given), the budget
@@ -147,7 +148,9 @@ int RunForecastCommand(const QStringList& args, Console& console)
     if (auto refused = CheckRunnerCount(card))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
 
-    const ForecastReport report = RunCardForecast(card);
+    ForecastReport report;
+    if (auto refused = ForecastCard(card, report))
+        return console.Fail(refused->Message, ExitStatusOf(*refused));
     if (parsed.HasValue("--wide-odds") || parsed.HasValue("--budget") || parsed.HasValue("--split")) {
         BetsReport bets;
         if (auto refused = PlanCardBets(parsed, card, report, bets))
@@ -161,7 +164,8 @@ int RunForecastCommand(const QStringList& args, Console& console)
     case Output::Json:
         return console.Write(ForecastJson(report));
     case Output::Csv:
-        return console.Write(ForecastCsvHeader() + ForecastCsvLine(CardDate(path), card.Heading, report));
+        return console.Write(ForecastCsvHeader()
+                             + ForecastCsvLine(CardDate(path, card.Heading), card.Heading, report));
     case Output::Text:
         break;
     }

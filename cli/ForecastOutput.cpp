@@ -67,6 +67,16 @@ ForecastReport RunCardForecast(const CardInput& input)
     return report;
 }
 
+MaybeRefusal ForecastCard(const CardInput& input, ForecastReport& report)
+{
+    if (const std::string reversed = ReversedOddsText(input.Cells, input.RunnerCount); !reversed.empty())
+        return Refusal(QString::fromStdString(reversed) + QStringLiteral("下限と上限を確かめて下さい"));
+    report = RunCardForecast(input);
+    if (const std::string none = NoMarkReason(report); !none.empty())
+        return Refusal(QString::fromStdString(none) + QStringLiteral("。印の付く馬がいないので予想しません"));
+    return std::nullopt;
+}
+
 QByteArray ForecastText(const ForecastReport& report) { return SheetText(report.Sheet).toUtf8(); }
 
 QByteArray ForecastJson(const ForecastReport& report)

@@ -18,6 +18,11 @@ struct ForecastReport : RaceForecast {
 // From the cell texts to the captions, on a fresh state.
 ForecastReport RunCardForecast(const CardInput& input);
 
+// The forecast as every command makes it, refused where the window would stop or ask: a horse
+// whose low place odds are above its high (naming the horses), and a forecast that marks no horse,
+// which bets nothing (saying why).
+MaybeRefusal ForecastCard(const CardInput& input, ForecastReport& report);
+
 // The result sheet laid out in lines of UTF-8 text.
 QByteArray ForecastText(const ForecastReport& report);
 

@@ -13,6 +13,7 @@
 #include "cli/CardReader.h"
 #include "cli/Commands.h"
 #include "cli/FiguresOutput.h"
+#include "cli/ForecastOutput.h"
 #include "cli/PageInput.h"
 #include "cli/SheetColumns.h"
 #include "engine/Forecast.h"
@@ -36,8 +37,9 @@ const char* const RecordUsage =
     "       perumoa-cli record [--db FILE] export [--csv|--json]\n"
     "DATE is like 2026-12-13. A race recorded without a heading is VENUE - and RACE its number\n"
     "within the date. --placed defaults to the horses of the wide pairs; a result already in is\n"
-    "replaced only with --replace. add records the card's forecast as the window does (under\n"
-    "today's date unless --date): the same card again replaces its own; a race whose result is in,\n"
+    "replaced only with --replace. add records the card's forecast as the window does (under the\n"
+    "card's own date; --date for a card without one, else today): the same card again replaces its\n"
+    "own; a race whose result is in,\n"
     "or another card's forecast of the race, is replaced only with --replace.\n"
     "--db FILE is used only when it is a record; list, stats and export never create one.\n";
 
@@ -232,17 +234,26 @@ int Add(RecordStore& store, const Arguments& a, Console& console)
         return console.Fail(
             QStringLiteral("add: CARD を1つ指定して下さい（使い方は perumoa-cli record --help）"));
     const QString path = a.Words.front();
-    QDate date = QDate::currentDate();
-    if (a.Values.contains(QStringLiteral("--date")) && !ReadDate(a.Values.value(QStringLiteral("--date")), date))
+    QDate given;
+    if (a.Values.contains(QStringLiteral("--date"))
+        && !ReadDate(a.Values.value(QStringLiteral("--date")), given))
         return console.Fail(QStringLiteral("--date: 2026-12-13 のような日付で指定して下さい"));
     CardInput card;
     if (auto refused = LoadCard(path, console.Input(), card))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
     if (const MaybeRefusal refused = RunnerCountRefusal(card.RunnerCount))
         return console.Fail(refused->Message);
+    // The race's own day; --date only for a card without one, today when neither says.
+    const QDate own = HeadingDay(card.Heading);
+    if (own.isValid() && given.isValid() && own != given)
+        return console.Fail(QStringLiteral("--date %1 とカードのレースの日付 %2 が違います")
+                                .arg(given.toString(Qt::ISODate), own.toString(Qt::ISODate)));
+    const QDate date = RaceDay(card.Heading, given.isValid() ? given : QDate::currentDate());
     if (card.Identity.isEmpty()) // as the window gives a card file written without one
         card.Identity = path == QLatin1StringView("-") ? NewCardIdentity() : FileCardIdentity(path);
-    const RaceForecast forecast = ForecastRace(card.Cells, card.RunnerCount);
+    ForecastReport forecast;
+    if (const MaybeRefusal refused = ForecastCard(card, forecast))
+        return console.Fail(refused->Message, ExitStatusOf(*refused));
     RecordedRace race = MakeRecordedRace(date, card.Heading, forecast.Card.RunnerCount, card.Cells,
                                          forecast.Result);
     race.Card = card.Identity;

@@ -111,6 +111,10 @@ RaceJudgement JudgeRace(const SheetBets& bets, const RaceOutcome& outcome)
 
 void MethodFigures::Add(const RaceJudgement& race)
 {
+    // A sheet without a bet (a forecast that marked no horse, kept before such were left out) is
+    // no race bet on: neither a race nor a miss.
+    if (race.Bets == 0)
+        return;
     ++Races;
     Bets += race.Bets;
     Stake += race.Stake;

@@ -83,7 +83,7 @@ struct RaceJudgement {
 
 RaceJudgement JudgeRace(const SheetBets& bets, const RaceOutcome& outcome);
 
-// The figures of a run of judged races, added in order.
+// The figures of a run of judged races, added in order; a race without a bet is not counted.
 struct MethodFigures {
     std::int64_t Races = 0;
     std::int64_t Bets = 0;

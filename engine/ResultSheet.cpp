@@ -59,7 +59,9 @@ SheetCaptions BuildSheetCaptions(const PredictionResult& result, const RaceHeadi
     }
 
     sheet.Venue = heading.Venue;
-    sheet.RaceNumber = RaceNumberCaption(heading.RaceNumber);
+    // A race not known (a card typed without its heading) is "-", never "第0レース".
+    sheet.RaceNumber = heading.RaceNumber > 0 ? RaceNumberCaption(heading.RaceNumber)
+                                              : std::string(DashCaption);
     sheet.RaceTitle = heading.Title;
     return sheet;
 }

@@ -38,7 +38,7 @@ inline constexpr std::array<std::array<int, 2>, 9> MarkedPairs{
 
 std::string SingleCaption(int horse);    // "7　番"
 std::string PairCaption(int a, int b);   // smaller first: "3 - 12"
-std::string RaceNumberCaption(int race); // "第11レース"
+std::string RaceNumberCaption(int race); // "第11レース"; the sheet shows "-" for a race not known
 inline constexpr const char* DashCaption = "-";
 
 // Long-shot slots that equal ○, ▲ or either △ become 0 (◎ takes no part).

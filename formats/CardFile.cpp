@@ -310,6 +310,12 @@ QDate DayFromText(const QString& text)
 
 QDate HeadingDay(const RaceHeading& heading) { return DayFromText(QString::fromStdString(heading.Date)); }
 
+QDate RaceDay(const RaceHeading& heading, const QDate& otherwise)
+{
+    const QDate own = HeadingDay(heading);
+    return own.isValid() ? own : otherwise;
+}
+
 std::string DayText(const QDate& day) { return day.toString(Qt::ISODate).toStdString(); }
 
 QString NewCardIdentity() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }

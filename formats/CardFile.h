@@ -112,6 +112,8 @@ MaybeRefusal WriteCardFile(const QString& path, const CardDocument& card);
 // A heading's day, written "2026-12-13"; invalid for an empty or other text.
 QDate DayFromText(const QString& text);
 QDate HeadingDay(const RaceHeading& heading);
+// The day a race is filed and printed under: its heading's own, or `otherwise` when it has none.
+QDate RaceDay(const RaceHeading& heading, const QDate& otherwise);
 // The day as a heading keeps it, "2026-12-13".
 std::string DayText(const QDate& day);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/CliRunner.h"
+#include "tests/common/WorkedExample.h"
 
 namespace perumoa::test {
 namespace {
@@ -186,17 +187,17 @@ TEST(ForecastJson, AScratchedHorseIsNeitherMarkedNorALongShot)
     EXPECT_EQ(TextsOf(sheet["HonmeiPairs"]), (std::vector<QString>{"1 - 6", "1 - 7", "1 - 8", "-"}));
 }
 
-TEST(ForecastJson, CardWithoutHeadingShowsRaceZero)
+// A card without a heading names no race: "-", never "第0レース". (An empty card marks no horse and
+// is refused: tests/cli_regress/forecast-no-bet.test.)
+TEST(ForecastJson, CardWithoutHeadingNamesNoRace)
 {
-    const QJsonObject root = ForecastJsonOf({QStringLiteral("-")}, R"({"RunnerCount": 7})");
+    const QJsonObject root = ForecastJsonOf(
+        {QStringLiteral("-")}, QByteArray(R"({"Cells": )") + WorkedExampleJsonCells().c_str() + "}");
     const QJsonObject sheet = root["Sheet"].toObject();
     EXPECT_EQ(sheet["Venue"].toString(QStringLiteral("?")), "");
-    EXPECT_EQ(sheet["RaceNumber"].toString(), "第0レース");
+    EXPECT_EQ(sheet["RaceNumber"].toString(), "-");
     EXPECT_EQ(sheet["RaceTitle"].toString(QStringLiteral("?")), "");
-    EXPECT_EQ(TextsOf(sheet["Marks"]), std::vector<QString>(5, QStringLiteral("-")));
-    EXPECT_EQ(TextsOf(sheet["Pairs"]), std::vector<QString>(9, QStringLiteral("-")));
-    EXPECT_EQ(IntsOf(root["MarkedHorses"]), std::vector<int>(5, 0)) << "the numbers stay 0";
-    EXPECT_EQ(IntsOf(root["Placing"])[6], 7) << "place 7 holds horse 7, shown nowhere";
+    EXPECT_EQ(TextsOf(sheet["Marks"])[0], "1　番");
 }
 
 } // namespace

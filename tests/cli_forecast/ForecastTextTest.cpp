@@ -17,7 +17,7 @@ TEST(ForecastText, FullFieldAndMissingHeading)
     const CliResult run = RunForecast({QStringLiteral("-")}, rows);
     ASSERT_EQ(run.Status, 0) << run.Err.constData();
     const QString out = QString::fromUtf8(run.Out);
-    EXPECT_TRUE(out.startsWith(QStringLiteral("大予想結果発表！！！\n第0レース\n"))) << qPrintable(out);
+    EXPECT_TRUE(out.startsWith(QStringLiteral("大予想結果発表！！！\n-\n"))) << qPrintable(out);
     EXPECT_TRUE(out.contains(QStringLiteral("  ×  15　番\n  ×  16　番\n  ×  17　番\n  ×  18　番\n")))
         << qPrintable(out);
     EXPECT_TRUE(out.contains(QStringLiteral("  ◎×   1 - 15\n  ◎×   1 - 16\n"))) << qPrintable(out);

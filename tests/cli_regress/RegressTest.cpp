@@ -83,13 +83,13 @@ void Check(const RegressCase& c)
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    for (const QString& folder : c.Folders) // first, so files may go into them
+        ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
     for (const RegressFile& file : c.Files) {
         QFile out(dir.filePath(file.Name));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(file.Bytes) == file.Bytes.size())
             << file.Name.toStdString();
     }
-    for (const QString& folder : c.Folders)
-        ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
     QStringList command;
     for (const QString& word : c.Command)
         command << Expand(word, dir.path());

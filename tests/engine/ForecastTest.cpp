@@ -38,6 +38,49 @@ TEST(ForecastRace, WorkedExampleFromCellTextsToCaptions)
     EXPECT_EQ(sheet.HonmeiPairs[0], "1 - 7");
 }
 
+// Odds the wrong way round are named, horse by horse, with the numbers as read; a horse missing
+// either odds, or with them the right way round or equal, is not.
+TEST(ForecastRace, ReversedOddsAreNamedByHorse)
+{
+    const struct {
+        std::array<std::array<const char*, 2>, 3> odds; // horses 1..3, low and high
+        const char* text;
+    } cases[] = {
+        {{{{"1.1", "1.3"}, {"1.5", "2.1"}, {"3.5", "0.5"}}}, "3番の複勝オッズが 3.5～0.5 です。"},
+        {{{{"４", "２"}, {"1.5", "2.1"}, {"3.5", "0.5"}}}, "1番の複勝オッズが 4～2、3番が 3.5～0.5 です。"},
+        {{{{"1.1", "1.1"}, {"1.5", ""}, {"", "0.5"}}}, ""},
+    };
+    for (const auto& c : cases) {
+        CardCells cells{};
+        for (std::size_t h = 0; h < 3; ++h)
+            cells[h + 1] = {"1", "1", "1", c.odds[h][0], c.odds[h][1]};
+        EXPECT_EQ(ReversedOddsText(cells, 3), c.text);
+        EXPECT_EQ(ReversedOddsText(cells, 2),
+                  c.odds[0][0] == std::string("４") ? "1番の複勝オッズが 4～2 です。" : "");
+    }
+}
+
+// Why a forecast marks no horse: no place odds at all, or none of the horses with odds agrees.
+TEST(ForecastRace, AForecastWithoutMarksSaysWhy)
+{
+    ForecastRun run;
+    run.Forecast(test::WorkedExampleCells(), 8);
+    EXPECT_EQ(NoMarkReason(run), "");
+    CardCells noOdds = test::WorkedExampleCells();
+    for (RunnerCells& row : noOdds)
+        row.OddsLow.clear(), row.OddsHigh.clear();
+    run.Forecast(noOdds, 8);
+    EXPECT_EQ(NoMarkReason(run), "複勝オッズが入っていません");
+    run.Forecast(CardCells{}, 10);
+    EXPECT_EQ(NoMarkReason(run), "複勝オッズが入っていません");
+    // Horse 2 has odds but ranks behind horse 1's high odds alone, ahead of it by its figures.
+    CardCells behind{};
+    behind[1] = {"5", "5", "5", "", "0.2"};
+    behind[2] = {"1", "1", "1", "1.0", "1.2"};
+    run.Forecast(behind, 2);
+    EXPECT_EQ(NoMarkReason(run), "複勝オッズの順位が前3走の順位以内の馬がいません");
+}
+
 TEST(ForecastRace, EmptyCardGivesNoPicks)
 {
     ForecastRun run;

@@ -102,7 +102,7 @@ TEST(BuildSheetCaptions, EmptyForecastShowsOnlyDashes)
     EXPECT_EQ(sheet.LongShotRows, (Rows{"-", "-", "-", "-"}));
     EXPECT_EQ(sheet.HonmeiPairs, (Rows{"-", "-", "-", "-"}));
     EXPECT_EQ(sheet.Venue, "");
-    EXPECT_EQ(sheet.RaceNumber, "第0レース");
+    EXPECT_EQ(sheet.RaceNumber, "-") << "no race known, never 第0レース";
     EXPECT_EQ(sheet.RaceTitle, "");
 }
 

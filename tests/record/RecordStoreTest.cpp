@@ -139,6 +139,36 @@ TEST_F(RecordStoreTest, JudgedRacesByPeriodAndVenueInDateOrder)
     EXPECT_EQ(store->Venues(), (QStringList{QStringLiteral("中山"), QStringLiteral("東京")}));
 }
 
+// A forecast that marked no horse, kept by earlier versions ("◎0 ○0 ▲0 △0 △0"), bet nothing: with
+// its result in, it is neither a race nor a miss of the figures.
+TEST_F(RecordStoreTest, AKeptForecastWithoutMarksIsNoRaceOfTheFigures)
+{
+    const RaceOutcome miss{{3, 7, 8}, {{3, 7, 500}, {3, 8, 600}, {7, 8, 700}}};
+    const struct {
+        const char* date;
+        bool marked;
+        RaceOutcome outcome;
+    } races[] = {
+        {"2026-12-06", true, ExampleOutcome()}, {"2026-12-13", false, miss}, {"2026-12-20", true, miss}};
+    for (const auto& r : races) {
+        RecordedRace race = ExampleRace(QString::fromLatin1(r.date));
+        if (!r.marked) {
+            race = MakeRecordedRace(race.Key.Date, RaceHeading{"東京", 11, "ジャパンカップ"}, 8, race.Cells,
+                                    PredictionResult{});
+        }
+        ASSERT_EQ(Said(store->Record(race)), "");
+        ASSERT_EQ(Said(store->SetOutcome(race.Id, r.outcome)), "");
+    }
+    const std::vector<JudgedRow> all = store->Judged();
+    ASSERT_EQ(all.size(), 3u);
+    const RecordFigures figures = FiguresOf(all);
+    EXPECT_EQ(figures.Totals.Races, 2);
+    EXPECT_EQ(figures.Totals.Bets, 20);
+    EXPECT_EQ(figures.Totals.HitRaces, 1);
+    EXPECT_EQ(figures.Totals.LongestMiss, 1);
+    EXPECT_EQ(figures.Totals.Stake, 2000);
+}
+
 TEST_F(RecordStoreTest, AnEarlierSchemaIsMigratedAndALaterOneKeptAside)
 {
     store.reset();

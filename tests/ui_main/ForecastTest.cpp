@@ -54,7 +54,7 @@ TEST_F(ForecastTest, WorkedExampleTypedIntoTheGridShowsItsPicksOnTheSheet)
                                                    "4 - 5", "2 - 6", "2 - 5"}));
     EXPECT_EQ(shown.honmeiPairs, (Texts4{"1 - 7", "-", "-", "-"}));
     EXPECT_EQ(shown.venue, "");
-    EXPECT_EQ(shown.raceNumber, "第0レース");
+    EXPECT_EQ(shown.raceNumber, "-") << "no race known, never 第0レース";
     EXPECT_EQ(shown.raceTitle, "");
 
     // The grid was stored for horses 1..8 only.
@@ -144,15 +144,65 @@ TEST_F(ForecastTest, DisabledCellStillCountsAndHeadingIsThatOfTheLastImport)
     EXPECT_EQ(shown.raceTitle, "テスト特別");
 }
 
-TEST_F(ForecastTest, EmptyCardGivesNoPicks)
+// A forecast that marks no horse bets nothing: a box says why and no sheet opens.
+TEST_F(ForecastTest, AForecastThatMarksNoHorseSaysWhyInsteadOfTheSheet)
 {
+    const struct {
+        const char* what;
+        std::vector<std::array<const char*, 5>> rows;
+        const char* why;
+    } cases[] = {
+        {"an empty card", {}, "複勝オッズが入っていません。"},
+        {"figures without odds (the 5走 page alone)",
+         {{"1", "2", "1", "", ""}, {"5", "3", "4", "", ""}, {"2", "2", "2", "", ""}},
+         "複勝オッズが入っていません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindowHarness fresh;
+        fresh.window->PrepareInitialGrid();
+        for (std::size_t row = 0; row < c.rows.size(); ++row)
+            for (int column = 1; column <= 5; ++column)
+                fresh.Type(column, int(row) + 1, QString::fromUtf8(c.rows[row][std::size_t(column - 1)]));
+        bool opened = false;
+        QObject::connect(fresh.window.get(), &MainWindow::SheetOpening, [&] { opened = true; });
+        fresh.Press(MainButton::Forecast);
+        EXPECT_TRUE(fresh.dialogs.shown.empty());
+        EXPECT_FALSE(opened) << "nothing to record";
+        ASSERT_EQ(fresh.boxes.shown.size(), 1u);
+        EXPECT_EQ(fresh.boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
+        EXPECT_EQ(fresh.boxes.shown[0].text,
+                  QString::fromUtf8(c.why) + QStringLiteral("印の付く馬がいないので、予想は記録しません。"));
+    }
+}
+
+// Low odds above high odds are asked about once, naming the horses, before the forecast; Cancel
+// (the default) forecasts nothing, OK forecasts the card as typed.
+TEST_F(ForecastTest, OddsTheWrongWayRoundAreAskedAboutFirst)
+{
+    TypeWorkedExample();
+    for (int column : {4, 5}) {
+        QLineEdit* cell = h.Cell(column, 3);
+        cell->setFocus();
+        cell->selectAll();
+        QTest::keyClick(cell, Qt::Key_Backspace);
+    }
+    h.Type(4, 3, QStringLiteral("3.5"));
+    h.Type(5, 3, QStringLiteral("0.5"));
     h.Press(MainButton::Forecast);
-    ASSERT_EQ(h.dialogs.shown.size(), 1u);
-    const SheetTexts shown = ReadSheet(h.dialogs.shown[0]);
-    EXPECT_EQ(shown.marks[0], "-");
-    EXPECT_EQ(shown.pairs[8], "-");
-    EXPECT_EQ(shown.longShots[0], "-");
-    EXPECT_EQ(shown.honmeiPairs[3], "-");
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+    EXPECT_EQ(h.boxes.shown[0].text,
+              QStringLiteral("3番の複勝オッズが 3.5～0.5 です。このまま予想しますか？"));
+    EXPECT_EQ(h.boxes.shown[0].title, QStringLiteral("終了確認"));
+    EXPECT_TRUE(h.dialogs.shown.empty()) << "Cancel: no forecast";
+
+    h.Answer({MessageBoxes::Answer::Ok});
+    h.Press(MainButton::Forecast);
+    ASSERT_EQ(h.boxes.shown.size(), 2u);
+    EXPECT_EQ(h.boxes.shown[1].text,
+              QStringLiteral("3番の複勝オッズが 3.5～0.5 です。このまま予想しますか？"));
+    ASSERT_EQ(h.dialogs.shown.size(), 1u) << "OK: the sheet of the card as typed";
 }
 
 // The real modal sheet: the main window takes no input while it is open; both ways of closing it
@@ -166,6 +216,11 @@ TEST_P(ModalSheet, BlocksTheMainWindowUntilClosed)
     FakeMessageBoxes boxes;
     MainWindow window(state, boxes); // the default runner: exec()
     window.PrepareInitialGrid();
+    CardDocument card;
+    for (std::size_t h = 0; h < WorkedExampleRows.size(); ++h)
+        card.Cells[h + 1] = {WorkedExampleRows[h][0], WorkedExampleRows[h][1], WorkedExampleRows[h][2],
+                             WorkedExampleRows[h][3], WorkedExampleRows[h][4]};
+    window.ShowCard(card);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -176,8 +231,7 @@ TEST_P(ModalSheet, BlocksTheMainWindowUntilClosed)
         EXPECT_EQ(modal->minimumSize(), modal->maximumSize());
         EXPECT_FALSE(modal->windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_FALSE(modal->windowFlags() & Qt::WindowMinimizeButtonHint);
-        EXPECT_EQ(modal->findChild<QLabel*>(ObjectName::SheetHeading(Heading::RaceNumber))->text(),
-                  "第0レース");
+        EXPECT_EQ(modal->findChild<QLabel*>(ObjectName::SheetHeading(Heading::RaceNumber))->text(), "-");
         if (byCloseButton)
             QTest::mouseClick(modal->findChild<QPushButton*>(ObjectName::SheetCloseButton()), Qt::LeftButton);
         else

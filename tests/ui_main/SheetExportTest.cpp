@@ -30,6 +30,7 @@
 #include "tests/common/FakeFileDialogs.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/ModalDialog.h"
+#include "tests/common/WorkedExample.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
@@ -51,10 +52,34 @@ QByteArray CliForecastText(const QString& cardPath)
 
 class DayClock final : public Clock {
 public:
+    QDate today{2026, 12, 13};
     std::chrono::milliseconds Elapsed() const override { return {}; }
     void Sleep(std::chrono::milliseconds) override {}
-    QDate Today() const override { return {2026, 12, 13}; }
+    QDate Today() const override { return today; }
 };
+
+void TypeWorkedExample(MainWindowHarness& h)
+{
+    for (int horse = 1; horse <= 8; ++horse)
+        for (int column = 1; column <= 5; ++column)
+            h.Type(column, horse, QString::fromUtf8(WorkedExampleRows[horse - 1][column - 1]));
+}
+
+// The title a PDF file's information dictionary gives, as Qt writes it: UTF-16 big-endian after its
+// byte-order mark, each parenthesis and backslash byte escaped.
+QByteArray PdfTitle(const QString& title)
+{
+    QByteArray text("\xFE\xFF");
+    for (const QChar c : title)
+        text += char(c.unicode() >> 8), text += char(c.unicode() & 0xFF);
+    QByteArray escaped;
+    for (const char byte : text) {
+        if (byte == '(' || byte == ')' || byte == '\\')
+            escaped += '\\';
+        escaped += byte;
+    }
+    return "/Title (" + escaped + ")";
+}
 
 // Every pixel of `area` in `image` (in the sheet's pixels, `scale` image pixels to one, `top` the
 // height of the band above the sheet) has this colour.
@@ -182,6 +207,66 @@ TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
     EXPECT_EQ(sheetSize, plain.size());
 }
 
+// The picture and the page carry the race's own day from its heading, whatever the day of use; a
+// card without one the day chosen in the start-up calendar, or today when none was.
+TEST(SheetExport, PictureAndPageCarryTheRacesOwnDay)
+{
+    const struct {
+        RaceHeading heading;
+        QDate calendar;
+        const char* line;
+    } cases[] = {
+        {{"中山", 11, "カペラS(G3)", "2026-12-13"},
+         {2026, 12, 14},
+         "2026年12月13日　中山　第11レース　カペラS(G3)"},
+        {{"東京", 11, "", "2026-06-28"}, {2026, 12, 14}, "2026年6月28日　東京　第11レース"},
+        {{"東京", 11, "", "2026-06-28"}, {}, "2026年6月28日　東京　第11レース"},
+        {{}, {2026, 12, 10}, "2026年12月10日"},
+        {{}, {}, "2026年12月14日"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QTemporaryDir dir;
+        MainWindowHarness h;
+        FakeFileDialogs files;
+        DayClock clock;
+        clock.today = QDate(2026, 12, 14);
+        h.window->SetFileDialogs(files);
+        h.window->SetClock(clock);
+        h.state.Heading = c.heading;
+        h.state.Setup.RaceDay = c.calendar;
+        h.window->PrepareInitialGrid();
+        TypeWorkedExample(h);
+        files.savePath = dir.filePath(QStringLiteral("sheet.png"));
+        const QString pdfPath = dir.filePath(QStringLiteral("sheet.pdf"));
+        const QString line = QString::fromUtf8(c.line);
+        QImage expected;
+        h.dialogs.onRun = [&](QDialog& dialog) {
+            if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+                print->printer()->setOutputFormat(QPrinter::PdfFormat);
+                print->printer()->setOutputFileName(pdfPath);
+                return;
+            }
+            auto& sheet = static_cast<ResultSheet&>(dialog);
+            sheet.findChild<QAction*>(QStringLiteral("sheetsave"))->trigger();
+            sheet.findChild<QAction*>(QStringLiteral("sheetprint"))->trigger();
+            expected = SheetPicture(sheet, line, 2.0, SheetLook::Picture);
+        };
+        h.Press(MainButton::Forecast);
+        ASSERT_FALSE(expected.isNull()) << "the sheet opened";
+
+        // The saved picture is the sheet under that line, pixel for pixel.
+        const QImage png(files.savePath, "PNG");
+        ASSERT_FALSE(png.isNull());
+        EXPECT_TRUE(png.convertToFormat(QImage::Format_ARGB32)
+                    == expected.convertToFormat(QImage::Format_ARGB32));
+        // The PDF is titled with it.
+        QFile pdf(pdfPath);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.readAll().contains(PdfTitle(line)));
+    }
+}
+
 TEST(SheetExport, CancelledDialogsWriteNothingAndAFailedSaveIsSaid)
 {
     QTemporaryDir dir;
@@ -189,6 +274,7 @@ TEST(SheetExport, CancelledDialogsWriteNothingAndAFailedSaveIsSaid)
     FakeFileDialogs files;
     h.window->SetFileDialogs(files);
     h.window->PrepareInitialGrid();
+    TypeWorkedExample(h);
     files.savePath.clear();
     h.dialogs.onRun = [&](QDialog& sheet) {
         sheet.findChild<QAction*>(QStringLiteral("sheetsave"))->trigger();

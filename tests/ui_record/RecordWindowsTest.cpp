@@ -67,6 +67,7 @@ struct RecordingTest : ::testing::Test, TempRecord {
 
     void SetUp() override
     {
+        h.window->SetClock(clock);
         h.window->PrepareInitialGrid();
         QObject::connect(h.window.get(), &MainWindow::SheetOpening, &recorder, &ForecastRecorder::Record);
         for (int horse = 1; horse <= 8; ++horse)
@@ -115,6 +116,41 @@ TEST_F(RecordingTest, ARaceTypedWithItsDayIsKeptUnderThatDay)
         days.push_back(store.Load(summary.Id)->Key.Date);
     std::sort(days.begin(), days.end());
     EXPECT_EQ(days, (std::vector<QDate>{QDate(2026, 12, 12), QDate(2026, 12, 13)}));
+}
+
+// A card without a heading is kept under the day chosen in the start-up calendar, not today, and
+// its sheet names no race.
+TEST_F(RecordingTest, ACardWithoutAHeadingIsKeptUnderTheCalendarsDay)
+{
+    h.state.Setup.RaceDay = QDate(2026, 12, 10);
+    Forecast();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(ReadSheet(h.dialogs.shown[0]).raceNumber, QStringLiteral("-"));
+    const std::vector<RecordSummary> list = store.List();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Key.Date, QDate(2026, 12, 10));
+    EXPECT_EQ(RaceName(list[0].Key), QStringLiteral("見出しなし 1"));
+}
+
+// A forecast that marks no horse bets nothing: the window says why, shows no sheet and records
+// nothing.
+TEST_F(RecordingTest, AForecastThatMarksNoHorseIsToldAndNotRecorded)
+{
+    h.state.Heading = RaceHeading{"京都", 11, "きさらぎ賞", "2026-02-08"};
+    for (int horse = 1; horse <= 8; ++horse)
+        for (int column = 4; column <= 5; ++column) {
+            QLineEdit* cell = h.Cell(column, horse);
+            cell->setFocus();
+            cell->selectAll();
+            QTest::keyClick(cell, Qt::Key_Backspace);
+        }
+    Forecast();
+    EXPECT_TRUE(h.dialogs.shown.empty()) << "no sheet";
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
+    EXPECT_TRUE(h.boxes.shown[0].text.startsWith(QStringLiteral("複勝オッズが入っていません。")))
+        << h.boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(store.List().empty());
 }
 
 // A card without a heading is kept by its identity: forecast twice it is one record, and another

@@ -3,13 +3,15 @@
 #include <QProgressBar>
 
 #include "ui/common/DialogRunner.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/Texts.h"
 #include "ui/main/ResultSheet.h"
 #include "ui/main/SheetExport.h"
 
 namespace perumoa {
 
 void RunForecast(const RaceCard& card, const RaceHeading& heading, const CardCells& cells, QProgressBar& bar,
-                 DialogRunner& runner, QWidget* parent, const SheetOutputs* outputs,
+                 DialogRunner& runner, MessageBoxes& boxes, QWidget* parent, const SheetOutputs* outputs,
                  const std::function<void(const RaceForecast&)>& sheetOpening)
 {
     // The bar takes every position in turn; setValue repaints at once whenever the drawn bar moves.
@@ -20,6 +22,13 @@ void RunForecast(const RaceCard& card, const RaceHeading& heading, const CardCel
 
     const RaceForecast forecast = ForecastRace(cells, card);
     bar.setValue(0);
+    if (const std::string none = NoMarkReason(forecast); !none.empty()) {
+        boxes.Warning(parent,
+                      QString::fromStdString(none)
+                          + QStringLiteral("。印の付く馬がいないので、予想は記録しません。"),
+                      AppTitle());
+        return;
+    }
 
     ResultSheet sheet(forecast.Result, heading, parent);
     if (outputs)

@@ -424,11 +424,22 @@ void MainWindow::StartForecast()
             return;
         d->runners->SelectRunnerEntry(to - MinListedRunners);
     }
-    const SheetOutputs outputs{*d->fileDialogs, *d->runner,        d->boxes,
-                               d->folders,      d->clock->Today(), RaceShortName(d->state.Heading),
-                               d->menu.Bets};
-    RunForecast(d->state.Card, d->state.Heading, cells, *d->progress, *d->runner, this, &outputs,
-                [this, &cells](const RaceForecast& made) { TakeForecast(cells, made); });
+    // Odds typed the wrong way round are taken as typed if the user says so (the grid takes any text).
+    if (const std::string reversed = ReversedOddsText(cells, d->state.Card.RunnerCount);
+        !reversed.empty()
+        && d->boxes.Question(this, QString::fromStdString(reversed) + QStringLiteral("このまま予想しますか？"),
+                             ConfirmTitle())
+               != MessageBoxes::Answer::Ok)
+        return;
+    // The race is printed and recorded under its own day; a card without one under the day chosen
+    // in the start-up calendar.
+    RaceHeading filed = d->state.Heading;
+    const QDate calendar = d->state.Setup.RaceDay.isValid() ? d->state.Setup.RaceDay : d->clock->Today();
+    filed.Date = DayText(RaceDay(filed, calendar));
+    const SheetOutputs outputs{*d->fileDialogs,   *d->runner,           d->boxes,    d->folders,
+                               HeadingDay(filed), RaceShortName(filed), d->menu.Bets};
+    RunForecast(d->state.Card, filed, cells, *d->progress, *d->runner, d->boxes, this, &outputs,
+                [this, &cells, &filed](const RaceForecast& made) { TakeForecast(cells, filed, made); });
 }
 
 void MainWindow::TakeRaceRead(const PlaceOddsData& data, int venue, int race)
@@ -454,10 +465,10 @@ void MainWindow::TakeRaceRead(const PlaceOddsData& data, int venue, int race)
     d->state.Heading.Date.clear(); // an odds file names no day
 }
 
-void MainWindow::TakeForecast(const CardCells& cells, const RaceForecast& forecast)
+void MainWindow::TakeForecast(const CardCells& cells, const RaceHeading& filed, const RaceForecast& forecast)
 {
     d->state.Card = forecast.Card;
-    emit SheetOpening(cells, d->state.Heading, forecast, d->state.CardIdentity);
+    emit SheetOpening(cells, filed, forecast, d->state.CardIdentity);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

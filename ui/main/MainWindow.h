@@ -56,8 +56,9 @@ public:
     // The dialogs must outlive the window.
     void SetFileDialogs(FileDialogs& dialogs);
 
-    // The clock whose day is the race's date on the sheet's picture and page; by default the
-    // system's. The clock must outlive the window.
+    // The clock whose day stands for the start-up calendar's when none was chosen: a card without
+    // a day of its own is printed and recorded under the calendar's day. By default the system's.
+    // The clock must outlive the window.
     void SetClock(const Clock& clock);
 
     // What takes saved results pages dropped on the window or given on the command line (結果入力
@@ -87,7 +88,9 @@ public:
 
 signals:
     // A forecast's picks are made and its result sheet opens now under the heading; cells are the
-    // grid's texts it was made from, card the identity of the card they are.
+    // grid's texts it was made from, card the identity of the card they are. The heading's day is
+    // the card's own, or the start-up calendar's for a card without one. Not sent for a forecast
+    // that marks no horse.
     void SheetOpening(const perumoa::CardCells& cells, const perumoa::RaceHeading& heading,
                       const perumoa::RaceForecast& forecast, const QString& card);
     // Something of the card changed: a cell's text, the runner count, the depth, an import, an open.
@@ -104,7 +107,7 @@ private:
     void TakeRaceRead(const PlaceOddsData& data, int venue, int race);
     // An odds import, as one step that Ctrl+Z takes back.
     void ImportOdds(const std::function<void()>& import);
-    void TakeForecast(const CardCells& cells, const RaceForecast& forecast);
+    void TakeForecast(const CardCells& cells, const RaceHeading& filed, const RaceForecast& forecast);
     // The race-information dialog over the heading: its day, venue, race and title.
     void EditRaceInfo();
     // The venue and race buttons at the heading's race, or nothing chosen when it has none.

@@ -59,7 +59,7 @@ QString SheetHeadingLine(const QDate& date, const SheetCaptions& captions)
     QStringList parts;
     if (date.isValid())
         parts << QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
-    const bool raceKnown = captions.RaceNumber != RaceNumberCaption(0); // no race imported: none
+    const bool raceKnown = captions.RaceNumber != DashCaption; // no race imported: none
     for (const std::string* part : {&captions.Venue, &captions.RaceNumber, &captions.RaceTitle}) {
         const QString text = QString::fromStdString(*part).trimmed();
         if (!text.isEmpty() && (part != &captions.RaceNumber || raceKnown))
