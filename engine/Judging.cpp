@@ -191,6 +191,7 @@ void MethodFigures::Add(const RaceJudgement& race)
         return;
     ++Races;
     Bets += race.Bets;
+    Hits += race.Hits;
     Stake += race.Stake;
     Return += race.Return;
     if (race.Hits > 0) {

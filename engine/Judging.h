@@ -117,6 +117,7 @@ RaceJudgement JudgeBought(const std::vector<BoughtPair>& pairs, const SheetBets&
 struct MethodFigures {
     std::int64_t Races = 0;
     std::int64_t Bets = 0;
+    std::int64_t Hits = 0; // pairs that hit
     std::int64_t Stake = 0;
     std::int64_t Return = 0;
     std::int64_t HitRaces = 0;
