@@ -24,8 +24,8 @@ QString BoughtText(const std::vector<BoughtPair>& pairs)
 
 MaybeRefusal ParseBoughtText(const QString& text, std::vector<BoughtPair>& pairs)
 {
-    static const QRegularExpression form(QStringLiteral(
-        R"(^\s*(\d{1,2})-(\d{1,2}):(\d{1,9})(?::(\d{1,5}(?:\.\d)?)-(\d{1,5}(?:\.\d)?))?\s*$)"));
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*(\d{1,2})-(\d{1,2}):(\d{1,9})(?::(\d{1,5}(?:\.\d)?)-(\d{1,5}(?:\.\d)?))?\s*$)"));
     if (text.trimmed().isEmpty())
         return QStringLiteral("買った組がありません（1-4:300,1-2:200 のように書いてください）");
     std::vector<BoughtPair> out;

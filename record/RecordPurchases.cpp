@@ -59,12 +59,13 @@ Recording RecordStore::SetPurchase(qint64 raceId, const Purchase& purchase, Kept
              QStringLiteral("このレースは結果が入っています。記録した購入を置き換えますか？"), done))
         return done;
     QSqlQuery q(d->Db());
-    if (!d->Exec(q,
-                 QStringLiteral("INSERT INTO purchases (race_id, pairs, odds_time, recorded) VALUES (?, ?, ?, ?) "
-                                "ON CONFLICT (race_id) DO UPDATE SET pairs = excluded.pairs, "
-                                "odds_time = excluded.odds_time, recorded = excluded.recorded"),
-                 {raceId, BoughtText(purchase.Pairs), recordstore::NotNull(purchase.OddsTime),
-                  QDateTime::currentDateTime().toString(Qt::ISODate)}))
+    if (!d->Exec(
+            q,
+            QStringLiteral("INSERT INTO purchases (race_id, pairs, odds_time, recorded) VALUES (?, ?, ?, ?) "
+                           "ON CONFLICT (race_id) DO UPDATE SET pairs = excluded.pairs, "
+                           "odds_time = excluded.odds_time, recorded = excluded.recorded"),
+            {raceId, BoughtText(purchase.Pairs), recordstore::NotNull(purchase.OddsTime),
+             QDateTime::currentDateTime().toString(Qt::ISODate)}))
         done.Failed = d->WriteFailed(q.lastError());
     return done;
 }
@@ -78,8 +79,8 @@ Recording RecordStore::ClearPurchase(qint64 raceId, KeptForecast kept)
         return done;
     }
     if (!target.Race->Bought
-        || Hold(*target.Race, kept, QStringLiteral("このレースは結果が入っています。記録した購入を消しますか？"),
-                done))
+        || Hold(*target.Race, kept,
+                QStringLiteral("このレースは結果が入っています。記録した購入を消しますか？"), done))
         return done;
     QSqlQuery q(d->Db());
     if (!d->Exec(q, QStringLiteral("DELETE FROM purchases WHERE race_id = ?"), {raceId}))

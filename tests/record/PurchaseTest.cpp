@@ -20,8 +20,8 @@ Purchase Bought(std::vector<BoughtPair> pairs, const QString& oddsTime = {})
 class PurchaseTest : public ::testing::Test, public RecordFixture {
 protected:
     void SetUp() override { ASSERT_TRUE(store.Open().Ok()); }
-    qint64 Race(const QString& date = QStringLiteral("2026-12-13"), const QString& venue = QStringLiteral("東京"),
-                int number = 11)
+    qint64 Race(const QString& date = QStringLiteral("2026-12-13"),
+                const QString& venue = QStringLiteral("東京"), int number = 11)
     {
         RecordedRace race = ExampleRace(date, venue, number);
         EXPECT_EQ(Said(store.Record(race)), "");
@@ -34,8 +34,9 @@ TEST_F(PurchaseTest, KeptWithItsOddsChangedFreelyUntilTheResultAndAfterItOnlyWhe
 {
     const qint64 id = Race();
     EXPECT_FALSE(store.Load(id)->Bought); // a forecast with nothing bought
-    ASSERT_TRUE(store.SetPurchase(id, Bought({{1, 4, 300, 5.1, 5.6}, {7, 1, 200}}, QStringLiteral("12/13 10:42")),
-                                  KeptForecast::Keep)
+    ASSERT_TRUE(store
+                    .SetPurchase(id, Bought({{1, 4, 300, 5.1, 5.6}, {7, 1, 200}}, QStringLiteral("12/13 10:42")),
+                                 KeptForecast::Keep)
                     .Done());
     std::optional<Purchase> kept = store.Load(id)->Bought;
     ASSERT_TRUE(kept);
@@ -89,7 +90,8 @@ TEST_F(PurchaseTest, TheBoughtFiguresStandApartFromTheMethodsAndRefundsCountInNe
     ASSERT_EQ(Said(store.SetOutcome(hit, ExampleOutcome())), "");
     ASSERT_EQ(Said(store.SetOutcome(none, ExampleOutcome())), "");
     // Horse 7 (the ×) and horse 6 (a △) did not run.
-    ASSERT_EQ(Said(store.SetOutcome(refunded, RaceOutcome{{4, 1, 5}, {{1, 4, 230}, {1, 5, 450}, {4, 5, 600}}, {7, 6}})),
+    ASSERT_EQ(Said(store.SetOutcome(refunded,
+                                    RaceOutcome{{4, 1, 5}, {{1, 4, 230}, {1, 5, 450}, {4, 5, 600}}, {7, 6}})),
               "");
     EXPECT_EQ(store.Load(refunded)->Outcome->Scratched, (std::vector<std::int16_t>{6, 7}));
 
