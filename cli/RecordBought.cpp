@@ -13,8 +13,9 @@ int Bought(RecordStore& store, const Arguments& a, Console& console)
         return console.Fail(refused->Message);
     const bool clear = a.Flags.contains(QStringLiteral("--clear"));
     if (a.Words.size() != (clear ? 3 : 4))
-        return console.Fail(clear ? QStringLiteral("bought: --clear には買った組を付けません")
-                                  : QStringLiteral("bought: 買った組を 1-4:300,1-2:200 のように指定して下さい"));
+        return console.Fail(
+            clear ? QStringLiteral("bought: --clear には買った組を付けません")
+                  : QStringLiteral("bought: 買った組を 1-4:300,1-2:200 のように指定して下さい"));
     const RecordRead<std::optional<RecordedRace>> recorded = store.Load(id);
     if (!recorded.Ok())
         return console.Fail(recorded.Failed->Message, ExitUsage);
@@ -22,8 +23,8 @@ int Bought(RecordStore& store, const Arguments& a, Console& console)
         return console.Fail(QStringLiteral("その予想は記録にありません。"));
     const QString race = key.Date.toString(Qt::ISODate) + u' ' + RaceName(key);
     const std::optional<Purchase> before = recorded->Bought;
-    const KeptForecast kept =
-        a.Flags.contains(QStringLiteral("--replace")) ? KeptForecast::Replace : KeptForecast::Keep;
+    const KeptForecast kept = a.Flags.contains(QStringLiteral("--replace")) ? KeptForecast::Replace
+                                                                            : KeptForecast::Keep;
     Purchase purchase;
     if (!clear) {
         if (const MaybeRefusal refused = ParseBoughtText(a.Words[3], purchase.Pairs))
@@ -35,9 +36,9 @@ int Bought(RecordStore& store, const Arguments& a, Console& console)
     }
     const Recording done = clear ? store.ClearPurchase(id, kept) : store.SetPurchase(id, purchase, kept);
     if (!done.Held.isEmpty())
-        return console.Fail(QStringLiteral("%1 は%2。記録した購入を%3には --replace を付けてください。")
-                                .arg(race, done.HeldReason,
-                                     clear ? QStringLiteral("消す") : QStringLiteral("置き換える")));
+        return console.Fail(
+            QStringLiteral("%1 は%2。記録した購入を%3には --replace を付けてください。")
+                .arg(race, done.HeldReason, clear ? QStringLiteral("消す") : QStringLiteral("置き換える")));
     if (done.Failed)
         return console.Fail(done.Failed->Message, ExitWriteFailed);
     const QString was = before ? QStringLiteral("（前: %1）").arg(BoughtCaption(before->Pairs)) : QString();

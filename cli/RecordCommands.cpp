@@ -204,6 +204,7 @@ MaybeRefusal PageOutcome(const Arguments& a, const RaceKey& key, RaceOutcome& ou
     if (auto refused = CheckPageRace(page.Heading, a.Words[0], key.Venue, key.Race))
         return refused;
     outcome = page.Outcome;
+    outcome.Scratched = page.Scratched;
     return std::nullopt;
 }
 

@@ -104,9 +104,10 @@ QJsonObject RecordJson(const RecordedRace& race)
                                       {QStringLiteral("WideLow"), odds(pair.WideLow)},
                                       {QStringLiteral("WideHigh"), odds(pair.WideHigh)}});
         }
-        json.insert(QStringLiteral("Purchase"), QJsonObject{{QStringLiteral("Pairs"), bought},
-                                                            {QStringLiteral("OddsTime"), race.Bought->OddsTime},
-                                                            {QStringLiteral("Recorded"), race.Bought->Recorded}});
+        json.insert(QStringLiteral("Purchase"),
+                    QJsonObject{{QStringLiteral("Pairs"), bought},
+                                {QStringLiteral("OddsTime"), race.Bought->OddsTime},
+                                {QStringLiteral("Recorded"), race.Bought->Recorded}});
     }
     const Judged judged = JudgeRecorded(race);
     if (judged.Method)
