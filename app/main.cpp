@@ -84,7 +84,8 @@ int main(int argc, char** argv)
     // The main window's state (with the race day set-up the start-up and settings dialogs fill) and
     // the services every window shares.
     SharedState state;
-    // dezezuv.ini beside the program (portable), or per user once installed where it cannot be written.
+    // dezezuv.ini beside the program (portable), or per user when the installer put it in place or
+    // its folder cannot be written.
 #ifdef Q_OS_WIN
     const QString systemFolder; // installed under Program Files, which the user cannot write
 #else
