@@ -17,7 +17,10 @@ QByteArray Real(double value)
 
 } // namespace
 
-QByteArray FiguresJson(const MethodFigures& f)
+namespace {
+
+// The figures as one JSON object, without a line end.
+QByteArray FiguresObject(const MethodFigures& f)
 {
     QByteArray out = "{\"Races\": " + Int(f.Races) + ", \"Bets\": " + Int(f.Bets)
                      + ", \"Stake\": " + Int(f.Stake) + ", \"Return\": " + Int(f.Return)
@@ -28,9 +31,13 @@ QByteArray FiguresJson(const MethodFigures& f)
         out += (k ? ", \"" : "\"") + QByteArray(PairKindNames[k]) + "\": {\"Bets\": " + Int(kind.Bets)
                + ", \"Hits\": " + Int(kind.Hits) + ", \"Return\": " + Int(kind.Return) + "}";
     }
-    out += "}}\n";
+    out += "}}";
     return out;
 }
+
+} // namespace
+
+QByteArray FiguresJson(const MethodFigures& f) { return FiguresObject(f) + '\n'; }
 
 QByteArray Percent(std::int64_t part, std::int64_t whole)
 {
@@ -59,19 +66,53 @@ QByteArray FiguresText(const MethodFigures& f)
     return out;
 }
 
+namespace {
+
+// The CSV's rows after pair_kind, one set of figures a column each per row: kind rows, then 全体.
+std::array<QByteArray, PairKindCount + 1> CsvCells(const MethodFigures& f)
+{
+    std::array<QByteArray, PairKindCount + 1> rows;
+    for (std::size_t k = 0; k < f.Kinds.size(); ++k) {
+        const KindFigures& kind = f.Kinds[k];
+        rows[k] = Int(kind.Bets) + ',' + Int(kind.Hits) + ',' + Int(kind.Return);
+    }
+    rows[PairKindCount] = Int(f.Bets) + ',' + Int(f.Hits) + ',' + Int(f.Return);
+    return rows;
+}
+
+QByteArray CsvRowName(std::size_t row)
+{
+    return row < PairKindNames.size() ? QByteArray(PairKindNames[row]) : QByteArray("全体");
+}
+
+} // namespace
+
 QByteArray FiguresCsv(const MethodFigures& f)
 {
     QByteArray out = "pair_kind,bets,hits,return\n";
-    for (std::size_t k = 0; k < f.Kinds.size(); ++k) {
-        const KindFigures& kind = f.Kinds[k];
-        out += QByteArray(PairKindNames[k]) + ',' + Int(kind.Bets) + ',' + Int(kind.Hits) + ','
-               + Int(kind.Return) + '\n';
-    }
-    std::int64_t hits = 0;
-    for (const KindFigures& kind : f.Kinds)
-        hits += kind.Hits;
-    out += "全体," + Int(f.Bets) + ',' + Int(hits) + ',' + Int(f.Return) + '\n';
+    const auto cells = CsvCells(f);
+    for (std::size_t row = 0; row < cells.size(); ++row)
+        out += CsvRowName(row) + ',' + cells[row] + '\n';
     return out;
+}
+
+QByteArray TwoFiguresOutput(const MethodFigures& method, const MethodFigures& bought, Output output)
+{
+    switch (output) {
+    case Output::Json:
+        return "{\"Method\": " + FiguresObject(method) + ", \"Bought\": " + FiguresObject(bought) + "}\n";
+    case Output::Csv: {
+        QByteArray out = "pair_kind,予想bets,予想hits,予想return,購入bets,購入hits,購入return\n";
+        const auto methodCells = CsvCells(method);
+        const auto boughtCells = CsvCells(bought);
+        for (std::size_t row = 0; row < methodCells.size(); ++row)
+            out += CsvRowName(row) + ',' + methodCells[row] + ',' + boughtCells[row] + '\n';
+        return out;
+    }
+    case Output::Text:
+        break;
+    }
+    return "予想（各100円）\n" + FiguresText(method) + "\n購入\n" + FiguresText(bought);
 }
 
 QByteArray FiguresOutput(const MethodFigures& figures, Output output)

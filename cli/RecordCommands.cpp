@@ -15,35 +15,18 @@
 #include "cli/FiguresOutput.h"
 #include "cli/ForecastOutput.h"
 #include "cli/PageInput.h"
+#include "cli/RecordParts.h"
 #include "cli/SheetColumns.h"
 #include "engine/Forecast.h"
+#include "formats/BoughtText.h"
 #include "formats/ResultColumns.h"
 #include "formats/ResultText.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 
 namespace perumoa::cli {
+namespace record {
 namespace {
-
-const char* const RecordUsage =
-    "usage: perumoa-cli record [--db FILE] list [--json|--csv]\n"
-    "       perumoa-cli record [--db FILE] result DATE VENUE RACE [--placed 3,7,12] --wide "
-    "3-7:230,3-12:450,7-12:1020 [--replace]\n"
-    "       perumoa-cli record [--db FILE] result --page PAGE DATE VENUE RACE [--replace]\n"
-    "       perumoa-cli record [--db FILE] result DATE VENUE RACE --clear\n"
-    "       perumoa-cli record [--db FILE] delete DATE VENUE RACE\n"
-    "       perumoa-cli record [--db FILE] add CARD [--date DATE] [--replace]\n"
-    "       perumoa-cli record [--db FILE] stats [--from DATE] [--to DATE] [--venue NAME] [--json|--csv]\n"
-    "       perumoa-cli record [--db FILE] export [--csv|--json]\n"
-    "DATE is like 2026-12-13. A race recorded without a heading is VENUE - and RACE its number\n"
-    "within the date. --placed defaults to the horses of the wide pairs; a result already in is\n"
-    "replaced only with --replace. add records the card's forecast as the window does (under the\n"
-    "card's own date; --date for a card without one, else today): the same card again replaces its\n"
-    "own; a race whose result is in,\n"
-    "or another card's forecast of the race, is replaced only with --replace.\n"
-    "--db FILE is used only when it is a record; list, stats and export never create one.\n";
-
-using Arguments = ParsedArguments;
 
 bool ReadDate(const QString& text, QDate& date)
 {
@@ -51,67 +34,12 @@ bool ReadDate(const QString& text, QDate& date)
     return date.isValid();
 }
 
-QString MarksText(const std::array<std::int16_t, 5>& marks)
-{
-    QString text;
-    for (std::size_t i = 0; i < marks.size(); ++i)
-        text += (i ? QStringLiteral(" ") : QString()) + QString::fromUtf8(MarkSymbols[i])
-                + (marks[i] == 0 ? QStringLiteral("-")
-                                 : QString::number(marks[i])); // "-" as the sheet shows it
-    return text;
-}
+} // namespace
 
-int List(RecordStore& store, const Arguments& a, Console& console)
-{
-    const RecordRead<std::vector<RecordSummary>> rows = store.List();
-    if (!rows.Ok())
-        return console.Fail(rows.Failed->Message, ExitUsage);
-    if (a.Format == Output::Csv) {
-        QByteArray out = "Date,Venue,Race,Sequence,Title,RunnerCount,◎,○,▲,△1,△2,Result\r\n";
-        for (const RecordSummary& row : rows) {
-            QStringList cells{row.Key.Date.toString(Qt::ISODate), CsvField(row.Key.Venue),
-                              QString::number(row.Key.Race), QString::number(row.Key.Sequence),
-                              CsvField(row.Title)};
-            cells << QString::number(row.RunnerCount);
-            for (const std::int16_t m : row.Marks)
-                cells << (m == 0 ? QString() : QString::number(m));
-            cells << (row.HasOutcome ? QStringLiteral("1") : QStringLiteral("0"));
-            out += cells.join(u',').toUtf8() + "\r\n";
-        }
-        return console.Write(out);
-    }
-    if (a.Format == Output::Json) {
-        QJsonArray list;
-        for (const RecordSummary& row : rows) {
-            QJsonArray marks;
-            for (const std::int16_t m : row.Marks)
-                marks.append(m);
-            list.append(QJsonObject{{QStringLiteral("Date"), row.Key.Date.toString(Qt::ISODate)},
-                                    {QStringLiteral("Venue"), row.Key.Venue},
-                                    {QStringLiteral("Race"), row.Key.Race},
-                                    {QStringLiteral("Sequence"), row.Key.Sequence},
-                                    {QStringLiteral("Title"), row.Title},
-                                    {QStringLiteral("RunnerCount"), row.RunnerCount},
-                                    {QStringLiteral("Marks"), marks},
-                                    {QStringLiteral("Result"), row.HasOutcome}});
-        }
-        return console.Write(QJsonDocument(list).toJson(QJsonDocument::Indented));
-    }
-    QByteArray out;
-    for (const RecordSummary& row : rows)
-        out += (row.Key.Date.toString(Qt::ISODate) + u' ' + RaceName(row.Key) + u' ' + row.Title.trimmed()
-                + QStringLiteral("  ") + MarksText(row.Marks)
-                + (row.HasOutcome ? QStringLiteral("  結果あり") : QStringLiteral("  結果なし")) + u'\n')
-                   .toUtf8();
-    return console.Write(out);
-}
-
-// DATE VENUE RACE of `command` into the recorded race they name; refused when none is recorded
-// there or the record cannot be read.
 MaybeRefusal FindRace(const RecordStore& store, const QString& command, const Arguments& a, RaceKey& key,
                       qint64& id)
 {
-    if (a.Words.size() != 3)
+    if (a.Words.size() < 3)
         return Refusal(
             QStringLiteral("%1: DATE VENUE RACE を指定して下さい（使い方は perumoa-cli record --help）")
                 .arg(command));
@@ -138,9 +66,109 @@ MaybeRefusal FindRace(const RecordStore& store, const QString& command, const Ar
     return std::nullopt;
 }
 
+QString BoughtCaption(const std::vector<BoughtPair>& pairs)
+{
+    QStringList parts;
+    for (const BoughtPair& pair : pairs)
+        parts << QStringLiteral("%1-%2 %3円").arg(pair.A).arg(pair.B).arg(pair.Stake);
+    return parts.join(u' ');
+}
+
+} // namespace record
+
+namespace {
+
+using namespace record;
+
+const char* const RecordUsage =
+    "usage: perumoa-cli record [--db FILE] list [--json|--csv]\n"
+    "       perumoa-cli record [--db FILE] result DATE VENUE RACE [--placed 3,7,12] --wide "
+    "3-7:230,3-12:450,7-12:1020 [--scratched 4,9] [--replace]\n"
+    "       perumoa-cli record [--db FILE] result --page PAGE DATE VENUE RACE [--replace]\n"
+    "       perumoa-cli record [--db FILE] result DATE VENUE RACE --clear\n"
+    "       perumoa-cli record [--db FILE] bought DATE VENUE RACE 1-4:300,1-2:200 [--replace]\n"
+    "       perumoa-cli record [--db FILE] bought DATE VENUE RACE --clear [--replace]\n"
+    "       perumoa-cli record [--db FILE] delete DATE VENUE RACE\n"
+    "       perumoa-cli record [--db FILE] add CARD [--date DATE] [--replace]\n"
+    "       perumoa-cli record [--db FILE] stats [--from DATE] [--to DATE] [--venue NAME] [--json|--csv]\n"
+    "       perumoa-cli record [--db FILE] export [--csv|--json]\n"
+    "DATE is like 2026-12-13. A race recorded without a heading is VENUE - and RACE its number\n"
+    "within the date. --placed defaults to the horses of the wide pairs; --scratched names the\n"
+    "horses that did not run (their pairs are refunded); a result already in is replaced only with\n"
+    "--replace. bought records the pairs bought and their stakes in yen (1-4:300:5.1-5.6 with the\n"
+    "wide odds), or --clear takes them out; over a race whose result is in either needs --replace.\n"
+    "add records the card's forecast as the window does (under the card's own date; --date for a\n"
+    "card without one, else today): the same card again replaces its own; a race whose result is\n"
+    "in, or another card's forecast of the race, is replaced only with --replace.\n"
+    "--db FILE is used only when it is a record; list, stats and export never create one.\n";
+
+QString MarksText(const std::array<std::int16_t, 5>& marks)
+{
+    QString text;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        text += (i ? QStringLiteral(" ") : QString()) + QString::fromUtf8(MarkSymbols[i])
+                + (marks[i] == 0 ? QStringLiteral("-")
+                                 : QString::number(marks[i])); // "-" as the sheet shows it
+    return text;
+}
+
+int List(RecordStore& store, const Arguments& a, Console& console)
+{
+    const RecordRead<std::vector<RecordSummary>> rows = store.List();
+    if (!rows.Ok())
+        return console.Fail(rows.Failed->Message, ExitUsage);
+    if (a.Format == Output::Csv) {
+        QByteArray out = "Date,Venue,Race,Sequence,Title,RunnerCount,◎,○,▲,△1,△2,Result,Bought\r\n";
+        for (const RecordSummary& row : rows) {
+            QStringList cells{row.Key.Date.toString(Qt::ISODate), CsvField(row.Key.Venue),
+                              QString::number(row.Key.Race), QString::number(row.Key.Sequence),
+                              CsvField(row.Title)};
+            cells << QString::number(row.RunnerCount);
+            for (const std::int16_t m : row.Marks)
+                cells << (m == 0 ? QString() : QString::number(m));
+            cells << (row.HasOutcome ? QStringLiteral("1") : QStringLiteral("0"));
+            cells << BoughtText(row.Bought).replace(u',', u' ');
+            out += cells.join(u',').toUtf8() + "\r\n";
+        }
+        return console.Write(out);
+    }
+    if (a.Format == Output::Json) {
+        QJsonArray list;
+        for (const RecordSummary& row : rows) {
+            QJsonArray marks, bought;
+            for (const std::int16_t m : row.Marks)
+                marks.append(m);
+            for (const BoughtPair& pair : row.Bought)
+                bought.append(QJsonObject{{QStringLiteral("Pair"), QJsonArray{pair.A, pair.B}},
+                                          {QStringLiteral("Stake"), static_cast<qint64>(pair.Stake)}});
+            list.append(QJsonObject{{QStringLiteral("Date"), row.Key.Date.toString(Qt::ISODate)},
+                                    {QStringLiteral("Venue"), row.Key.Venue},
+                                    {QStringLiteral("Race"), row.Key.Race},
+                                    {QStringLiteral("Sequence"), row.Key.Sequence},
+                                    {QStringLiteral("Title"), row.Title},
+                                    {QStringLiteral("RunnerCount"), row.RunnerCount},
+                                    {QStringLiteral("Marks"), marks},
+                                    {QStringLiteral("Result"), row.HasOutcome},
+                                    {QStringLiteral("Bought"), bought}});
+        }
+        return console.Write(QJsonDocument(list).toJson(QJsonDocument::Indented));
+    }
+    QByteArray out;
+    for (const RecordSummary& row : rows)
+        out += (row.Key.Date.toString(Qt::ISODate) + u' ' + RaceName(row.Key) + u' ' + row.Title.trimmed()
+                + QStringLiteral("  ") + MarksText(row.Marks)
+                + (row.HasOutcome ? QStringLiteral("  結果あり") : QStringLiteral("  結果なし"))
+                + (row.Bought.empty() ? QString() : QStringLiteral("  購入 ") + BoughtCaption(row.Bought))
+                + u'\n')
+                   .toUtf8();
+    return console.Write(out);
+}
+
 QString OutcomeText(const RaceOutcome& outcome)
 {
-    return QStringLiteral("着順 %1 ワイド %2").arg(PlacedText(outcome.Placed), WideText(outcome.Wide));
+    return QStringLiteral("着順 %1 ワイド %2").arg(PlacedText(outcome.Placed), WideText(outcome.Wide))
+           + (outcome.Scratched.empty() ? QString()
+                                        : QStringLiteral(" 取消・除外 %1").arg(PlacedText(outcome.Scratched)));
 }
 
 // result --wide 3-7:230,... [--placed 3,7,12]: the result as typed.
@@ -160,20 +188,25 @@ MaybeRefusal TypedOutcome(const Arguments& a, RaceOutcome& outcome)
     } else {
         outcome.Placed = HorsesOfPairs(outcome.Wide);
     }
+    if (const MaybeRefusal refused = ReadScratchedText(a.Values.value(QStringLiteral("--scratched")),
+                                                       outcome.Scratched))
+        return refused->At(QStringLiteral("--scratched"));
     return std::nullopt;
 }
 
 // result --page PAGE: the result the saved results page holds, when its race is the one named.
 MaybeRefusal PageOutcome(const Arguments& a, const RaceKey& key, RaceOutcome& outcome)
 {
-    if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
-        return Refusal(QStringLiteral("result: --page takes neither --wide nor --placed"));
+    if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed"))
+        || a.Values.contains(QStringLiteral("--scratched")))
+        return Refusal(QStringLiteral("result: --page takes none of --wide, --placed and --scratched"));
     formats::ResultsPage page;
     if (auto refused = LoadResultPage(a.Values.value(QStringLiteral("--page")), page))
         return refused;
     if (auto refused = CheckPageRace(page.Heading, a.Words[0], key.Venue, key.Race))
         return refused;
     outcome = page.Outcome;
+    outcome.Scratched = page.Scratched;
     return std::nullopt;
 }
 
@@ -189,8 +222,10 @@ int Result(RecordStore& store, const Arguments& a, Console& console)
         return console.Fail(recorded.Failed->Message, ExitUsage);
     const std::optional<RaceOutcome> before = recorded.value_or(RecordedRace{}).Outcome;
     if (a.Flags.contains(QStringLiteral("--clear"))) {
-        if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
-            return console.Fail(QStringLiteral("result: --clear には --wide も --placed も付けません"));
+        if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed"))
+            || a.Values.contains(QStringLiteral("--scratched")))
+            return console.Fail(
+                QStringLiteral("result: --clear には --wide も --placed も --scratched も付けません"));
         if (!before)
             return console.Fail(QStringLiteral("%1 には結果が入っていません。").arg(race));
         if (const MaybeRefusal failed = store.ClearOutcome(id))
@@ -283,92 +318,7 @@ int Stats(RecordStore& store, const Arguments& a, Console& console)
     if (!judged.Ok())
         return console.Fail(judged.Failed->Message, ExitUsage);
     const RecordFigures figures = FiguresOf(judged);
-    return console.Write(FiguresOutput(figures.Totals, a.Format));
-}
-
-// One record as JSON: the marks as numbers (0 for a mark nobody holds), the × horses and the
-// thirteen pair rows as the sheet shows them, and the result when one was entered.
-QJsonObject RecordJson(const RecordedRace& race)
-{
-    QJsonArray marks, longShots, pairs, placed, wide;
-    for (const std::int16_t m : race.Picks.MarkedHorses)
-        marks.append(m);
-    for (const std::int16_t x : ShownLongShots(race.Picks))
-        longShots.append(x);
-    const SheetCaptions sheet = BuildSheetCaptions(race.Picks, {});
-    for (const std::string& pair : sheet.Pairs)
-        pairs.append(QString::fromStdString(pair));
-    for (const std::string& pair : sheet.HonmeiPairs)
-        pairs.append(QString::fromStdString(pair));
-    QJsonObject json{{QStringLiteral("Date"), race.Key.Date.toString(Qt::ISODate)},
-                     {QStringLiteral("Venue"), race.Key.Venue},
-                     {QStringLiteral("Race"), race.Key.Race},
-                     {QStringLiteral("Sequence"), race.Key.Sequence},
-                     {QStringLiteral("Title"), race.Title},
-                     {QStringLiteral("RunnerCount"), race.RunnerCount},
-                     {QStringLiteral("MarkedHorses"), marks},
-                     {QStringLiteral("SheetLongShots"), longShots},
-                     {QStringLiteral("Pairs"), pairs}};
-    if (race.Outcome) {
-        for (const std::int16_t horse : race.Outcome->Placed)
-            placed.append(horse);
-        for (const WidePayout& pay : race.Outcome->Wide)
-            wide.append(QJsonObject{{QStringLiteral("Pair"), QJsonArray{pay.A, pay.B}},
-                                    {QStringLiteral("Yen"), pay.Yen}});
-        json.insert(QStringLiteral("Result"),
-                    QJsonObject{{QStringLiteral("Placed"), placed}, {QStringLiteral("Wide"), wide}});
-    }
-    return json;
-}
-
-// Every record, oldest first; the first read that fails is said, not skipped.
-RecordRead<std::vector<RecordedRace>> AllRecords(RecordStore& store)
-{
-    RecordRead<std::vector<RecordedRace>> races;
-    const RecordRead<std::vector<RecordSummary>> rows = store.List();
-    races.Failed = rows.Failed;
-    for (std::size_t i = rows.size(); races.Ok() && i-- > 0;) {
-        RecordRead<std::optional<RecordedRace>> race = store.Load(rows[i].Id);
-        races.Failed = race.Failed;
-        if (race.Ok() && race)
-            races.push_back(std::move(*race));
-    }
-    if (!races.Ok())
-        races.clear();
-    return races;
-}
-
-int Export(RecordStore& store, const Arguments& a, Console& console)
-{
-    const RecordRead<std::vector<RecordedRace>> races = AllRecords(store);
-    if (!races.Ok())
-        return console.Fail(races.Failed->Message, ExitUsage);
-    if (a.Format == Output::Json) {
-        QJsonArray all;
-        for (const RecordedRace& race : races)
-            all.append(RecordJson(race));
-        return console.Write(QJsonDocument(all).toJson(QJsonDocument::Indented));
-    }
-    // The sheet's rows one column each, as the sheet shows them (the day's CSV has the same).
-    const QStringList header = QStringList{QStringLiteral("Date"),  QStringLiteral("Venue"),
-                                           QStringLiteral("Race"),  QStringLiteral("Sequence"),
-                                           QStringLiteral("Title"), QStringLiteral("RunnerCount")}
-                               + SheetColumnNames()
-                               + QStringList{QStringLiteral("Placed"), QStringLiteral("Wide")};
-    QByteArray out = header.join(u',').toUtf8() + "\r\n";
-    for (const RecordedRace& race : races) {
-        QStringList cells{
-            race.Key.Date.toString(Qt::ISODate), race.Key.Venue, QString::number(race.Key.Race),
-            QString::number(race.Key.Sequence),  race.Title,     QString::number(race.RunnerCount)};
-        cells << SheetColumns(race.Picks);
-        cells << (race.Outcome ? PlacedText(race.Outcome->Placed).replace(u',', u' ') : QString())
-              << (race.Outcome ? WideText(race.Outcome->Wide).replace(u',', u' ') : QString());
-        QStringList quoted;
-        for (const QString& cell : cells)
-            quoted << CsvField(cell);
-        out += quoted.join(u',').toUtf8() + "\r\n";
-    }
-    return console.Write(out);
+    return console.Write(TwoFiguresOutput(figures.Totals, figures.Bought, a.Format));
 }
 
 } // namespace
@@ -395,8 +345,10 @@ int RunRecordCommand(const QStringList& given, Console& console)
     const QString command = args.takeFirst();
     static constexpr Output ListOutputs[] = {Output::Text, Output::Json, Output::Csv};
     static constexpr Output ExportOutputs[] = {Output::Csv, Output::Json};
-    static constexpr OptionSpec ResultOptions[] = {
-        {"--placed", true}, {"--wide", true}, {"--page", true}, {"--replace", false}, {"--clear", false}};
+    static constexpr OptionSpec ResultOptions[] = {{"--placed", true},   {"--wide", true},
+                                                   {"--page", true},     {"--scratched", true},
+                                                   {"--replace", false}, {"--clear", false}};
+    static constexpr OptionSpec BoughtOptions[] = {{"--replace", false}, {"--clear", false}};
     static constexpr OptionSpec AddOptions[] = {{"--date", true}, {"--replace", false}};
     static constexpr OptionSpec StatsOptions[] = {{"--from", true}, {"--to", true}, {"--venue", true}};
     struct Sub {
@@ -407,6 +359,7 @@ int RunRecordCommand(const QStringList& given, Console& console)
     static constexpr Sub Subs[] = {
         {{"record list", ListOutputs, {}, 0, 0, ""}, List, false},
         {{"record result", {}, ResultOptions, 3, 3, "DATE VENUE RACE"}, Result, true},
+        {{"record bought", {}, BoughtOptions, 3, 4, "DATE VENUE RACE"}, Bought, true},
         {{"record delete", {}, {}, 3, 3, "DATE VENUE RACE"}, Delete, true},
         {{"record add", {}, AddOptions, 1, 1, "CARD"}, Add, true},
         {{"record stats", ListOutputs, StatsOptions, 0, 0, ""}, Stats, false},

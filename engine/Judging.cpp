@@ -35,11 +35,18 @@ SheetBets BetsOfSheet(const PredictionResult& result)
     return bets;
 }
 
+bool IsRefunded(const RaceOutcome& outcome, int a, int b)
+{
+    return std::any_of(outcome.Scratched.begin(), outcome.Scratched.end(),
+                       [a, b](int horse) { return horse == a || horse == b; });
+}
+
 void NormaliseOutcome(RaceOutcome& outcome)
 {
     for (WidePayout& pay : outcome.Wide)
         if (pay.A > pay.B)
             std::swap(pay.A, pay.B);
+    std::sort(outcome.Scratched.begin(), outcome.Scratched.end());
 }
 
 std::optional<std::string> CheckOutcome(const RaceOutcome& outcome, int runnerCount)
@@ -82,41 +89,111 @@ std::optional<std::string> CheckOutcome(const RaceOutcome& outcome, int runnerCo
                 return pair + ": 同じ組が二度あります。";
         }
     }
+    for (std::size_t i = 0; i < outcome.Scratched.size(); ++i) {
+        const int horse = outcome.Scratched[i];
+        if (horse < 1 || horse > runnerCount)
+            return "取消・除外の" + Number(horse) + "番: " + range + "。";
+        for (std::size_t j = 0; j < i; ++j)
+            if (outcome.Scratched[j] == horse)
+                return "取消・除外に" + Number(horse) + "番が二度あります。";
+        if (std::find(outcome.Placed.begin(), outcome.Placed.end(), horse) != outcome.Placed.end())
+            return Number(horse) + "番は着順にあるので、取消・除外ではありません。";
+    }
     return std::nullopt;
 }
+
+namespace {
+
+// One pair at `stake` judged into `judged` and its kind (none when kind < 0); true when it hit.
+bool JudgePair(RaceJudgement& judged, int kindIndex, int a, int b, std::int64_t stake,
+               const RaceOutcome& outcome)
+{
+    if (IsRefunded(outcome, a, b)) {
+        ++judged.Refunds;
+        return false;
+    }
+    KindFigures none;
+    KindFigures& kind = kindIndex < 0 ? none : judged.Kinds[static_cast<std::size_t>(kindIndex)];
+    ++judged.Bets;
+    ++kind.Bets;
+    judged.Stake += stake;
+    for (const WidePayout& pay : outcome.Wide) {
+        if (std::min(pay.A, pay.B) != std::min(a, b) || std::max(pay.A, pay.B) != std::max(a, b))
+            continue;
+        const std::int64_t paid = stake / StakePerBet * pay.Yen;
+        ++judged.Hits;
+        ++kind.Hits;
+        judged.Return += paid;
+        kind.Return += paid;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
 
 RaceJudgement JudgeRace(const SheetBets& bets, const RaceOutcome& outcome)
 {
     RaceJudgement judged;
     for (int i = 0; i < bets.Count; ++i) {
         const Bet& bet = bets.Items[static_cast<std::size_t>(i)];
-        KindFigures& kind = judged.Kinds[static_cast<std::size_t>(bet.Kind)];
-        ++judged.Bets;
-        ++kind.Bets;
-        judged.Stake += StakePerBet;
-        for (const WidePayout& pay : outcome.Wide) {
-            if (std::min(pay.A, pay.B) != bet.A || std::max(pay.A, pay.B) != bet.B)
-                continue;
+        if (JudgePair(judged, bet.Kind, bet.A, bet.B, StakePerBet, outcome)) {
             judged.Hit[static_cast<std::size_t>(i)] = true;
             judged.RowHit[static_cast<std::size_t>(bet.Row)] = true;
-            ++judged.Hits;
-            ++kind.Hits;
-            judged.Return += pay.Yen;
-            kind.Return += pay.Yen;
-            break;
         }
+    }
+    return judged;
+}
+
+std::optional<std::string> CheckBought(const std::vector<BoughtPair>& pairs, int runnerCount)
+{
+    if (pairs.empty())
+        return "買った組を1つ以上入れてください。";
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const BoughtPair& pair = pairs[i];
+        const std::string name = Number(std::min(pair.A, pair.B)) + " - " + Number(std::max(pair.A, pair.B));
+        for (const int horse : {pair.A, pair.B})
+            if (horse < 1 || horse > runnerCount)
+                return name + ": 馬番は1から" + Number(runnerCount) + "までです。";
+        if (pair.A == pair.B)
+            return name + ": 同じ馬の組はありません。";
+        if (pair.Stake < StakePerBet || pair.Stake % StakePerBet != 0 || pair.Stake > MaxBoughtStake)
+            return name + ": 金額は100円単位で100円から99,999,900円までです。";
+        if (pair.WideLow < 0 || pair.WideHigh < pair.WideLow || (pair.WideLow == 0) != (pair.WideHigh == 0))
+            return name + ": ワイドのオッズは低い方から高い方までです。";
+        for (std::size_t j = 0; j < i; ++j)
+            if (std::min(pairs[j].A, pairs[j].B) == std::min(pair.A, pair.B)
+                && std::max(pairs[j].A, pairs[j].B) == std::max(pair.A, pair.B))
+                return name + ": 同じ組が二度あります。";
+    }
+    return std::nullopt;
+}
+
+RaceJudgement JudgeBought(const std::vector<BoughtPair>& pairs, const SheetBets& sheet,
+                          const RaceOutcome& outcome)
+{
+    RaceJudgement judged;
+    for (const BoughtPair& pair : pairs) {
+        int kind = -1;
+        for (int i = 0; i < sheet.Count && kind < 0; ++i) {
+            const Bet& bet = sheet.Items[static_cast<std::size_t>(i)];
+            if (bet.A == std::min(pair.A, pair.B) && bet.B == std::max(pair.A, pair.B))
+                kind = bet.Kind;
+        }
+        JudgePair(judged, kind, pair.A, pair.B, pair.Stake, outcome);
     }
     return judged;
 }
 
 void MethodFigures::Add(const RaceJudgement& race)
 {
-    // A sheet without a bet (a forecast that marked no horse, kept before such were left out) is
-    // no race bet on: neither a race nor a miss.
+    // A sheet without a bet is no race bet on, neither a race nor a miss: a forecast that marked no
+    // horse (kept before such were left out), or one whose every pair was refunded.
     if (race.Bets == 0)
         return;
     ++Races;
     Bets += race.Bets;
+    Hits += race.Hits;
     Stake += race.Stake;
     Return += race.Return;
     if (race.Hits > 0) {

@@ -48,16 +48,23 @@ struct WidePayout {
     int Yen = 0; // per 100 yen
 };
 
-// A race's result: the horses placed first to third (more with dead heats) and the wide payouts.
+// A race's result: the horses placed first to third (more with dead heats), the wide payouts and
+// the horses that did not run (取消・除外): a pair with one of them is refunded, neither a bet nor
+// a miss.
 struct RaceOutcome {
     std::vector<std::int16_t> Placed;
     std::vector<WidePayout> Wide;
+    std::vector<std::int16_t> Scratched;
 };
 
 inline constexpr int MinWideYen = 100;
 inline constexpr int MaxWideYen = 9'999'990; // no payout reaches ten million yen per 100
 
-// Puts each wide pair smaller horse first. Nothing else changes.
+// Whether the pair has a horse that did not run: its stake comes back.
+bool IsRefunded(const RaceOutcome& outcome, int a, int b);
+
+// Puts each wide pair smaller horse first and the horses that did not run in order. Nothing else
+// changes.
 void NormaliseOutcome(RaceOutcome& outcome);
 
 // Checks a result against the race's runner count: nothing when it is sound, otherwise one
@@ -70,12 +77,14 @@ struct KindFigures {
     std::int64_t Return = 0;
 };
 
-// One race judged: which bets hit and what they return.
+// One race judged: which bets hit and what they return. A refunded pair (a horse that did not run)
+// is in none of the figures but Refunds.
 struct RaceJudgement {
     std::array<bool, 13> Hit{};    // per bet, in the order of SheetBets::Items
     std::array<bool, 13> RowHit{}; // per sheet row (0..8 pairs, 9..12 ◎× rows)
     int Bets = 0;
     int Hits = 0;
+    int Refunds = 0;
     std::int64_t Stake = 0;
     std::int64_t Return = 0;
     std::array<KindFigures, PairKindCount> Kinds{};
@@ -83,10 +92,32 @@ struct RaceJudgement {
 
 RaceJudgement JudgeRace(const SheetBets& bets, const RaceOutcome& outcome);
 
-// The figures of a run of judged races, added in order; a race without a bet is not counted.
+// A pair bought at a stake of its own, with the wide odds it was bought at.
+struct BoughtPair {
+    std::int16_t A = 0;
+    std::int16_t B = 0;
+    std::int64_t Stake = 0; // yen, in 100-yen units
+    double WideLow = 0;     // the wide odds low–high when bought; 0 when not known
+    double WideHigh = 0;
+};
+
+inline constexpr std::int64_t MaxBoughtStake = 99'999'900; // per pair
+
+// Checks what was bought against the race's runner count: nothing when it is sound, otherwise one
+// Japanese sentence that says what is wrong (in UTF-8).
+std::optional<std::string> CheckBought(const std::vector<BoughtPair>& pairs, int runnerCount);
+
+// What was bought, judged: a hit returns stake / 100 × the payout. Each pair counts in the kind of
+// the sheet's pair it is (a pair the sheet does not show is in no kind); Hit and RowHit stay empty.
+RaceJudgement JudgeBought(const std::vector<BoughtPair>& pairs, const SheetBets& sheet,
+                          const RaceOutcome& outcome);
+
+// The figures of a run of judged races, added in order. A race without a bet (no horse marked, or
+// every pair refunded) is not counted.
 struct MethodFigures {
     std::int64_t Races = 0;
     std::int64_t Bets = 0;
+    std::int64_t Hits = 0; // pairs that hit
     std::int64_t Stake = 0;
     std::int64_t Return = 0;
     std::int64_t HitRaces = 0;

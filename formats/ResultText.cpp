@@ -83,7 +83,9 @@ MaybeRefusal ReadWideText(const QString& text, std::vector<WidePayout>& wide)
     return std::nullopt;
 }
 
-MaybeRefusal ReadPlacedText(const QString& text, std::vector<std::int16_t>& placed)
+namespace {
+
+MaybeRefusal ReadHorses(const QString& text, const QString& field, std::vector<std::int16_t>& horses)
 {
     static const QRegularExpression separators(QStringLiteral(R"([\s,、]+)"));
     std::vector<std::int16_t> out;
@@ -91,11 +93,23 @@ MaybeRefusal ReadPlacedText(const QString& text, std::vector<std::int16_t>& plac
         bool ok = false;
         const int horse = part.toInt(&ok);
         if (!ok || horse < 0 || horse > 99 || part.size() > 2)
-            return QStringLiteral("着順の「%1」は馬番ではありません。").arg(part.left(20));
+            return QStringLiteral("%1の「%2」は馬番ではありません。").arg(field, part.left(20));
         out.push_back(static_cast<std::int16_t>(horse));
     }
-    placed = std::move(out);
+    horses = std::move(out);
     return std::nullopt;
+}
+
+} // namespace
+
+MaybeRefusal ReadPlacedText(const QString& text, std::vector<std::int16_t>& placed)
+{
+    return ReadHorses(text, QStringLiteral("着順"), placed);
+}
+
+MaybeRefusal ReadScratchedText(const QString& text, std::vector<std::int16_t>& scratched)
+{
+    return ReadHorses(text, QStringLiteral("取消・除外"), scratched);
 }
 
 std::vector<std::int16_t> HorsesOfPairs(const std::vector<WidePayout>& wide)

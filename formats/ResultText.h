@@ -20,6 +20,8 @@ MaybeRefusal ReadWideText(const QString& text, std::vector<WidePayout>& wide);
 // Horse numbers separated by commas, blanks or 、, e.g. "3,7,12" or "３ ７ １２"; anything else is
 // refused, naming it, and `placed` left as it was.
 MaybeRefusal ReadPlacedText(const QString& text, std::vector<std::int16_t>& placed);
+// The same for the horses that did not run (取消・除外); empty text is none.
+MaybeRefusal ReadScratchedText(const QString& text, std::vector<std::int16_t>& scratched);
 
 // The horses of the wide pairs, in order of first appearance: the placed horses when the pairs
 // are the result's.

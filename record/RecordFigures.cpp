@@ -2,13 +2,24 @@
 
 namespace perumoa {
 
+std::optional<RaceJudgement> JudgeBoughtRow(const JudgedRow& row)
+{
+    if (row.Bought.empty())
+        return std::nullopt;
+    return JudgeBought(row.Bought, BetsOfSheet(row.Picks), row.Outcome);
+}
+
 RecordFigures FiguresOf(const std::vector<JudgedRow>& rows)
 {
     RecordFigures figures;
     figures.Balance.reserve(rows.size());
+    figures.BoughtBalance.reserve(rows.size());
     for (const JudgedRow& row : rows) {
         figures.Totals.Add(JudgeRace(BetsOfSheet(row.Picks), row.Outcome));
         figures.Balance.push_back(figures.Totals.Balance());
+        if (const std::optional<RaceJudgement> bought = JudgeBoughtRow(row))
+            figures.Bought.Add(*bought);
+        figures.BoughtBalance.push_back(figures.Bought.Balance());
     }
     return figures;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The method's figures over recorded races with results, and the running balance for the chart.
+// The figures over recorded races with results, and the running balances for the chart: the
+// method's (100 yen on every pair the sheet shows) and, kept apart, what was really bought.
 #include <vector>
 
 #include "engine/Judging.h"
@@ -8,9 +9,16 @@
 namespace perumoa {
 
 struct RecordFigures {
-    MethodFigures Totals;
-    std::vector<std::int64_t> Balance; // return − stake after each race, in date order
+    MethodFigures Totals;              // the method, each pair 100 yen
+    MethodFigures Bought;              // what was bought, over the races something was bought for
+    std::vector<std::int64_t> Balance; // the method's return − stake after each race, in date order
+    // What was bought: return − stake after each race of Balance (unchanged by a race with
+    // nothing bought).
+    std::vector<std::int64_t> BoughtBalance;
 };
+
+// The judgement of what was bought for the race, none when nothing was.
+std::optional<RaceJudgement> JudgeBoughtRow(const JudgedRow& row);
 
 RecordFigures FiguresOf(const std::vector<JudgedRow>& rows);
 

@@ -1,3 +1,4 @@
+#include "formats/BoughtText.h"
 #include "formats/ResultColumns.h"
 #include "record/RecordStorePrivate.h"
 
@@ -60,6 +61,20 @@ QString UnreadableResult(const QDate& date, const RaceKey& key, const QString& c
              refused.Message);
 }
 
+QString UnreadablePurchase(const RaceKey& key, const QString& text, const Refusal& refused)
+{
+    return QStringLiteral("記録の %1 %2 の購入が読めません（「%3」: %4）。記録が壊れています。")
+        .arg(key.Date.toString(QStringLiteral("yyyy/MM/dd")), RaceName(key), text.left(40), refused.Message);
+}
+
+// The horses that did not run as stored: '' for none.
+MaybeRefusal ParseScratched(const QString& text, std::vector<std::int16_t>& scratched)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return ParsePlacedText(text, scratched);
+}
+
 } // namespace
 } // namespace recordstore
 
@@ -73,11 +88,12 @@ RecordRead<std::vector<RecordSummary>> RecordStore::List(const RecordFilter& fil
     QVariantList values;
     QSqlQuery q(d->Db());
     q.setForwardOnly(true);
-    const QString sql = QStringLiteral(
-                            "SELECT r.id, r.date, r.venue, r.race, r.seq, r.title, r.runners, r.marks, "
-                            "o.race_id IS NOT NULL FROM races r LEFT JOIN results o ON o.race_id = r.id")
-                        + FilterClause(filter, values)
-                        + QStringLiteral(" ORDER BY r.date DESC, r.race DESC, r.venue, r.seq DESC");
+    const QString sql =
+        QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.title, r.runners, r.marks, "
+                       "o.race_id IS NOT NULL, p.pairs FROM races r LEFT JOIN results o ON o.race_id = r.id "
+                       "LEFT JOIN purchases p ON p.race_id = r.id")
+        + FilterClause(filter, values)
+        + QStringLiteral(" ORDER BY r.date DESC, r.race DESC, r.venue, r.seq DESC");
     if (!d->Exec(q, sql, values)) {
         rows.Failed = ReadFailed(q.lastError());
         return rows;
@@ -90,6 +106,13 @@ RecordRead<std::vector<RecordSummary>> RecordStore::List(const RecordFilter& fil
         row.RunnerCount = q.value(6).toInt();
         ReadNumbers(q.value(7).toString(), row.Marks.data(), 5);
         row.HasOutcome = q.value(8).toBool();
+        if (!q.value(9).isNull()) {
+            if (const MaybeRefusal refused = ParseBoughtText(q.value(9).toString(), row.Bought)) {
+                rows.clear();
+                rows.Failed = UnreadablePurchase(row.Key, q.value(9).toString(), *refused);
+                return rows;
+            }
+        }
         if (!filter.WithOutcomeOnly || row.HasOutcome)
             rows.push_back(std::move(row));
     }
@@ -109,8 +132,9 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
     if (!d->Exec(
             q,
             QStringLiteral("SELECT r.date, r.venue, r.race, r.seq, r.title, r.runners, r.cells, r.marks, "
-                           "r.longshots, r.pairs, o.placed, o.wide, r.card FROM races r "
-                           "LEFT JOIN results o ON o.race_id = r.id WHERE r.id = ?"),
+                           "r.longshots, r.pairs, o.placed, o.wide, r.card, o.scratched, p.pairs, "
+                           "p.odds_time, p.recorded FROM races r LEFT JOIN results o ON o.race_id = r.id "
+                           "LEFT JOIN purchases p ON p.race_id = r.id WHERE r.id = ?"),
             {raceId})) {
         read.Failed = ReadFailed(q.lastError());
         return read;
@@ -142,7 +166,22 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
                                            q.value(11).toString(), *refused);
             return read;
         }
+        if (const MaybeRefusal refused = ParseScratched(q.value(13).toString(), outcome.Scratched)) {
+            read.Failed = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("取消・除外"),
+                                           q.value(13).toString(), *refused);
+            return read;
+        }
         race.Outcome = std::move(outcome);
+    }
+    if (!q.value(14).isNull()) {
+        Purchase bought;
+        if (const MaybeRefusal refused = ParseBoughtText(q.value(14).toString(), bought.Pairs)) {
+            read.Failed = UnreadablePurchase(race.Key, q.value(14).toString(), *refused);
+            return read;
+        }
+        bought.OddsTime = q.value(15).toString();
+        bought.Recorded = q.value(16).toString();
+        race.Bought = std::move(bought);
     }
     read.emplace(std::move(race));
     return read;
@@ -188,8 +227,9 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
     };
     QVariantList values;
     const QByteArray sql =
-        (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.marks, r.longshots, o.wide "
-                        "FROM races r JOIN results o ON o.race_id = r.id")
+        (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.marks, r.longshots, o.wide, "
+                        "o.scratched, p.pairs FROM races r JOIN results o ON o.race_id = r.id "
+                        "LEFT JOIN purchases p ON p.race_id = r.id")
          + FilterClause(filter, values) + QStringLiteral(" ORDER BY r.date, r.venue, r.race, r.seq"))
             .toUtf8();
     sqlite3_stmt* statement = nullptr;
@@ -229,12 +269,24 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
         ReadNumbers(ColumnText(statement, 5), row.Picks.MarkedHorses.data(), 5);
         ReadNumbers(ColumnText(statement, 6), row.Picks.LongShots.data(), 4);
         const std::string_view wide = ColumnText(statement, 7);
-        if (const MaybeRefusal refused = ParseWideText(wide, row.Outcome.Wide)) {
-            const RaceKey key{row.Date, row.Venue, row.Race, row.Sequence};
-            // The text is SQLite's until the statement goes: quoted before it does.
-            const QString failed = UnreadableResult(
-                row.Date, key, QStringLiteral("ワイド"),
-                QString::fromUtf8(wide.data(), static_cast<qsizetype>(wide.size())), *refused);
+        const RaceKey key{row.Date, row.Venue, row.Race, row.Sequence};
+        // The texts are SQLite's until the statement goes: quoted before it does.
+        const auto text = [](std::string_view column) {
+            return QString::fromUtf8(column.data(), static_cast<qsizetype>(column.size()));
+        };
+        QString failed;
+        if (const MaybeRefusal refused = ParseWideText(wide, row.Outcome.Wide))
+            failed = UnreadableResult(row.Date, key, QStringLiteral("ワイド"), text(wide), *refused);
+        const std::string_view scratched = ColumnText(statement, 8);
+        if (!scratched.empty() && failed.isEmpty())
+            if (const MaybeRefusal refused = ParseScratched(text(scratched), row.Outcome.Scratched))
+                failed = UnreadableResult(row.Date, key, QStringLiteral("取消・除外"), text(scratched),
+                                          *refused);
+        const std::string_view bought = ColumnText(statement, 9);
+        if (!bought.empty() && failed.isEmpty())
+            if (const MaybeRefusal refused = ParseBoughtText(text(bought), row.Bought))
+                failed = UnreadablePurchase(key, text(bought), *refused);
+        if (!failed.isEmpty()) {
             sqlite3_finalize(statement);
             rows.clear();
             rows.Failed = failed;

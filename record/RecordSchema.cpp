@@ -35,6 +35,16 @@ const std::vector<std::vector<const char*>>& Migrations()
             "ALTER TABLE races ADD COLUMN card TEXT NOT NULL DEFAULT ''",
             "CREATE INDEX races_card ON races (date, card)",
         },
+        {
+            // The horses that did not run (4,9; '' for none and for results entered before).
+            "ALTER TABLE results ADD COLUMN scratched TEXT NOT NULL DEFAULT ''",
+            // What was bought for a race: formats/BoughtText.h.
+            "CREATE TABLE purchases ("
+            " race_id INTEGER PRIMARY KEY REFERENCES races(id) ON DELETE CASCADE,"
+            " pairs TEXT NOT NULL,"     // 1-4:300:5.1-5.6,1-2:200
+            " odds_time TEXT NOT NULL," // when the odds were read, as shown; '' when not known
+            " recorded TEXT NOT NULL)",
+        },
     };
     return steps;
 }

@@ -33,6 +33,7 @@ struct RecordSummary {
     int RunnerCount = 0;
     std::array<std::int16_t, 5> Marks{};
     bool HasOutcome = false;
+    std::vector<BoughtPair> Bought; // empty when nothing was bought
 };
 
 // A recorded race with a result, ready to judge: what the figures need and no more.
@@ -43,7 +44,8 @@ struct JudgedRow {
     int Race = 0;
     int Sequence = 0;
     PredictionResult Picks;
-    RaceOutcome Outcome; // the wide payouts (the placed horses play no part in judging)
+    RaceOutcome Outcome; // the wide payouts and the horses that did not run (not the placed horses)
+    std::vector<BoughtPair> Bought; // empty when nothing was bought
 };
 
 // What a read of the record gives: what was read (the rows, the race, its id) and, when the read
@@ -120,6 +122,12 @@ public:
 
     // Each returns nothing when done, or why not for the user; nothing is half written.
     MaybeRefusal SetOutcome(qint64 raceId, const RaceOutcome& outcome);
+    // What was bought for a race, kept beside its forecast (a purchase replaces the one before).
+    // Over a race whose result is in, Held (the question in Recording) unless `kept` is Replace;
+    // what is bought is checked against the runner count first (refused in Failed).
+    Recording SetPurchase(qint64 raceId, const Purchase& purchase, KeptForecast kept);
+    // What was bought taken out, by the same rule.
+    Recording ClearPurchase(qint64 raceId, KeptForecast kept);
     // Mending a wrong record: the result of a race taken out, or the race with its result.
     MaybeRefusal ClearOutcome(qint64 raceId);
     MaybeRefusal Delete(qint64 raceId);

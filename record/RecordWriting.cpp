@@ -176,11 +176,12 @@ bool RecordStore::Private::WriteOutcome(qint64 raceId, const RaceOutcome& outcom
 {
     QSqlQuery q(Db());
     if (!Exec(q,
-              QStringLiteral("INSERT INTO results (race_id, placed, wide, entered) VALUES (?, ?, ?, ?) "
-                             "ON CONFLICT (race_id) DO UPDATE SET placed = excluded.placed, "
-                             "wide = excluded.wide, entered = excluded.entered"),
+              QStringLiteral("INSERT INTO results (race_id, placed, wide, entered, scratched) "
+                             "VALUES (?, ?, ?, ?, ?) ON CONFLICT (race_id) DO UPDATE SET "
+                             "placed = excluded.placed, wide = excluded.wide, entered = excluded.entered, "
+                             "scratched = excluded.scratched"),
               {raceId, PlacedText(outcome.Placed), WideText(outcome.Wide),
-               QDateTime::currentDateTime().toString(Qt::ISODate)})) {
+               QDateTime::currentDateTime().toString(Qt::ISODate), NotNull(PlacedText(outcome.Scratched))})) {
         error = q.lastError();
         return false;
     }

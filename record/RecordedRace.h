@@ -21,6 +21,13 @@ struct RaceKey {
     int Sequence = 0;
 };
 
+// What was bought for a race: the pairs with their stakes and the wide odds they were bought at.
+struct Purchase {
+    std::vector<BoughtPair> Pairs;
+    QString OddsTime; // when the wide odds were read, as shown; empty when not known
+    QString Recorded; // when it was recorded (ISO date and time); set by the record
+};
+
 struct RecordedRace {
     qint64 Id = 0;
     RaceKey Key;
@@ -31,6 +38,7 @@ struct RecordedRace {
     PredictionResult Picks; // the marks and the long shots as the sheet shows them
     QStringList Pairs;      // the nine pairs and the four ◎× rows as shown ("3 - 12", "-")
     std::optional<RaceOutcome> Outcome;
+    std::optional<Purchase> Bought; // none when nothing was bought
 };
 
 // The record of a forecast whose sheet opens now.

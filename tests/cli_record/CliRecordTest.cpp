@@ -191,7 +191,14 @@ TEST_F(CliRecordStoreTest, AResultEnteredCountsInTheStatsAsInTheBacktest)
     const CliResult backtest = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"),
                                        Write(QStringLiteral("one.jsonl"), Line(HitResult))});
     ASSERT_EQ(stats.Status, 0) << stats.Err.toStdString();
-    EXPECT_EQ(stats.Out, backtest.Out);
+    // The method's figures are the backtest's; nothing was bought.
+    ASSERT_TRUE(stats.Out.startsWith("{\"Method\": "));
+    EXPECT_EQ(QJsonDocument::fromJson(stats.Out).object()[QStringLiteral("Method")].toObject(),
+              QJsonDocument::fromJson(backtest.Out).object());
+    EXPECT_EQ(QJsonDocument::fromJson(stats.Out)
+                  .object()[QStringLiteral("Bought")]
+                  .toObject()[QStringLiteral("Races")],
+              0);
 
     const QJsonDocument list = QJsonDocument::fromJson(
         Record({QStringLiteral("list"), QStringLiteral("--json")}).Out);
@@ -204,24 +211,86 @@ TEST_F(CliRecordStoreTest, AResultEnteredCountsInTheStatsAsInTheBacktest)
                                              QStringLiteral("中山"), QStringLiteral("--json")})
                                          .Out)
                                      .object();
-    EXPECT_EQ(nakayama[QStringLiteral("Races")].toInt(), 0);
+    EXPECT_EQ(nakayama[QStringLiteral("Method")].toObject()[QStringLiteral("Races")].toInt(), 0);
     const QJsonObject later = QJsonDocument::fromJson(
                                   Record({QStringLiteral("stats"), QStringLiteral("--from"),
                                           QStringLiteral("2026-12-14"), QStringLiteral("--json")})
                                       .Out)
                                   .object();
-    EXPECT_EQ(later[QStringLiteral("Races")].toInt(), 0);
+    EXPECT_EQ(later[QStringLiteral("Method")].toObject()[QStringLiteral("Races")].toInt(), 0);
 
     const CliResult csv = Record({QStringLiteral("export"), QStringLiteral("--csv")});
     ASSERT_EQ(csv.Status, 0);
     ASSERT_TRUE(csv.Out.startsWith("\xEF\xBB\xBF"));
     const QList<QByteArray> rows = csv.Out.sliced(3).split('\n');
     EXPECT_EQ(rows[0], "Date,Venue,Race,Sequence,Title,RunnerCount,◎,○,▲,△1,△2,×1,×2,×3,×4,"
-                       "◎○,◎▲,○▲,◎△,◎△,○△,○△,▲△,▲△,◎×1,◎×2,◎×3,◎×4,Placed,Wide\r");
+                       "◎○,◎▲,○▲,◎△,◎△,○△,○△,▲△,▲△,◎×1,◎×2,◎×3,◎×4,Placed,Wide,Scratched,購入Pairs,"
+                       "予想Bets,予想Hits,予想Refunds,予想Stake,予想Return,"
+                       "購入Bets,購入Hits,購入Refunds,購入Stake,購入Return\r");
     // The sheet shows × 7 alone: slots 2, 6 and 5 repeat ▲ and the △s.
     EXPECT_EQ(rows[1], "2026-12-13,東京,11,0,ジャパンカップ,8,1,4,2,6,5,7,,,,"
                        "1 - 4,1 - 2,2 - 4,1 - 6,1 - 5,4 - 6,4 - 5,2 - 6,2 - 5,1 - 7,,,,"
-                       "4 1 7,1-4:230 1-7:1450 4-7:2010\r");
+                       "4 1 7,1-4:230 1-7:1450 4-7:2010,,,10,2,0,1000,1680,,,,,\r");
+}
+
+// What was bought, recorded from the command line: kept until the result, replaced after it only
+// with --replace, judged at its stakes with refunds, beside the method's figures.
+TEST_F(CliRecordStoreTest, WhatWasBoughtIsRecordedAndCountedApart)
+{
+    const QStringList race{QStringLiteral("2026-12-13"), QStringLiteral("東京"), QStringLiteral("11")};
+    const QStringList bought = QStringList{QStringLiteral("bought")} + race;
+    CliResult done = Record(bought + QStringList{QStringLiteral("1-4:300,1-7:200,6-2:500")});
+    ASSERT_EQ(done.Status, 0) << done.Err.toStdString();
+    EXPECT_EQ(done.Out, "2026-12-13 東京 第11レース の購入を記録しました（3組 1000円）。\n");
+    done = Record(bought + QStringList{QStringLiteral("1-4:300,1-7:200,6-2:500,5-7:100")});
+    ASSERT_EQ(done.Status, 0) << done.Err.toStdString();
+    EXPECT_EQ(done.Out, "2026-12-13 東京 第11レース の購入を置き換えました（4組 1100円）"
+                        "（前: 1-4 300円 1-7 200円 6-2 500円）。\n");
+    EXPECT_TRUE(Record({QStringLiteral("list")}).Out.contains("購入 1-4 300円 1-7 200円 6-2 500円 5-7 100円"));
+
+    // Refused, nothing changed: a horse beyond the field, a stake not in hundreds, text unread.
+    for (const char* pairs : {"1-9:100", "1-4:250", "1-4"}) {
+        SCOPED_TRACE(pairs);
+        const CliResult refused = Record(bought + QStringList{QString::fromUtf8(pairs)});
+        EXPECT_EQ(refused.Status, 2);
+        EXPECT_TRUE(refused.Err.contains("bought: "));
+    }
+
+    // Horse 6 did not run: 6 - 2 is refunded in what was bought, and ◎△ 1 - 6, ○△ 4 - 6 and
+    // ▲△ 2 - 6 in the method's figures.
+    ASSERT_EQ(Record(QStringList{QStringLiteral("result")} + race
+                     + QStringList{QStringLiteral("--wide"), QStringLiteral("1-4:230,1-7:1450,4-7:2010"),
+                                   QStringLiteral("--scratched"), QStringLiteral("6")})
+                  .Status,
+              0);
+    const QJsonObject stats =
+        QJsonDocument::fromJson(Record({QStringLiteral("stats"), QStringLiteral("--json")}).Out).object();
+    const QJsonObject method = stats[QStringLiteral("Method")].toObject();
+    const QJsonObject mine = stats[QStringLiteral("Bought")].toObject();
+    EXPECT_EQ(method.keys(), mine.keys());
+    EXPECT_EQ(method[QStringLiteral("Bets")].toInt(), 7);
+    EXPECT_EQ(method[QStringLiteral("Stake")].toInt(), 700);
+    EXPECT_EQ(method[QStringLiteral("Return")].toInt(), 1680);
+    EXPECT_EQ(mine[QStringLiteral("Races")].toInt(), 1);
+    EXPECT_EQ(mine[QStringLiteral("Bets")].toInt(), 3);
+    EXPECT_EQ(mine[QStringLiteral("Stake")].toInt(), 600);
+    EXPECT_EQ(mine[QStringLiteral("Return")].toInt(), 3 * 230 + 2 * 1450); // 5 - 7 missed
+    EXPECT_TRUE(Record({QStringLiteral("stats"), QStringLiteral("--csv")})
+                    .Out.startsWith("pair_kind,予想bets,予想hits,予想return,購入bets,購入hits,購入return\n"));
+    const QByteArray text = Record({QStringLiteral("stats")}).Out;
+    EXPECT_TRUE(text.startsWith("予想（各100円）\n"));
+    EXPECT_TRUE(text.contains("\n購入\nレース数      1\n"));
+
+    // After the result: replaced or cleared only with --replace.
+    const CliResult held = Record(bought + QStringList{QStringLiteral("1-4:100")});
+    EXPECT_EQ(held.Status, 2);
+    EXPECT_TRUE(held.Err.contains("結果が入っています。記録した購入を置き換えるには --replace"));
+    EXPECT_EQ(Record(bought + QStringList{QStringLiteral("--clear")}).Status, 2);
+    ASSERT_EQ(Record(bought + QStringList{QStringLiteral("--clear"), QStringLiteral("--replace")}).Status, 0);
+    const QJsonObject after =
+        QJsonDocument::fromJson(Record({QStringLiteral("stats"), QStringLiteral("--json")}).Out).object();
+    EXPECT_EQ(after[QStringLiteral("Bought")].toObject()[QStringLiteral("Races")].toInt(), 0);
+    EXPECT_EQ(Record(bought + QStringList{QStringLiteral("--clear"), QStringLiteral("--replace")}).Status, 2);
 }
 
 // The export is the sheet as shown, one column per row: × rows move up past a cleared slot, and a
@@ -258,7 +327,7 @@ TEST_F(CliRecordStoreTest, ExportWritesTheSheetAsShown)
     const QList<QByteArray> rows = csv.Out.split('\n');
     ASSERT_GE(rows.size(), 3);
     EXPECT_EQ(rows[2], "2026-12-14,中山,2,0,未勝利,18,3,9,5,,,11,6,17,,"
-                       "3 - 9,3 - 5,5 - 9,,,,,,,3 - 11,3 - 6,3 - 17,,,\r");
+                       "3 - 9,3 - 5,5 - 9,,,,,,,3 - 11,3 - 6,3 - 17,,,,,,,,,,,,,,,\r");
     // The list shows a mark no horse holds as the sheet does: "-".
     const CliResult list = Record({QStringLiteral("list")});
     ASSERT_EQ(list.Status, 0) << list.Err.toStdString();

@@ -15,9 +15,10 @@ PredictionResult Picks(std::array<std::int16_t, 5> marks, std::array<std::int16_
     return result;
 }
 
-RaceOutcome Outcome(std::vector<std::int16_t> placed, std::vector<WidePayout> wide)
+RaceOutcome Outcome(std::vector<std::int16_t> placed, std::vector<WidePayout> wide,
+                    std::vector<std::int16_t> scratched = {})
 {
-    return RaceOutcome{std::move(placed), std::move(wide)};
+    return RaceOutcome{std::move(placed), std::move(wide), std::move(scratched)};
 }
 
 TEST(SheetBets, TheNinePairsAndEachShownHonmeiLongShotPair)
@@ -88,6 +89,98 @@ TEST(MethodFigures, TotalsReturnRateAndLongestRunWithoutAHit)
     EXPECT_EQ(figures.Balance(), -1500);
 }
 
+TEST(JudgeRace, APairWithAHorseThatDidNotRunIsRefundedNeitherABetNorAMiss)
+{
+    // ◎1 ○4 ▲2 △6 △5, × 7. Horse 6 (a △) and horse 7 (the ×) did not run: ◎△ 1 - 6, ○△ 4 - 6,
+    // ▲△ 2 - 6 and ◎× 1 - 7 are refunded.
+    const SheetBets bets = BetsOfSheet(Picks({1, 4, 2, 6, 5}, {2, 6, 5, 7}));
+    const RaceJudgement judged = JudgeRace(
+        bets, Outcome({4, 1, 5}, {{1, 4, 230}, {1, 5, 450}, {4, 5, 600}}, {6, 7}));
+    EXPECT_EQ(judged.Refunds, 4);
+    EXPECT_EQ(judged.Bets, 6);
+    EXPECT_EQ(judged.Stake, 600);
+    EXPECT_EQ(judged.Hits, 3);
+    EXPECT_EQ(judged.Return, 230 + 450 + 600);
+    EXPECT_EQ(judged.Kinds[3].Bets, 1); // ◎△ 1 - 5 only
+    EXPECT_EQ(judged.Kinds[HonmeiLongShotKind].Bets, 0);
+    EXPECT_EQ(judged.Kinds[HonmeiLongShotKind].Return, 0);
+    EXPECT_FALSE(judged.RowHit[9]);
+
+    // Every pair refunded (◎ and ○ did not run... nor ▲): the race is no bet, no miss.
+    const SheetBets three = BetsOfSheet(Picks({1, 2, 3, 0, 0}, {}));
+    MethodFigures figures;
+    figures.Add(JudgeRace(three, Outcome({4, 5, 6}, {{4, 5, 300}, {4, 6, 500}, {5, 6, 700}})));
+    const RaceJudgement none = JudgeRace(three,
+                                         Outcome({4, 5, 6}, {{4, 5, 300}, {4, 6, 500}, {5, 6, 700}}, {1, 3}));
+    EXPECT_EQ(none.Bets, 0);
+    EXPECT_EQ(none.Refunds, 3);
+    figures.Add(none);
+    EXPECT_EQ(figures.Races, 1);
+    EXPECT_EQ(figures.Stake, 300);
+    EXPECT_EQ(figures.CurrentMiss, 1);
+}
+
+TEST(JudgeBought, AHitPaysStakeOverAHundredTimesThePayoutAndRefundsComeBack)
+{
+    const SheetBets sheet = BetsOfSheet(Picks({1, 4, 2, 6, 5}, {2, 6, 5, 7}));
+    const RaceOutcome outcome = Outcome({4, 1, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}, {9});
+    // 1 - 4 at 300 yen hits 230 per 100; 7 - 1 at 200 (◎×, either way round) hits 1450 per 100;
+    // 2 - 6 misses; 9 - 4 (a pair the sheet does not show) has a horse that did not run.
+    const RaceJudgement judged = JudgeBought({{1, 4, 300}, {7, 1, 200}, {2, 6, 500}, {9, 4, 1000}}, sheet,
+                                             outcome);
+    EXPECT_EQ(judged.Bets, 3);
+    EXPECT_EQ(judged.Refunds, 1);
+    EXPECT_EQ(judged.Stake, 1000);
+    EXPECT_EQ(judged.Hits, 2);
+    EXPECT_EQ(judged.Return, 3 * 230 + 2 * 1450);
+    EXPECT_EQ(judged.Kinds[0].Return, 690);
+    EXPECT_EQ(judged.Kinds[HonmeiLongShotKind].Return, 2900);
+    EXPECT_EQ(judged.Kinds[5].Bets, 1); // ▲△ 2 - 6
+
+    // A pair the sheet does not show counts in the totals but in no kind.
+    const RaceJudgement offSheet = JudgeBought({{4, 7, 100}}, sheet, outcome);
+    EXPECT_EQ(offSheet.Return, 2010);
+    std::int64_t kindReturn = 0;
+    for (const KindFigures& kind : offSheet.Kinds)
+        kindReturn += kind.Return;
+    EXPECT_EQ(kindReturn, 0);
+
+    // Every bought pair refunded: no bet.
+    MethodFigures bought;
+    bought.Add(JudgeBought({{9, 1, 500}}, sheet, outcome));
+    EXPECT_EQ(bought.Races, 0);
+    EXPECT_EQ(bought.Stake, 0);
+}
+
+TEST(CheckBought, SoundPurchasesPassAndEachFaultIsNamed)
+{
+    struct Case {
+        const char* what;
+        std::vector<BoughtPair> pairs;
+        const char* expected; // part of the message; "" = sound
+    };
+    const std::vector<Case> cases{
+        {"two pairs, one with odds", {{1, 4, 300, 5.1, 5.6}, {2, 1, 200}}, ""},
+        {"nothing", {}, "1つ以上"},
+        {"beyond the field", {{1, 9, 100}}, "1 - 9: 馬番は1から8まで"},
+        {"the same horse", {{3, 3, 100}}, "同じ馬"},
+        {"stake not in hundreds", {{1, 4, 150}}, "100円単位"},
+        {"stake 0", {{1, 4, 0}}, "100円単位"},
+        {"odds the wrong way round", {{1, 4, 100, 5.6, 5.1}}, "低い方から"},
+        {"the same pair twice", {{1, 4, 100}, {4, 1, 200}}, "同じ組が二度"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<std::string> refused = CheckBought(c.pairs, 8);
+        if (*c.expected == '\0') {
+            EXPECT_FALSE(refused) << *refused;
+        } else {
+            ASSERT_TRUE(refused);
+            EXPECT_NE(refused->find(c.expected), std::string::npos) << *refused;
+        }
+    }
+}
+
 TEST(CheckOutcome, SoundResultsPassAndEachFaultIsNamed)
 {
     struct Case {
@@ -115,6 +208,13 @@ TEST(CheckOutcome, SoundResultsPassAndEachFaultIsNamed)
          "5番は3着までに入っていません"},
         {"same pair twice", Outcome({3, 7, 12}, {{3, 7, 230}, {7, 3, 450}, {7, 12, 1020}}), "同じ組が二度"},
         {"horse 0", Outcome({0, 7, 12}, {{0, 7, 230}, {0, 12, 450}, {7, 12, 1020}}), "0番"},
+        {"two that did not run", Outcome({3, 7, 12}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}}, {4, 9}), ""},
+        {"did not run, beyond the field",
+         Outcome({3, 7, 12}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}}, {13}), "取消・除外の13番"},
+        {"did not run, twice", Outcome({3, 7, 12}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}}, {4, 4}),
+         "取消・除外に4番が二度"},
+        {"did not run yet placed", Outcome({3, 7, 12}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}}, {7}),
+         "7番は着順にある"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

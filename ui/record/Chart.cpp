@@ -63,7 +63,15 @@ Chart::Chart(const QString& title, QWidget* parent) : QWidget(parent), m_title(t
 void Chart::ShowLine(std::vector<QPointF> points, QSizeF least, const QString& xTitle, const QString& yTitle,
                      const Format& yLabel)
 {
-    m_points = std::move(points);
+    std::vector<Line> lines;
+    lines.push_back(Line{std::move(points), {}, LineColour});
+    ShowLines(std::move(lines), least, xTitle, yTitle, yLabel);
+}
+
+void Chart::ShowLines(std::vector<Line> lines, QSizeF least, const QString& xTitle, const QString& yTitle,
+                      const Format& yLabel)
+{
+    m_lines = std::move(lines);
     m_categories.clear();
     m_values.clear();
     m_xTitle = xTitle;
@@ -72,11 +80,12 @@ void Chart::ShowLine(std::vector<QPointF> points, QSizeF least, const QString& x
     double xHigh = 0;
     double yLow = 0;
     double yHigh = 0;
-    for (const QPointF& p : m_points) {
-        xHigh = std::max(xHigh, p.x());
-        yLow = std::min(yLow, p.y());
-        yHigh = std::max(yHigh, p.y());
-    }
+    for (const Line& line : m_lines)
+        for (const QPointF& p : line.Points) {
+            xHigh = std::max(xHigh, p.x());
+            yLow = std::min(yLow, p.y());
+            yHigh = std::max(yHigh, p.y());
+        }
     m_x = NiceScale(0, std::max(xHigh, least.width()), 8, true);
     m_y = NiceScale(yLow, std::max(yHigh, yLow + least.height()), 6, true);
     update();
@@ -85,7 +94,7 @@ void Chart::ShowLine(std::vector<QPointF> points, QSizeF least, const QString& x
 void Chart::ShowBars(const QStringList& categories, std::vector<double> values, const AxisScale& scale,
                      const Format& label)
 {
-    m_points.clear();
+    m_lines.clear();
     m_categories = categories;
     m_values = std::move(values);
     m_values.resize(static_cast<std::size_t>(categories.size()));
@@ -189,13 +198,29 @@ void Chart::DrawAxes(QPainter& painter, const QRectF& plot) const
 
 void Chart::DrawLine(QPainter& painter) const
 {
-    if (m_points.empty())
-        return;
-    QPainterPath path(Position(m_points.front()));
-    for (std::size_t i = 1; i < m_points.size(); ++i)
-        path.lineTo(Position(m_points[i]));
-    painter.setPen(QPen(LineColour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(path);
+    const QFontMetricsF metrics(font());
+    const QRectF plot = PlotArea();
+    double legendY = plot.top() + 4;
+    for (const Line& line : m_lines) {
+        if (line.Points.empty())
+            continue;
+        QPainterPath path(Position(line.Points.front()));
+        for (std::size_t i = 1; i < line.Points.size(); ++i)
+            path.lineTo(Position(line.Points[i]));
+        painter.setPen(QPen(line.Colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+        if (line.Name.isEmpty())
+            continue;
+        // The legend at the top right of the plot: a short stroke of the line's colour, its name.
+        const double textWidth = metrics.horizontalAdvance(line.Name);
+        const double right = plot.right() - 6;
+        const double middle = legendY + metrics.height() / 2;
+        painter.drawLine(QPointF(right - textWidth - 28, middle), QPointF(right - textWidth - 6, middle));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(right - textWidth, legendY, textWidth, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, line.Name);
+        legendY += metrics.height() + 2;
+    }
 }
 
 void Chart::DrawBars(QPainter& painter, const QRectF& plot) const

@@ -30,6 +30,14 @@ public:
     using Format = std::function<QString(double)>;
 
     static constexpr QColor LineColour{32, 96, 192};
+    static constexpr QColor SecondLineColour{208, 96, 32};
+
+    // One line of a line chart; its name, when it has one, in the legend.
+    struct Line {
+        std::vector<QPointF> Points;
+        QString Name;
+        QColor Colour = LineColour;
+    };
     static constexpr QColor BarColour{56, 152, 88};
 
     explicit Chart(const QString& title, QWidget* parent = nullptr);
@@ -38,11 +46,18 @@ public:
     // and y from their lowest; y labels by `yLabel`.
     void ShowLine(std::vector<QPointF> points, QSizeF least, const QString& xTitle, const QString& yTitle,
                   const Format& yLabel);
+    // Lines on the same axes, each through its points (x rising), named in a legend.
+    void ShowLines(std::vector<Line> lines, QSizeF least, const QString& xTitle, const QString& yTitle,
+                   const Format& yLabel);
     // One bar per category on a value axis `scale`; each bar's value written over it by `label`.
     void ShowBars(const QStringList& categories, std::vector<double> values, const AxisScale& scale,
                   const Format& label);
 
-    const std::vector<QPointF>& Points() const { return m_points; }
+    const std::vector<QPointF>& Points() const
+    {
+        return m_lines.empty() ? m_noPoints : m_lines.front().Points;
+    }
+    const std::vector<Line>& Lines() const { return m_lines; }
     const std::vector<double>& Values() const { return m_values; }
     const AxisScale& XScale() const { return m_x; }
     const AxisScale& YScale() const { return m_y; }
@@ -69,7 +84,8 @@ private:
     Format m_valueLabel;
     AxisScale m_x;
     AxisScale m_y;
-    std::vector<QPointF> m_points;
+    std::vector<Line> m_lines;
+    std::vector<QPointF> m_noPoints;
     QStringList m_categories;
     std::vector<double> m_values;
 };

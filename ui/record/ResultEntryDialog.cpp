@@ -66,6 +66,8 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
         QStringLiteral("ワイド 3-7 230円\nワイド 3-12 450円\nワイド 7-12 1,020円\n"
                        "（結果のページから貼り付けても、保存した結果のページをドロップしても読めます）"));
     m_wide->setTabChangesFocus(true);
+    m_scratched = new QLineEdit(this);
+    m_scratched->setPlaceholderText(QStringLiteral("例: 4,9（出走しなかった馬。その馬を含む組は返還）"));
     m_storeButton = new QPushButton(QStringLiteral("登録"), this);
     m_storeButton->setEnabled(false);
     m_clearButton = new QPushButton(QStringLiteral("結果を消す"), this);
@@ -81,6 +83,7 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
     form->addRow(QStringLiteral("レース"), m_selected);
     form->addRow(QStringLiteral("着順（1〜3着の馬番）"), m_placed);
     form->addRow(QStringLiteral("ワイド（組番と払戻金）"), m_wide);
+    form->addRow(QStringLiteral("取消・除外（馬番）"), m_scratched);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_deleteButton);
     buttons->addWidget(m_clearButton);
@@ -174,6 +177,7 @@ void ResultEntryDialog::ShowSelected()
     } else {
         m_placed->clear();
         m_wide->clear();
+        m_scratched->clear();
     }
 }
 
@@ -184,6 +188,7 @@ void ResultEntryDialog::ShowOutcome(const RaceOutcome& outcome)
     for (const WidePayout& pay : outcome.Wide)
         lines << QStringLiteral("ワイド %1-%2 %3円").arg(pay.A).arg(pay.B).arg(pay.Yen);
     m_wide->setPlainText(lines.join(u'\n'));
+    m_scratched->setText(PlacedText(outcome.Scratched));
 }
 
 void ResultEntryDialog::Refuse(const QString& why)
@@ -216,7 +221,9 @@ bool ResultEntryDialog::TakeResultsPage(const QString& path)
         row = rows.front();
         m_list->selectRow(row);
     }
-    ShowOutcome(page.Outcome);
+    RaceOutcome outcome = page.Outcome;
+    outcome.Scratched = page.Scratched;
+    ShowOutcome(outcome);
     return true;
 }
 
@@ -252,7 +259,9 @@ bool ResultEntryDialog::TakeResultsPages(const QStringList& paths)
             left << said + QStringLiteral("は2つ目のページです");
             continue;
         }
-        taken.push_back({row, page.Outcome});
+        RaceOutcome outcome = page.Outcome;
+        outcome.Scratched = page.Scratched;
+        taken.push_back({row, std::move(outcome)});
         QStringList texts;
         for (const int column : {DateColumn, VenueColumn, RaceColumn, TitleColumn})
             texts << m_list->item(row, column)->text();
@@ -297,6 +306,10 @@ bool ResultEntryDialog::StoreResult()
     if (m_placed->text().trimmed().isEmpty()) {
         outcome.Placed = HorsesOfPairs(outcome.Wide);
     } else if (const MaybeRefusal refused = ReadPlacedText(m_placed->text(), outcome.Placed)) {
+        m_boxes.Warning(this, refused->Message, Title());
+        return false;
+    }
+    if (const MaybeRefusal refused = ReadScratchedText(m_scratched->text(), outcome.Scratched)) {
         m_boxes.Warning(this, refused->Message, Title());
         return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // 結果入力: the recorded races, newest first, and for the selected one the horses placed first to
-// third and the wide payouts, typed, pasted from a results page, or read from a saved results
-// page opened (結果のページから読込…) or dropped on the window.
+// third, the wide payouts and the horses that did not run (取消・除外), typed, pasted from a results page, or
+// read from a saved results page opened (結果のページから読込…) or dropped on the window.
 #include <QDialog>
 
 #include <vector>
@@ -30,6 +30,7 @@ public:
     QTableWidget* RaceList() const { return m_list; }
     QLineEdit* PlacedEdit() const { return m_placed; }
     QPlainTextEdit* WideEdit() const { return m_wide; }
+    QLineEdit* ScratchedEdit() const { return m_scratched; }
     QPushButton* StoreButton() const { return m_storeButton; }
     QPushButton* ClearButton() const { return m_clearButton; }
     QPushButton* DeleteButton() const { return m_deleteButton; }
@@ -71,6 +72,7 @@ private:
     QLabel* m_selected = nullptr;
     QLineEdit* m_placed = nullptr;
     QPlainTextEdit* m_wide = nullptr;
+    QLineEdit* m_scratched = nullptr;
     QPushButton* m_storeButton = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_deleteButton = nullptr;

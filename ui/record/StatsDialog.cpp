@@ -156,6 +156,8 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
 
     m_totals = new QLabel(this);
     m_totals->setTextFormat(Qt::RichText);
+    m_boughtTotals = new QLabel(this);
+    m_boughtTotals->setTextFormat(Qt::RichText);
     m_kinds = new QTableWidget(PairKindCount, 5, this);
     m_kinds->setHorizontalHeaderLabels({QStringLiteral("組"), QStringLiteral("点数"), QStringLiteral("的中"),
                                         QStringLiteral("的中率"), QStringLiteral("払戻")});
@@ -212,6 +214,7 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     // balance beside the races it runs through, with the buttons that mend the selected race.
     auto* top = new QHBoxLayout;
     top->addWidget(m_totals, 0, Qt::AlignTop);
+    top->addWidget(m_boughtTotals, 0, Qt::AlignTop);
     top->addWidget(m_kinds, 4, Qt::AlignTop);
     top->addWidget(m_hitRateChart, 5);
     m_hitRateChart->setFixedHeight(std::max(m_kinds->height(), 200));
@@ -286,7 +289,7 @@ void StatsDialog::ShowTotals()
 {
     const MethodFigures& f = m_figures.Totals;
     const QString rows = QStringLiteral(
-                             "<table cellspacing=4>"
+                             "<b>予想（各100円）</b><table cellspacing=2>"
                              "<tr><td>レース数</td><td align=right>%1</td></tr>"
                              "<tr><td>購入点数</td><td align=right>%2</td></tr>"
                              "<tr><td>購入金額</td><td align=right>%3</td></tr>"
@@ -301,6 +304,18 @@ void StatsDialog::ShowTotals()
                              .arg(Percent(f.HitRaces, f.Races))
                              .arg(f.LongestMiss);
     m_totals->setText(rows);
+    const MethodFigures& b = m_figures.Bought;
+    m_boughtTotals->setText(QStringLiteral("<b>購入</b><table cellspacing=2>"
+                                           "<tr><td>購入したレース</td><td align=right>%1</td></tr>"
+                                           "<tr><td>購入金額</td><td align=right>%2</td></tr>"
+                                           "<tr><td>払戻金額</td><td align=right>%3</td></tr>"
+                                           "<tr><td>回収率</td><td align=right><b>%4</b></td></tr>"
+                                           "<tr><td>的中レース</td><td align=right>%5</td></tr>"
+                                           "<tr><td>的中した組</td><td align=right>%6</td></tr></table>")
+                                .arg(b.Races)
+                                .arg(Yen(b.Stake), Yen(b.Return), Percent(b.Return, b.Stake))
+                                .arg(b.HitRaces)
+                                .arg(b.Hits));
     for (int k = 0; k < PairKindCount; ++k) {
         const KindFigures& kind = f.Kinds[static_cast<std::size_t>(k)];
         m_kinds->item(k, 1)->setText(QString::number(kind.Bets));
@@ -312,16 +327,22 @@ void StatsDialog::ShowTotals()
 
 void StatsDialog::ShowCharts()
 {
-    // Running balance from 0 through every race.
-    std::vector<QPointF> balance;
-    balance.reserve(m_figures.Balance.size() + 1);
-    balance.emplace_back(0, 0);
-    for (std::size_t i = 0; i < m_figures.Balance.size(); ++i)
-        balance.emplace_back(static_cast<double>(i + 1), static_cast<double>(m_figures.Balance[i]));
+    // Running balances from 0 through every race: the method's and what was bought's.
+    const auto line = [](const std::vector<std::int64_t>& balances, const QString& name, QColor colour) {
+        Chart::Line running{{}, name, colour};
+        running.Points.reserve(balances.size() + 1);
+        running.Points.emplace_back(0, 0);
+        for (std::size_t i = 0; i < balances.size(); ++i)
+            running.Points.emplace_back(static_cast<double>(i + 1), static_cast<double>(balances[i]));
+        return running;
+    };
+    std::vector<Chart::Line> lines;
+    lines.push_back(line(m_figures.Balance, QStringLiteral("予想（各100円）"), Chart::LineColour));
+    lines.push_back(line(m_figures.BoughtBalance, QStringLiteral("購入"), Chart::SecondLineColour));
     // With few races recorded, the axes still count ten races and a thousand yen.
-    m_balanceChart->ShowLine(std::move(balance), QSizeF(10, 1000), QStringLiteral("レース（日付順）"),
-                             QStringLiteral("円"),
-                             [](double yen) { return Yen(std::llround(yen)).chopped(1); });
+    m_balanceChart->ShowLines(std::move(lines), QSizeF(10, 1000), QStringLiteral("レース（日付順）"),
+                              QStringLiteral("円"),
+                              [](double yen) { return Yen(std::llround(yen)).chopped(1); });
 
     // Hit rate of each pair kind, from 0% to 100%.
     QStringList kinds;

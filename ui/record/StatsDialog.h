@@ -1,8 +1,8 @@
 #pragma once
 // 成績: the method judged on the recorded races with results, for all of them or a period and a
-// venue: totals, figures per pair kind, the running balance and the hit rate of each kind as
-// charts, and the races themselves; a race opens its result sheet with the hits marked, and a wrong
-// one can be deleted or its result taken out.
+// venue, and apart from it what was bought: totals of each, figures per pair kind, the running balance and
+// the hit rate of each kind as charts, and the races themselves; a race opens its result sheet with the hits
+// marked, and a wrong one can be deleted or its result taken out.
 #include <array>
 #include <functional>
 
@@ -49,6 +49,9 @@ public:
     QTableWidget* KindTable() const { return m_kinds; }
     QTableView* RaceTable() const { return m_races; }
     QLabel* PeriodNote() const { return m_periodNote; }
+    // The method's totals (予想（各100円）) and, apart, what was bought (購入).
+    QLabel* MethodTotals() const { return m_totals; }
+    QLabel* BoughtTotals() const { return m_boughtTotals; }
     Chart* BalanceChart() const { return m_balanceChart; }
     Chart* HitRateChart() const { return m_hitRateChart; }
 
@@ -75,6 +78,7 @@ private:
     QDateEdit* m_to = nullptr;
     QComboBox* m_venue = nullptr;
     QLabel* m_totals = nullptr;
+    QLabel* m_boughtTotals = nullptr;
     QTableWidget* m_kinds = nullptr;
     QTableView* m_races = nullptr;
     JudgedRaceModel* m_model = nullptr;

@@ -1,0 +1,179 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "cli/RecordParts.h"
+#include "cli/SheetColumns.h"
+#include "formats/BoughtText.h"
+#include "formats/ResultColumns.h"
+
+// record export: every recorded race, its sheet, its result, what was bought and how each was
+// judged (the method's figures and the bought ones apart), as CSV or JSON.
+namespace perumoa::cli::record {
+namespace {
+
+// A race's judgements: the method's when its result is in, and what was bought's when there is
+// both a result and a purchase.
+struct Judged {
+    std::optional<RaceJudgement> Method;
+    std::optional<RaceJudgement> Bought;
+};
+
+Judged JudgeRecorded(const RecordedRace& race)
+{
+    Judged judged;
+    if (!race.Outcome)
+        return judged;
+    const SheetBets sheet = BetsOfSheet(race.Picks);
+    judged.Method = JudgeRace(sheet, *race.Outcome);
+    if (race.Bought)
+        judged.Bought = JudgeBought(race.Bought->Pairs, sheet, *race.Outcome);
+    return judged;
+}
+
+// The same keys for the method and for what was bought.
+constexpr const char* JudgementKeys[] = {"Bets", "Hits", "Refunds", "Stake", "Return"};
+
+QJsonObject JudgementJson(const RaceJudgement& judged)
+{
+    const qint64 values[] = {judged.Bets, judged.Hits, judged.Refunds, judged.Stake, judged.Return};
+    QJsonObject json;
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        json.insert(QLatin1StringView(JudgementKeys[i]), values[i]);
+    return json;
+}
+
+QStringList JudgementColumns(const QString& prefix)
+{
+    QStringList columns;
+    for (const char* key : JudgementKeys)
+        columns << prefix + QLatin1StringView(key);
+    return columns;
+}
+
+QStringList JudgementCells(const std::optional<RaceJudgement>& judged)
+{
+    if (!judged)
+        return QStringList(static_cast<qsizetype>(std::size(JudgementKeys)), QString());
+    return {QString::number(judged->Bets), QString::number(judged->Hits), QString::number(judged->Refunds),
+            QString::number(judged->Stake), QString::number(judged->Return)};
+}
+
+// One record as JSON: the marks as numbers (0 for a mark nobody holds), the × horses and the
+// thirteen pair rows as the sheet shows them, and the result when one was entered.
+QJsonObject RecordJson(const RecordedRace& race)
+{
+    QJsonArray marks, longShots, pairs, placed, wide;
+    for (const std::int16_t m : race.Picks.MarkedHorses)
+        marks.append(m);
+    for (const std::int16_t x : ShownLongShots(race.Picks))
+        longShots.append(x);
+    const SheetCaptions sheet = BuildSheetCaptions(race.Picks, {});
+    for (const std::string& pair : sheet.Pairs)
+        pairs.append(QString::fromStdString(pair));
+    for (const std::string& pair : sheet.HonmeiPairs)
+        pairs.append(QString::fromStdString(pair));
+    QJsonObject json{{QStringLiteral("Date"), race.Key.Date.toString(Qt::ISODate)},
+                     {QStringLiteral("Venue"), race.Key.Venue},
+                     {QStringLiteral("Race"), race.Key.Race},
+                     {QStringLiteral("Sequence"), race.Key.Sequence},
+                     {QStringLiteral("Title"), race.Title},
+                     {QStringLiteral("RunnerCount"), race.RunnerCount},
+                     {QStringLiteral("MarkedHorses"), marks},
+                     {QStringLiteral("SheetLongShots"), longShots},
+                     {QStringLiteral("Pairs"), pairs}};
+    if (race.Outcome) {
+        for (const std::int16_t horse : race.Outcome->Placed)
+            placed.append(horse);
+        for (const WidePayout& pay : race.Outcome->Wide)
+            wide.append(QJsonObject{{QStringLiteral("Pair"), QJsonArray{pay.A, pay.B}},
+                                    {QStringLiteral("Yen"), pay.Yen}});
+        QJsonArray scratched;
+        for (const std::int16_t horse : race.Outcome->Scratched)
+            scratched.append(horse);
+        json.insert(QStringLiteral("Result"), QJsonObject{{QStringLiteral("Placed"), placed},
+                                                          {QStringLiteral("Wide"), wide},
+                                                          {QStringLiteral("Scratched"), scratched}});
+    }
+    if (race.Bought) {
+        QJsonArray bought;
+        for (const BoughtPair& pair : race.Bought->Pairs) {
+            const auto odds = [](double value) { return value > 0 ? QJsonValue(value) : QJsonValue(); };
+            bought.append(QJsonObject{{QStringLiteral("Pair"), QJsonArray{pair.A, pair.B}},
+                                      {QStringLiteral("Stake"), static_cast<qint64>(pair.Stake)},
+                                      {QStringLiteral("WideLow"), odds(pair.WideLow)},
+                                      {QStringLiteral("WideHigh"), odds(pair.WideHigh)}});
+        }
+        json.insert(QStringLiteral("Purchase"),
+                    QJsonObject{{QStringLiteral("Pairs"), bought},
+                                {QStringLiteral("OddsTime"), race.Bought->OddsTime},
+                                {QStringLiteral("Recorded"), race.Bought->Recorded}});
+    }
+    const Judged judged = JudgeRecorded(race);
+    if (judged.Method)
+        json.insert(QStringLiteral("Method"), JudgementJson(*judged.Method));
+    if (judged.Bought)
+        json.insert(QStringLiteral("Bought"), JudgementJson(*judged.Bought));
+    return json;
+}
+
+// Every record, oldest first; the first read that fails is said, not skipped.
+RecordRead<std::vector<RecordedRace>> AllRecords(RecordStore& store)
+{
+    RecordRead<std::vector<RecordedRace>> races;
+    const RecordRead<std::vector<RecordSummary>> rows = store.List();
+    races.Failed = rows.Failed;
+    for (std::size_t i = rows.size(); races.Ok() && i-- > 0;) {
+        RecordRead<std::optional<RecordedRace>> race = store.Load(rows[i].Id);
+        races.Failed = race.Failed;
+        if (race.Ok() && race)
+            races.push_back(std::move(*race));
+    }
+    if (!races.Ok())
+        races.clear();
+    return races;
+}
+
+} // namespace
+
+int Export(RecordStore& store, const Arguments& a, Console& console)
+{
+    const RecordRead<std::vector<RecordedRace>> races = AllRecords(store);
+    if (!races.Ok())
+        return console.Fail(races.Failed->Message, ExitUsage);
+    if (a.Format == Output::Json) {
+        QJsonArray all;
+        for (const RecordedRace& race : races)
+            all.append(RecordJson(race));
+        return console.Write(QJsonDocument(all).toJson(QJsonDocument::Indented));
+    }
+    // The sheet's rows one column each, as the sheet shows them (the day's CSV has the same).
+    const QStringList header = QStringList{QStringLiteral("Date"),  QStringLiteral("Venue"),
+                                           QStringLiteral("Race"),  QStringLiteral("Sequence"),
+                                           QStringLiteral("Title"), QStringLiteral("RunnerCount")}
+                               + SheetColumnNames()
+                               + QStringList{QStringLiteral("Placed"), QStringLiteral("Wide"),
+                                             QStringLiteral("Scratched"), QStringLiteral("購入Pairs")}
+                               + JudgementColumns(QStringLiteral("予想"))
+                               + JudgementColumns(QStringLiteral("購入"));
+    QByteArray out = header.join(u',').toUtf8() + "\r\n";
+    for (const RecordedRace& race : races) {
+        QStringList cells{
+            race.Key.Date.toString(Qt::ISODate), race.Key.Venue, QString::number(race.Key.Race),
+            QString::number(race.Key.Sequence),  race.Title,     QString::number(race.RunnerCount)};
+        cells << SheetColumns(race.Picks);
+        cells << (race.Outcome ? PlacedText(race.Outcome->Placed).replace(u',', u' ') : QString())
+              << (race.Outcome ? WideText(race.Outcome->Wide).replace(u',', u' ') : QString())
+              << (race.Outcome ? PlacedText(race.Outcome->Scratched).replace(u',', u' ') : QString())
+              << (race.Bought ? BoughtText(race.Bought->Pairs).replace(u',', u' ') : QString());
+        const Judged judged = JudgeRecorded(race);
+        cells << JudgementCells(judged.Method) << JudgementCells(judged.Bought);
+        QStringList quoted;
+        for (const QString& cell : cells)
+            quoted << CsvField(cell);
+        out += quoted.join(u',').toUtf8() + "\r\n";
+    }
+    return console.Write(out);
+}
+
+} // namespace perumoa::cli::record

@@ -1,0 +1,152 @@
+// What was bought for a race: kept, replaced until the result is in and after it only when asked,
+// judged apart from the method with refunds of horses that did not run; a record written before
+// purchases were kept opens with everything in it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "record/RecordFigures.h"
+#include "tests/common/RefusalText.h"
+#include "tests/record/RecordFixture.h"
+
+namespace perumoa::test {
+namespace {
+
+Purchase Bought(std::vector<BoughtPair> pairs, const QString& oddsTime = {})
+{
+    return Purchase{std::move(pairs), oddsTime, {}};
+}
+
+class PurchaseTest : public ::testing::Test, public RecordFixture {
+protected:
+    void SetUp() override { ASSERT_TRUE(store.Open().Ok()); }
+    qint64 Race(const QString& date = QStringLiteral("2026-12-13"),
+                const QString& venue = QStringLiteral("東京"), int number = 11)
+    {
+        RecordedRace race = ExampleRace(date, venue, number);
+        EXPECT_EQ(Said(store.Record(race)), "");
+        return race.Id;
+    }
+    RecordStore store{Path()};
+};
+
+TEST_F(PurchaseTest, KeptWithItsOddsChangedFreelyUntilTheResultAndAfterItOnlyWhenAsked)
+{
+    const qint64 id = Race();
+    EXPECT_FALSE(store.Load(id)->Bought); // a forecast with nothing bought
+    ASSERT_TRUE(store
+                    .SetPurchase(id, Bought({{1, 4, 300, 5.1, 5.6}, {7, 1, 200}}, QStringLiteral("12/13 10:42")),
+                                 KeptForecast::Keep)
+                    .Done());
+    std::optional<Purchase> kept = store.Load(id)->Bought;
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->Pairs.size(), 2u);
+    EXPECT_EQ(kept->Pairs[0].Stake, 300);
+    EXPECT_DOUBLE_EQ(kept->Pairs[0].WideLow, 5.1);
+    EXPECT_DOUBLE_EQ(kept->Pairs[0].WideHigh, 5.6);
+    EXPECT_EQ(kept->Pairs[1].WideLow, 0.0); // bought with no odds known
+    EXPECT_EQ(kept->OddsTime, QStringLiteral("12/13 10:42"));
+    EXPECT_FALSE(kept->Recorded.isEmpty());
+    ASSERT_EQ(store.List()[0].Bought.size(), 2u);
+
+    // Before the result: replaced without a question.
+    ASSERT_TRUE(store.SetPurchase(id, Bought({{1, 2, 1000}}), KeptForecast::Keep).Done());
+    EXPECT_EQ(store.Load(id)->Bought->Pairs.size(), 1u);
+
+    // What the race cannot have is refused and nothing changes.
+    const Recording refused = store.SetPurchase(id, Bought({{1, 9, 100}}), KeptForecast::Replace);
+    ASSERT_TRUE(refused.Failed);
+    EXPECT_NE(Said(refused.Failed).find("1 - 9"), std::string::npos);
+    EXPECT_EQ(store.Load(id)->Bought->Pairs[0].B, 2);
+
+    // After the result: held with a question, replaced or cleared only when asked.
+    ASSERT_EQ(Said(store.SetOutcome(id, ExampleOutcome())), "");
+    const Recording held = store.SetPurchase(id, Bought({{1, 4, 100}}), KeptForecast::Keep);
+    EXPECT_FALSE(held.Done());
+    EXPECT_FALSE(held.Failed);
+    EXPECT_EQ(held.HeldReason, QStringLiteral("結果が入っています"));
+    EXPECT_EQ(store.Load(id)->Bought->Pairs[0].B, 2);
+    EXPECT_FALSE(store.ClearPurchase(id, KeptForecast::Keep).Done());
+    ASSERT_TRUE(store.SetPurchase(id, Bought({{1, 4, 100}}), KeptForecast::Replace).Done());
+    EXPECT_EQ(store.Load(id)->Bought->Pairs[0].B, 4);
+    ASSERT_TRUE(store.ClearPurchase(id, KeptForecast::Replace).Done());
+    EXPECT_FALSE(store.Load(id)->Bought);
+
+    // A race deleted takes what was bought with it.
+    ASSERT_TRUE(store.SetPurchase(id, Bought({{1, 4, 100}}), KeptForecast::Replace).Done());
+    ASSERT_EQ(Said(store.Delete(id)), "");
+    EXPECT_TRUE(store.SetPurchase(id, Bought({{1, 4, 100}}), KeptForecast::Replace).Failed);
+}
+
+// Three races: one bought and hit, one with nothing bought, one whose every bought pair has a horse
+// that did not run (refunded: no bet), that horse also in a marked pair and in the ◎× pair.
+TEST_F(PurchaseTest, TheBoughtFiguresStandApartFromTheMethodsAndRefundsCountInNeither)
+{
+    const qint64 hit = Race(QStringLiteral("2026-12-12"));
+    const qint64 none = Race(QStringLiteral("2026-12-13"));
+    const qint64 refunded = Race(QStringLiteral("2026-12-14"));
+    ASSERT_TRUE(store.SetPurchase(hit, Bought({{1, 4, 300}, {2, 6, 200}}), KeptForecast::Keep).Done());
+    ASSERT_TRUE(store.SetPurchase(refunded, Bought({{1, 7, 500}, {6, 7, 500}}), KeptForecast::Keep).Done());
+    ASSERT_EQ(Said(store.SetOutcome(hit, ExampleOutcome())), "");
+    ASSERT_EQ(Said(store.SetOutcome(none, ExampleOutcome())), "");
+    // Horse 7 (the ×) and horse 6 (a △) did not run.
+    ASSERT_EQ(Said(store.SetOutcome(refunded,
+                                    RaceOutcome{{4, 1, 5}, {{1, 4, 230}, {1, 5, 450}, {4, 5, 600}}, {7, 6}})),
+              "");
+    EXPECT_EQ(store.Load(refunded)->Outcome->Scratched, (std::vector<std::int16_t>{6, 7}));
+
+    const RecordRead<std::vector<JudgedRow>> rows = store.Judged();
+    ASSERT_TRUE(rows.Ok());
+    ASSERT_EQ(rows.size(), 3u);
+    const RecordFigures figures = FiguresOf(rows);
+    // The method: ten pairs in each of the first two races; in the third, ◎△ 1 - 6, ○△ 4 - 6,
+    // ▲△ 2 - 6 and ◎× 1 - 7 come back, six bets remain and all three that were placed hit.
+    EXPECT_EQ(figures.Totals.Races, 3);
+    EXPECT_EQ(figures.Totals.Bets, 26);
+    EXPECT_EQ(figures.Totals.Stake, 2600);
+    EXPECT_EQ(figures.Totals.Return, 2 * (230 + 1450) + 230 + 450 + 600);
+    // Bought: only the first race; 1 - 4 at 300 yen pays 3 × 230.
+    EXPECT_EQ(figures.Bought.Races, 1);
+    EXPECT_EQ(figures.Bought.Bets, 2);
+    EXPECT_EQ(figures.Bought.Stake, 500);
+    EXPECT_EQ(figures.Bought.Return, 690);
+    EXPECT_EQ(figures.Bought.HitRaces, 1);
+    EXPECT_EQ(figures.BoughtBalance, (std::vector<std::int64_t>{190, 190, 190}));
+    ASSERT_EQ(figures.Balance.size(), 3u);
+}
+
+// The file was written by the program as it was before purchases were kept: 東京 11 with its
+// result (◎○ 1 - 4 and ◎× 1 - 7 hit) and 中山 3 without one.
+TEST(PurchaseMigration, ARecordOfTheSecondSchemaKeepsEverythingAndTakesPurchases)
+{
+    RecordFixture fixture;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PERUMOA_SCHEMA2_RECORD), fixture.Path()));
+    QFile::setPermissions(fixture.Path(), QFile::ReadOwner | QFile::WriteOwner);
+    {
+        RecordStore store(fixture.Path());
+        ASSERT_TRUE(store.Open(RecordOpening::Named).Ok());
+        EXPECT_EQ(store.SchemaVersion(), 3);
+        const std::vector<RecordSummary> list = store.List();
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[0].Key.Venue, QStringLiteral("東京"));
+        EXPECT_TRUE(list[0].HasOutcome);
+        EXPECT_FALSE(list[1].HasOutcome);
+        const std::optional<RecordedRace> race = store.Load(list[0].Id);
+        ASSERT_TRUE(race && race->Outcome);
+        EXPECT_EQ(race->Title, QStringLiteral("ジャパンカップ"));
+        EXPECT_TRUE(race->Outcome->Scratched.empty());
+        EXPECT_EQ(race->Outcome->Wide.size(), 3u);
+        const RecordFigures figures = FiguresOf(store.Judged());
+        EXPECT_EQ(figures.Totals.Stake, 1000);
+        EXPECT_EQ(figures.Totals.Return, 1680);
+        EXPECT_EQ(figures.Bought.Races, 0);
+        ASSERT_TRUE(store.SetPurchase(list[1].Id, Bought({{1, 4, 300}}), KeptForecast::Keep).Done());
+    }
+    RecordStore reopened(fixture.Path());
+    ASSERT_TRUE(reopened.Open(RecordOpening::Existing).Ok());
+    EXPECT_EQ(reopened.SchemaVersion(), 3);
+    EXPECT_EQ(reopened.List()[1].Bought.size(), 1u);
+}
+
+} // namespace
+} // namespace perumoa::test
