@@ -2,6 +2,9 @@
 // have used, and their refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "formats/PastPerformancePage.h"
 #include "formats/PlaceOddsPage.h"
 #include "formats/ResultsPage.h"
@@ -71,11 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Pages, PastPerformanceCharset, ::testing::Values("past_
 
 TEST(PlaceOddsPageTest, TheOddsPageInShiftJisAndUtf8AndTheOddsJsonGiveTheSameOdds)
 {
-    PlaceOddsPage sjis, utf8, json;
+    PlaceOddsPage sjis, utf8, json, ranked;
     ASSERT_EQ(Said(ReadPlaceOddsPage(PageBytes("odds_sjis.html"), sjis)), "");
     ASSERT_EQ(Said(ReadPlaceOddsPage(PageBytes("odds_utf8.html"), utf8)), "");
     ASSERT_EQ(Said(ReadPlaceOddsJson(PageBytes("odds.json"), json)), "");
-    for (const PlaceOddsPage* page : {&sjis, &utf8, &json}) {
+    // Every bet type at once, each keyed by popularity rank with the horse last.
+    ASSERT_EQ(Said(ReadPlaceOddsJson(PageBytes("odds_bypopularity.json"), ranked)), "");
+    for (const PlaceOddsPage* page : {&sjis, &utf8, &json, &ranked}) {
         EXPECT_EQ(page->RunnerCount, 9);
         EXPECT_EQ(Runner(*page, 1).Low, "1.2");
         EXPECT_EQ(Runner(*page, 8).High, "11.0");
@@ -83,12 +88,51 @@ TEST(PlaceOddsPageTest, TheOddsPageInShiftJisAndUtf8AndTheOddsJsonGiveTheSameOdd
         EXPECT_TRUE(Runner(*page, 6).Scratched); // 取消, "---.-"
         EXPECT_EQ(Runner(*page, 6).Low, "");
         EXPECT_FALSE(Runner(*page, 7).Scratched);
+        EXPECT_EQ(Runner(*page, 2).Low, "3.1"); // the 5th favourite
+        EXPECT_EQ(Runner(*page, 9).High, "2.0");
+        EXPECT_EQ(page->Runners.size(), 9u);
     }
+    EXPECT_TRUE(sjis.Wide.empty());
     EXPECT_EQ(sjis.Heading.Venue, 6);
     EXPECT_EQ(sjis.Heading.Race, 11);
     EXPECT_EQ(sjis.Heading.Date, "2026-12-13");
     EXPECT_EQ(json.Time, "2026-12-13 15:20:00");
     EXPECT_FALSE(json.Heading.Known());
+}
+
+// The wide object "5", keyed by pair ("0102") or by popularity with the pair last, gives the
+// same pairs in order; unsold and scratched pairs have no odds, thousands commas go.
+TEST(PlaceOddsPageTest, TheWideOddsOfTheJsonInEitherKeyOrder)
+{
+    PlaceOddsPage byPair, byPopularity;
+    ASSERT_EQ(Said(ReadPlaceOddsJson(PageBytes("odds.json"), byPair)), "");
+    ASSERT_EQ(Said(ReadPlaceOddsJson(PageBytes("odds_bypopularity.json"), byPopularity)), "");
+    for (const PlaceOddsPage* page : {&byPair, &byPopularity}) {
+        ASSERT_EQ(page->Wide.size(), 36u);
+        for (std::size_t i = 1; i < page->Wide.size(); ++i)
+            EXPECT_TRUE(std::tie(page->Wide[i - 1].A, page->Wide[i - 1].B)
+                        < std::tie(page->Wide[i].A, page->Wide[i].B));
+        struct Expected {
+            int A, B;
+            const char *Low, *High;
+            int Popularity;
+        };
+        const Expected cases[] = {
+            {1, 2, "4.8", "6.7", 5},
+            {1, 9, "2.5", "3.5", 1},
+            {1, 6, "", "", 0},              // horse 6 scratched: negative odds, popularity 9999
+            {4, 5, "1141.1", "1520.3", 27}, // "1,141.1"
+            {5, 8, "", "", 0},              // not sold: "---.-"
+        };
+        for (const Expected& c : cases) {
+            const auto pair = std::find_if(page->Wide.begin(), page->Wide.end(),
+                                           [&](const WideOddsEntry& w) { return w.A == c.A && w.B == c.B; });
+            ASSERT_NE(pair, page->Wide.end()) << c.A << "-" << c.B;
+            EXPECT_EQ(pair->Low, c.Low) << c.A << "-" << c.B;
+            EXPECT_EQ(pair->High, c.High) << c.A << "-" << c.B;
+            EXPECT_EQ(pair->Popularity, c.Popularity) << c.A << "-" << c.B;
+        }
+    }
 }
 
 TEST(PlaceOddsPageTest, ShiftJisPagesAreReadAsCodePage932)
@@ -132,6 +176,7 @@ TEST(PageReadersTest, BadPagesAreRefusedNamingWhatWasNotFound)
     const std::string past = PageBytes("past_utf8.html");
     const std::string result = PageBytes("result_utf8.html");
     const std::string odds = PageBytes("odds_sjis.html");
+    const std::string ranked = PageBytes("odds_bypopularity.json");
     enum Reader { Past, Odds, Json, Results };
     struct Case {
         const char* Name;
@@ -158,6 +203,22 @@ TEST(PageReadersTest, BadPagesAreRefusedNamingWhatWasNotFound)
          "2番のオッズ「abc」「4.1」が読めません"},
         {"forecast odds", Json, PageBytes("odds_yoso.json"), "発売前です"},
         {"broken json", Json, "{\"status\": \"result\", \"data\": {", "JSON として読めません"},
+        {"ranked entry without its horse", Json,
+         Replaced(ranked, R"("2": ["1.6", "2.0", "2", "09"])", R"("2": ["1.6", "2.0", "2"])"),
+         "複勝の \"2\" に馬番がありません"},
+        {"ranked horse twice", Json,
+         Replaced(ranked, R"("2": ["1.6", "2.0", "2", "09"])", R"("2": ["1.6", "2.0", "2", "01"])"),
+         "複勝オッズ: \"2\" の1番が2度あります"},
+        {"ranked horse beyond the field", Json,
+         Replaced(ranked, R"("2": ["1.6", "2.0", "2", "09"])", R"("2": ["1.6", "2.0", "2", "19"])"),
+         "複勝の \"2\" の馬番「19」は1～18ではありません"},
+        {"wide pair beyond the field", Json,
+         Replaced(ranked, R"("1": ["2.5", "3.5", "1", "0109"])", R"("1": ["2.5", "3.5", "1", "0110"])"),
+         "ワイドの \"1\" の組番「0110」は1～9番の2頭ではありません"},
+        {"wide pair twice", Json, Replaced(ranked, R"("0109"])", R"("0103"])"), "ワイドの 1-3 が2度あります"},
+        {"wide odds not numbers", Json,
+         Replaced(ranked, R"(["2.5", "3.5", "1", "0109"])", R"(["abc", "3.5", "1", "0109"])"),
+         "ワイドの \"1\" のオッズ「abc」「3.5」が読めません"},
         {"json without place odds", Json, R"({"status": "middle", "data": {"odds": {"1": {}}}})",
          "\"2\"）が見つかりません"},
         {"results of another kind", Results, past, "払戻の表（table.Payout_Detail_Table）が見つかりません"},
