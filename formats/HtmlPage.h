@@ -28,7 +28,8 @@ public:
     HtmlPage& operator=(HtmlPage&&) noexcept;
 
     // Parses the bytes in the charset the page declares (<meta charset> or the http-equiv
-    // Content-Type; UTF-8 when none is declared). Refused, with a one-line Japanese message: an
+    // Content-Type; UTF-8 when none is declared, or when the declared one does not decode the
+    // bytes cleanly and UTF-8 does). Refused, with a one-line Japanese message: an
     // empty page, a page cut short (no closing </html>), an unknown charset.
     MaybeRefusal Parse(std::string_view bytes);
 

@@ -10,7 +10,6 @@
 #include <simdjson.h>
 
 #include "engine/RaceCard.h"
-#include "engine/Venues.h"
 
 namespace perumoa::formats {
 namespace {
@@ -70,25 +69,6 @@ MaybeRefusal StoreRunner(PlaceOddsPage& page, std::array<bool, MaxRunners + 1>& 
     return {};
 }
 
-// "中山 11レース" or "中山11R": the venue and the race number.
-PageHeading HeaderHeading(const std::string& text)
-{
-    PageHeading heading;
-    heading.Venue = VenueInText(text);
-    heading.Date = JapaneseDate(text);
-    for (const std::string_view mark : {std::string_view("レース"), std::string_view("R")}) {
-        const std::size_t at = text.find(mark);
-        if (at == std::string::npos || heading.Race)
-            continue;
-        std::size_t start = at;
-        while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9')
-            --start;
-        const int race = LeadingNumber(std::string_view(text).substr(start, at - start));
-        heading.Race = race >= 1 && race <= RaceCount ? race : 0;
-    }
-    return heading;
-}
-
 std::string Element(const simdjson::dom::element& value)
 {
     if (value.is_string())
@@ -109,23 +89,8 @@ const char* const JsonName = "オッズのJSON";
 struct JsonEntry {
     std::string Key;
     std::vector<std::string> Values;
+    std::string Number; // the horse or pair digits ("17", "1117"), "" when the entry carries none
 };
-
-MaybeRefusal ReadEntries(const simdjson::dom::object& object, const std::string& bet,
-                         std::vector<JsonEntry>& entries)
-{
-    for (const auto field : object) {
-        simdjson::dom::array values;
-        JsonEntry entry{std::string(field.key.substr(0, 20)), {}};
-        if (field.value.get(values) != simdjson::SUCCESS || values.size() < 2)
-            return std::string(JsonName) + ": " + bet + "の \"" + entry.Key
-                   + "\" のオッズが [下限, 上限, 人気] ではありません";
-        for (const simdjson::dom::element value : values)
-            entry.Values.push_back(Element(value));
-        entries.push_back(std::move(entry));
-    }
-    return {};
-}
 
 // Whether the entries are keyed by popularity: then each carries its horse (or pair) last.
 bool KeyedByPopularity(const std::vector<JsonEntry>& entries)
@@ -143,6 +108,25 @@ std::string EntryNumber(const JsonEntry& entry, bool byPopularity)
     return digits ? number : std::string();
 }
 
+MaybeRefusal ReadEntries(const simdjson::dom::object& object, const std::string& bet,
+                         std::vector<JsonEntry>& entries)
+{
+    for (const auto field : object) {
+        simdjson::dom::array values;
+        JsonEntry entry{std::string(field.key.substr(0, 20)), {}};
+        if (field.value.get(values) != simdjson::SUCCESS || values.size() < 2)
+            return std::string(JsonName) + ": " + bet + "の \"" + entry.Key
+                   + "\" のオッズが [下限, 上限, 人気] ではありません";
+        for (const simdjson::dom::element value : values)
+            entry.Values.push_back(Element(value));
+        entries.push_back(std::move(entry));
+    }
+    const bool byPopularity = KeyedByPopularity(entries);
+    for (JsonEntry& entry : entries)
+        entry.Number = EntryNumber(entry, byPopularity);
+    return {};
+}
+
 std::string EntryName(const std::string& bet, const JsonEntry& entry)
 {
     return bet + "の \"" + entry.Key + "\" ";
@@ -154,10 +138,9 @@ MaybeRefusal ReadPlaceEntries(const simdjson::dom::object& place, PlaceOddsPage&
     std::vector<JsonEntry> entries;
     if (auto refused = ReadEntries(place, bet, entries))
         return refused;
-    const bool byPopularity = KeyedByPopularity(entries);
     std::array<bool, MaxRunners + 1> seen{};
     for (const JsonEntry& entry : entries) {
-        const std::string number = EntryNumber(entry, byPopularity);
+        const std::string& number = entry.Number;
         const std::string where = "\"" + entry.Key + "\" の";
         if (number.empty() || number.size() > 2)
             return std::string(JsonName) + ": " + EntryName(bet, entry) + "に馬番がありません";
@@ -194,10 +177,9 @@ MaybeRefusal ReadWideEntries(const simdjson::dom::object& wide, PlaceOddsPage& r
     std::vector<JsonEntry> entries;
     if (auto refused = ReadEntries(wide, bet, entries))
         return refused;
-    const bool byPopularity = KeyedByPopularity(entries);
     std::vector<WideOddsEntry> pairs;
     for (const JsonEntry& entry : entries) {
-        std::string number = EntryNumber(entry, byPopularity);
+        std::string number = entry.Number;
         if (number.size() == 3)
             number.insert(0, "0"); // a pair written as a number: 102 is 01 and 02
         if (number.size() != 4)
@@ -260,7 +242,7 @@ MaybeRefusal ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out)
         if (auto refused = StoreRunner(read, seen, LeadingNumber(Text(number)), low, high, scratched))
             return refused;
     }
-    read.Heading = HeaderHeading(Text(page.First("//*[" + HasClassTest("race_header") + "]")));
+    read.Heading = ReadRaceHeader(page);
     out = std::move(read);
     return {};
 }

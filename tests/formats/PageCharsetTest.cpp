@@ -60,6 +60,9 @@ TEST(PageCharsetTest, EveryDeclaredCharsetGivesTheSameText)
         {"x-sjis", sjisTitle, "CP932", utf8Title},
         {"EUC-JP", eucTitle, "EUC-JP", "中山①～ｵｯｽﾞ \xEF\xBF\xBD"},
         {"x-euc-jp", eucTitle, "EUC-JP", "中山①～ｵｯｽﾞ \xEF\xBF\xBD"},
+        // Saved in UTF-8 but declaring another charset, which cannot decode it cleanly.
+        {"EUC-JP", utf8Title, "UTF-8", utf8Title},
+        {"Shift_JIS", utf8Title, "UTF-8", utf8Title},
     };
     for (const auto& c : cases) {
         HtmlPage page;

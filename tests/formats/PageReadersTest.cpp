@@ -80,7 +80,13 @@ TEST(PlaceOddsPageTest, TheOddsPageInShiftJisAndUtf8AndTheOddsJsonGiveTheSameOdd
     ASSERT_EQ(Said(ReadPlaceOddsJson(PageBytes("odds.json"), json)), "");
     // Every bet type at once, each keyed by popularity rank with the horse last.
     ASSERT_EQ(Said(ReadPlaceOddsJson(PageBytes("odds_bypopularity.json"), ranked)), "");
-    for (const PlaceOddsPage* page : {&sjis, &utf8, &json, &ranked}) {
+    // A scratched horse given negative odds.
+    PlaceOddsPage negative;
+    ASSERT_EQ(Said(ReadPlaceOddsJson(Replaced(PageBytes("odds_bypopularity.json"), R"(["---.-", "---.-", "9999", "06"])",
+                                              R"(["-3.0", "-3.0", "9999", "06"])"),
+                                     negative)),
+              "");
+    for (const PlaceOddsPage* page : {&sjis, &utf8, &json, &ranked, &negative}) {
         EXPECT_EQ(page->RunnerCount, 9);
         EXPECT_EQ(Runner(*page, 1).Low, "1.2");
         EXPECT_EQ(Runner(*page, 8).High, "11.0");
@@ -142,32 +148,60 @@ TEST(PlaceOddsPageTest, ShiftJisPagesAreReadAsCodePage932)
     EXPECT_EQ(Text(page.First("//h1")), "髙橋①記念"); // neither is in JIS X 0208
 }
 
-TEST(ResultsPageTest, PlacedHorsesAndWidePairsWithDeadHeats)
+// Every layout of the results page reads into the same result: the race site's page (PC and the
+// phone's, which may declare EUC-JP while saved in UTF-8), the racing authority's own page in
+// Shift_JIS and the past races' page. Only the finishing table's rows count, never rows of the
+// same class in another table.
+TEST(ResultsPageTest, PlacedHorsesWidePairsAndScratchedHorsesOfEveryLayout)
 {
+    const std::string lapTable =
+        "<table class=\"HaronTime\"><tr class=\"HorseList\"><td>1</td><td>12.0</td>"
+        "<td>7</td></tr><tr class=\"HorseList\"><td>2</td><td>11.5</td><td>8</td></tr></table>\n";
     struct Case {
-        const char* Page;
+        const char* Name;
+        std::string Bytes;
         std::vector<std::int16_t> Placed;
         std::vector<std::array<int, 3>> Wide;
+        std::vector<std::int16_t> Scratched;
     };
+    const std::vector<std::array<int, 3>> wide = {{3, 9, 250}, {1, 3, 180}, {1, 9, 6940}};
     const Case cases[] = {
-        {"result_utf8.html", {3, 9, 1}, {{3, 9, 250}, {1, 3, 180}, {1, 9, 6940}}},
-        {"result_deadheat_eucjp.html",
+        {"pc", PageBytes("result_utf8.html"), {3, 9, 1}, wide, {6}},
+        {"dead heat",
+         PageBytes("result_deadheat_eucjp.html"),
          {3, 9, 1, 7},
-         {{3, 9, 250}, {1, 3, 180}, {3, 7, 320}, {1, 9, 620}, {7, 9, 1230}}},
+         {{3, 9, 250}, {1, 3, 180}, {3, 7, 320}, {1, 9, 620}, {7, 9, 1230}},
+         {6}},
+        {"lap times above",
+         Replaced(PageBytes("result_utf8.html"), "<table id=", lapTable + "<table id="),
+         {3, 9, 1},
+         wide,
+         {6}},
+        {"除外",
+         Replaced(PageBytes("result_utf8.html"), ">8</div></td><td class=\"Num Waku2\"",
+                  ">除外</div></td><td class=\"Num Waku2\""),
+         {3, 9, 1},
+         wide,
+         {4, 6}},
+        {"phone", PageBytes("result_phone_utf8.html"), {3, 9, 1}, wide, {6}},
+        {"racing authority", PageBytes("result_jra_sjis.html"), {3, 9, 1}, wide, {6}},
+        {"past races", PageBytes("result_db_eucjp.html"), {3, 9, 1}, wide, {6}},
     };
     for (const Case& c : cases) {
         ResultsPage page;
-        ASSERT_EQ(Said(ReadResultsPage(PageBytes(c.Page), page)), "") << c.Page;
-        EXPECT_EQ(page.Outcome.Placed, c.Placed) << c.Page;
-        ASSERT_EQ(page.Outcome.Wide.size(), c.Wide.size()) << c.Page;
+        ASSERT_EQ(Said(ReadResultsPage(c.Bytes, page)), "") << c.Name;
+        EXPECT_EQ(page.Outcome.Placed, c.Placed) << c.Name;
+        EXPECT_EQ(page.Scratched, c.Scratched) << c.Name;
+        ASSERT_EQ(page.Outcome.Wide.size(), c.Wide.size()) << c.Name;
         for (std::size_t i = 0; i < c.Wide.size(); ++i) {
-            EXPECT_EQ(page.Outcome.Wide[i].A, c.Wide[i][0]) << c.Page << " " << i;
-            EXPECT_EQ(page.Outcome.Wide[i].B, c.Wide[i][1]) << c.Page << " " << i;
-            EXPECT_EQ(page.Outcome.Wide[i].Yen, c.Wide[i][2]) << c.Page << " " << i;
+            EXPECT_EQ(page.Outcome.Wide[i].A, c.Wide[i][0]) << c.Name << " " << i;
+            EXPECT_EQ(page.Outcome.Wide[i].B, c.Wide[i][1]) << c.Name << " " << i;
+            EXPECT_EQ(page.Outcome.Wide[i].Yen, c.Wide[i][2]) << c.Name << " " << i;
         }
-        EXPECT_EQ(page.Heading.Venue, 6);
-        EXPECT_EQ(page.Heading.Race, 11);
-        EXPECT_EQ(page.RunnerCount, 9);
+        EXPECT_EQ(page.Heading.Venue, 6) << c.Name;
+        EXPECT_EQ(page.Heading.Race, 11) << c.Name;
+        EXPECT_EQ(page.Heading.Date, "2026-12-13") << c.Name;
+        EXPECT_EQ(page.RunnerCount, 9) << c.Name;
     }
 }
 
@@ -221,10 +255,10 @@ TEST(PageReadersTest, BadPagesAreRefusedNamingWhatWasNotFound)
          "ワイドの \"1\" のオッズ「abc」「3.5」が読めません"},
         {"json without place odds", Json, R"({"status": "middle", "data": {"odds": {"1": {}}}})",
          "\"2\"）が見つかりません"},
-        {"results of another kind", Results, past, "払戻の表（table.Payout_Detail_Table）が見つかりません"},
+        {"results of another kind", Results, past, "払戻の表（table.Payout_Detail_Table など）が見つかりません"},
         {"no wide row", Results,
          Replaced(Replaced(result, "class=\"Wide\"", "class=\"Trio\""), ">ワイド<", ">3連複<"),
-         "ワイドの払戻（table.Payout_Detail_Table[summary=\"ワイド\"]）が見つかりません"},
+         "ワイドの払戻（tr.Wide、ワイドの行）が見つかりません"},
         {"payouts missing", Results, Replaced(result, "<br />6,940円", ""),
          "ワイドの組番（3組）と払戻金（2行）が合いません"},
         {"payout no amount", Results, Replaced(result, "6,940円", "六千円"), "払戻金「六千円」が読めません"},
