@@ -219,13 +219,41 @@ MaybeRefusal ReadWideEntries(const simdjson::dom::object& wide, PlaceOddsPage& r
     return {};
 }
 
+const char* const OddsNotSaved = "このページのオッズはブラウザで表示されたもので、保存されていません。"
+                                 "オッズのJSON（またはJRAのオッズのページ）を保存してください。";
+const std::string OddsCellXPath = "//*[contains(translate(@class, 'ODS', 'ods'), 'odds') or "
+                                  "contains(translate(@id, 'ODS', 'ods'), 'odds')]";
+
+// Whether the page's odds are left for a script to draw: its odds cells hold "---.-" and none a
+// number, as a page of the race site is saved before (or without) its odds being filled in.
+bool OddsLeftToScript(const HtmlPage& page)
+{
+    bool dashes = false;
+    for (const HtmlNode cell : page.Select(OddsCellXPath)) {
+        for (const HtmlNode span :
+             page.Select(".//*[" + HasClassTest("min") + " or " + HasClassTest("max") + "]", cell))
+            if (!OddsText(Text(span)).empty())
+                return false;
+        const std::string text = Text(cell);
+        if (!OddsText(text).empty())
+            return false;
+        dashes = dashes || text == "---.-";
+    }
+    return dashes;
+}
+
 } // namespace
 
-bool IsPlaceOddsPage(const HtmlPage& page) { return page.First(RowXPath) != nullptr; }
+bool IsPlaceOddsPage(const HtmlPage& page)
+{
+    return page.First(RowXPath) != nullptr || OddsLeftToScript(page);
+}
 
 MaybeRefusal ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out)
 {
     const std::vector<HtmlNode> rows = page.Select(RowXPath);
+    if (rows.empty() && OddsLeftToScript(page))
+        return std::string(OddsNotSaved);
     if (rows.empty())
         return std::string(PageName) + "の欄（td.odds_fuku）が見つかりません";
     PlaceOddsPage read;
@@ -242,6 +270,10 @@ MaybeRefusal ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out)
         if (auto refused = StoreRunner(read, seen, LeadingNumber(Text(number)), low, high, scratched))
             return refused;
     }
+    if (std::all_of(read.Runners.begin(), read.Runners.end(),
+                    [](const PlaceOddsRunner& r) { return r.Scratched; })
+        && OddsLeftToScript(page))
+        return std::string(OddsNotSaved);
     read.Heading = ReadRaceHeader(page);
     out = std::move(read);
     return {};

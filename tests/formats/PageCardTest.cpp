@@ -31,6 +31,12 @@ TEST(PageCardTest, PagesAreToldApartByWhatTheyHold)
     EXPECT_NE(Said(ReadRacePage("<html><body><table><tr><td>1</td></tr></table></body></html>", page))
                   .find("どのページでもありません"),
               std::string::npos);
+    // The race site's odds page saved before its odds were drawn: said so, never read as odds.
+    EXPECT_EQ(Said(ReadRacePage(PageBytes("odds_script_eucjp.html"), page)),
+              "このページのオッズはブラウザで表示されたもので、保存されていません。"
+              "オッズのJSON（またはJRAのオッズのページ）を保存してください。");
+    for (const char* name : {"result_phone_utf8.html", "result_jra_sjis.html", "result_db_eucjp.html"})
+        EXPECT_EQ(PageKindName(ReadFile(name)), "レース結果") << name;
     EXPECT_TRUE(LooksLikePage(PageBytes("odds.json")));
     EXPECT_FALSE(LooksLikePage(R"({"RunnerCount": 9, "Cells": []})"));
 }

@@ -82,7 +82,8 @@ TEST(PlaceOddsPageTest, TheOddsPageInShiftJisAndUtf8AndTheOddsJsonGiveTheSameOdd
     ASSERT_EQ(Said(ReadPlaceOddsJson(PageBytes("odds_bypopularity.json"), ranked)), "");
     // A scratched horse given negative odds.
     PlaceOddsPage negative;
-    ASSERT_EQ(Said(ReadPlaceOddsJson(Replaced(PageBytes("odds_bypopularity.json"), R"(["---.-", "---.-", "9999", "06"])",
+    ASSERT_EQ(Said(ReadPlaceOddsJson(Replaced(PageBytes("odds_bypopularity.json"),
+                                              R"(["---.-", "---.-", "9999", "06"])",
                                               R"(["-3.0", "-3.0", "9999", "06"])"),
                                      negative)),
               "");
@@ -207,6 +208,8 @@ TEST(ResultsPageTest, PlacedHorsesWidePairsAndScratchedHorsesOfEveryLayout)
 
 TEST(PageReadersTest, BadPagesAreRefusedNamingWhatWasNotFound)
 {
+    const char* const OddsNotSaved = "このページのオッズはブラウザで表示されたもので、保存されていません。"
+                                     "オッズのJSON（またはJRAのオッズのページ）を保存してください。";
     const std::string past = PageBytes("past_utf8.html");
     const std::string result = PageBytes("result_utf8.html");
     const std::string odds = PageBytes("odds_sjis.html");
@@ -235,6 +238,11 @@ TEST(PageReadersTest, BadPagesAreRefusedNamingWhatWasNotFound)
         {"odds of another kind", Odds, past, "複勝オッズの欄（td.odds_fuku）が見つかりません"},
         {"odds not numbers", Odds, Replaced(odds, "<span class=\"min\">3.1", "<span class=\"min\">abc"),
          "2番のオッズ「abc」「4.1」が読めません"},
+        {"odds drawn by script", Odds, PageBytes("odds_script_eucjp.html"), OddsNotSaved},
+        {"odds page of dashes", Odds,
+         "<html><body><table><tr><td class=\"num\">1</td><td class=\"odds_fuku\">---.-</td></tr><tr><td "
+         "class=\"num\">2</td><td class=\"odds_fuku\">---.-</td></tr></table></body></html>",
+         OddsNotSaved},
         {"forecast odds", Json, PageBytes("odds_yoso.json"), "発売前です"},
         {"broken json", Json, "{\"status\": \"result\", \"data\": {", "JSON として読めません"},
         {"ranked entry without its horse", Json,
