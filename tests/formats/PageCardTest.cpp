@@ -95,6 +95,44 @@ TEST(PageCardTest, ThePastPerformancePageAloneMarksTheScratchedHorse)
     EXPECT_EQ(card.Cells[5].OddsLow, "");
 }
 
+// The odds page of a 16-horse race whose horse 16 is 取消: still 16 runners, row 16 disabled (the
+// runner count is the highest horse number, scratched or not), in each form of the odds page.
+TEST(PageCardTest, AScratchedHighestNumberedHorseStillCountsAsARunner)
+{
+    std::string html = "<html><body><table>";
+    std::string byHorse = R"({"status": "result", "data": {"odds": {"2": {)";
+    std::string byPopularity = byHorse;
+    for (int horse = 1; horse <= 16; ++horse) {
+        const std::string number = (horse < 10 ? "0" : "") + std::to_string(horse);
+        const std::string low = horse == 16 ? "---.-" : std::to_string(horse) + ".0";
+        const std::string high = horse == 16 ? "---.-" : std::to_string(horse) + ".5";
+        const char* comma = horse == 1 ? "" : ", ";
+        html += "<tr><td class=\"num\">" + std::to_string(horse) + "</td><td class=\"odds_fuku\">"
+                + (horse == 16
+                       ? std::string("取消")
+                       : "<span class=\"min\">" + low + "</span>-<span class=\"max\">" + high + "</span>")
+                + "</td></tr>";
+        byHorse += comma
+                   + ("\"" + number + "\": [\"" + low + "\", \"" + high + "\", \"" + std::to_string(horse)
+                      + "\"]");
+        byPopularity += comma
+                        + ("\"" + std::to_string(horse) + "\": [\"" + low + "\", \"" + high + "\", \""
+                           + (horse == 16 ? "9999" : std::to_string(horse)) + "\", \"" + number + "\"]");
+    }
+    html += "</table></body></html>";
+    byHorse += "}}}}";
+    byPopularity += "}}}}";
+    for (const std::string& page : {html, byHorse, byPopularity}) {
+        CardDocument card;
+        ASSERT_EQ(Said(CardFromPages({Read(page)}, FigureKind::PopularityRank, card)), "") << page;
+        EXPECT_EQ(card.RunnerCount, 16) << page;
+        EXPECT_EQ((*card.FigureCells)[16], (FigureCellState{{false, false, false}, CellGround::Red})) << page;
+        EXPECT_EQ((*card.FigureCells)[15], (FigureCellState{{true, true, true}, CellGround::White})) << page;
+        EXPECT_EQ(card.Cells[16].OddsLow, "") << page;
+        EXPECT_EQ(card.Cells[15].OddsHigh, "15.5") << page;
+    }
+}
+
 TEST(PageCardTest, PagesThatMakeNoOneCardAreRefusedAndTheCardKept)
 {
     const std::string past = PageBytes("past_utf8.html");
