@@ -70,6 +70,26 @@ TEST_P(PastPerformanceCharset, ReadsTheRunnersTheirLastThreeRunsAndTheRace)
     }
 }
 
+// A layoff between two runs (a Rest cell, here after 8番's 前1走) takes its column as the page shows
+// it: 前2走 is empty, not a run, and the run after it stays 前3走.
+TEST_P(PastPerformanceCharset, ALayoffBetweenTwoRunsKeepsItsColumn)
+{
+    PastPerformancePage page;
+    ASSERT_EQ(Said(ReadPastPerformancePage(
+                  Replaced(PageBytes(GetParam()), "</td><td class=\"Past Ranking_13\">",
+                           "</td><td class=\"Past Rest\"><div>&#x4E2D;12&#x9031;</div></td>"
+                           "<td class=\"Past Ranking_13\">"),
+                  page)),
+              "");
+    const PastPerformanceRunner& runner = Runner(page, 8);
+    const std::array<PastRun, 3> shown = {{{11, 10}, {0, 0}, {13, 14}}};
+    for (std::size_t r = 0; r < 3; ++r) {
+        EXPECT_EQ(runner.Runs[r].Position, shown[r].Position) << "前" << r + 1 << "走";
+        EXPECT_EQ(runner.Runs[r].Popularity, shown[r].Popularity) << "前" << r + 1 << "走";
+    }
+    EXPECT_EQ(Runner(page, 9).Runs[1].Position, 1); // the next row as it was
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, PastPerformanceCharset, ::testing::Values("past_utf8.html", "past_eucjp.html"));
 
 TEST(PlaceOddsPageTest, TheOddsPageInShiftJisAndUtf8AndTheOddsJsonGiveTheSameOdds)
