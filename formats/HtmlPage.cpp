@@ -223,6 +223,26 @@ HtmlNode HtmlPage::First(const std::string& xpath, HtmlNode context) const
     return nodes.empty() ? nullptr : nodes.front();
 }
 
+std::vector<HtmlNode> HtmlPage::Elements(const std::function<bool(HtmlNode)>& test) const
+{
+    std::vector<HtmlNode> found;
+    if (!doc_)
+        return found;
+    HtmlNode node = xmlDocGetRootElement(doc_.get());
+    while (node) {
+        if (node->type == XML_ELEMENT_NODE && test(node))
+            found.push_back(node);
+        if (node->children && node->type == XML_ELEMENT_NODE) {
+            node = node->children;
+            continue;
+        }
+        while (node && !node->next)
+            node = node->parent && node->parent->type == XML_ELEMENT_NODE ? node->parent : nullptr;
+        node = node ? node->next : nullptr;
+    }
+    return found;
+}
+
 std::string HasClassTest(std::string_view name)
 {
     return "contains(concat(' ', normalize-space(@class), ' '), ' " + std::string(name) + " ')";
@@ -264,9 +284,24 @@ std::string Attribute(HtmlNode node, const char* name)
     return text;
 }
 
+std::string_view AttributeView(HtmlNode node, const char* name)
+{
+    if (!node || node->type != XML_ELEMENT_NODE)
+        return {};
+    for (const xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
+        if (xmlStrcasecmp(attribute->name, BAD_CAST name) != 0)
+            continue;
+        const xmlNode* value = attribute->children;
+        if (value && value->type == XML_TEXT_NODE && !value->next && value->content)
+            return reinterpret_cast<const char*>(value->content);
+        return {};
+    }
+    return {};
+}
+
 bool HasClass(HtmlNode node, std::string_view name)
 {
-    const std::string classes = Attribute(node, "class");
+    const std::string_view classes = AttributeView(node, "class");
     std::size_t at = 0;
     while (at < classes.size()) {
         const std::size_t start = classes.find_first_not_of(" \t\r\n", at);

@@ -221,15 +221,21 @@ MaybeRefusal ReadWideEntries(const simdjson::dom::object& wide, PlaceOddsPage& r
 
 const char* const OddsNotSaved = "このページのオッズはブラウザで表示されたもので、保存されていません。"
                                  "オッズのJSON（またはJRAのオッズのページ）を保存してください。";
-const std::string OddsCellXPath = "//*[contains(translate(@class, 'ODS', 'ods'), 'odds') or "
-                                  "contains(translate(@id, 'ODS', 'ods'), 'odds')]";
 
-// Whether the page's odds are left for a script to draw: its odds cells hold "---.-" and none a
-// number, as a page of the race site is saved before (or without) its odds being filled in.
+bool MentionsOdds(std::string_view attribute)
+{
+    return attribute.find("odds") != std::string_view::npos || attribute.find("Odds") != std::string_view::npos;
+}
+
+// Whether the page's odds are left for a script to draw: its odds cells (of a class or id that
+// says odds) hold "---.-" and none a number, as the race site's odds page is saved.
 bool OddsLeftToScript(const HtmlPage& page)
 {
     bool dashes = false;
-    for (const HtmlNode cell : page.Select(OddsCellXPath)) {
+    const std::vector<HtmlNode> cells = page.Elements([](HtmlNode node) {
+        return MentionsOdds(AttributeView(node, "class")) || MentionsOdds(AttributeView(node, "id"));
+    });
+    for (const HtmlNode cell : cells) {
         for (const HtmlNode span :
              page.Select(".//*[" + HasClassTest("min") + " or " + HasClassTest("max") + "]", cell))
             if (!OddsText(Text(span)).empty())

@@ -261,10 +261,15 @@ MaybeRefusal ReadWide(const HtmlPage& page, HtmlNode finishing, ResultsPage& rea
 
 bool IsResultsPage(const HtmlPage& page)
 {
-    return page.First("//table[" + PayoutTableTest + " or " + HasClassTest("pay_table_01") + "] | //li["
-                      + HasClassTest("wide") + "]//div[" + HasClassTest("yen") + "] | //tr["
-                      + HasClassTest("Wide") + "]")
-           != nullptr;
+    bool found = false;
+    page.Elements([&found](HtmlNode node) {
+        const std::string_view name = reinterpret_cast<const char*>(node->name);
+        found = found
+                || (name == "table" && (HasClass(node, "Payout_Detail_Table") || HasClass(node, "pay_table_01")))
+                || (name == "tr" && HasClass(node, "Wide")) || (name == "li" && HasClass(node, "wide"));
+        return false;
+    });
+    return found;
 }
 
 MaybeRefusal ReadResultsPage(const HtmlPage& page, ResultsPage& out)
