@@ -2,6 +2,9 @@
 // pages that cannot make one card.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string_view>
+
 #include "formats/PageCard.h"
 #include "tests/common/RefusalText.h"
 #include "tests/formats/PageFixtures.h"
@@ -102,22 +105,26 @@ TEST(PageCardTest, AScratchedHighestNumberedHorseStillCountsAsARunner)
     std::string html = "<html><body><table>";
     std::string byHorse = R"({"status": "result", "data": {"odds": {"2": {)";
     std::string byPopularity = byHorse;
+    const auto joined = [](std::initializer_list<std::string_view> parts) {
+        std::string text;
+        for (const std::string_view part : parts)
+            text += part;
+        return text;
+    };
     for (int horse = 1; horse <= 16; ++horse) {
-        const std::string number = (horse < 10 ? "0" : "") + std::to_string(horse);
-        const std::string low = horse == 16 ? "---.-" : std::to_string(horse) + ".0";
-        const std::string high = horse == 16 ? "---.-" : std::to_string(horse) + ".5";
-        const char* comma = horse == 1 ? "" : ", ";
-        html += "<tr><td class=\"num\">" + std::to_string(horse) + "</td><td class=\"odds_fuku\">"
-                + (horse == 16
-                       ? std::string("取消")
-                       : "<span class=\"min\">" + low + "</span>-<span class=\"max\">" + high + "</span>")
-                + "</td></tr>";
-        byHorse += comma
-                   + ("\"" + number + "\": [\"" + low + "\", \"" + high + "\", \"" + std::to_string(horse)
-                      + "\"]");
-        byPopularity += comma
-                        + ("\"" + std::to_string(horse) + "\": [\"" + low + "\", \"" + high + "\", \""
-                           + (horse == 16 ? "9999" : std::to_string(horse)) + "\", \"" + number + "\"]");
+        const std::string n = std::to_string(horse);
+        const std::string number = horse < 10 ? "0" + n : n;
+        const bool scratched = horse == 16;
+        const std::string low = scratched ? "---.-" : n + ".0";
+        const std::string high = scratched ? "---.-" : n + ".5";
+        const std::string_view comma = horse == 1 ? "" : ", ";
+        const std::string odds = scratched ? "取消"
+                                           : joined({"<span class=\"min\">", low,
+                                                     "</span>-<span class=\"max\">", high, "</span>"});
+        html += joined({"<tr><td class=\"num\">", n, "</td><td class=\"odds_fuku\">", odds, "</td></tr>"});
+        byHorse += joined({comma, "\"", number, "\": [\"", low, "\", \"", high, "\", \"", n, "\"]"});
+        byPopularity += joined({comma, "\"", n, "\": [\"", low, "\", \"", high, "\", \"",
+                                scratched ? "9999" : n, "\", \"", number, "\"]"});
     }
     html += "</table></body></html>";
     byHorse += "}}}}";
