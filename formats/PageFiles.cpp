@@ -63,8 +63,14 @@ MaybeRefusal ReadResultsPageFile(const QString& path, ResultsPage& page)
     QByteArray bytes;
     if (MaybeRefusal refused = ReadPageBytes(path, bytes))
         return refused;
-    if (const MaybeRefusal refused = ReadResultsPage(View(bytes), page))
+    if (const MaybeRefusal refused = ReadResultsPage(View(bytes), page)) {
+        // A page of another kind is named as the user knows it, not by the table it lacks.
+        RacePage other;
+        if (!ReadRacePage(View(bytes), other))
+            return FileRefusal(
+                path, Refusal(PageKindName(other) + "のページです。レース結果のページを保存してください"));
         return FileRefusal(path, *refused);
+    }
     return {};
 }
 
