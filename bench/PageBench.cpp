@@ -1,5 +1,6 @@
 // A saved past-performance page of some 300 KB (18 horses with five runs each, wrapped in the
-// scripts, styles and side blocks a real page carries) read into a card: target 10 ms.
+// scripts, styles and side blocks a real page carries) read into a card, and a results page of
+// the same size in each layout read: target 10 ms each.
 #include <benchmark/benchmark.h>
 #include <cstddef>
 
@@ -79,6 +80,74 @@ void BM_PastPerformancePageToCard(benchmark::State& state)
     state.counters["KB"] = static_cast<double>(bytes.size()) / 1024.0;
 }
 BENCHMARK(BM_PastPerformancePageToCard)->Unit(benchmark::kMillisecond);
+
+// The results page of each layout, its finishing table after some tables of other rows (lap
+// times of class HorseList among them) and the page padded with filler to some 300 KB.
+enum class ResultsLayout { Pc, Phone, Authority, PastRaces };
+
+std::string ResultsPage(ResultsLayout layout)
+{
+    std::string page =
+        "<!DOCTYPE html><html lang=\"ja\"><head><meta charset=\"UTF-8\">"
+        "<title>ベンチマーク記念 結果 | 2026年12月13日 東京11R</title>"
+        "<link rel=\"canonical\" href=\"https://race.example/race/result.html?race_id=202605050811\">"
+        "</head><body><div class=\"race_header\">2026年12月13日 5回東京4日 11レース</div>";
+    for (int n = 0; n < 3; ++n) {
+        page += Filler(n) + "<table class=\"HaronTime\"><tr><th>区間</th><th>タイム</th></tr>";
+        for (int i = 1; i <= 12; ++i)
+            page += "<tr class=\"HorseList\"><td>" + std::to_string(i) + "</td><td>12.0</td><td>3</td></tr>";
+        page += "</table>";
+    }
+    const bool byClass = layout == ResultsLayout::Authority;
+    page += std::string("<table class=\"RaceTable01 race_table_01\"><tr><th")
+            + (byClass ? " class=\"place\"" : "") + ">着順</th><th>枠</th><th"
+            + (byClass ? " class=\"num\"" : "") + ">馬番</th><th>馬名</th></tr>";
+    for (int h = 1; h <= MaxRunners; ++h)
+        page += std::string("<tr") + (layout == ResultsLayout::Pc ? " class=\"HorseList\"" : "") + "><td"
+                + (byClass ? " class=\"place\"" : "") + "><div class=\"Rank\">" + std::to_string(h)
+                + "</div></td><td>" + std::to_string((h + 1) / 2) + "</td><td"
+                + (byClass ? " class=\"num\"" : "") + ">" + std::to_string(MaxRunners + 1 - h)
+                + "</td><td>ベンチマークホース</td></tr>";
+    page += "</table>";
+    switch (layout) {
+    case ResultsLayout::Pc:
+    case ResultsLayout::Phone:
+        page += "<table class=\"Payout_Detail_Table\"><tr class=\"Wide\"><th>ワイド</th><td class=\"Result\">"
+                "<ul><li>17</li><li>18</li></ul><ul><li>16</li><li>18</li></ul><ul><li>16</li><li>17</li></"
+                "ul></td>"
+                "<td class=\"Payout\">250円<br />380円<br />1,990円</td></tr></table>";
+        break;
+    case ResultsLayout::Authority:
+        page +=
+            "<ul><li class=\"wide\"><dl><dt>ワイド</dt><dd><div class=\"line\"><div class=\"num\">17-18</div>"
+            "<div class=\"yen\">250円</div></div><div class=\"line\"><div class=\"num\">16-18</div><div "
+            "class=\"yen\">380円</div></div><div class=\"line\"><div class=\"num\">16-17</div><div "
+            "class=\"yen\">1,990円</div></div></dd></dl></li></ul>";
+        break;
+    case ResultsLayout::PastRaces:
+        page += "<table class=\"pay_table_01\"><tr><th class=\"wide\">ワイド</th><td>17 - 18<br />16 - 18<br "
+                "/>16 "
+                "- 17</td><td>250<br />380<br />1,990</td></tr></table>";
+        break;
+    }
+    while (page.size() < std::size_t{300} * 1024)
+        page += Filler(static_cast<int>(page.size()));
+    return page + "</body></html>";
+}
+
+void BM_ResultsPage(benchmark::State& state)
+{
+    const std::string bytes = ResultsPage(static_cast<ResultsLayout>(state.range(0)));
+    for (auto _ : state) {
+        formats::RacePage page;
+        if (formats::ReadRacePage(bytes, page) || page.index() != 2)
+            state.SkipWithError("the page was refused");
+        benchmark::DoNotOptimize(page);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.counters["KB"] = static_cast<double>(bytes.size()) / 1024.0;
+}
+BENCHMARK(BM_ResultsPage)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 
 #include <libxml/HTMLparser.h>
 #include <libxml/xpath.h>
+#include <simdjson.h>
 
 #include "engine/Venues.h"
 #include "formats/PageCharset.h"
@@ -19,6 +20,8 @@ constexpr int ParseOptions = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARS
                              | HTML_PARSE_IGNORE_ENC;
 // A page declares its charset near its top; only this much is looked at for the declaration.
 constexpr std::size_t DeclarationWindow = std::size_t{16} * 1024;
+// U+FFFD in UTF-8: what a charset's decoder leaves for bytes that are no character of it.
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
 void FreeDoc(_xmlDoc* doc)
 {
@@ -178,13 +181,18 @@ MaybeRefusal HtmlPage::Parse(std::string_view bytes)
         return Refusal("文字コード「" + Collapse(declared).substr(0, 40)
                        + "」のページは読めません（UTF-8、EUC-JP、Shift_JIS のページを読みます）");
     // The parser is given UTF-8 only: it needs no converter of the system's (none on Windows).
-    if (*charset == PageCharset::Utf8) {
-        doc_ = ReadDoc(bytes, "UTF-8");
-    } else {
-        const std::string text = PageTextAsUtf8(bytes, *charset);
-        doc_ = ReadDoc(text, "UTF-8");
+    // A page saved in UTF-8 that still declares EUC-JP (as phones save them) is read as UTF-8:
+    // the declared charset leaves characters it cannot decode where UTF-8 decodes every one.
+    std::string text;
+    PageCharset read = *charset;
+    if (read != PageCharset::Utf8) {
+        text = PageTextAsUtf8(bytes, read);
+        if (text.find(ReplacementCharacter) != std::string::npos
+            && simdjson::validate_utf8(bytes.data(), bytes.size()))
+            read = PageCharset::Utf8;
     }
-    charset_ = CharsetName(*charset);
+    doc_ = ReadDoc(read == PageCharset::Utf8 ? bytes : std::string_view(text), "UTF-8");
+    charset_ = CharsetName(read);
     if (!doc_ || !xmlDocGetRootElement(doc_.get()))
         return "ページが HTML として読めません";
     return std::nullopt;
@@ -213,6 +221,26 @@ HtmlNode HtmlPage::First(const std::string& xpath, HtmlNode context) const
 {
     const std::vector<HtmlNode> nodes = Select(xpath, context);
     return nodes.empty() ? nullptr : nodes.front();
+}
+
+std::vector<HtmlNode> HtmlPage::Elements(const std::function<bool(HtmlNode)>& test) const
+{
+    std::vector<HtmlNode> found;
+    if (!doc_)
+        return found;
+    HtmlNode node = xmlDocGetRootElement(doc_.get());
+    while (node) {
+        if (node->type == XML_ELEMENT_NODE && test(node))
+            found.push_back(node);
+        if (node->children && node->type == XML_ELEMENT_NODE) {
+            node = node->children;
+            continue;
+        }
+        while (node && !node->next)
+            node = node->parent && node->parent->type == XML_ELEMENT_NODE ? node->parent : nullptr;
+        node = node ? node->next : nullptr;
+    }
+    return found;
 }
 
 std::string HasClassTest(std::string_view name)
@@ -256,9 +284,24 @@ std::string Attribute(HtmlNode node, const char* name)
     return text;
 }
 
+std::string_view AttributeView(HtmlNode node, const char* name)
+{
+    if (!node || node->type != XML_ELEMENT_NODE)
+        return {};
+    for (const xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
+        if (xmlStrcasecmp(attribute->name, BAD_CAST name) != 0)
+            continue;
+        const xmlNode* value = attribute->children;
+        if (value && value->type == XML_TEXT_NODE && !value->next && value->content)
+            return reinterpret_cast<const char*>(value->content);
+        return {};
+    }
+    return {};
+}
+
 bool HasClass(HtmlNode node, std::string_view name)
 {
-    const std::string classes = Attribute(node, "class");
+    const std::string_view classes = AttributeView(node, "class");
     std::size_t at = 0;
     while (at < classes.size()) {
         const std::size_t start = classes.find_first_not_of(" \t\r\n", at);

@@ -2,6 +2,7 @@
 // A saved web page read in the charset it declares and parsed by libxml2's HTML parser, and the few
 // questions the page readers ask of it: elements by XPath, their text, attributes and classes.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ public:
     HtmlPage& operator=(HtmlPage&&) noexcept;
 
     // Parses the bytes in the charset the page declares (<meta charset> or the http-equiv
-    // Content-Type; UTF-8 when none is declared). Refused, with a one-line Japanese message: an
+    // Content-Type; UTF-8 when none is declared, or when the declared one does not decode the
+    // bytes cleanly and UTF-8 does). Refused, with a one-line Japanese message: an
     // empty page, a page cut short (no closing </html>), an unknown charset.
     MaybeRefusal Parse(std::string_view bytes);
 
@@ -37,6 +39,10 @@ public:
     std::vector<HtmlNode> Select(const std::string& xpath, HtmlNode context = nullptr) const;
     // The first of them, or null.
     HtmlNode First(const std::string& xpath, HtmlNode context = nullptr) const;
+
+    // The elements of the page that `test` accepts, in document order: a walk of the tree, for
+    // tests an XPath step would make slow on a large page.
+    std::vector<HtmlNode> Elements(const std::function<bool(HtmlNode)>& test) const;
 
     const std::string& Charset() const { return charset_; }
 
@@ -57,6 +63,9 @@ std::string Text(HtmlNode node);
 std::vector<std::string> TextLines(HtmlNode node);
 
 std::string Attribute(HtmlNode node, const char* name);
+
+// The attribute's value as the page holds it, without a copy ("" when absent or not plain text).
+std::string_view AttributeView(HtmlNode node, const char* name);
 
 // Whether the element's class list holds `name`.
 bool HasClass(HtmlNode node, std::string_view name);

@@ -17,14 +17,18 @@ bool AllDigits(std::string_view text)
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The twelve digits after "race_id=" in an address, or "".
+// The twelve digits after "race_id=" (or the past races' "/race/") in an address, or "".
 std::string RaceIdIn(std::string_view address)
 {
-    const std::size_t at = address.find("race_id=");
-    if (at == std::string_view::npos)
-        return {};
-    const std::string_view id = address.substr(at + 8, RaceIdDigits);
-    return id.size() == RaceIdDigits && AllDigits(id) ? std::string(id) : std::string();
+    for (const std::string_view mark : {std::string_view("race_id="), std::string_view("/race/")}) {
+        const std::size_t at = address.find(mark);
+        if (at == std::string_view::npos)
+            continue;
+        const std::string_view id = address.substr(at + mark.size(), RaceIdDigits);
+        if (id.size() == RaceIdDigits && AllDigits(id))
+            return std::string(id);
+    }
+    return {};
 }
 
 std::string FindRaceId(const HtmlPage& page)
@@ -51,6 +55,25 @@ std::string IsoDate(int year, int month, int day)
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
     return text;
+}
+
+// "中山 11レース" or "中山11R": the venue and the race number.
+PageHeading HeadingInHeader(const std::string& text)
+{
+    PageHeading heading;
+    heading.Venue = VenueInText(text);
+    heading.Date = JapaneseDate(text);
+    for (const std::string_view mark : {std::string_view("レース"), std::string_view("R")}) {
+        const std::size_t at = text.find(mark);
+        if (at == std::string::npos || heading.Race)
+            continue;
+        std::size_t start = at;
+        while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9')
+            --start;
+        const int race = LeadingNumber(std::string_view(text).substr(start, at - start));
+        heading.Race = race >= 1 && race <= RaceCount ? race : 0;
+    }
+    return heading;
 }
 
 } // namespace
@@ -138,6 +161,11 @@ PageHeading ReadRaceTitleBlock(const HtmlPage& page)
     if (heading.Date.empty())
         heading.Date = LinkedDate(page);
     return heading;
+}
+
+PageHeading ReadRaceHeader(const HtmlPage& page)
+{
+    return HeadingInHeader(Text(page.First("//*[" + HasClassTest("race_header") + "]")));
 }
 
 } // namespace perumoa::formats

@@ -29,6 +29,10 @@ std::string HeadingName(const PageHeading& heading);
 // title ("2026年12月13日") or a link's kaisai_date=20261213.
 PageHeading ReadRaceTitleBlock(const HtmlPage& page);
 
+// The race of a page of the racing authority's site: .race_header's text "2026年12月13日（日曜）
+// 5回中山4日 11レース" (or "中山11R").
+PageHeading ReadRaceHeader(const HtmlPage& page);
+
 // "2026年12月13日" anywhere in the text as "2026-12-13", or "".
 std::string JapaneseDate(std::string_view text);
 

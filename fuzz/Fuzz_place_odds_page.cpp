@@ -1,6 +1,7 @@
 // The place-odds page (HTML) and the odds JSON: any bytes are read or refused; odds read are
 // texts of at most five characters, none for a scratched horse, and make a card the card file
-// takes back, alone or put onto a typed card.
+// takes back, alone or put onto a typed card; wide pairs are of the field, in order, their odds
+// both or neither.
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +19,13 @@ void CheckOdds(const perumoa::formats::PlaceOddsPage& page)
         Check(runner.Horse >= 1 && runner.Horse <= page.RunnerCount);
         Check(runner.Scratched == runner.Low.empty() && runner.Scratched == runner.High.empty());
         Check(runner.Low.size() <= 5 && runner.High.size() <= 5);
+    }
+    for (std::size_t i = 0; i < page.Wide.size(); ++i) {
+        const auto& pair = page.Wide[i];
+        Check(pair.A >= 1 && pair.A < pair.B && pair.B <= page.RunnerCount);
+        Check(pair.Low.empty() == pair.High.empty() && (!pair.Low.empty() || pair.Popularity == 0));
+        Check(i == 0 || page.Wide[i - 1].A < pair.A
+              || (page.Wide[i - 1].A == pair.A && page.Wide[i - 1].B < pair.B));
     }
     perumoa::fuzz::CheckHeading(page.Heading);
     perumoa::fuzz::CheckCardOfPage(page);

@@ -1,5 +1,6 @@
 // The results page: any bytes are read or refused; a result read is sound for its runner count
-// (placed horses and wide pairs in range, payouts of 100 yen or more) and makes no card.
+// (placed horses and wide pairs in range, payouts of 100 yen or more, the horses that did not run
+// in order) and makes no card.
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!perumoa::CheckOutcome(page.Outcome, page.RunnerCount));
     for (const perumoa::WidePayout& pay : page.Outcome.Wide)
         Check(pay.A < pay.B && pay.Yen >= perumoa::MinWideYen);
+    for (std::size_t i = 0; i < page.Scratched.size(); ++i)
+        Check(page.Scratched[i] >= 1 && page.Scratched[i] <= page.RunnerCount
+              && (i == 0 || page.Scratched[i - 1] < page.Scratched[i]));
     perumoa::fuzz::CheckHeading(page.Heading);
     perumoa::formats::RacePage any;
     Check(perumoa::formats::ReadRacePage(bytes, any).has_value() || any.index() == 2);

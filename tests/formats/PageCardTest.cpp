@@ -2,6 +2,9 @@
 // pages that cannot make one card.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string_view>
+
 #include "formats/PageCard.h"
 #include "tests/common/RefusalText.h"
 #include "tests/formats/PageFixtures.h"
@@ -31,6 +34,12 @@ TEST(PageCardTest, PagesAreToldApartByWhatTheyHold)
     EXPECT_NE(Said(ReadRacePage("<html><body><table><tr><td>1</td></tr></table></body></html>", page))
                   .find("どのページでもありません"),
               std::string::npos);
+    // The race site's odds page saved before its odds were drawn: said so, never read as odds.
+    EXPECT_EQ(Said(ReadRacePage(PageBytes("odds_script_eucjp.html"), page)),
+              "このページのオッズはブラウザで表示されたもので、保存されていません。"
+              "オッズのJSON（またはJRAのオッズのページ）を保存してください。");
+    for (const char* name : {"result_phone_utf8.html", "result_jra_sjis.html", "result_db_eucjp.html"})
+        EXPECT_EQ(PageKindName(ReadFile(name)), "レース結果") << name;
     EXPECT_TRUE(LooksLikePage(PageBytes("odds.json")));
     // Pages the program does not read say which page to save, not what was looked for in them.
     for (const char* other :
@@ -175,6 +184,48 @@ TEST(PageCardTest, ThePastPerformancePageAloneMarksTheScratchedHorse)
     EXPECT_EQ((*card.FigureCells)[6], (FigureCellState{{false, false, false}, CellGround::Red}));
     EXPECT_EQ((*card.FigureCells)[5], (FigureCellState{{true, true, true}, CellGround::Window}));
     EXPECT_EQ(card.Cells[5].OddsLow, "");
+}
+
+// The odds page of a 16-horse race whose horse 16 is 取消: still 16 runners, row 16 disabled (the
+// runner count is the highest horse number, scratched or not), in each form of the odds page.
+TEST(PageCardTest, AScratchedHighestNumberedHorseStillCountsAsARunner)
+{
+    std::string html = "<html><body><table>";
+    std::string byHorse = R"({"status": "result", "data": {"odds": {"2": {)";
+    std::string byPopularity = byHorse;
+    const auto joined = [](std::initializer_list<std::string_view> parts) {
+        std::string text;
+        for (const std::string_view part : parts)
+            text += part;
+        return text;
+    };
+    for (int horse = 1; horse <= 16; ++horse) {
+        const std::string n = std::to_string(horse);
+        const std::string number = horse < 10 ? "0" + n : n;
+        const bool scratched = horse == 16;
+        const std::string low = scratched ? "---.-" : n + ".0";
+        const std::string high = scratched ? "---.-" : n + ".5";
+        const std::string_view comma = horse == 1 ? "" : ", ";
+        const std::string odds = scratched ? "取消"
+                                           : joined({"<span class=\"min\">", low,
+                                                     "</span>-<span class=\"max\">", high, "</span>"});
+        html += joined({"<tr><td class=\"num\">", n, "</td><td class=\"odds_fuku\">", odds, "</td></tr>"});
+        byHorse += joined({comma, "\"", number, "\": [\"", low, "\", \"", high, "\", \"", n, "\"]"});
+        byPopularity += joined({comma, "\"", n, "\": [\"", low, "\", \"", high, "\", \"",
+                                scratched ? "9999" : n, "\", \"", number, "\"]"});
+    }
+    html += "</table></body></html>";
+    byHorse += "}}}}";
+    byPopularity += "}}}}";
+    for (const std::string& page : {html, byHorse, byPopularity}) {
+        CardDocument card;
+        ASSERT_EQ(Said(CardFromPages({Read(page)}, FigureKind::PopularityRank, card)), "") << page;
+        EXPECT_EQ(card.RunnerCount, 16) << page;
+        EXPECT_EQ((*card.FigureCells)[16], (FigureCellState{{false, false, false}, CellGround::Red})) << page;
+        EXPECT_EQ((*card.FigureCells)[15], (FigureCellState{{true, true, true}, CellGround::White})) << page;
+        EXPECT_EQ(card.Cells[16].OddsLow, "") << page;
+        EXPECT_EQ(card.Cells[15].OddsHigh, "15.5") << page;
+    }
 }
 
 TEST(PageCardTest, PagesThatMakeNoOneCardAreRefusedAndTheCardKept)

@@ -46,6 +46,16 @@ TEST(PageCliTest, ResultPrintsTheResultAsABacktestLineHoldsIt)
     EXPECT_EQ(result.Out, R"({"Placed":[3,9,1,7],"Wide":[{"Pair":[3,9],"Yen":250},{"Pair":[1,3],"Yen":180},)"
                           R"({"Pair":[3,7],"Yen":320},{"Pair":[1,9],"Yen":620},{"Pair":[7,9],"Yen":1230}]})"
                           "\n");
+    // Every layout of the results page gives the one result.
+    for (const char* page :
+         {"result_utf8.html", "result_phone_utf8.html", "result_jra_sjis.html", "result_db_eucjp.html"}) {
+        const CliResult read = RunCli({QStringLiteral("result"), Page(page)});
+        ASSERT_EQ(read.Status, 0) << page << ": " << read.ErrText().toStdString();
+        EXPECT_EQ(read.Out, R"({"Placed":[3,9,1],"Wide":[{"Pair":[3,9],"Yen":250},{"Pair":[1,3],"Yen":180},)"
+                            R"({"Pair":[1,9],"Yen":6940}]})"
+                            "\n")
+            << page;
+    }
 }
 
 TEST(PageCliTest, RefusedPagesExitTwoWithTheReason)
@@ -100,16 +110,19 @@ TEST(PageCliTest, RecordResultTakesTheResultsPageOfTheRecordedRaceOnly)
             ASSERT_EQ(Said(store.Record(race)), "");
         }
     }
-    const auto record = [&db](const char* race) {
+    const auto record = [&db](const char* page, const char* race) {
         return RunCli({QStringLiteral("record"), QStringLiteral("--db"), db, QStringLiteral("result"),
-                       QStringLiteral("--page"), Page("result_utf8.html"), QStringLiteral("2026-12-13"),
+                       QStringLiteral("--page"), Page(page), QStringLiteral("2026-12-13"),
                        QStringLiteral("中山"), QString::fromUtf8(race)});
     };
-    const CliResult other = record("10");
-    EXPECT_EQ(other.Status, 2);
-    EXPECT_TRUE(other.ErrText().contains(QStringLiteral("別のレースのページです")))
-        << other.ErrText().toStdString();
-    const CliResult entered = record("11");
+    // The racing authority's page names its race in its header, the past races' page in its address.
+    for (const char* page : {"result_utf8.html", "result_jra_sjis.html", "result_db_eucjp.html"}) {
+        const CliResult other = record(page, "10");
+        EXPECT_EQ(other.Status, 2) << page;
+        EXPECT_TRUE(other.ErrText().contains(QStringLiteral("別のレースのページです")))
+            << page << ": " << other.ErrText().toStdString();
+    }
+    const CliResult entered = record("result_jra_sjis.html", "11");
     ASSERT_EQ(entered.Status, 0) << entered.ErrText().toStdString();
 
     const CliResult csv = RunCli({QStringLiteral("record"), QStringLiteral("--db"), db,
