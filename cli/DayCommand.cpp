@@ -128,11 +128,14 @@ const char* const DayUsage =
     "  --csv                1レース1行（日付、開催場、レース、レース名、◎○▲△△、×、組）\n"
     "どのカードも予想できれば終了状態 0、読めないカードがあれば（他のカードは出力して）2。\n";
 
+constexpr Output DayOutputs[] = {Output::Text, Output::Json, Output::Csv};
+constexpr OptionSpec DayOptions[] = {{"--odds", true}};
+constexpr CommandSyntax Syntax{"day", DayOutputs, DayOptions, 1, 1, "FOLDER"};
+
+std::vector<CommandSyntax> DaySyntaxes() { return {Syntax}; }
+
 int RunDayCommand(const QStringList& args, Console& console)
 {
-    static constexpr Output Outputs[] = {Output::Text, Output::Json, Output::Csv};
-    static constexpr OptionSpec Options[] = {{"--odds", true}};
-    static constexpr CommandSyntax Syntax{"day", Outputs, Options, 1, 1, "FOLDER"};
     ParsedArguments parsed;
     if (const auto ended = ReadArguments(args, Syntax, DayUsage, console, parsed))
         return *ended;

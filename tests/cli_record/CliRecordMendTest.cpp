@@ -97,13 +97,22 @@ TEST_F(CliRecordFiles, OnlyACommandThatWritesMakesARecordAndOnlyWhereItsFolderIs
     const CliResult nowhere = Record({QStringLiteral("add"), ExampleCardPath()},
                                      dir.filePath(QStringLiteral("no/such/dir/x.sqlite")));
     EXPECT_EQ(nowhere.Status, 2);
+    // A write refused leaves no record behind.
+    const CliResult refused = Record(
+        {QStringLiteral("add"), ExampleCardPath(), QStringLiteral("--date"), QStringLiteral("12/13")}, missing);
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_EQ(refused.ErrText().count(u'\n'), 1) << refused.Err.toStdString();
     EXPECT_TRUE(Files().isEmpty()) << Files().join(u' ').toStdString();
 
+    // A record made (a mistyped name, say) is said, with where it is.
     const CliResult added = Record(
         {QStringLiteral("add"), ExampleCardPath(), QStringLiteral("--date"), QStringLiteral("2026-12-13")},
         missing);
     ASSERT_EQ(added.Status, 0) << added.Err.toStdString();
     EXPECT_EQ(added.Out, QByteArray("2026-12-13 東京 第11レース を記録しました。\n"));
+    EXPECT_EQ(added.ErrText(),
+              QStringLiteral("perumoa-cli: 記録のファイルがなかったので、新しく作りました: %1\n")
+                  .arg(QDir::toNativeSeparators(missing)));
     EXPECT_EQ(Record({QStringLiteral("list")}, missing).Status, 0);
 }
 
@@ -146,8 +155,19 @@ TEST_F(CliRecordFiles, AddRecordsACardsForecastByTheWindowsRule)
     const QString first = Write(QStringLiteral("first.json"), headingless);
     const QString second = Write(QStringLiteral("second.json"), headingless);
     const QStringList date{QStringLiteral("--date"), QStringLiteral("2026-12-13")};
-    for (const QString& card : {first, first, second, first})
-        ASSERT_EQ(Record(QStringList{QStringLiteral("add"), card} + date).Status, 0);
+    // The same file named another way (through "..", or a symbolic link) is the same card.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QStringList names{first, second, first, dir.filePath(QStringLiteral("sub/../first.json"))};
+#ifndef Q_OS_WIN
+    const QString link = dir.filePath(QStringLiteral("link.json"));
+    ASSERT_TRUE(QFile::link(first, link));
+    names << link;
+#endif
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        ASSERT_EQ(Record(QStringList{QStringLiteral("add"), names[i]} + date).Status, 0);
+        EXPECT_EQ(List().size(), i == 0 ? 1 : 2);
+    }
     ASSERT_EQ(List().size(), 2);
     EXPECT_EQ(Bytes(first), headingless); // the card file is only read
 
@@ -196,6 +216,16 @@ TEST_F(CliRecordFiles, AWrongResultIsReplacedOnlyWhenAskedAndARaceClearedOrDelet
         << replaced.Out.toStdString(); // what it replaced
     const QByteArray csv = Record({QStringLiteral("export"), QStringLiteral("--csv")}).Out;
     EXPECT_TRUE(csv.contains("3-7:500 3-8:600 7-8:700")) << csv.toStdString();
+
+    // --clear with a result given is refused whole: the result stays as it was.
+    const QStringList clearWith[] = {right, {QStringLiteral("--placed"), QStringLiteral("3,7,8")}};
+    for (const QStringList& given : clearWith) {
+        const CliResult both = Record(QStringList{QStringLiteral("result")} + race
+                                      + QStringList{QStringLiteral("--clear")} + given);
+        EXPECT_EQ(both.Status, 2);
+        EXPECT_TRUE(both.ErrText().contains(QStringLiteral("--clear"))) << both.Err.toStdString();
+        EXPECT_EQ(Record({QStringLiteral("export"), QStringLiteral("--csv")}).Out, csv);
+    }
 
     const CliResult cleared = Record(QStringList{QStringLiteral("result")} + race
                                      + QStringList{QStringLiteral("--clear")});
