@@ -146,6 +146,32 @@ TEST_F(CliRecordFiles, TheOwnRecordIsSetAsideWhenDamagedAndNotMadeToRead)
     EXPECT_EQ(Bytes(dir.filePath(QStringLiteral("perumoa/")) + aside.first()), QByteArray(5000, 'x'));
 }
 
+// Where no record can be: said in Japanese, SQLite's or Qt's own words at most after it.
+TEST_F(CliRecordFiles, ARecordThatCannotBeOpenedIsSaidInJapanese)
+{
+    const QString folder = dir.filePath(QStringLiteral("folder.sqlite"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.sqlite")));
+    const CliResult named = Record({QStringLiteral("list")}, folder);
+    EXPECT_EQ(named.Status, 2);
+    EXPECT_EQ(named.ErrText(),
+              QStringLiteral("perumoa-cli: 「%1」は記録のデータベースではありません（フォルダで、ファイルでは"
+                             "ありません）。ファイルはそのままです。\n")
+                  .arg(QDir::toNativeSeparators(folder)));
+#ifndef Q_OS_WIN // the user's data folder is moved by XDG_DATA_HOME only on Linux
+    // The user's data folder inside a file: no folder, no record can be made there.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), Write(QStringLiteral("a file"), "x"));
+    const CliResult own = RunCli({QStringLiteral("record"), QStringLiteral("add"), ExampleCardPath()}, {},
+                                 environment);
+    EXPECT_EQ(own.Status, 2);
+    EXPECT_EQ(own.ErrText().count(u'\n'), 1) << own.Err.toStdString();
+    EXPECT_TRUE(own.ErrText().contains(
+        QStringLiteral("を開けません（フォルダがないか書き込めないため、ファイルを作れないか開けません: ")))
+        << own.Err.toStdString();
+    EXPECT_FALSE(own.ErrText().contains(QStringLiteral("Error opening database"))) << own.Err.toStdString();
+#endif
+}
+
 TEST_F(CliRecordFiles, AddRecordsACardsForecastByTheWindowsRule)
 {
     // Without a heading: the same card file again replaces its own; another file is another card.

@@ -38,8 +38,8 @@ std::vector<CommandOption> AllOptions()
             if (syntax.Outputs.size() > 1)
                 for (const Output output : syntax.Outputs)
                     if (output != Output::Text)
-                        options.push_back(
-                            {words, output == Output::Json ? QStringLiteral("--json") : QStringLiteral("--csv")});
+                        options.push_back({words, output == Output::Json ? QStringLiteral("--json")
+                                                                         : QStringLiteral("--csv")});
         }
     return options;
 }
@@ -105,10 +105,7 @@ bool HasManEntry(const QString& man, const CommandOption& option)
     return false;
 }
 
-QString Named(const CommandOption& option)
-{
-    return option.Words.join(u' ') + u' ' + option.Name;
-}
+QString Named(const CommandOption& option) { return option.Words.join(u' ') + u' ' + option.Name; }
 
 TEST(OptionCoverage, EveryOptionOfEveryCommandHasACaseAndAManualEntry)
 {
@@ -140,11 +137,13 @@ TEST(OptionCoverage, AFlagGivenAValueIsRefusedNotTaken)
         out.open(QIODevice::WriteOnly);
         err.open(QIODevice::WriteOnly);
         cli::Console console(in, out, err);
-        const QStringList args = option.Words + QStringList{option.Name + QStringLiteral("=no"), QStringLiteral("x")};
+        const QStringList args = option.Words
+                                 + QStringList{option.Name + QStringLiteral("=no"), QStringLiteral("x")};
         EXPECT_EQ(cli::RunCommandLine(args, console), cli::ExitUsage);
         EXPECT_EQ(out.data(), QByteArray());
         const QString said = QString::fromUtf8(err.data());
-        EXPECT_TRUE(said.startsWith(QStringLiteral("perumoa-cli: ") + option.Name + QStringLiteral(" には値を付けません")))
+        EXPECT_TRUE(said.startsWith(QStringLiteral("perumoa-cli: ") + option.Name
+                                    + QStringLiteral(" には値を付けません")))
             << said.toStdString();
         EXPECT_EQ(said.count(u'\n'), 1) << said.toStdString();
     }
