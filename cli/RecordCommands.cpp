@@ -165,8 +165,6 @@ MaybeRefusal TypedOutcome(const Arguments& a, RaceOutcome& outcome)
 // result --page PAGE: the result the saved results page holds, when its race is the one named.
 MaybeRefusal PageOutcome(const Arguments& a, const RaceKey& key, RaceOutcome& outcome)
 {
-    if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
-        return Refusal(QStringLiteral("result: --page takes neither --wide nor --placed"));
     formats::ResultsPage page;
     if (auto refused = LoadResultPage(a.Values.value(QStringLiteral("--page")), page))
         return refused;
@@ -178,6 +176,14 @@ MaybeRefusal PageOutcome(const Arguments& a, const RaceKey& key, RaceOutcome& ou
 
 int Result(RecordStore& store, const Arguments& a, Console& console)
 {
+    // A result is typed, taken from a page or cleared: one of them.
+    const bool typed = a.HasValue("--wide") || a.HasValue("--placed");
+    if (typed && a.Has("--clear"))
+        return console.Fail(QStringLiteral("result: --clear には --wide も --placed も付けません"));
+    if (typed && a.HasValue("--page"))
+        return console.Fail(QStringLiteral("result: --page には --wide も --placed も付けません"));
+    if (a.HasValue("--page") && a.Has("--clear"))
+        return console.Fail(QStringLiteral("result: --clear には --page を付けません"));
     RaceKey key;
     qint64 id = 0;
     if (auto refused = FindRace(store, QStringLiteral("result"), a, key, id))
@@ -188,8 +194,6 @@ int Result(RecordStore& store, const Arguments& a, Console& console)
         return console.Fail(recorded.Failed->Message, ExitUsage);
     const std::optional<RaceOutcome> before = recorded.value_or(RecordedRace{}).Outcome;
     if (a.Flags.contains(QStringLiteral("--clear"))) {
-        if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed")))
-            return console.Fail(QStringLiteral("result: --clear には --wide も --placed も付けません"));
         if (!before)
             return console.Fail(QStringLiteral("%1 には結果が入っていません。").arg(race));
         if (const MaybeRefusal failed = store.ClearOutcome(id))
