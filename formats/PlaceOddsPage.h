@@ -17,11 +17,21 @@ struct PlaceOddsRunner {
     std::string Low, High;  // "3.1", at most five characters; empty when scratched
 };
 
+// One wide (ワイド) pair of the odds JSON: A < B; Low and High empty when the pair is not sold
+// ("---.-", "9999.9", empty) or holds a scratched horse (negative odds, popularity 9999).
+struct WideOddsEntry {
+    int A = 0;
+    int B = 0;
+    std::string Low, High; // "12.3", "1141.1": as the JSON gives them, thousands commas removed
+    int Popularity = 0;
+};
+
 struct PlaceOddsPage {
     int RunnerCount = 0; // the highest horse number
     PageHeading Heading; // what the page says of its race; the JSON says nothing
     std::string Time;    // the odds' time as the page gives it, e.g. "2026-12-13 15:20:00", or ""
     std::vector<PlaceOddsRunner> Runners;
+    std::vector<WideOddsEntry> Wide; // the JSON's wide odds (key "5"), sorted by A then B; else empty
 };
 
 // Whether the page has the place-odds cells (td.odds_fuku).

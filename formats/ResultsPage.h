@@ -1,7 +1,9 @@
 #pragma once
 // The results page of a race: the horses placed and every wide (ワイド) pair with its payout.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Judging.h"
 #include "formats/HtmlPage.h"
@@ -13,7 +15,8 @@ namespace perumoa::formats {
 struct ResultsPage {
     int RunnerCount = 0; // the highest horse number of the finishing order
     PageHeading Heading;
-    RaceOutcome Outcome; // placed first to third in finishing order (more with dead heats)
+    RaceOutcome Outcome;                 // placed first to third in finishing order (more with dead heats)
+    std::vector<std::int16_t> Scratched; // the horses that did not run (取消, 除外), sorted, unique
 };
 
 // Whether the page has a payout table (table.Payout_Detail_Table).

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Pictures of the Windows perumoa.exe under Wine, for the README: the main window with the example
+# Pictures of the Windows perumoa.exe under Wine, for docs/developers.md: the main window with the example
 # card opened (docs/wine-main.png) and the result sheet of its forecast (docs/wine-sheet.png).
 # Runs in a new Wine prefix on a private Xvfb screen with openbox; Wine draws Japanese with the
 # host's fonts (fonts-noto-cjk, from scripts/packages.sh). Needs xdotool and imagemagick (not in

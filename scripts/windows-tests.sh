@@ -86,7 +86,7 @@ echo "Nothing of perumoa is left in the prefix"
 
 echo "== The test suite under Wine"
 # The test programs without windows, several at a time: the command-line ones and the method's
-# signature with them (the README's Windows section lists what does not run under Wine, and why).
+# signature with them (the Windows section of docs/developers.md lists what does not run under Wine, and why).
 passing='^((engine|settings|pat98|record|services|format_files|formats|formats_cli|cli_forecast|cli_data|cli_record|cli_regress)_tests|signature)$'
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j "${JOBS:-$(nproc)}" -R "$passing"
 
@@ -96,6 +96,6 @@ echo "== The window tests under Wine, on Xvfb with openbox"
 # reports. One program at a time: they would take the keyboard focus from each other's windows.
 wineserver -k 2>/dev/null || true # Wine's next session takes the X11 driver
 window_tests='^(ui_main|system_info|ui_startup|ui_settings|ui_support|ui_record|app)_tests$'
-# The one case that cannot run on Windows (the README's Windows section says why).
+# The one case that cannot run on Windows (the Windows section of docs/developers.md says why).
 GTEST_FILTER=-RecoveryTest.SecondWindowLeavesTheRunningWindowsFileAlone xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox >/dev/null 2>&1 &
   ctest --test-dir "$1" --output-on-failure --timeout 600 -R "$2"' windows "$build" "$window_tests"

@@ -1,6 +1,6 @@
 // Draws the main window after an import, the result sheet after a forecast and the notice into PNG
-// files named after each window's objectName, and the sheet as saved and as printed, offscreen:
-//   ui_main_screenshots <folder>   writes <folder>/form1.png, form2.png, form6.png,
+// files named by what they show, and the sheet as saved and as printed, offscreen:
+//   ui_main_screenshots <folder>   writes <folder>/main-window.png, result-sheet.png, notice.png,
 //                                  sheet-picture.png and sheet-page.png
 #include <QAction>
 #include <QApplication>
@@ -47,7 +47,9 @@ public:
         }
         dialog.show();
         (void)QTest::qWaitForWindowExposed(&dialog);
-        dialog.grab().save(m_folder.filePath(dialog.objectName().toLower() + QStringLiteral(".png")));
+        const bool sheet = dialog.findChild<QAction*>(QStringLiteral("sheetsave")) != nullptr;
+        dialog.grab().save(
+            m_folder.filePath(sheet ? QStringLiteral("result-sheet.png") : QStringLiteral("notice.png")));
         if (auto* save = dialog.findChild<QAction*>(QStringLiteral("sheetsave")))
             save->trigger();
         if (auto* print = dialog.findChild<QAction*>(QStringLiteral("sheetprint")))
@@ -108,7 +110,7 @@ int main(int argc, char** argv)
             window.findChild<QLineEdit*>(GridNames::Cell(c, h))
                 ->setText(QString::fromLatin1(figures[h - 1][c - 1]));
     QApplication::processEvents();
-    window.grab().save(out.filePath(QStringLiteral("form1.png")));
+    window.grab().save(out.filePath(QStringLiteral("main-window.png")));
 
     QTest::mouseClick(window.findChild<QPushButton*>(names::Button(test::MainButton::Forecast)),
                       Qt::LeftButton);

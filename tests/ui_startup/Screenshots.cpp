@@ -1,5 +1,6 @@
 // Draws the start-up windows into PNG files, offscreen, for looking at by eye (not a test):
-//   ui_startup_screenshots <folder>   writes splash.png, form3.png, form4.png, form5.png, about.png
+//   ui_startup_screenshots <folder>   writes splash.png, startup-question.png, settings.png,
+//                                    folder-chooser.png and about.png
 // The folder chooser opens in a folder that holds a hidden one, as PAT98 under Wine keeps it.
 
 #include <QApplication>
@@ -48,11 +49,11 @@ int main(int argc, char** argv)
     SplashWindow splash(world.clock);
     Save(splash, out, "splash.png");
     StartupDialog question(world.Context(), world.clock);
-    Save(question, out, "form3.png");
+    Save(question, out, "startup-question.png");
     SettingsDialog settings(world.Context(), world.window);
-    Save(settings, out, "form4.png");
+    Save(settings, out, "settings.png");
     FolderChooser chooser(world.Context());
-    Save(chooser, out, "form5.png");
+    Save(chooser, out, "folder-chooser.png");
     test::NoSystemInfo platform;
     AboutBox about(platform, world.boxes, QStringLiteral("/home/user/.config/perumoa/dezezuv.ini"));
     Save(about, out, "about.png");
