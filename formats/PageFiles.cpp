@@ -50,7 +50,7 @@ MaybeRefusal ReadRacePages(const QStringList& paths, std::vector<RacePage>& page
         QByteArray bytes;
         if (MaybeRefusal refused = ReadPageBytes(path, bytes))
             return refused;
-        if (!LooksLikePage(View(bytes)))
+        if (!bytes.isEmpty() && !LooksLikePage(View(bytes))) // an empty one is said to be so
             return FileRefusal(path, Refusal("保存したWebページ（5走の出馬表、複勝オッズ）ではありません"));
         RacePage page;
         if (const MaybeRefusal refused = ReadRacePage(View(bytes), page))
@@ -66,7 +66,7 @@ MaybeRefusal ReadResultsPageFile(const QString& path, ResultsPage& page)
     QByteArray bytes;
     if (MaybeRefusal refused = ReadPageBytes(path, bytes))
         return refused;
-    if (!LooksLikePage(View(bytes)))
+    if (!bytes.isEmpty() && !LooksLikePage(View(bytes)))
         return FileRefusal(path, Refusal("保存した結果のページではありません"));
     if (const MaybeRefusal refused = ReadResultsPage(View(bytes), page))
         return FileRefusal(path, *refused);
