@@ -9,6 +9,7 @@
 
 #include "app/MainWindowLinkTo.h"
 #include "app/RecordSheetLink.h"
+#include "app/ResultsPageLink.h"
 #include "perumoa/BuildFacts.h"
 #include "record/RecordStore.h"
 #include "services/Clock.h"
@@ -46,7 +47,7 @@ const char* const Usage =
     "usage: perumoa [FILE...]\n"
     "タルト君のペルモア！！！ を開きます。FILE はレースカード（*.perumoa.json, *.json, *.csv）\n"
     "か PAT98 の複勝オッズファイル（ZO-*.JRA）、または保存したレースのWebページ（出馬表（5走）、\n"
-    "複勝オッズ。何枚でも）で、開いた後に読み込みます。\n"
+    "複勝オッズ。何枚でも。レース結果のページは結果入力で）で、開いた後に読み込みます。\n"
     "  --help   この使い方を表示して終わります\n"
     "ウィンドウなしの予想、記録、PAT98 データは perumoa-cli（perumoa-cli --help）で。\n";
 
@@ -84,7 +85,8 @@ int main(int argc, char** argv)
     // The main window's state (with the race day set-up the start-up and settings dialogs fill) and
     // the services every window shares.
     SharedState state;
-    // dezezuv.ini beside the program (portable), or per user once installed where it cannot be written.
+    // dezezuv.ini beside the program (portable), or per user when the installer put it in place or
+    // its folder cannot be written.
 #ifdef Q_OS_WIN
     const QString systemFolder; // installed under Program Files, which the user cannot write
 #else
@@ -122,6 +124,7 @@ int main(int argc, char** argv)
     RecordStore record(RecordStore::DefaultPath());
     const RecordStore::OpenReport recordOpened = record.Open();
     RecordMenu recordMenu(window, *window.menuBar(), record, boxes, dialogs, RecordSheetOpener(dialogs));
+    LinkResultsPages(window, recordMenu);
     ForecastRecorder recorder(record, clock, boxes);
     QObject::connect(&window, &MainWindow::SheetOpening, &recorder, &ForecastRecorder::Record);
     // The card typed so far, kept against a crash; offered back once the main window is up.

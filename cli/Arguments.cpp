@@ -89,6 +89,8 @@ std::optional<int> ReadArguments(const QStringList& args, const CommandSyntax& s
             QStringLiteral("%1（使い方は perumoa-cli %2 --help）").arg(refused->Message, CommandName(syntax)));
     if (out.Help)
         return console.Usage(usage);
+    if (out.Format == Output::Csv)
+        console.WriteCsv();
     return std::nullopt;
 }
 

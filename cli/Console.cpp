@@ -2,6 +2,12 @@
 
 #include <QFileDevice>
 
+#include "formats/CsvRecords.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace perumoa::cli {
 namespace {
 
@@ -18,7 +24,11 @@ bool Put(QIODevice& device, const QByteArray& bytes)
 
 int Console::Write(const QByteArray& bytes)
 {
-    if (Put(out_, bytes))
+    QByteArray out = csv_ ? WithCrLf(bytes) : bytes;
+    if (csv_ && !written_)
+        out.prepend(Utf8Bom);
+    written_ = true;
+    if (Put(out_, out))
         return ExitOk;
     // The system's reason, where the device has one ("No space left on device").
     const auto* file = qobject_cast<const QFileDevice*>(&out_);
@@ -44,6 +54,35 @@ int Console::Usage(std::string_view text)
 {
     return Write(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
+
+#ifdef Q_OS_WIN
+ConsoleWindow* ConsoleWindow::Of(unsigned long standardHandle)
+{
+    HANDLE handle = GetStdHandle(standardHandle);
+    DWORD mode = 0;
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE || !GetConsoleMode(handle, &mode))
+        return nullptr;
+    auto* console = new ConsoleWindow(handle);
+    console->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return console;
+}
+
+qint64 ConsoleWindow::writeData(const char* data, qint64 size)
+{
+    const QString text = text_.Take(QByteArrayView(data, size));
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+    qsizetype done = 0;
+    while (done < text.size()) {
+        DWORD written = 0;
+        const qsizetype left = text.size() - done;
+        const auto chunk = static_cast<DWORD>(left < 8192 ? left : 8192);
+        if (!WriteConsoleW(handle_, wide + done, chunk, &written, nullptr) || written == 0)
+            return -1;
+        done += written;
+    }
+    return size;
+}
+#endif
 
 bool ReadFailed(const QIODevice& device)
 {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringDecoder>
 
 #include "cli/CardInput.h"
 
@@ -24,6 +25,10 @@ public:
     // error (what could not be written, and the system's reason) when they could not all be.
     int Write(const QByteArray& bytes);
 
+    // From now on standard output is CSV, written as every CSV of the program is (formats/
+    // CsvRecords.h): a byte order mark before the first bytes, CR LF line ends.
+    void WriteCsv() { csv_ = true; }
+
     // One line "perumoa-cli: MESSAGE" on standard error; the command goes on.
     void Warn(const QString& message);
 
@@ -37,7 +42,40 @@ private:
     QIODevice& in_;
     QIODevice& out_;
     QIODevice& err_;
+    bool csv_ = false;
+    bool written_ = false; // anything on standard output yet
 };
+
+// UTF-8 written in pieces, as the UTF-16 text a console window is given: a character cut between
+// two writes comes whole with the second; bytes that are no UTF-8 become U+FFFD.
+class ConsoleText {
+public:
+    QString Take(QByteArrayView bytes) { return decoder_.decode(bytes); }
+
+private:
+    QStringDecoder decoder_{QStringDecoder::Utf8}; // keeps a cut character for the next write
+};
+
+#ifdef Q_OS_WIN
+// Standard output or error when it is a console window: the text written with WriteConsoleW, in
+// UTF-16, so the console shows it whatever its code page (bytes, even UTF-8 ones, it would show
+// through the code page, a byte at a time). A file or pipe takes the bytes as they are instead.
+class ConsoleWindow final : public QIODevice {
+public:
+    // The console of the standard handle (STD_OUTPUT_HANDLE, STD_ERROR_HANDLE), or null when
+    // that handle is a file, a pipe or nothing.
+    static ConsoleWindow* Of(unsigned long standardHandle);
+
+protected:
+    qint64 readData(char* /*data*/, qint64 /*maxSize*/) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    explicit ConsoleWindow(void* handle) : handle_(handle) {}
+    void* handle_;
+    ConsoleText text_;
+};
+#endif
 
 // Whether a read of the device failed (a file's error; a buffer never fails).
 bool ReadFailed(const QIODevice& device);

@@ -56,7 +56,8 @@ QString MarksText(const std::array<std::int16_t, 5>& marks)
     QString text;
     for (std::size_t i = 0; i < marks.size(); ++i)
         text += (i ? QStringLiteral(" ") : QString()) + QString::fromUtf8(MarkSymbols[i])
-                + QString::number(marks[i]);
+                + (marks[i] == 0 ? QStringLiteral("-")
+                                 : QString::number(marks[i])); // "-" as the sheet shows it
     return text;
 }
 

@@ -19,35 +19,29 @@ namespace {
 // The standard streams as the commands need them. On Windows the C streams start in text mode,
 // which puts a CR before every LF written (an exported CSV's CR LF became CR CR LF) and ends
 // standard input at a Ctrl-Z byte: they carry the bytes as they are, the same as on Linux and as
-// a command reads from a file. A console window shows the UTF-8 text in its own code page (932 in
-// Japan), garbled: it is set to UTF-8 while the program runs.
-class StandardStreams {
-public:
-    StandardStreams()
-    {
+// a command reads from a file. Output to a console window goes to it as text (ConsoleWindow).
+void UseBinaryStreams()
+{
 #ifdef Q_OS_WIN
-        for (std::FILE* stream : {stdin, stdout, stderr})
-            _setmode(_fileno(stream), _O_BINARY);
-        consolePage_ = GetConsoleOutputCP(); // 0: no console
-        if (consolePage_ != 0)
-            SetConsoleOutputCP(CP_UTF8);
+    for (std::FILE* stream : {stdin, stdout, stderr})
+        _setmode(_fileno(stream), _O_BINARY);
 #endif
-    }
-    ~StandardStreams()
-    {
-#ifdef Q_OS_WIN
-        if (consolePage_ != 0)
-            SetConsoleOutputCP(consolePage_);
-#endif
-    }
-    StandardStreams(const StandardStreams&) = delete;
-    StandardStreams& operator=(const StandardStreams&) = delete;
+}
 
+// Standard output or error: the console window it is, or else the C stream (a file, a pipe),
+// unbuffered: each write goes straight to the stream, and the console's flush says whether it
+// reached the file or pipe.
+QIODevice& Output(QFile& file, std::FILE* stream, [[maybe_unused]] unsigned long standardHandle)
+{
 #ifdef Q_OS_WIN
-private:
-    unsigned consolePage_ = 0;
+    if (QIODevice* console = perumoa::cli::ConsoleWindow::Of(standardHandle)) {
+        console->setParent(QCoreApplication::instance());
+        return *console;
+    }
 #endif
-};
+    file.open(stream, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return file;
+}
 
 } // namespace
 
@@ -55,16 +49,17 @@ int main(int argc, char** argv)
 {
     using namespace perumoa::cli;
 
-    const StandardStreams streams;
+    UseBinaryStreams();
     QCoreApplication app(argc, argv);
     // The same user folders as the window's (~/.local/share/perumoa holds the record).
     QCoreApplication::setApplicationName(QStringLiteral("perumoa"));
-    // Unbuffered: each write goes straight to the C stream, and the console's flush says whether
-    // it reached the file or pipe.
-    QFile in, out, err;
+    QFile in, outFile, errFile;
     in.open(stdin, QIODevice::ReadOnly);
-    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    Console console(in, out, err);
+#ifdef Q_OS_WIN
+    const unsigned long outHandle = STD_OUTPUT_HANDLE, errHandle = STD_ERROR_HANDLE;
+#else
+    const unsigned long outHandle = 1, errHandle = 2;
+#endif
+    Console console(in, Output(outFile, stdout, outHandle), Output(errFile, stderr, errHandle));
     return RunCommandLine(QCoreApplication::arguments().mid(1), console);
 }

@@ -71,4 +71,16 @@ MaybeRefusal SplitCsv(const QString& text, std::vector<QStringList>& records)
     return std::nullopt;
 }
 
+QByteArray WithCrLf(QByteArrayView text)
+{
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 32);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
 } // namespace perumoa

@@ -2,6 +2,7 @@
 // Comma-separated records as RFC 4180 writes them.
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,5 +16,13 @@ namespace perumoa {
 // unquoted cell, text after a closing quote and an unterminated quote are refused with a Japanese
 // message naming the row (and cell), counted from 1.
 MaybeRefusal SplitCsv(const QString& text, std::vector<QStringList>& records);
+
+// CSV as the program writes it, on every system: UTF-8 after a byte order mark, so that a
+// spreadsheet opened by a double click (a Japanese Excel reads CP932 otherwise) reads it as
+// UTF-8, and lines ending in CR LF. Its readers take CSV with or without the mark, LF or CR LF.
+inline constexpr const char* Utf8Bom = "\xEF\xBB\xBF";
+
+// The text with every line end CR LF (a lone LF made CR LF; CR LF kept as it is).
+QByteArray WithCrLf(QByteArrayView text);
 
 } // namespace perumoa

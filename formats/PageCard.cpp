@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include <QDate>
 #include <simdjson.h>
 
 #include "engine/Venues.h"
@@ -73,6 +74,52 @@ QString OddsTimeLine(std::string time)
     return QString::fromStdString(time) + QStringLiteral("    現在");
 }
 
+// The day of an odds time, "2026-12-13 15:20:00" or "2026/12/13 …"; invalid when it has none.
+QDate OddsDay(const std::string& time)
+{
+    QString day = QString::fromStdString(time.substr(0, 10));
+    day.replace(u'/', u'-');
+    return QDate::fromString(day, Qt::ISODate);
+}
+
+// What a page says of its race; odds that name none, by their time.
+std::string RaceNameOf(const RacePage& page)
+{
+    const PageHeading& heading = HeadingOf(page);
+    const auto* odds = std::get_if<PlaceOddsPage>(&page);
+    if (!odds || odds->Time.empty())
+        return HeadingName(heading);
+    const bool named = !heading.Date.empty() || heading.Venue != 0 || heading.Race != 0
+                       || !heading.Title.empty();
+    return (named ? HeadingName(heading) + " " : std::string()) + odds->Time + " 現在";
+}
+
+// Why a page of no kind read is refused, in what the user sees of the site: the entries of a race
+// without their past runs (出馬表 shown otherwise) are the one such page worth a word of its own.
+std::string UnreadPageText(const HtmlPage& html)
+{
+    const bool entries = html.First("//tr[" + HasClassTest("HorseList") + "]") != nullptr
+                         || Text(html.First("//title")).find("出馬表") != std::string::npos;
+    return entries ? "5走（馬柱）の載っていない出馬表のページです。5走（馬柱）のページを保存してください"
+                   : "出馬表（5走）、複勝オッズ、レース結果のどのページでもありません。出馬表なら"
+                     "5走（馬柱）のページを保存してください";
+}
+
+PageHeading PageHeadingOf(const RaceHeading& heading)
+{
+    PageHeading page;
+    page.Date = heading.Date;
+    page.Venue = VenueOfName(heading.Venue);
+    page.Race = heading.RaceNumber;
+    page.Title = heading.Title;
+    return page;
+}
+
+bool HasHeading(const RaceHeading& heading)
+{
+    return !heading.Venue.empty() || heading.RaceNumber != 0 || !heading.Title.empty() || !heading.Date.empty();
+}
+
 } // namespace
 
 bool LooksLikePage(std::string_view bytes)
@@ -107,9 +154,7 @@ MaybeRefusal ReadRacePage(std::string_view bytes, RacePage& out)
         if (refused = ReadResultsPage(html, page); !refused)
             out = std::move(page);
     } else {
-        refused = Refusal(
-            "出馬表（5走）、複勝オッズ、レース結果のどのページでもありません（馬柱の表 table#sort_table、"
-            "複勝の欄 td.odds_fuku、払戻の表 table.Payout_Detail_Table が見つかりません）");
+        refused = Refusal(UnreadPageText(html));
     }
     return refused;
 }
@@ -123,6 +168,18 @@ std::string PageKindName(const RacePage& page)
 const PageHeading& HeadingOf(const RacePage& page)
 {
     return std::visit([](const auto& p) -> const PageHeading& { return p.Heading; }, page);
+}
+
+std::string PageName(const RacePage& page) { return PageKindName(page) + "「" + RaceNameOf(page) + "」"; }
+
+MaybeRefusal CheckOddsDay(const PlaceOddsPage& odds, const PageHeading& race, const std::string& raceKind)
+{
+    const QDate oddsDay = OddsDay(odds.Time);
+    const QDate raceDay = QDate::fromString(QString::fromStdString(race.Date), Qt::ISODate);
+    if (!oddsDay.isValid() || !raceDay.isValid() || oddsDay == raceDay || oddsDay == raceDay.addDays(-1))
+        return {};
+    return "別のレースのオッズです: " + raceKind + "は「" + HeadingName(race) + "」、複勝オッズは「"
+           + RaceNameOf(odds) + "」（オッズはレースの日か前日のものです）";
 }
 
 MaybeRefusal CheckSameRace(const std::vector<RacePage>& pages)
@@ -149,9 +206,13 @@ MaybeRefusal CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, 
         return refused;
     const PastPerformancePage* past = Find<PastPerformancePage>(pages);
     const PlaceOddsPage* odds = Find<PlaceOddsPage>(pages);
-    if (past && odds && past->RunnerCount != odds->RunnerCount)
-        return "頭数が合いません: 出馬表（5走）は" + std::to_string(past->RunnerCount) + "頭、複勝オッズは"
-               + std::to_string(odds->RunnerCount) + "頭です";
+    if (past && odds) {
+        if (auto refused = CheckOddsDay(*odds, past->Heading, PageKindName(*past)))
+            return refused;
+        if (past->RunnerCount != odds->RunnerCount)
+            return "頭数が合いません: " + PageName(*past) + "は" + std::to_string(past->RunnerCount) + "頭、"
+                   + PageName(*odds) + "は" + std::to_string(odds->RunnerCount) + "頭です";
+    }
 
     CardDocument made;
     made.RunnerCount = past ? past->RunnerCount : odds->RunnerCount;
@@ -192,6 +253,42 @@ MaybeRefusal CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, 
                                     open ? (odds ? CellGround::White : CellGround::Window) : CellGround::Red};
     }
     made.FigureCells = states;
+    card = std::move(made);
+    return {};
+}
+
+MaybeRefusal OddsOntoCard(const PlaceOddsPage& odds, CardDocument& card)
+{
+    const PageHeading race = PageHeadingOf(card.Heading);
+    if (!SameRace(race, odds.Heading))
+        return "別のレースのオッズです: カードは「" + HeadingName(race) + "」、複勝オッズは「"
+               + RaceNameOf(odds) + "」";
+    if (auto refused = CheckOddsDay(odds, race, "カード"))
+        return refused;
+    CardDocument made = card;
+    if (!HasHeading(card.Heading))
+        ApplyHeading(odds.Heading, made);
+    made.RunnerCount = odds.RunnerCount;
+    std::array<bool, MaxRunners + 1> priced{};
+    for (RunnerCells& cells : made.Cells) {
+        cells.OddsLow.clear();
+        cells.OddsHigh.clear();
+    }
+    for (const PlaceOddsRunner& runner : odds.Runners) {
+        priced[runner.Horse] = !runner.Scratched;
+        made.Cells[runner.Horse].OddsLow = runner.Low;
+        made.Cells[runner.Horse].OddsHigh = runner.High;
+    }
+    // As an import leaves the rows of the race: figure cells by the depth where the horse has odds,
+    // disabled in red where it has none.
+    std::array<FigureCellState, MaxRunners + 1> states = made.FigureCells.value_or(
+        std::array<FigureCellState, MaxRunners + 1>{});
+    const int depth = made.RaceDepth;
+    for (int h = 1; h <= made.RunnerCount; ++h)
+        states[h] = FigureCellState{{priced[h] && depth >= 3, priced[h] && depth >= 2, priced[h]},
+                                    priced[h] ? CellGround::White : CellGround::Red};
+    made.FigureCells = states;
+    made.OddsFileTime = odds.Time.empty() ? QString() : OddsTimeLine(odds.Time);
     card = std::move(made);
     return {};
 }

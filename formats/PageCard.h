@@ -29,13 +29,29 @@ MaybeRefusal ReadRacePage(std::string_view bytes, RacePage& page);
 std::string PageKindName(const RacePage& page);
 const PageHeading& HeadingOf(const RacePage& page);
 
+// The page as the messages name it: its kind and its race, "出馬表（5走）「2026-12-13 中山11R …」";
+// odds that name no race by their time, "複勝オッズ「2026-12-13 15:20:00 現在」".
+std::string PageName(const RacePage& page);
+
 // Refuses pages of two different races, naming both: nothing when every page given can be of one race.
 MaybeRefusal CheckSameRace(const std::vector<RacePage>& pages);
+
+// Odds are sold from the day before the race (前日発売): odds whose time is neither on the race's
+// day (`race`'s date) nor the day before are another race's, refused naming the race (what it is
+// of, `raceKind`: "出馬表（5走）", "カード") and the odds. Nothing when either day is not known.
+MaybeRefusal CheckOddsDay(const PlaceOddsPage& odds, const PageHeading& race, const std::string& raceKind);
 
 // The card of the pages: at most one past-performance page and one place-odds page (a results
 // page makes no card). The figures are the finishing positions or the popularity ranks as
 // `kind` says, 前1走 the latest; a scratched horse has no odds and its figure cells disabled.
 // Nothing when made (the card is then replaced), otherwise the refusal and the card as it was.
 MaybeRefusal CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, CardDocument& card);
+
+// The odds of the page onto a card of its race, as an odds import fills them: the runner count, every
+// horse's odds (rows past the count without), the time line and the figure cells of each horse by
+// whether it has odds; the figures and the heading stay (a card without a heading takes what the
+// page says of its race). Odds of another race (by the heading or the day) are refused naming both,
+// and the card stays as it was.
+MaybeRefusal OddsOntoCard(const PlaceOddsPage& odds, CardDocument& card);
 
 } // namespace perumoa::formats

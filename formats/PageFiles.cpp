@@ -68,8 +68,14 @@ MaybeRefusal ReadResultsPageFile(const QString& path, ResultsPage& page)
         return refused;
     if (!bytes.isEmpty() && !LooksLikePage(View(bytes)))
         return FileRefusal(path, Refusal("保存した結果のページではありません"));
-    if (const MaybeRefusal refused = ReadResultsPage(View(bytes), page))
+    if (const MaybeRefusal refused = ReadResultsPage(View(bytes), page)) {
+        // A page of another kind is named as the user knows it, not by the table it lacks.
+        RacePage other;
+        if (!ReadRacePage(View(bytes), other))
+            return FileRefusal(
+                path, Refusal(PageKindName(other) + "のページです。レース結果のページを保存してください"));
         return FileRefusal(path, *refused);
+    }
     return {};
 }
 

@@ -22,7 +22,8 @@ bool IsPageFile(const QString& path);
 // refusal of the first that was not, after its file name.
 MaybeRefusal ReadRacePages(const QStringList& paths, std::vector<RacePage>& pages);
 
-// The results page of the file, or the refusal after its file name.
+// The results page of the file, or the refusal after its file name (a page of another kind is
+// named by its kind: "出馬表（5走）のページです。…").
 MaybeRefusal ReadResultsPageFile(const QString& path, ResultsPage& page);
 
 // The race a record keeps: its day ("2026-12-13"), its venue name and race number.

@@ -1,6 +1,6 @@
 // The place-odds page (HTML) and the odds JSON: any bytes are read or refused; odds read are
 // texts of at most five characters, none for a scratched horse, and make a card the card file
-// takes back.
+// takes back, alone or put onto a typed card.
 #include <cstdint>
 #include <string_view>
 
@@ -21,6 +21,7 @@ void CheckOdds(const perumoa::formats::PlaceOddsPage& page)
     }
     perumoa::fuzz::CheckHeading(page.Heading);
     perumoa::fuzz::CheckCardOfPage(page);
+    perumoa::fuzz::CheckOddsOntoCard(page);
 }
 
 } // namespace

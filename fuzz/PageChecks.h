@@ -20,6 +20,23 @@ inline void CheckCardOfPage(formats::RacePage page)
     Check(back.RunnerCount == card.RunnerCount);
 }
 
+// Odds put onto a typed card of a race: refused with the card as it was, or the card of the odds'
+// field that the card file takes back, its figures kept.
+inline void CheckOddsOntoCard(const formats::PlaceOddsPage& odds)
+{
+    CardDocument card;
+    card.RunnerCount = 12;
+    card.Heading = {"中山", 11, "ペルモア記念", "2026-12-13"};
+    card.Cells[1].Figure1 = "3";
+    if (formats::OddsOntoCard(odds, card)) {
+        Check(card.RunnerCount == 12);
+        return;
+    }
+    Check(card.RunnerCount == odds.RunnerCount && card.Cells[1].Figure1 == "3");
+    CardDocument back;
+    Check(!ParseJsonCard(CardJson(card), back).has_value());
+}
+
 inline void CheckHeading(const formats::PageHeading& heading)
 {
     Check(heading.Venue >= 0 && heading.Venue <= 10);

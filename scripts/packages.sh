@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14 clang-tidy-14
   dpkg-dev file lintian desktop-file-utils appstream x11-utils
-  g++-mingw-w64-x86-64-posix wine wine64 googletest nsis tcl
+  g++-mingw-w64-x86-64-posix wine wine64 googletest nsis tcl cmark-gfm
   xvfb xauth openbox fonts-noto-cjk libxcb1-dev
   dbus gnome-keyring libsecret-1-0
 )

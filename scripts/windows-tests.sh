@@ -2,7 +2,8 @@
 # The Windows build under Wine, headless (no display: Wine's null driver), in a new Wine prefix:
 #   1. the installer, silently (/S): the installed perumoa-cli.exe forecasts the example card
 #      exactly as the Linux build does; the Start-menu entry, the card type and the Apps &
-#      features entry are where Windows looks; the silent uninstall leaves nothing behind;
+#      features entry are where Windows looks; the installed program keeps its settings and record
+#      in %APPDATA%\perumoa, which the silent uninstall keeps while it leaves nothing else behind;
 #   2. the whole test suite built for Windows (ctest in build-windows/).
 # Builds what is missing first: the Windows programs and packages, and the Linux perumoa-cli.
 set -euo pipefail
@@ -42,9 +43,11 @@ wineserver -w
 instdir_win=$(wine cmd /c 'echo %LOCALAPPDATA%\Programs\perumoa' | tr -d '\r')
 instdir=$(unix_path "$instdir_win")
 programs=$(unix_path "$(wine cmd /c 'echo %APPDATA%\Microsoft\Windows\Start Menu\Programs' | tr -d '\r')")
-for file in perumoa.exe perumoa-cli.exe README.txt COPYING.txt example-race.json uninstall.exe; do
+for file in perumoa.exe perumoa-cli.exe manual.html command-line.html pictures/stats.png COPYING.txt \
+  example-race.json perumoa-installed.txt uninstall.exe; do
   [[ -f $instdir/$file ]] || fail "$file is not in $instdir_win"
 done
+grep -q 'src="pictures/stats.png"' "$instdir/manual.html" || fail "the manual does not show its pictures"
 [[ -f "$programs/タルト君のペルモア！！！.lnk" ]] || fail "no Start-menu entry"
 
 # The forecast of the example card, by the installed program and by the Linux build: the same
@@ -59,6 +62,20 @@ if ! cmp -s "$linux_out" "$windows_out"; then
 fi
 echo "perumoa-cli.exe forecast: the same $(wc -l <"$linux_out") lines as the Linux build, byte for byte"
 
+# To a console window (Wine makes one of a terminal): the same text, the Japanese whole.
+console_out=$WINEPREFIX/forecast-console.txt
+script -qec "wine '$instdir_win\\perumoa-cli.exe' forecast '$(winepath -w examples/example-race.json)'" /dev/null \
+  </dev/null >"$console_out" || true
+if ! grep -q '11' "$console_out"; then
+  echo "perumoa-cli.exe forecast in a console: skipped, this Wine made no console of the terminal"
+else
+  for line in 1 2 5; do
+    grep -qF "$(sed -n "${line}p" "$linux_out" | sed 's/ *$//')" "$console_out" ||
+      fail "perumoa-cli.exe in a console does not show line $line: $(head -c 300 "$console_out" | od -c | head -5)"
+  done
+  echo "perumoa-cli.exe forecast in a console: the Japanese shown whole"
+fi
+
 classes='HKCU\Software\Classes'
 [[ $(reg_value "$classes\\perumoa.card\\shell\\open\\command" "") == "\"$instdir_win\\perumoa.exe\" \"%1\"" ]] ||
   fail "cards do not open with $instdir_win\\perumoa.exe"
@@ -72,10 +89,33 @@ quiet=$(reg_value "$uninstall_key" QuietUninstallString)
 [[ $quiet == "\"$instdir_win\\uninstall.exe\" /S" ]] || fail "Apps & features: no silent uninstaller ($quiet)"
 echo "Start menu, card type and Apps & features entry: in place"
 
+echo "== The user's settings and record, per user"
+# An earlier version kept its settings beside the program: the installed program takes them to
+# %APPDATA%\perumoa as it starts (before any window), and keeps them there from then on.
+appdata_win=$(wine cmd /c 'echo %APPDATA%\perumoa' | tr -d '\r')
+appdata=$(unix_path "$appdata_win")
+printf '[DBDRV]\r\nDBDRV=C:\\PAT98\\DATA\\\r\n' >"$instdir/dezezuv.ini"
+wine "$instdir_win\\perumoa.exe" >/dev/null 2>&1 &
+for _ in $(seq 120); do
+  [[ -f $appdata/dezezuv.ini ]] && break
+  sleep 0.5
+done
+wineserver -k 2>/dev/null || true # the start-up question waits for an answer no one gives
+wait || true
+cmp -s "$instdir/dezezuv.ini" "$appdata/dezezuv.ini" || fail "perumoa.exe did not keep its settings in $appdata_win"
+wine "$instdir_win\\perumoa-cli.exe" record add --date 2026-12-13 "$(winepath -w examples/example-race.json)" >/dev/null
+[[ -f $appdata/record.sqlite ]] || fail "perumoa-cli.exe did not keep its record in $appdata_win"
+echo "Settings and record: in $appdata_win"
+
 echo "== The uninstaller, silently"
 wine "$instdir_win\\uninstall.exe" /S
 wineserver -w # the uninstaller goes on in a copy of itself, then the registry is written out
-[[ ! -e $instdir ]] || fail "$instdir_win is left: $(ls -A "$instdir")"
+# Only what it installed is gone: the earlier version's settings file stays in the folder, and the
+# user's settings and record in %APPDATA%\perumoa.
+[[ $(ls -A "$instdir") == dezezuv.ini ]] || fail "$instdir_win holds: $(ls -A "$instdir")"
+[[ -f $appdata/dezezuv.ini && -f $appdata/record.sqlite ]] || fail "the uninstaller removed the user's data"
+echo "Kept: $(cd "$appdata" && echo *)"
+rm -rf "$instdir" "$appdata"
 left=$(find "$WINEPREFIX/drive_c" -iname '*perumoa*' -o -name 'タルト君*')
 [[ -z $left ]] || fail "left behind: $left"
 if grep -il 'perumoa' "$WINEPREFIX"/*.reg; then

@@ -1,6 +1,7 @@
 #include "settings/SettingsLocation.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -12,6 +13,11 @@ namespace perumoa {
 bool FileSystemSettingsFolders::HoldsSettingsFile(const QString& folder)
 {
     return QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(SettingsFile::FileName)));
+}
+
+bool FileSystemSettingsFolders::HoldsInstalledMarker(const QString& folder)
+{
+    return QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(InstalledMarkerName)));
 }
 
 bool FileSystemSettingsFolders::CanWrite(const QString& folder)
@@ -33,9 +39,21 @@ bool FileSystemSettingsFolders::SameFolder(const QString& a, const QString& b)
 
 void FileSystemSettingsFolders::MakeFolder(const QString& folder) { QDir().mkpath(folder); }
 
+void FileSystemSettingsFolders::CopySettingsFile(const QString& from, const QString& to)
+{
+    const QString name = QString::fromLatin1(SettingsFile::FileName);
+    QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name)); // never over an existing file
+}
+
 SettingsLocation ChooseSettingsLocation(SettingsFolders& folders, const QString& programFolder,
                                         const QString& userFolder, const QString& systemFolder)
 {
+    if (folders.HoldsInstalledMarker(programFolder)) {
+        folders.MakeFolder(userFolder);
+        if (!folders.HoldsSettingsFile(userFolder) && folders.HoldsSettingsFile(programFolder))
+            folders.CopySettingsFile(programFolder, userFolder);
+        return {userFolder, false};
+    }
     if (folders.HoldsSettingsFile(programFolder))
         return {programFolder, true};
     const bool systemOwned = !systemFolder.isEmpty() && folders.SameFolder(programFolder, systemFolder);

@@ -1,9 +1,14 @@
 ; The installer of perumoa for Windows (makensis, see scripts/windows-package.sh):
 ;   makensis -DVERSION=2.2.1 -DSTAGE=<folder with the files> -DOUTFILE=<setup.exe> perumoa.nsi
 ; Installs for the user alone, without administrator rights, into %LOCALAPPDATA%\Programs\perumoa:
-; the two programs, the README, the licence and the example card; a Start-menu entry; race cards
-; (*.perumoa.json) opening with perumoa; an entry with its uninstaller in Apps & features.
-; /S installs (and the uninstaller's /S removes) without a window.
+; the two programs, the user's manual and the command line's (HTML, with their pictures), the
+; licence and the example card; a Start-menu entry; race cards
+; (*.perumoa.json) opening with perumoa; an entry with its uninstaller in Apps & features; the
+; marker perumoa-installed.txt, which makes the installed program keep its settings per user in
+; %APPDATA%\perumoa (the portable zip, without it, keeps them beside itself).
+; The uninstaller removes only what was installed: the user's settings, record and saved password
+; stay, unless the last page's box (unticked) is ticked.
+; /S installs (and the uninstaller's /S removes, keeping the user's data) without a window.
 ; 64-bit, like the programs it installs.
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -49,6 +54,13 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "2026 lunarfold, GPL-3.0-or-later"
 
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; What the uninstall kept, with the choice of removing it too.
+!define MUI_FINISHPAGE_TEXT "${NAME} をアンインストールしました。$\r$\n$\r$\n設定（dezezuv.ini）、予想の記録（record.sqlite）と保存したパスワードは残してあります：$\r$\n$APPDATA\perumoa と Windows の資格情報マネージャー。もう一度インストールすれば、そのまま使えます。"
+!define MUI_FINISHPAGE_SHOWREADME ""
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "設定、予想の記録（record.sqlite）と保存したパスワードも削除する"
+!define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+!define MUI_FINISHPAGE_SHOWREADME_FUNCTION un.RemoveUserData
+!insertmacro MUI_UNPAGE_FINISH
 
 !insertmacro MUI_LANGUAGE "Japanese"
 
@@ -57,9 +69,17 @@ Section "perumoa"
   SetOutPath "$INSTDIR"
   File "${STAGE}\perumoa.exe"
   File "${STAGE}\perumoa-cli.exe"
-  File "${STAGE}\README.txt"
+  File "${STAGE}\manual.html"
+  File "${STAGE}\command-line.html"
+  SetOutPath "$INSTDIR\pictures"
+  File "${STAGE}\pictures\*.png"
+  SetOutPath "$INSTDIR"
   File "${STAGE}\COPYING.txt"
   File "${STAGE}\example-race.json"
+  ; The installed program keeps its settings per user (settings/SettingsLocation.h).
+  FileOpen $0 "$INSTDIR\perumoa-installed.txt" w
+  FileWrite $0 "Installed by the setup of perumoa ${VERSION}: the settings are kept in %APPDATA%\perumoa.$\r$\n"
+  FileClose $0
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\perumoa.exe" "" "$INSTDIR\perumoa.exe" 0
@@ -108,13 +128,26 @@ Section "Uninstall"
   DeleteRegKey HKCU "Software\Classes\Applications\perumoa.exe"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 
-  ; The installed files, and the settings file the program keeps beside itself.
+  ; The installed files only: the folder stays when it holds anything else (an earlier version's
+  ; settings file, the user's own files).
   Delete "$INSTDIR\perumoa.exe"
   Delete "$INSTDIR\perumoa-cli.exe"
-  Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\manual.html"
+  Delete "$INSTDIR\command-line.html"
+  Delete "$INSTDIR\pictures\*.png"
+  RMDir "$INSTDIR\pictures"
   Delete "$INSTDIR\COPYING.txt"
   Delete "$INSTDIR\example-race.json"
-  Delete "$INSTDIR\dezezuv.ini"
+  Delete "$INSTDIR\perumoa-installed.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  DetailPrint "設定、予想の記録と保存したパスワードは残します: $APPDATA\perumoa"
 SectionEnd
+
+; The box of the last page, ticked: the settings, the record, the recovery files and the member
+; password (the credential "perumoa/USER/PSWD", services/MemberAccount.h) go too.
+Function un.RemoveUserData
+  SetShellVarContext current
+  RMDir /r "$APPDATA\perumoa"
+  System::Call 'advapi32::CredDeleteW(w "perumoa/USER/PSWD", i 1, i 0) i .r0'
+FunctionEnd

@@ -54,7 +54,10 @@ TEST_F(DayTest, CsvLinesInRaceOrderWithTheOddsOfThePat98Files)
 {
     const test::CliResult run = Day({cards.path(), "--odds", odds.path(), "--csv"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
-    const QList<QByteArray> lines = run.Out.trimmed().split('\n');
+    // For spreadsheets: a byte order mark, CR LF line ends.
+    ASSERT_TRUE(run.Out.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(run.Out.count('\n'), run.Out.count("\r\n"));
+    const QList<QByteArray> lines = run.Out.sliced(3).trimmed().split('\n');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_TRUE(lines[0].startsWith("date,venue,race,title,◎,○,▲,△1,△2,×1,×2,×3,×4,◎○,"));
     EXPECT_EQ(lines[0].count(','), 4 + 5 + 4 + 9 + 4 - 1);

@@ -29,13 +29,15 @@ TEST(ForecastText, CsvOutputIsTheSheetInColumns)
 {
     const CliResult run = RunForecast({QStringLiteral("--csv"), ExampleCardPath()});
     ASSERT_EQ(run.Status, 0) << run.Err.constData();
-    const QList<QByteArray> lines = run.Out.split('\n');
+    // For spreadsheets: a byte order mark, CR LF line ends.
+    ASSERT_TRUE(run.Out.startsWith("\xEF\xBB\xBF")) << run.Out.constData();
+    const QList<QByteArray> lines = run.Out.sliced(3).split('\n');
     ASSERT_EQ(lines.size(), 3) << run.Out.constData();
     EXPECT_EQ(lines[0],
-              "date,venue,race,title,◎,○,▲,△1,△2,×1,×2,×3,×4,◎○,◎▲,○▲,◎△,◎△,○△,○△,▲△,▲△,◎×1,◎×2,◎×3,◎×4");
+              "date,venue,race,title,◎,○,▲,△1,△2,×1,×2,×3,×4,◎○,◎▲,○▲,◎△,◎△,○△,○△,▲△,▲△,◎×1,◎×2,◎×3,◎×4\r");
     EXPECT_TRUE(
         lines[1].endsWith(",東京,11,ジャパンカップ,1,4,2,6,5,7,,,,1 - 4,1 - 2,2 - 4,1 - 6,1 - 5,4 - 6,"
-                          "4 - 5,2 - 6,2 - 5,1 - 7,,,"))
+                          "4 - 5,2 - 6,2 - 5,1 - 7,,,\r"))
         << lines[1].constData();
     EXPECT_EQ(lines[2], "");
 

@@ -217,7 +217,8 @@ TEST_F(CliRecordStoreTest, AResultEnteredCountsInTheStatsAsInTheBacktest)
 
     const CliResult csv = Record({QStringLiteral("export"), QStringLiteral("--csv")});
     ASSERT_EQ(csv.Status, 0);
-    const QList<QByteArray> rows = csv.Out.split('\n');
+    ASSERT_TRUE(csv.Out.startsWith("\xEF\xBB\xBF"));
+    const QList<QByteArray> rows = csv.Out.sliced(3).split('\n');
     EXPECT_EQ(rows[0], "Date,Venue,Race,Sequence,Title,RunnerCount,◎,○,▲,△1,△2,×1,×2,×3,×4,"
                        "◎○,◎▲,○▲,◎△,◎△,○△,○△,▲△,▲△,◎×1,◎×2,◎×3,◎×4,Placed,Wide\r");
     // The sheet shows × 7 alone: slots 2, 6 and 5 repeat ▲ and the △s.
@@ -228,6 +229,21 @@ TEST_F(CliRecordStoreTest, AResultEnteredCountsInTheStatsAsInTheBacktest)
 
 // The export is the sheet as shown, one column per row: × rows move up past a cleared slot, and a
 // mark nobody holds leaves its column and every pair with it empty, never "0".
+TEST_F(CliRecordStoreTest, EveryCsvStartsWithAByteOrderMarkAndEndsItsLinesInCrLf)
+{
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("export")}, QStringList{QStringLiteral("list"), QStringLiteral("--csv")},
+          QStringList{QStringLiteral("stats"), QStringLiteral("--csv")}}) {
+        const CliResult csv = Record(args);
+        ASSERT_EQ(csv.Status, 0) << csv.Err.toStdString();
+        EXPECT_TRUE(csv.Out.startsWith("\xEF\xBB\xBF")) << args.join(u' ').toStdString();
+        EXPECT_EQ(csv.Out.count("\xEF\xBB\xBF"), 1) << args.join(u' ').toStdString();
+        EXPECT_TRUE(csv.Out.endsWith("\r\n")) << args.join(u' ').toStdString();
+        EXPECT_EQ(csv.Out.count('\n'), csv.Out.count("\r\n")) << args.join(u' ').toStdString();
+        EXPECT_EQ(csv.Out.count('\r'), csv.Out.count("\r\n")) << args.join(u' ').toStdString();
+    }
+}
+
 TEST_F(CliRecordStoreTest, ExportWritesTheSheetAsShown)
 {
     {
@@ -246,6 +262,12 @@ TEST_F(CliRecordStoreTest, ExportWritesTheSheetAsShown)
     ASSERT_GE(rows.size(), 3);
     EXPECT_EQ(rows[2], "2026-12-14,中山,2,0,未勝利,18,3,9,5,,,11,6,17,,"
                        "3 - 9,3 - 5,5 - 9,,,,,,,3 - 11,3 - 6,3 - 17,,,\r");
+    // The list shows a mark no horse holds as the sheet does: "-".
+    const CliResult list = Record({QStringLiteral("list")});
+    ASSERT_EQ(list.Status, 0) << list.Err.toStdString();
+    EXPECT_TRUE(list.ErrText().isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(list.Out).contains(QStringLiteral("◎3 ○9 ▲5 △- △-")))
+        << list.Out.toStdString();
 }
 
 TEST_F(CliRecordStoreTest, BadResultsAreRefusedAndNothingStored)

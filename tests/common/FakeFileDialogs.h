@@ -26,10 +26,10 @@ public:
         ++asked;
         return pagePaths;
     }
-    QString OpenResultsPagePath(QWidget*) override
+    QStringList OpenResultsPagePaths(QWidget*) override
     {
         ++asked;
-        return pagePaths.value(0);
+        return pagePaths;
     }
 
 private:

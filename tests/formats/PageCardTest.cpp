@@ -32,6 +32,16 @@ TEST(PageCardTest, PagesAreToldApartByWhatTheyHold)
                   .find("どのページでもありません"),
               std::string::npos);
     EXPECT_TRUE(LooksLikePage(PageBytes("odds.json")));
+    // Pages the program does not read say which page to save, not what was looked for in them.
+    for (const char* other :
+         {"<html><head><title>ペルモア記念 出馬表 | 2026年12月13日 中山11R</title></head><body>"
+          "<table class=\"Shutuba_Table\"><tr class=\"HorseList\"><td>1</td><td>1</td></tr>"
+          "</table></body></html>",
+          "<html><body><p>お知らせ</p></body></html>"}) {
+        const std::string refused = Said(ReadRacePage(other, page));
+        EXPECT_NE(refused.find("5走（馬柱）のページを保存してください"), std::string::npos) << refused;
+        EXPECT_EQ(refused.find("table"), std::string::npos) << refused;
+    }
     EXPECT_FALSE(LooksLikePage(R"({"RunnerCount": 9, "Cells": []})"));
 }
 
@@ -80,6 +90,84 @@ TEST(PageCardTest, PastPerformancesAndOddsMakeTheCard)
     EXPECT_EQ(fromJson.OddsFileTime.toStdString(), "2026/12/13 15:20:00    現在");
 }
 
+// Odds sold the day before the race are of the race; the odds' day is told by their time.
+TEST(PageCardTest, OddsOfTheRaceDayOrTheDayBeforeAreTaken)
+{
+    for (const char* time : {"2026-12-13 15:20:00", "2026-12-12 18:00:00", "2026/12/13 09:00"}) {
+        CardDocument card;
+        EXPECT_EQ(Said(CardFromPages({ReadFile("past_utf8.html"),
+                                      Read(Replaced(PageBytes("odds.json"), "2026-12-13 15:20:00", time))},
+                                     FigureKind::PopularityRank, card)),
+                  "")
+            << time;
+        EXPECT_EQ(card.Cells[1].OddsLow, "1.2") << time;
+    }
+}
+
+// Odds alone onto a card of their race fill the odds, the time line and the cells' states as an
+// import does; the figures and the heading stay, the odds of rows past the field go.
+TEST(PageCardTest, OddsOntoACardOfTheRaceFillTheOddsOnly)
+{
+    CardDocument typed;
+    typed.RunnerCount = 12;
+    typed.Heading = {"中山", 11, "カペラS", "2026-12-13"};
+    typed.RaceDepth = 2;
+    typed.Cells[1] = {"", "4", "1", "9.9", "9.9"};
+    typed.Cells[12] = {"", "3", "3", "5.0", "6.0"};
+    typed.Identity = QStringLiteral("typed");
+    for (const char* odds : {"odds.json", "odds_sjis.html"}) {
+        CardDocument card = typed;
+        ASSERT_EQ(Said(OddsOntoCard(std::get<PlaceOddsPage>(ReadFile(odds)), card)), "") << odds;
+        EXPECT_EQ(card.RunnerCount, 9);
+        EXPECT_EQ(card.Heading.Title, "カペラS");
+        EXPECT_EQ(card.Identity, QStringLiteral("typed"));
+        EXPECT_EQ(std::tie(card.Cells[1].Figure2, card.Cells[1].Figure1, card.Cells[1].OddsLow,
+                           card.Cells[1].OddsHigh),
+                  std::tie("4", "1", "1.2", "1.5"));
+        EXPECT_EQ(std::tie(card.Cells[12].Figure1, card.Cells[12].OddsLow), std::tie("3", ""));
+        EXPECT_EQ((*card.FigureCells)[6], (FigureCellState{{false, false, false}, CellGround::Red}));
+        EXPECT_EQ((*card.FigureCells)[1], (FigureCellState{{false, true, true}, CellGround::White}));
+    }
+    CardDocument fromJson = typed;
+    ASSERT_EQ(Said(OddsOntoCard(std::get<PlaceOddsPage>(ReadFile("odds.json")), fromJson)), "");
+    EXPECT_EQ(fromJson.OddsFileTime.toStdString(), "2026/12/13 15:20:00    現在");
+
+    // A card without a heading takes what the page says of its race.
+    CardDocument headless;
+    headless.Cells[1].Figure1 = "2";
+    ASSERT_EQ(Said(OddsOntoCard(std::get<PlaceOddsPage>(ReadFile("odds_sjis.html")), headless)), "");
+    EXPECT_EQ(std::tie(headless.Heading.Venue, headless.Heading.RaceNumber), std::make_tuple("中山", 11));
+    EXPECT_EQ(headless.Cells[1].Figure1, "2");
+}
+
+TEST(PageCardTest, OddsOfAnotherRaceAreNotPutOntoTheCard)
+{
+    struct Case {
+        const char* Name;
+        RaceHeading Heading;
+        const char* Odds;
+        std::vector<const char*> Says;
+    };
+    const Case cases[] = {
+        {"another venue", {"東京", 11, "", "2026-12-13"}, "odds_sjis.html", {"東京11R", "中山11R"}},
+        {"another race", {"中山", 10, "", ""}, "odds_utf8.html", {"中山10R", "中山11R"}},
+        {"another day",
+         {"中山", 11, "", "2026-12-20"},
+         "odds.json",
+         {"2026-12-20 中山11R", "2026-12-13 15:20:00 現在"}},
+    };
+    for (const Case& c : cases) {
+        CardDocument card;
+        card.Heading = c.Heading;
+        card.Cells[1] = {"1", "2", "3", "4.0", "5.0"};
+        const std::string refused = Said(OddsOntoCard(std::get<PlaceOddsPage>(ReadFile(c.Odds)), card));
+        EXPECT_NE(refused.find("別のレースのオッズです"), std::string::npos) << c.Name << ": " << refused;
+        for (const char* says : c.Says)
+            EXPECT_NE(refused.find(says), std::string::npos) << c.Name << ": " << refused;
+        EXPECT_EQ(std::tie(card.RunnerCount, card.Cells[1].OddsLow), std::make_tuple(8, "4.0")) << c.Name;
+    }
+}
+
 TEST(PageCardTest, ThePastPerformancePageAloneMarksTheScratchedHorse)
 {
     CardDocument card;
@@ -95,6 +183,8 @@ TEST(PageCardTest, PagesThatMakeNoOneCardAreRefusedAndTheCardKept)
     const std::string otherRace = Replaced(Replaced(past, "race_id=202606050811", "race_id=202605050810"),
                                            "2026年12月13日", "2026年12月12日");
     std::string fewer = Replaced(past, "<tr class=\"HorseList\" id=\"tr_9\">", "<tr class=\"Gone\">");
+    const std::string oddsOfJuly = Replaced(PageBytes("odds.json"), "2026-12-13 15:20:00",
+                                            "2026-07-11 16:40:16");
     struct Case {
         const char* Name;
         std::vector<RacePage> Pages;
@@ -104,7 +194,17 @@ TEST(PageCardTest, PagesThatMakeNoOneCardAreRefusedAndTheCardKept)
         {"two races",
          {ReadFile("odds_sjis.html"), Read(otherRace)},
          {"別のレースのページです", "2026-12-13 中山11R", "2026-12-12 東京10R ペルモア記念"}},
-        {"runner counts", {Read(fewer), ReadFile("odds.json")}, {"頭数が合いません", "8頭", "9頭"}},
+        {"runner counts",
+         {Read(fewer), ReadFile("odds.json")},
+         {"頭数が合いません", "出馬表（5走）「2026-12-13 中山11R ペルモア記念」は8頭",
+          "複勝オッズ「2026-12-13 15:20:00 現在」は9頭"}},
+        {"odds of another day",
+         {ReadFile("past_utf8.html"), Read(oddsOfJuly)},
+         {"別のレースのオッズです", "2026-12-13 中山11R", "2026-07-11 16:40:16 現在"}},
+        {"odds of two days before",
+         {Read(Replaced(PageBytes("odds.json"), "2026-12-13 15:20:00", "2026-12-11 23:59:59")),
+          ReadFile("past_utf8.html")},
+         {"別のレースのオッズです", "2026-12-11 23:59:59"}},
         {"two of a kind", {ReadFile("odds.json"), ReadFile("odds_sjis.html")}, {"同じ種類のページが2つあります"}},
         {"results", {ReadFile("result_utf8.html")}, {"レース結果のページからはカードを作れません"}},
     };

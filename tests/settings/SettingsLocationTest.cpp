@@ -91,15 +91,42 @@ TEST_F(SettingsLocationTest, ReadOnlyFolderThatHoldsTheFileKeepsUsingIt)
     EXPECT_FALSE(QFileInfo::exists(user));
 }
 
+TEST_F(SettingsLocationTest, InstalledProgramKeepsTheSettingsInTheUsersFolderAndTakesAnEarlierFileAlong)
+{
+    // An earlier version kept its settings beside the program; the installer's marker is new.
+    PutSettingsFile();
+    QFile marker(QDir(program).filePath(QString::fromLatin1(InstalledMarkerName)));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+
+    const SettingsLocation location = ChooseSettingsLocation(program, user);
+    EXPECT_EQ(location.Folder, user);
+    EXPECT_FALSE(location.BesideProgram);
+    EXPECT_EQ(SettingsFile(user).ReadSetting("IPCHAKU", "IPCHAKU"), QStringLiteral("1"));
+
+    // What the user sets from now on stays in the user's folder; the old file is never copied over it.
+    ASSERT_EQ(Said(SettingsFile(user).WriteSetting("IPCHAKU", "IPCHAKU", QStringLiteral("2"))), "");
+    EXPECT_EQ(ChooseSettingsLocation(program, user).Folder, user);
+    EXPECT_EQ(SettingsFile(user).ReadSetting("IPCHAKU", "IPCHAKU"), QStringLiteral("2"));
+    EXPECT_EQ(SettingsFile(program).ReadSetting("IPCHAKU", "IPCHAKU"), QStringLiteral("1"));
+}
+
 // The rule alone, on a file system the case describes: Windows' three uses (the portable zip,
 // Program Files, a copy the user unpacked somewhere of their own) and the Linux packages'.
 class DescribedFolders final : public SettingsFolders {
 public:
-    std::set<QString> holding, writable, made;
+    std::set<QString> holding, installed, writable, made, copiedInto;
     bool HoldsSettingsFile(const QString& folder) override { return holding.contains(folder); }
+    bool HoldsInstalledMarker(const QString& folder) override { return installed.contains(folder); }
     bool CanWrite(const QString& folder) override { return writable.contains(folder); }
     bool SameFolder(const QString& a, const QString& b) override { return a == b; }
     void MakeFolder(const QString& folder) override { made.insert(folder); }
+    void CopySettingsFile(const QString& from, const QString& to) override
+    {
+        EXPECT_TRUE(holding.contains(from));
+        copiedInto.insert(to);
+        holding.insert(to);
+    }
 };
 
 TEST(SettingsLocationRule, BesideTheProgramWhenItHoldsTheFileOrCanBeWrittenElseTheUsersFolder)
@@ -112,6 +139,9 @@ TEST(SettingsLocationRule, BesideTheProgramWhenItHoldsTheFileOrCanBeWrittenElseT
         bool Writable;
         QString System;
         bool Beside;
+        bool Installed = false;
+        bool UserHolds = false;
+        bool Copied = false;
     } cases[] = {
         {"portable zip unpacked where the user writes", false, true, {}, true},
         {"portable zip on a read-only stick, file already there", true, false, {}, true},
@@ -119,6 +149,9 @@ TEST(SettingsLocationRule, BesideTheProgramWhenItHoldsTheFileOrCanBeWrittenElseT
         {"installed, a file put beside the program on purpose", true, false, {}, true},
         {"a package's folder, writable for root", false, true, exe, false},
         {"a package's folder holding the file", true, true, exe, true},
+        {"put in place by the installer, in a folder the user writes", false, true, {}, false, true},
+        {"the installer's, an earlier version's file beside it", true, true, {}, false, true, false, true},
+        {"the installer's, the user's settings already kept", true, true, {}, false, true, true, false},
     };
     for (const auto& c : cases) {
         DescribedFolders folders;
@@ -126,11 +159,16 @@ TEST(SettingsLocationRule, BesideTheProgramWhenItHoldsTheFileOrCanBeWrittenElseT
             folders.holding.insert(exe);
         if (c.Writable)
             folders.writable.insert(exe);
+        if (c.Installed)
+            folders.installed.insert(exe);
+        if (c.UserHolds)
+            folders.holding.insert(appData);
         const SettingsLocation location = ChooseSettingsLocation(folders, exe, appData, c.System);
         EXPECT_EQ(location.Folder, c.Beside ? exe : appData) << c.Name;
         EXPECT_EQ(location.BesideProgram, c.Beside) << c.Name;
         // The user's folder is made only when it is the one used.
         EXPECT_EQ(folders.made.contains(appData), !c.Beside) << c.Name;
+        EXPECT_EQ(folders.copiedInto.contains(appData), c.Copied) << c.Name;
     }
 }
 

@@ -12,10 +12,12 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include "engine/RaceCard.h"
 #include "tests/ui_main/MainWindowHarness.h"
+#include "ui/main/CardCommands.h"
 
 namespace perumoa::test {
 namespace {
@@ -302,6 +304,46 @@ TEST_F(GridPasteTest, APasteBelowTheRunnerCountRaisesItAndSaysSo)
     PasteInto(4, 1, QStringLiteral("1 ディープ 1.2-1.5\n18 サクラ 2.0-3.4\n"));
     EXPECT_EQ(h.RunnerCountList()->currentText(), QStringLiteral("18"));
     EXPECT_EQ(h.boxes.shown.size(), 1u);
+}
+
+// A clear is a step of its own: Ctrl+Z (in a cell or outside) or the cell's 元に戻す puts back what
+// the clear took and leaves the paste before it; nothing more is taken back after.
+TEST_F(GridPasteTest, UndoAfterAClearTakesBackTheClearNotThePasteBeforeIt)
+{
+    QString block;
+    for (int horse = 1; horse <= 12; ++horse)
+        block += QStringLiteral("%1\t1\t2\t3\t1.5\t2.5\n").arg(horse);
+    const struct {
+        const char* Name;
+        MainButton Clear;
+        int Column; // a cell the clear empties
+        bool Menu;  // 元に戻す of the cell's menu in place of Ctrl+Z
+    } cases[] = {
+        {"figures, Ctrl+Z", MainButton::ClearFigures, 2, false},
+        {"odds, Ctrl+Z", MainButton::ClearOdds, 4, false},
+        {"figures, 元に戻す", MainButton::ClearFigures, 3, true},
+        {"odds, 元に戻す", MainButton::ClearOdds, 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        h.boxes.answers = {MessageBoxes::Answer::Ok};
+        h.window->CardFiles().New();
+        h.boxes.answers.clear();
+        PasteInto(1, 1, block);
+        const QString pasted = h.CardSnapshot();
+        ASSERT_EQ(h.state.Card.RunnerCount, 12);
+        h.Answer({MessageBoxes::Answer::Ok});
+        h.Button(c.Clear)->click();
+        ASSERT_EQ(h.Text(c.Column, 12), QString());
+        if (c.Menu)
+            MenuItem(c.Column, 3, "&Undo");
+        else
+            QTest::keyClick(h.Cell(c.Column, 3), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(h.CardSnapshot(), pasted);
+        EXPECT_EQ(h.state.Card.RunnerCount, 12);
+        QTest::keyClick(h.Cell(c.Column, 3), Qt::Key_Z, Qt::ControlModifier); // nothing more to take back
+        EXPECT_EQ(h.CardSnapshot(), pasted);
+    }
 }
 
 } // namespace

@@ -126,6 +126,10 @@ TEST_F(PageWindow, PagesOfTwoRacesAndBadPagesAreRefusedAndChangeNothing)
     const QString empty = Write(dir, "empty.html", "");
     const QString moved = Write(dir, "moved.html", Replaced(past, "sort_table", "new_table"));
     const QString card = Write(dir, "card.json", R"({"RunnerCount": 9})");
+    const QString oddsOfJuly = Write(
+        dir, "odds-july.json", Replaced(PageBytes("odds.json"), "2026-12-13 15:20:00", "2026-07-11 16:40:16"));
+    const QString fewer = Write(dir, "fewer.html",
+                                Replaced(past, "<tr class=\"HorseList\" id=\"tr_9\">", "<tr class=\"Gone\">"));
     const struct {
         const char* Name;
         QStringList Pages;
@@ -135,7 +139,13 @@ TEST_F(PageWindow, PagesOfTwoRacesAndBadPagesAreRefusedAndChangeNothing)
          {Page("odds_sjis.html"), otherRace},
          {"別のレースのページです", "2026-12-13 中山11R", "2026-12-12 東京10R ペルモア記念"}},
         {"empty", {empty}, {"empty.html: ページが空です"}},
-        {"layout changed", {moved, Page("odds.json")}, {"moved.html: ", "table#sort_table"}},
+        {"layout changed", {moved, Page("odds.json")}, {"moved.html: ", "5走（馬柱）のページを保存してください"}},
+        {"odds of another day",
+         {Page("past_utf8.html"), oddsOfJuly},
+         {"別のレースのオッズです", "2026-12-13 中山11R", "2026-07-11 16:40:16 現在"}},
+        {"runner counts",
+         {fewer, Page("odds.json")},
+         {"頭数が合いません", "「2026-12-13 中山11R ペルモア記念」は8頭", "「2026-12-13 15:20:00 現在」は9頭"}},
         {"a card among pages", {Page("past_utf8.html"), card}, {"card.json: "}},
         {"before sales", {Page("odds_yoso.json")}, {"odds_yoso.json: ", "発売"}},
         {"two of a kind", {Page("odds.json"), Page("odds_sjis.html")}, {"同じ種類のページが2つあります"}},
@@ -233,6 +243,96 @@ TEST_F(PageWindow, CtrlZTakesAnOddsImportBack)
     CtrlZ(h.Cell(1, 2));
     EXPECT_EQ(h.CardSnapshot(), typed);
     EXPECT_EQ(h.state.Card.RunnerCount, 8);
+}
+
+// Odds alone onto the card in front fill its odds and their time only, without a question, the
+// card keeping its heading, figures and file; Ctrl+Z takes them back; オッズ更新 reads the file again.
+TEST_F(PageWindow, OddsAloneFillTheOddsOfTheCardInFront)
+{
+    FromMenu(*this, {Page("past_utf8.html")});
+    h.Type(2, 4, QStringLiteral("7"));
+    const QString typed = h.CardSnapshot();
+    EXPECT_FALSE(h.window->Menu().RefreshOdds->isEnabled());
+    const QString odds = Write(dir, "odds.json", PageBytes("odds.json"));
+    h.boxes.shown.clear();
+    DropFiles(*h.window, {odds});
+    EXPECT_TRUE(h.boxes.shown.empty()) << h.boxes.shown[0].text.toStdString();
+    EXPECT_EQ(Row(h, 1), QStringLiteral("1|2|5|1.2|1.5"));
+    EXPECT_EQ(h.Text(2, 4), QStringLiteral("7"));
+    EXPECT_EQ(h.HeadingText(Heading::Title), QStringLiteral("2026/12/13　ペルモア記念"));
+    EXPECT_EQ(h.FileTimeText(Block::Left), QStringLiteral("2026/12/13 15:20:00    現在"));
+    EXPECT_DOUBLE_EQ(h.state.Card.Runners[2].OddsHigh, 4.1);
+    CtrlZ(h.Cell(3, 2));
+    EXPECT_EQ(h.CardSnapshot(), typed);
+    EXPECT_EQ(h.FileTimeText(Block::Left), QString());
+
+    // Saved to its file, the card keeps it; the odds read again from the file as it is now.
+    files.savePath = dir.filePath(QStringLiteral("mine.perumoa.json"));
+    Menu(&MainMenuActions::SaveCardAs);
+    FromMenu(*this, {odds});
+    EXPECT_EQ(StatusName(), QStringLiteral("mine.perumoa.json"));
+    ASSERT_TRUE(h.window->Menu().RefreshOdds->isEnabled());
+    Write(dir, "odds.json",
+          Replaced(Replaced(PageBytes("odds.json"), "\"1.2\", \"1.5\"", "\"1.4\", \"1.9\""), "15:20:00",
+                   "15:35:00"));
+    Menu(&MainMenuActions::RefreshOdds);
+    EXPECT_TRUE(h.boxes.shown.empty());
+    EXPECT_EQ(Row(h, 1), QStringLiteral("1|2|5|1.4|1.9"));
+    EXPECT_EQ(h.Text(2, 4), QStringLiteral("7"));
+    EXPECT_EQ(h.FileTimeText(Block::Left), QStringLiteral("2026/12/13 15:35:00    現在"));
+}
+
+// Odds of another race than the card's are refused naming both, and the card stays as it was.
+TEST_F(PageWindow, OddsOfAnotherRaceAreRefusedAndTheCardKept)
+{
+    FromMenu(*this, {Page("past_utf8.html")});
+    const QString card = h.CardSnapshot();
+    const struct {
+        const char* Name;
+        std::string Odds;
+        std::vector<const char*> Says;
+    } cases[] = {
+        {"another day",
+         Replaced(PageBytes("odds.json"), "2026-12-13 15:20:00", "2026-07-11 16:40:16"),
+         {"2026-12-13 中山11R ペルモア記念", "2026-07-11 16:40:16 現在"}},
+        {"another race",
+         Replaced(PageBytes("odds_utf8.html"), "11レース", "10レース"),
+         {"2026-12-13 中山11R ペルモア記念", "2026-12-13 中山10R"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        h.boxes.shown.clear();
+        DropFiles(*h.window, {Write(dir, "odds.html", c.Odds)});
+        ASSERT_EQ(h.boxes.shown.size(), 1u);
+        EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
+        EXPECT_TRUE(h.boxes.shown[0].text.contains(QStringLiteral("別のレースのオッズです")))
+            << h.boxes.shown[0].text.toStdString();
+        for (const char* says : c.Says)
+            EXPECT_TRUE(h.boxes.shown[0].text.contains(QString::fromUtf8(says)))
+                << h.boxes.shown[0].text.toStdString();
+        EXPECT_EQ(h.CardSnapshot(), card);
+    }
+}
+
+// Results pages dropped go to whoever reads them (結果入力), the card untouched.
+TEST_F(PageWindow, ResultsPagesDroppedGoToTheirTaker)
+{
+    QStringList taken;
+    h.window->SetResultsPages([&taken](const QStringList& pages) {
+        taken += pages;
+        return true;
+    });
+    const QString card = h.CardSnapshot();
+    DropFiles(*h.window, {Page("result_utf8.html"), Page("result_deadheat_eucjp.html")});
+    EXPECT_EQ(taken, (QStringList{Page("result_utf8.html"), Page("result_deadheat_eucjp.html")}));
+    EXPECT_TRUE(h.boxes.shown.empty());
+    EXPECT_EQ(h.CardSnapshot(), card);
+    // With a page of a card among them, they are refused as before.
+    taken.clear();
+    DropFiles(*h.window, {Page("result_utf8.html"), Page("past_utf8.html")});
+    EXPECT_TRUE(taken.isEmpty());
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_TRUE(h.boxes.shown[0].text.contains(QStringLiteral("結果入力")));
 }
 
 } // namespace

@@ -255,6 +255,7 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
         {&M::SaveCardAs, "cardsaveas", "名前を付けて保存", "fileMenu", true},
         {&M::PagesSeparator, "line02", "", "fileMenu", true},
         {&M::ImportPages, "loadpages", "Webページから読込…", "fileMenu", true},
+        {&M::RefreshOdds, "oddsrefresh", "オッズ更新", "fileMenu", false},
         {&M::RaceInfo, "raceinfo", "レース情報...", "fileMenu", true},
         {&M::FileSeparator, "line01", "", "fileMenu", true}, // a plain separator line
         {&M::End, "fin", "終了", "fileMenu", true},

@@ -3,11 +3,16 @@
 // and no race chosen are refused with a message and nothing filled.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
+#include "app/RecordSheetLink.h"
+#include "app/ResultsPageLink.h"
 #include "record/RecordStore.h"
 #include "tests/common/DropFiles.h"
 #include "tests/common/FakeFileDialogs.h"
@@ -15,6 +20,9 @@
 #include "tests/common/RefusalText.h"
 #include "tests/formats/PageFixtures.h"
 #include "tests/record/RecordFixture.h"
+#include "tests/ui_main/MainWindowHarness.h"
+#include "ui/main/MainWindow.h"
+#include "ui/record/RecordMenu.h"
 #include "ui/record/ResultEntryDialog.h"
 
 namespace perumoa::test {
@@ -22,7 +30,21 @@ namespace {
 
 QString Page(const char* name) { return QString::fromStdString(PagePath(name)); }
 
-struct ResultPageTest : ::testing::Test, RecordFixture {
+struct ResultPages {
+    QTemporaryDir dir;
+    // The fixture's results page as the page of another race of the day.
+    QString OfRace(const char* name, const char* raceId)
+    {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(Replaced(PageBytes("result_utf8.html"), "race_id=202606050811",
+                                                      std::string("race_id=") + raceId)));
+        return path;
+    }
+};
+
+struct ResultPageTest : ::testing::Test, RecordFixture, ResultPages {
     RecordStore store{Path()};
     FakeMessageBoxes boxes;
     FakeFileDialogs files;
@@ -35,6 +57,11 @@ struct ResultPageTest : ::testing::Test, RecordFixture {
             recorded.RunnerCount = 9;
             ASSERT_EQ(Said(store.Record(recorded)), "");
         }
+    }
+    // A fixture page, or the page of 東京10R that day ("tokyo10.html").
+    QString PageIn(const char* name)
+    {
+        return std::string(name) == "tokyo10.html" ? OfRace(name, "202605050810") : Page(name);
     }
     // Selects the race of that number in the list.
     static void Choose(ResultEntryDialog& dialog, int race)
@@ -93,8 +120,16 @@ TEST_F(ResultPageTest, AnotherRacesPageOrAnotherKindOfPageIsRefusedAndNothingFil
          "result_utf8.html",
          {"結果のページを読み込めませんでした。\n別のレースのページです", "ページは「2026-12-13 中山11R",
           "記録するのは「2026-12-13 中山10R」"}},
-        {"another kind", 11, "past_utf8.html", {"結果のページを読み込めませんでした。\npast_utf8.html: "}},
-        {"no race chosen", 0, "result_utf8.html", {"結果を入れるレースを一覧から選んでください。"}},
+        {"another kind",
+         11,
+         "past_utf8.html",
+         {"結果のページを読み込めませんでした。\npast_utf8.html: "
+          "出馬表（5走）のページです。レース結果のページを保存してください"}},
+        {"no race chosen, the page's not recorded",
+         0,
+         "tokyo10.html",
+         {"このページのレース「2026-12-13 東京10R",
+          "は記録にありません。結果を入れるレースを一覧から選んでください。"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -102,7 +137,7 @@ TEST_F(ResultPageTest, AnotherRacesPageOrAnotherKindOfPageIsRefusedAndNothingFil
         if (c.Race)
             Choose(dialog, c.Race);
         boxes.shown.clear();
-        DropFiles(dialog, {Page(c.Page)});
+        DropFiles(dialog, {PageIn(c.Page)});
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
         EXPECT_EQ(boxes.shown[0].title, QStringLiteral("結果入力"));
@@ -114,6 +149,68 @@ TEST_F(ResultPageTest, AnotherRacesPageOrAnotherKindOfPageIsRefusedAndNothingFil
     }
     for (const RecordSummary& row : store.List())
         EXPECT_FALSE(row.HasOutcome);
+}
+
+// A results page dropped on the main window opens 結果入力 on the page's race with the page read.
+TEST_F(ResultPageTest, AResultsPageDroppedOnTheMainWindowOpensResultEntryOnItsRace)
+{
+    MainWindowHarness h;
+    RecordMenu menu(*h.window, *h.window->menuBar(), store, h.boxes, h.dialogs, RecordSheetOpener(h.dialogs));
+    LinkResultsPages(*h.window, menu);
+    const QString card = h.CardSnapshot();
+    QString race;
+    QString placed;
+    h.dialogs.onRun = [&race, &placed](QDialog& shown) {
+        auto& dialog = dynamic_cast<ResultEntryDialog&>(shown);
+        const int row = dialog.RaceList()->currentRow();
+        race = row < 0 ? QString() : dialog.RaceList()->item(row, 2)->text();
+        placed = dialog.PlacedEdit()->text();
+    };
+    DropFiles(*h.window, {Page("result_utf8.html")});
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].title, QStringLiteral("結果入力"));
+    EXPECT_EQ(race, QStringLiteral("11R"));
+    EXPECT_EQ(placed, QStringLiteral("3,9,1"));
+    EXPECT_TRUE(h.boxes.shown.empty()) << h.boxes.shown[0].text.toStdString();
+    EXPECT_EQ(h.CardSnapshot(), card);
+}
+
+// Several results pages at once: each stored for its race after one question, which names the
+// races and the pages left out; Cancel stores nothing.
+TEST_F(ResultPageTest, SeveralResultsPagesAreStoredEachForItsRace)
+{
+    const QStringList pages{Page("result_utf8.html"), OfRace("nakayama10.html", "202606050810"),
+                            PageIn("tokyo10.html"), Page("past_utf8.html"), Page("result_deadheat_eucjp.html")};
+    for (const MessageBoxes::Answer answer : {MessageBoxes::Answer::Cancel, MessageBoxes::Answer::Ok}) {
+        ResultEntryDialog dialog(store, boxes);
+        dialog.SetFileDialogs(files);
+        Choose(dialog, 10); // several pages go each to its own race, whichever is chosen
+        boxes.shown.clear();
+        boxes.answers = {answer};
+        DropFiles(dialog, pages);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        const QString asked = boxes.shown[0].text;
+        EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+        for (const char* says :
+             {"次のレースの結果を登録します。よろしいですか？\n2026/12/13 中山 11R", "\n2026/12/13 中山 10R",
+              "読み込まないページ:\ntokyo10.html: 「2026-12-13 東京10R", "は記録にありません",
+              "\npast_utf8.html: ", "result_deadheat_eucjp.html: 「2026-12-13 中山11R"})
+            EXPECT_TRUE(asked.contains(QString::fromUtf8(says))) << says << "\n" << asked.toStdString();
+        int stored = 0;
+        for (const RecordSummary& row : store.List())
+            stored += row.HasOutcome ? 1 : 0;
+        EXPECT_EQ(stored, answer == MessageBoxes::Answer::Ok ? 2 : 0);
+    }
+    // 結果のページから読込… takes several as well.
+    ResultEntryDialog dialog(store, boxes);
+    dialog.SetFileDialogs(files);
+    Choose(dialog, 11);
+    files.pagePaths = {Page("result_utf8.html"), OfRace("nakayama10.html", "202606050810")};
+    boxes.shown.clear();
+    boxes.answers = {MessageBoxes::Answer::Ok};
+    dialog.PageButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("（結果を置き換えます）")));
 }
 
 } // namespace

@@ -32,9 +32,9 @@ QStringList QtFileDialogs::OpenPagePaths(QWidget* parent)
     return QFileDialog::getOpenFileNames(parent, QStringLiteral("Webページから読込"), QString(), PageFilter);
 }
 
-QString QtFileDialogs::OpenResultsPagePath(QWidget* parent)
+QStringList QtFileDialogs::OpenResultsPagePaths(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("結果のページから読込"), QString(), PageFilter);
+    return QFileDialog::getOpenFileNames(parent, QStringLiteral("結果のページから読込"), QString(), PageFilter);
 }
 
 } // namespace perumoa

@@ -19,8 +19,8 @@ public:
     virtual QString SaveImagePath(QWidget* parent, const QString& suggested) = 0;
     // Saved web pages of a race (HTML pages, the odds JSON), several at once.
     virtual QStringList OpenPagePaths(QWidget* parent) = 0;
-    // One saved results page.
-    virtual QString OpenResultsPagePath(QWidget* parent) = 0;
+    // Saved results pages, one or more.
+    virtual QStringList OpenResultsPagePaths(QWidget* parent) = 0;
 };
 
 // The real dialogs, built on QFileDialog.
@@ -30,7 +30,7 @@ public:
     QString SaveCardPath(QWidget* parent, const QString& suggested) override;
     QString SaveImagePath(QWidget* parent, const QString& suggested) override;
     QStringList OpenPagePaths(QWidget* parent) override;
-    QString OpenResultsPagePath(QWidget* parent) override;
+    QStringList OpenResultsPagePaths(QWidget* parent) override;
 };
 
 } // namespace perumoa

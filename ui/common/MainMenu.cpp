@@ -35,10 +35,10 @@ QAction* Separator(QWidget& owner, const char* name)
 
 QList<QAction*> MainMenuActions::All() const
 {
-    return {FileMenu,    NewCard,       OpenCard,      SaveCard, SaveCardAs,         PagesSeparator,
-            ImportPages, RaceInfo,      FileSeparator, End,      ImportOdds,         Settings,
-            HelpMenu,    DownloadMenu,  MemberLogon,   Update,   MemberRegistration, HomePage,
-            MailInquiry, HelpSeparator, About};
+    return {FileMenu,    NewCard,     OpenCard,      SaveCard,      SaveCardAs, PagesSeparator,
+            ImportPages, RefreshOdds, RaceInfo,      FileSeparator, End,        ImportOdds,
+            Settings,    HelpMenu,    DownloadMenu,  MemberLogon,   Update,     MemberRegistration,
+            HomePage,    MailInquiry, HelpSeparator, About};
 }
 
 MainMenuActions BuildMainMenu(QMenuBar& bar)
@@ -57,6 +57,8 @@ MainMenuActions BuildMainMenu(QMenuBar& bar)
     items.SaveCardAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     items.PagesSeparator = Separator(*file, "line02");
     items.ImportPages = Item(*file, "loadpages", QStringLiteral("Webページから読込…"));
+    items.RefreshOdds = Item(*file, "oddsrefresh", QStringLiteral("オッズ更新"));
+    items.RefreshOdds->setEnabled(false); // an odds file put onto the card enables it
     items.RaceInfo = Item(*file, "raceinfo", QStringLiteral("レース情報..."));
     items.FileSeparator = Separator(*file, "line01");
     items.End = Item(*file, "fin", QStringLiteral("終了"));

@@ -19,6 +19,7 @@ struct MainMenuActions {
     QAction* SaveCardAs = nullptr;     // 名前を付けて保存, Ctrl+Shift+S (cardsaveas)
     QAction* PagesSeparator = nullptr; // the line above the web pages (line02)
     QAction* ImportPages = nullptr; // Webページから読込…, the card from a race's saved pages (loadpages)
+    QAction* RefreshOdds = nullptr; // オッズ更新, the last odds file read again, disabled until one (oddsrefresh)
     QAction* RaceInfo = nullptr;           // レース情報..., the heading of a typed race (raceinfo)
     QAction* FileSeparator = nullptr;      // the line above 終了 (line01)
     QAction* End = nullptr;                // 終了, Ctrl+E (fin)

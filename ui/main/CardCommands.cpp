@@ -110,13 +110,19 @@ bool CardCommands::OpenPagePaths(const QStringList& paths)
     std::vector<formats::RacePage> pages;
     if (const MaybeRefusal refused = formats::ReadRacePages(paths, pages))
         return refuse(refused->Message);
-    CardDocument card;
-    const FigureKind kind = m_view.Take().Kind.value_or(FigureKind::PopularityRank);
-    if (std::any_of(pages.begin(), pages.end(), [](const formats::RacePage& p) {
-            return std::holds_alternative<formats::ResultsPage>(p);
-        }))
+    const auto results = std::count_if(pages.begin(), pages.end(), [](const formats::RacePage& p) {
+        return std::holds_alternative<formats::ResultsPage>(p);
+    });
+    if (results == static_cast<std::ptrdiff_t>(pages.size()) && m_resultsPages)
+        return m_resultsPages(paths);
+    if (results > 0)
         return refuse(QStringLiteral(
             "レース結果のページからはカードを作れません（結果は 記録 → 結果入力 で読み込みます）"));
+    if (pages.size() == 1)
+        if (const auto* odds = std::get_if<formats::PlaceOddsPage>(&pages.front()))
+            return TakeOdds(*odds, paths.front());
+    CardDocument card;
+    const FigureKind kind = m_view.Take().Kind.value_or(FigureKind::PopularityRank);
     if (const MaybeRefusal refused = formats::CardFromPages(pages, kind, card))
         return refuse(refused->Message);
     if (!MayDiscard(QStringLiteral("読み込みますか？")))
@@ -127,6 +133,22 @@ bool CardCommands::OpenPagePaths(const QStringList& paths)
         SetPath(QString());
     });
 }
+
+bool CardCommands::TakeOdds(const formats::PlaceOddsPage& odds, const QString& path)
+{
+    CardDocument card = m_view.Take();
+    if (const MaybeRefusal refused = formats::OddsOntoCard(odds, card)) {
+        m_boxes.Warning(&m_window, QStringLiteral("オッズを読み込めませんでした。\n") + refused->Message,
+                        AppTitle());
+        return false;
+    }
+    Undoable([this, &card] { m_view.Show(card); });
+    m_oddsPath = QFileInfo(path).absoluteFilePath();
+    emit OddsRead();
+    return true;
+}
+
+bool CardCommands::RefreshOdds() { return !m_oddsPath.isEmpty() && OpenPagePaths({m_oddsPath}); }
 
 bool CardCommands::Undoable(const std::function<void()>& change)
 {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "formats/CardFile.h"
+#include "formats/PlaceOddsPage.h"
 
 class QWidget;
 
@@ -43,7 +44,17 @@ public:
     // make no one card (two races, two pages of a kind, a results page), are refused with the
     // reader's message and nothing changes. Input not yet saved is replaced only after OK to
     // "…破棄して読み込みますか？". Ctrl+Z takes the whole fill back. True when filled.
+    // A place-odds page (or the odds JSON) alone fills the odds of the card in front instead, as
+    // an odds import does (see formats::OddsOntoCard): no question, the card keeps its file, and
+    // odds of another race are refused naming both. Results pages alone go to whoever takes them
+    // (OnResultsPages); without one they are refused.
     bool OpenPagePaths(const QStringList& paths);
+    // Reads the odds file last put onto the card again, as OpenPagePaths does; false when there is none.
+    bool RefreshOdds();
+    // The odds file last put onto the card, or empty.
+    QString OddsPath() const { return m_oddsPath; }
+    // What takes saved results pages given as pages of a race; true when taken.
+    void OnResultsPages(std::function<bool(const QStringList&)> take) { m_resultsPages = std::move(take); }
     // Saves to the card's own file, or asks for one as SaveAs does when it has none.
     bool Save();
     // Asks for a file (the card's own, or one named after the race) and saves there.
@@ -70,11 +81,14 @@ public:
     bool Undoable(const std::function<void()>& change);
     // Puts back the card before the last such change; false when there is none.
     bool TakeBack();
+    bool CanTakeBack() const { return m_stepBack.has_value(); }
     // Any other change of the card: the step back would throw it away, so it is forgotten.
     void ForgetStepBack() { m_stepBack.reset(); }
 
 signals:
     void PathChanged(const QString& path);
+    // Odds from a file were put onto the card (OddsPath is the file).
+    void OddsRead();
     // A change kept as the step back has replaced the card.
     void Replaced();
 
@@ -87,6 +101,7 @@ private:
 
     // True when nothing unsaved is at stake or the user agrees to let it go for `what`.
     bool MayDiscard(const QString& what);
+    bool TakeOdds(const formats::PlaceOddsPage& odds, const QString& path);
     bool SaveTo(const QString& path);
     void SetPath(const QString& path);
 
@@ -97,6 +112,8 @@ private:
     QString m_path;
     QByteArray m_kept; // the card as last opened or saved, as its file holds it; empty for a new card
     std::optional<Kept> m_stepBack;
+    QString m_oddsPath;
+    std::function<bool(const QStringList&)> m_resultsPages;
 };
 
 } // namespace perumoa

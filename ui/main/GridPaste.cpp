@@ -140,10 +140,10 @@ void GridPaste::ShowCellMenu(QLineEdit& cell, int column, int horse, const QPoin
         });
     }
     QAction* undo = StandardItem(*menu, QStringLiteral("edit-undo"), QLineEdit::tr("&Undo"));
-    if (undo && !m_lastPaste.empty()) {
+    if (undo && (!m_lastPaste.empty() || (m_canUndoElse && m_canUndoElse()))) {
         undo->disconnect(&cell);
         undo->setEnabled(true);
-        connect(undo, &QAction::triggered, this, &GridPaste::UndoPaste);
+        connect(undo, &QAction::triggered, this, [this] { UndoPaste() || (m_undoElse && m_undoElse()); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(at);

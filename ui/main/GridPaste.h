@@ -34,9 +34,13 @@ public:
     using AfterPaste = std::function<std::function<void()>()>;
     void OnPasted(AfterPaste pasted) { m_afterPaste = std::move(pasted); }
 
-    // Ctrl+Z in a cell when there is no paste to take back: what else to take back, true when it
-    // did; otherwise the cell undoes its own typing.
-    void OnNothingToUndo(std::function<bool()> undo) { m_undoElse = std::move(undo); }
+    // Ctrl+Z (or 元に戻す) in a cell when there is no paste to take back: what else to take back,
+    // true when it did, and whether there is such a thing; otherwise the cell undoes its own typing.
+    void OnNothingToUndo(std::function<bool()> undo, std::function<bool()> canUndo)
+    {
+        m_undoElse = std::move(undo);
+        m_canUndoElse = std::move(canUndo);
+    }
 
     // The last paste is no longer the thing to take back.
     void Forget();
@@ -62,6 +66,7 @@ private:
     AfterPaste m_afterPaste;
     std::function<void()> m_undoAfterPaste; // what the last paste's AfterPaste changed, taken back
     std::function<bool()> m_undoElse;
+    std::function<bool()> m_canUndoElse;
 };
 
 } // namespace perumoa

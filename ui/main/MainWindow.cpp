@@ -205,10 +205,11 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
             == MessageBoxes::Answer::Ok)
             d->programEnd();
     });
+    // A clear is one step of its own, which Ctrl+Z takes back (and nothing before it).
     auto clearColumns = [this](int first, int last) {
         if (d->boxes.Question(this, QStringLiteral("消去してよろしいですか？"), ConfirmTitle())
             == MessageBoxes::Answer::Ok)
-            d->grid->ClearColumns(first, last);
+            d->cards->Undoable([this, first, last] { d->grid->ClearColumns(first, last); });
     };
     connect(d->clearFigures, &QPushButton::clicked, this,
             [clearColumns] { clearColumns(Figure3Column, Figure1Column); });
@@ -225,6 +226,9 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     connect(d->menu.SaveCard, &QAction::triggered, d->cards, &CardCommands::Save);
     connect(d->menu.SaveCardAs, &QAction::triggered, d->cards, &CardCommands::SaveAs);
     connect(d->menu.ImportPages, &QAction::triggered, d->cards, &CardCommands::OpenPages);
+    connect(d->menu.RefreshOdds, &QAction::triggered, d->cards, &CardCommands::RefreshOdds);
+    connect(d->cards, &CardCommands::OddsRead, d->menu.RefreshOdds,
+            [this] { d->menu.RefreshOdds->setEnabled(true); });
     connect(d->menu.ImportOdds, &QAction::triggered, this,
             [this] { ImportOdds([this] { d->import->Run(); }); });
     connect(d->cards, &CardCommands::PathChanged, cardName,
@@ -237,7 +241,8 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     // Paste like a spreadsheet, undo a paste in one step, arrow keys between cells.
     d->paste = new GridPaste(*d->grid, boxes, *this);
     d->paste->OnPasted([this] { return FitRunnerCountToRows(); });
-    d->paste->OnNothingToUndo([this] { return d->cards->TakeBack(); });
+    d->paste->OnNothingToUndo([this] { return d->cards->TakeBack(); },
+                              [this] { return d->cards->CanTakeBack(); });
     // After a change that replaced the card, the last paste's cells hold other texts.
     connect(d->cards, &CardCommands::Replaced, d->paste, &GridPaste::Forget);
     // Ctrl+Z with the focus outside the cells; in a cell the cell's own undo goes first.
@@ -296,6 +301,11 @@ void MainWindow::SetProgramEnd(std::function<void()> end) { d->programEnd = std:
 void MainWindow::SetFileDialogs(FileDialogs& dialogs) { d->fileDialogs = &dialogs; }
 
 void MainWindow::SetClock(const Clock& clock) { d->clock = &clock; }
+
+void MainWindow::SetResultsPages(std::function<bool(const QStringList&)> take)
+{
+    d->cards->OnResultsPages(std::move(take));
+}
 
 bool MainWindow::OpenFile(const QString& path)
 {

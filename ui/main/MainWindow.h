@@ -58,10 +58,15 @@ public:
     // system's. The clock must outlive the window.
     void SetClock(const Clock& clock);
 
+    // What takes saved results pages dropped on the window or given on the command line (結果入力
+    // reads them); without it they are refused. True when taken.
+    void SetResultsPages(std::function<bool(const QStringList&)> take);
+
     // A file given on the command line or dropped on the window: a PAT98 file "ZO-*.JRA" imports its
     // odds as 複勝ｵｯｽﾞ読込 does (venue and race from its name); a saved web page fills the card as
-    // Webページから読込… does; a card file opens (refused with a message, nothing changed, when it is
-    // no card). True when it was taken.
+    // Webページから読込… does (odds alone fill the card's odds, results pages go to SetResultsPages'
+    // taker); a card file opens (refused with a message, nothing changed, when it is no card). True
+    // when it was taken.
     bool OpenFile(const QString& path);
     // Files dropped together: one as OpenFile takes it; several are the pages of one race.
     bool OpenFiles(const QStringList& paths);

@@ -31,21 +31,32 @@ RecordMenu::RecordMenu(QWidget& window, QMenuBar& bar, RecordStore& store, Messa
     else
         bar.insertMenu(items.last(), menu);
 
-    auto open = [this](auto makeDialog) {
-        if (!m_store.IsOpen()) {
-            m_boxes.Warning(&m_window, QStringLiteral("記録のデータベースが開けないため、使えません。"),
-                            AppTitle());
+    connect(m_resultEntry, &QAction::triggered, this, [this] { OpenResultEntry({}); });
+    connect(m_stats, &QAction::triggered, this, [this] {
+        if (!RecordOpen())
             return;
-        }
-        auto dialog = makeDialog();
-        m_runner.Run(*dialog);
-    };
-    connect(m_resultEntry, &QAction::triggered, this, [this, open] {
-        open([this] { return std::make_unique<ResultEntryDialog>(m_store, m_boxes, &m_window); });
+        StatsDialog dialog(m_store, m_boxes, m_openSheet, &m_window);
+        m_runner.Run(dialog);
     });
-    connect(m_stats, &QAction::triggered, this, [this, open] {
-        open([this] { return std::make_unique<StatsDialog>(m_store, m_boxes, m_openSheet, &m_window); });
-    });
+}
+
+bool RecordMenu::RecordOpen()
+{
+    if (m_store.IsOpen())
+        return true;
+    m_boxes.Warning(&m_window, QStringLiteral("記録のデータベースが開けないため、使えません。"), AppTitle());
+    return false;
+}
+
+bool RecordMenu::OpenResultEntry(const QStringList& pages)
+{
+    if (!RecordOpen())
+        return false;
+    ResultEntryDialog dialog(m_store, m_boxes, &m_window);
+    if (!pages.isEmpty())
+        dialog.TakeResultsPages(pages);
+    m_runner.Run(dialog);
+    return true;
 }
 
 } // namespace perumoa

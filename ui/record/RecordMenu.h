@@ -1,6 +1,7 @@
 #pragma once
 // The menu 記録 of the main window: 結果入力 and 成績, shown before ヘルプ.
 #include <QObject>
+#include <QStringList>
 
 #include "ui/record/StatsDialog.h"
 
@@ -23,7 +24,13 @@ public:
     QAction* ResultEntryAction() const { return m_resultEntry; }
     QAction* StatsAction() const { return m_stats; }
 
+    // 結果入力, with saved results pages read first as it reads them dropped on it (the race of a
+    // single page chosen); false when the record is not open.
+    bool OpenResultEntry(const QStringList& pages);
+
 private:
+    bool RecordOpen();
+
     QWidget& m_window;
     RecordStore& m_store;
     MessageBoxes& m_boxes;

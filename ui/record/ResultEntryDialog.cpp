@@ -1,6 +1,9 @@
 #include "ui/record/ResultEntryDialog.h"
 #include "formats/ResultColumns.h"
 
+#include <algorithm>
+
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -95,18 +98,13 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
     connect(m_clearButton, &QPushButton::clicked, this, &ResultEntryDialog::ClearResult);
     connect(m_deleteButton, &QPushButton::clicked, this, &ResultEntryDialog::DeleteRace);
     connect(m_pageButton, &QPushButton::clicked, this, [this] {
-        const QString path = m_dialogs->OpenResultsPagePath(this);
-        if (!path.isEmpty())
-            TakeResultsPage(path);
+        const QStringList paths = m_dialogs->OpenResultsPagePaths(this);
+        if (!paths.isEmpty())
+            TakeResultsPages(paths);
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     // A results page dropped anywhere on the window, the text boxes included.
-    new FileDrop(*this, [this](const QStringList& paths) {
-        if (paths.size() == 1)
-            TakeResultsPage(paths.front());
-        else
-            m_boxes.Warning(this, QStringLiteral("結果のページを1つだけドロップしてください。"), Title());
-    });
+    new FileDrop(*this, [this](const QStringList& paths) { TakeResultsPages(paths); });
     Reload();
 }
 
@@ -132,8 +130,14 @@ void ResultEntryDialog::Reload()
                                 row.HasOutcome ? QStringLiteral("済") : QString()};
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
-            if (c == DateColumn)
+            if (c == DateColumn) {
                 item->setData(Qt::UserRole, row.Id);
+                item->setData(Qt::UserRole + 1, row.Key.Date.toString(Qt::ISODate));
+            }
+            if (c == VenueColumn)
+                item->setData(Qt::UserRole, headingless ? QString() : row.Key.Venue);
+            if (c == RaceColumn)
+                item->setData(Qt::UserRole, row.Key.Race);
             m_list->setItem(r, c, item);
         }
         if (row.Id == selected)
@@ -182,32 +186,99 @@ void ResultEntryDialog::ShowOutcome(const RaceOutcome& outcome)
     m_wide->setPlainText(lines.join(u'\n'));
 }
 
+void ResultEntryDialog::Refuse(const QString& why)
+{
+    m_boxes.Warning(this, QStringLiteral("結果のページを読み込めませんでした。\n") + why, Title());
+}
+
 bool ResultEntryDialog::TakeResultsPage(const QString& path)
 {
-    const int row = m_list->currentRow();
-    if (row < 0) {
-        m_boxes.Warning(this, QStringLiteral("結果を入れるレースを一覧から選んでください。"), Title());
-        return false;
-    }
-    const RecordRead<std::optional<RecordedRace>> race = m_store.Load(RaceId(row));
-    if (!race.Ok() || !race) {
-        m_boxes.Warning(this, race.Ok() ? QStringLiteral("レースが記録にありません。") : race.Failed->Message,
-                        Title());
-        return false;
-    }
     formats::ResultsPage page;
-    MaybeRefusal refused = formats::ReadResultsPageFile(path, page);
-    if (!refused) {
-        const RaceKey& key = race->Key;
-        refused = formats::OtherRaceRefusal(
-            page.Heading, formats::RecordedRaceHeading(key.Date.toString(Qt::ISODate), key.Venue, key.Race));
-    }
-    if (refused) {
-        m_boxes.Warning(this, QStringLiteral("結果のページを読み込めませんでした。\n") + refused->Message,
-                        Title());
+    if (const MaybeRefusal refused = formats::ReadResultsPageFile(path, page)) {
+        Refuse(refused->Message);
         return false;
+    }
+    int row = m_list->currentRow();
+    if (row >= 0) {
+        if (const MaybeRefusal refused = formats::OtherRaceRefusal(page.Heading, RecordedHeading(row))) {
+            Refuse(refused->Message);
+            return false;
+        }
+    } else {
+        const std::vector<int> rows = RowsOf(page.Heading);
+        if (rows.size() != 1) {
+            Refuse(QStringLiteral(
+                       "このページのレース「%1」は記録に%2。結果を入れるレースを一覧から選んでください。")
+                       .arg(QString::fromStdString(formats::HeadingName(page.Heading)),
+                            rows.empty() ? QStringLiteral("ありません") : QStringLiteral("いくつもあります")));
+            return false;
+        }
+        row = rows.front();
+        m_list->selectRow(row);
     }
     ShowOutcome(page.Outcome);
+    return true;
+}
+
+bool ResultEntryDialog::TakeResultsPages(const QStringList& paths)
+{
+    if (paths.size() == 1)
+        return TakeResultsPage(paths.front());
+    struct Taken {
+        int Row;
+        RaceOutcome Outcome;
+    };
+    std::vector<Taken> taken;
+    QStringList races;
+    QStringList left;
+    for (const QString& path : paths) {
+        formats::ResultsPage page;
+        if (const MaybeRefusal refused = formats::ReadResultsPageFile(path, page)) {
+            left << refused->Message;
+            continue;
+        }
+        const QString said = QStringLiteral("%1: 「%2」")
+                                 .arg(QFileInfo(path).fileName(),
+                                      QString::fromStdString(formats::HeadingName(page.Heading)));
+        const std::vector<int> rows = RowsOf(page.Heading);
+        if (rows.size() != 1) {
+            left << said
+                        + (rows.empty() ? QStringLiteral("は記録にありません")
+                                        : QStringLiteral("は記録にいくつもあります"));
+            continue;
+        }
+        const int row = rows.front();
+        if (std::any_of(taken.begin(), taken.end(), [row](const Taken& t) { return t.Row == row; })) {
+            left << said + QStringLiteral("は2つ目のページです");
+            continue;
+        }
+        taken.push_back({row, page.Outcome});
+        QStringList texts;
+        for (const int column : {DateColumn, VenueColumn, RaceColumn, TitleColumn})
+            texts << m_list->item(row, column)->text();
+        races << texts.join(u' ')
+                     + (m_list->item(row, ResultColumn)->text().isEmpty()
+                            ? QString()
+                            : QStringLiteral("（結果を置き換えます）"));
+    }
+    if (taken.empty()) {
+        Refuse(left.join(u'\n'));
+        return false;
+    }
+    QString question = QStringLiteral("次のレースの結果を登録します。よろしいですか？\n") + races.join(u'\n');
+    if (!left.isEmpty())
+        question += QStringLiteral("\n\n読み込まないページ:\n") + left.join(u'\n');
+    if (m_boxes.Question(this, question, Title()) != MessageBoxes::Answer::Ok)
+        return false;
+    for (const Taken& t : taken) {
+        if (const MaybeRefusal refused = m_store.SetOutcome(RaceId(t.Row), t.Outcome)) {
+            m_boxes.Warning(this, refused->Message, Title());
+            return false;
+        }
+        m_list->item(t.Row, ResultColumn)->setText(QStringLiteral("済"));
+    }
+    m_list->selectRow(taken.back().Row);
+    ShowSelected();
     return true;
 }
 
@@ -261,6 +332,26 @@ bool ResultEntryDialog::DeleteRace()
 qint64 ResultEntryDialog::RaceId(int row) const
 {
     return m_list->item(row, DateColumn)->data(Qt::UserRole).toLongLong();
+}
+
+formats::PageHeading ResultEntryDialog::RecordedHeading(int row) const
+{
+    return formats::RecordedRaceHeading(m_list->item(row, DateColumn)->data(Qt::UserRole + 1).toString(),
+                                        m_list->item(row, VenueColumn)->data(Qt::UserRole).toString(),
+                                        m_list->item(row, RaceColumn)->data(Qt::UserRole).toInt());
+}
+
+std::vector<int> ResultEntryDialog::RowsOf(const formats::PageHeading& page) const
+{
+    std::vector<int> rows;
+    if (!page.Known())
+        return rows;
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        const formats::PageHeading recorded = RecordedHeading(row);
+        if (recorded.Known() && formats::SameRace(page, recorded))
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 } // namespace perumoa

@@ -4,7 +4,10 @@
 // page opened (結果のページから読込…) or dropped on the window.
 #include <QDialog>
 
+#include <vector>
+
 #include "engine/Judging.h"
+#include "formats/RaceTitleBlock.h"
 #include "ui/common/FileDialogs.h"
 
 class QLabel;
@@ -43,14 +46,24 @@ public:
     bool DeleteRace();
     void Reload();
     // Fills the placed horses and the wide payouts of the selected race from a saved results page;
-    // not stored until 登録. Refused with a message, nothing changed, when no race is selected, the
-    // page cannot be read, or it is the page of another race. True when filled.
+    // not stored until 登録. With no race selected, the one recorded race the page is of (its day,
+    // venue and race) is selected. Refused with a message, nothing changed, when the page cannot be
+    // read, is of another race than the one selected, or of no race recorded (or of several: then
+    // the race is to be chosen in the list). True when filled.
     bool TakeResultsPage(const QString& path);
+    // One page as TakeResultsPage; several are stored at once, each for the one recorded race it
+    // is of, after one question naming the races and the pages left out (not read, of no recorded
+    // race or of several, a second page of one race). True when filled or stored.
+    bool TakeResultsPages(const QStringList& paths);
 
 private:
     void ShowSelected();
     void ShowOutcome(const RaceOutcome& outcome);
     qint64 RaceId(int row) const;
+    // The race of a row as its record keeps it, and the rows a page's race can be.
+    formats::PageHeading RecordedHeading(int row) const;
+    std::vector<int> RowsOf(const formats::PageHeading& page) const;
+    void Refuse(const QString& why);
 
     RecordStore& m_store;
     MessageBoxes& m_boxes;
