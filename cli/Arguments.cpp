@@ -88,7 +88,7 @@ std::optional<int> ReadArguments(const QStringList& args, const CommandSyntax& s
         return console.Fail(
             QStringLiteral("%1（使い方は perumoa-cli %2 --help）").arg(refused->Message, CommandName(syntax)));
     if (out.Help)
-        return console.Usage(usage, true);
+        return console.Usage(usage);
     if (out.Format == Output::Csv)
         console.WriteCsv();
     return std::nullopt;

@@ -12,6 +12,7 @@
 #include "engine/Forecast.h"
 #include "engine/Judging.h"
 #include "formats/BacktestLine.h"
+#include "formats/FileProblem.h"
 
 namespace perumoa::cli {
 namespace {
@@ -30,6 +31,8 @@ constexpr CommandSyntax Syntax{"backtest", Outputs, {}, 1, 1, "FILE（ファイ�
 
 } // namespace
 
+std::vector<CommandSyntax> BacktestSyntaxes() { return {Syntax}; }
+
 int RunBacktestCommand(const QStringList& args, Console& console)
 {
     ParsedArguments parsed;
@@ -40,7 +43,9 @@ int RunBacktestCommand(const QStringList& args, Console& console)
     QFile named(path);
     QIODevice& file = path == QLatin1StringView("-") ? console.Input() : named;
     if (&file == &named ? !named.open(QIODevice::ReadOnly) : !file.isReadable())
-        return console.Fail(QStringLiteral("%1: 開けません（%2）").arg(path, file.errorString()));
+        return console.Fail(&file == &named
+                                ? QStringLiteral("%1: %2").arg(path, formats::OpenProblem(named))
+                                : QStringLiteral("標準入力: 開けません（%1）").arg(file.errorString()));
 
     MethodFigures figures;
     simdjson::dom::parser parser;
@@ -57,6 +62,8 @@ int RunBacktestCommand(const QStringList& args, Console& console)
     }
     if (ReadFailed(file))
         return console.Fail(QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString()));
+    if (figures.Races == 0)
+        return console.Fail(QStringLiteral("%1: レースがありません").arg(path));
     return console.Write(FiguresOutput(figures, parsed.Format));
 }
 

@@ -13,9 +13,10 @@ using CardInput = CardDocument;
 
 // Exit statuses of perumoa-cli.
 inline constexpr int ExitOk = 0;
-inline constexpr int ExitWriteFailed = 1; // the result could not be written out
-inline constexpr int ExitUsage = 2;       // refused input: bad card, bad arguments, unreadable file
-inline constexpr int ExitNoWide = 3;      // the imported race has fewer than nine runners
+inline constexpr int ExitUsage = 2; // refused input: bad card, bad arguments, unreadable file
+// The result or the record could not be written: a refusal too, said in one line.
+inline constexpr int ExitWriteFailed = 2;
+inline constexpr int ExitNoWide = 3; // the imported race has fewer than nine runners
 
 // A command stops on a refusal (formats/Refusal.h) with its message after "perumoa-cli: " and
 // ExitUsage; a race without wide sale, which is no fault of the input, with ExitNoWide.

@@ -28,7 +28,9 @@ MaybeRefusal LoadCard(const QString& path, QIODevice& standardInput, CardInput& 
     if (auto refused = path == QLatin1StringView("-") ? ReadStandardInput(standardInput, bytes)
                                                       : ReadCardBytes(path, bytes))
         return refused;
-    return ParseCard(bytes, CardFormatFor(path, bytes), card);
+    if (auto refused = ParseCard(bytes, CardFormatFor(path, bytes), card))
+        return path == QLatin1StringView("-") ? refused : refused->At(path);
+    return std::nullopt;
 }
 
 MaybeRefusal LoadCardOrPages(const QStringList& paths, FigureKind kind, QIODevice& standardInput,

@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "perumoa/BuildFacts.h"
+
 namespace perumoa::cli {
 namespace {
 
@@ -14,16 +16,20 @@ const char* const ResultForms[] = {"result PAGE"};
 const char* const DayForms[] = {"day [--json|--csv] [--odds PAT98_FOLDER] FOLDER"};
 
 const Command Table[] = {
-    {"forecast", ForecastForms, RunForecastCommand}, {"scan", ScanForms, RunScanCommand},
-    {"import", ImportForms, RunImportCommand},       {"backtest", BacktestForms, RunBacktestCommand},
-    {"record", RecordForms, RunRecordCommand},       {"card", CardForms, RunCardCommand},
-    {"result", ResultForms, RunResultCommand},       {"day", DayForms, RunDayCommand},
+    {"forecast", ForecastForms, RunForecastCommand, ForecastSyntaxes},
+    {"scan", ScanForms, RunScanCommand, ScanSyntaxes},
+    {"import", ImportForms, RunImportCommand, ImportSyntaxes},
+    {"backtest", BacktestForms, RunBacktestCommand, BacktestSyntaxes},
+    {"record", RecordForms, RunRecordCommand, RecordSyntaxes},
+    {"card", CardForms, RunCardCommand, CardSyntaxes},
+    {"result", ResultForms, RunResultCommand, ResultSyntaxes},
+    {"day", DayForms, RunDayCommand, DaySyntaxes},
 };
 
 const char* const Notes =
     "--json と --csv はどのコマンドでも出力の形を選びます。入力のカードが JSON か CSV かは\n"
     "名前（.json, .csv）か中身で見分けます。PAGE はそのレースの保存したWebページ（5走の出馬表、\n"
-    "複勝オッズ、結果）です。各コマンドの説明は perumoa-cli COMMAND --help。\n";
+    "複勝オッズ、結果）です。各コマンドの説明は perumoa-cli COMMAND --help、版は --version。\n";
 
 } // namespace
 
@@ -49,13 +55,21 @@ std::string UsageText()
 
 int RunCommandLine(QStringList args, Console& console)
 {
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h"))
-        return console.Usage(UsageText(), !args.isEmpty());
+    if (!args.isEmpty() && (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")))
+        return console.Usage(UsageText());
+    if (!args.isEmpty() && args.first() == QLatin1String("--version"))
+        return console.Write(QStringLiteral("perumoa-cli %1.%2.%3\n")
+                                 .arg(build::VersionMajor)
+                                 .arg(build::VersionMinor)
+                                 .arg(build::VersionPatch)
+                                 .toUtf8());
+    if (args.isEmpty())
+        return console.Fail(QStringLiteral("コマンドを指定して下さい（使い方は perumoa-cli --help）"));
     const QString name = args.takeFirst();
     if (const Command* command = FindCommand(name))
         return command->Run(args, console);
-    console.Warn(QStringLiteral("%1 というコマンドはありません").arg(name));
-    return console.Usage(UsageText(), false);
+    return console.Fail(
+        QStringLiteral("%1 というコマンドはありません（使い方は perumoa-cli --help）").arg(name));
 }
 
 } // namespace perumoa::cli

@@ -1,11 +1,14 @@
 #pragma once
 // The commands of perumoa-cli, one row each. A new command is a function of this signature and a
-// row in Commands.cpp; main() and the usage text follow the table.
+// row in Commands.cpp; main(), the usage text and the test that every option has a case and a
+// manual entry follow the table.
 #include <span>
 #include <string>
+#include <vector>
 
 #include <QStringList>
 
+#include "cli/Arguments.h"
 #include "cli/CardInput.h"
 #include "cli/Console.h"
 
@@ -22,14 +25,25 @@ int RunDayCommand(const QStringList& args, Console& console);
 int RunCardCommand(const QStringList& args, Console& console);
 int RunResultCommand(const QStringList& args, Console& console);
 
-// Takes "--figures 着順|人気" (or --figures=…) out of the arguments into `kind`; refused for
-// another value.
-MaybeRefusal TakeFiguresOption(QStringList& args, FigureKind& kind);
+// What each command reads from its command line, the very syntax it parses with: one, or for
+// record its own (--db) and one per subcommand.
+std::vector<CommandSyntax> ForecastSyntaxes();
+std::vector<CommandSyntax> ScanSyntaxes();
+std::vector<CommandSyntax> ImportSyntaxes();
+std::vector<CommandSyntax> BacktestSyntaxes();
+std::vector<CommandSyntax> RecordSyntaxes();
+std::vector<CommandSyntax> DaySyntaxes();
+std::vector<CommandSyntax> CardSyntaxes();
+std::vector<CommandSyntax> ResultSyntaxes();
+
+// "--figures 着順|人気" when given: `kind` set, or refused for another value.
+MaybeRefusal ReadFiguresOption(const ParsedArguments& parsed, FigureKind& kind);
 
 struct Command {
     const char* Name;                   // the first argument, e.g. "forecast"
     std::span<const char* const> Forms; // its usage lines, after "perumoa-cli "
     int (*Run)(const QStringList& args, Console& console);
+    std::vector<CommandSyntax> (*Syntaxes)();
 };
 
 // Every command, in the order the usage text lists them.
@@ -41,7 +55,8 @@ const Command* FindCommand(const QString& name);
 // "usage: perumoa-cli forecast ...", one line per form of every command, then what they share.
 std::string UsageText();
 
-// The whole command line after the program's name: the command it names run, or the usage.
+// The whole command line after the program's name: the command it names run, the usage
+// (--help), the version (--version), or one line saying what was wrong.
 int RunCommandLine(QStringList args, Console& console);
 
 } // namespace perumoa::cli

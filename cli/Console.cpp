@@ -28,9 +28,14 @@ int Console::Write(const QByteArray& bytes)
     if (csv_ && !written_)
         out.prepend(Utf8Bom);
     written_ = true;
-    if (!Put(out_, out))
-        return Fail(QStringLiteral("結果を書き出せません"), ExitWriteFailed);
-    return ExitOk;
+    if (Put(out_, out))
+        return ExitOk;
+    // The system's reason, where the device has one ("No space left on device").
+    const auto* file = qobject_cast<const QFileDevice*>(&out_);
+    const QString reason = file && file->error() != QFileDevice::NoError ? file->errorString() : QString();
+    return Fail(QStringLiteral("結果を標準出力に書き出せません")
+                    + (reason.isEmpty() ? QString() : QStringLiteral("（%1）").arg(reason)),
+                ExitWriteFailed);
 }
 
 void Console::Warn(const QString& message)
@@ -45,14 +50,9 @@ int Console::Fail(const QString& message, int status)
     return status;
 }
 
-int Console::Usage(std::string_view text, bool asked)
+int Console::Usage(std::string_view text)
 {
-    const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
-    if (!asked) {
-        Put(err_, bytes);
-        return ExitUsage;
-    }
-    return Write(bytes);
+    return Write(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 #ifdef Q_OS_WIN

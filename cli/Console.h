@@ -21,8 +21,8 @@ public:
     // Standard input ("-" on the command line).
     QIODevice& Input() const { return in_; }
 
-    // Writes the bytes on standard output: ExitOk, or ExitWriteFailed with a message on standard
-    // error when they could not all be written.
+    // Writes the bytes on standard output: ExitOk, or ExitWriteFailed with one line on standard
+    // error (what could not be written, and the system's reason) when they could not all be.
     int Write(const QByteArray& bytes);
 
     // From now on standard output is CSV, written as every CSV of the program is (formats/
@@ -35,9 +35,8 @@ public:
     // Warn, then STATUS for the command to end with.
     int Fail(const QString& message, int status = ExitUsage);
 
-    // A usage text: asked for (--help), on standard output with ExitOk; else (no command given)
-    // on standard error with ExitUsage.
-    int Usage(std::string_view text, bool asked);
+    // A usage text asked for (--help), written as Write writes.
+    int Usage(std::string_view text);
 
 private:
     QIODevice& in_;

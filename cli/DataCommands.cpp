@@ -75,13 +75,18 @@ QJsonObject OddsJson(const PlaceOddsData& data)
     };
 }
 
+constexpr CommandSyntax ScanSyntax{"scan", DataOutputs, {}, 1, 1, "FOLDER（PAT98 のデータフォルダ）"};
+constexpr CommandSyntax ImportSyntax{"import", DataOutputs, {}, 1, 3, "FOLDER VENUE RACE か FILE"};
+
 } // namespace
+
+std::vector<CommandSyntax> ScanSyntaxes() { return {ScanSyntax}; }
+std::vector<CommandSyntax> ImportSyntaxes() { return {ImportSyntax}; }
 
 int RunScanCommand(const QStringList& args, Console& console)
 {
-    static constexpr CommandSyntax Syntax{"scan", DataOutputs, {}, 1, 1, "FOLDER（PAT98 のデータフォルダ）"};
     ParsedArguments parsed;
-    if (const auto ended = ReadArguments(args, Syntax, ScanUsage, console, parsed))
+    if (const auto ended = ReadArguments(args, ScanSyntax, ScanUsage, console, parsed))
         return *ended;
     if (!QFileInfo(parsed.Words.first()).isDir())
         return console.Fail(QStringLiteral("%1: フォルダがありません").arg(parsed.Words.first()));
@@ -125,9 +130,8 @@ int RunScanCommand(const QStringList& args, Console& console)
 
 int RunImportCommand(const QStringList& args, Console& console)
 {
-    static constexpr CommandSyntax Syntax{"import", DataOutputs, {}, 1, 3, "FOLDER VENUE RACE か FILE"};
     ParsedArguments parsed;
-    if (const auto ended = ReadArguments(args, Syntax, ImportUsage, console, parsed))
+    if (const auto ended = ReadArguments(args, ImportSyntax, ImportUsage, console, parsed))
         return *ended;
     const QStringList& words = parsed.Words;
     PlaceOddsData data;

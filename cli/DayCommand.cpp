@@ -130,11 +130,14 @@ const char* const DayUsage =
     "どのカードも予想できれば終了状態 0、読めないカードや予想しないカード（印の付く馬がいない、\n"
     "複勝オッズの下限が上限を超える）があれば（他のカードは出力して）2。\n";
 
+constexpr Output DayOutputs[] = {Output::Text, Output::Json, Output::Csv};
+constexpr OptionSpec DayOptions[] = {{"--odds", true}};
+constexpr CommandSyntax Syntax{"day", DayOutputs, DayOptions, 1, 1, "FOLDER"};
+
+std::vector<CommandSyntax> DaySyntaxes() { return {Syntax}; }
+
 int RunDayCommand(const QStringList& args, Console& console)
 {
-    static constexpr Output Outputs[] = {Output::Text, Output::Json, Output::Csv};
-    static constexpr OptionSpec Options[] = {{"--odds", true}};
-    static constexpr CommandSyntax Syntax{"day", Outputs, Options, 1, 1, "FOLDER"};
     ParsedArguments parsed;
     if (const auto ended = ReadArguments(args, Syntax, DayUsage, console, parsed))
         return *ended;

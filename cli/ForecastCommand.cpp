@@ -119,6 +119,8 @@ MaybeRefusal PlanCardBets(const ParsedArguments& parsed, const CardInput& card, 
 
 } // namespace
 
+std::vector<CommandSyntax> ForecastSyntaxes() { return {Syntax}; }
+
 int RunForecastCommand(const QStringList& args, Console& console)
 {
     ParsedArguments parsed;
@@ -129,14 +131,8 @@ int RunForecastCommand(const QStringList& args, Console& console)
         return console.Fail(refused->Message + QStringLiteral("（使い方は perumoa-cli forecast --help）"));
 
     FigureKind figures = FigureKind::PopularityRank;
-    if (parsed.HasValue("--figures")) {
-        const std::optional<FigureKind> kind = FigureKindOption(parsed.Value("--figures"));
-        if (!kind)
-            return console.Fail(QStringLiteral("--figures: 着順 か 人気 を指定して下さい（%1 は使えません）")
-                                    .arg(parsed.Value("--figures")),
-                                ExitUsage);
-        figures = *kind;
-    }
+    if (auto refused = ReadFiguresOption(parsed, figures))
+        return console.Fail(refused->Message);
 
     const QString path = parsed.Words.first();
     CardInput card;

@@ -1,4 +1,5 @@
 // perumoa-cli card and result: a race taken from the pages saved from the race sites.
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/PageInput.h"
 
@@ -6,75 +7,56 @@ namespace perumoa::cli {
 namespace {
 
 const char* const CardUsage =
-    "usage: perumoa-cli card PAGE... [--figures 着順|人気]\n"
-    "PAGE is a saved past-performance page (5走), a place-odds page (HTML or the odds JSON).\n"
-    "  --figures 着順|人気   the figures of the last three runs: finishing positions or\n"
-    "                        popularity ranks (人気, the default)\n";
+    "usage: perumoa-cli card [--figures 着順|人気] PAGE...\n"
+    "保存したWebページ（5走の出馬表、複勝オッズのページか JSON）からカードを作り、JSON で書きます。\n"
+    "  --figures K   前3走の数字: 着順 か 人気（既定）\n";
 
-const char* const ResultUsage =
-    "usage: perumoa-cli result PAGE\n"
-    "PAGE is a saved results page; prints the placed horses and the wide payouts.\n";
+const char* const ResultUsage = "usage: perumoa-cli result PAGE\n"
+                                "保存した結果のページから、3着までの馬とワイドの払戻金を JSON で書きます。\n";
 
-bool AskedForHelp(const QStringList& args)
-{
-    return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
-}
+constexpr Output JsonOnly[] = {Output::Json};
+constexpr OptionSpec CardOptions[] = {{"--figures", true}};
+constexpr CommandSyntax CardSyntax{"card", JsonOnly, CardOptions, 1, 64, "PAGE（保存したWebページ）"};
+constexpr CommandSyntax ResultSyntax{"result", JsonOnly, {}, 1, 1, "PAGE（保存した結果のページ）"};
 
 } // namespace
 
-MaybeRefusal TakeFiguresOption(QStringList& args, FigureKind& kind)
+std::vector<CommandSyntax> CardSyntaxes() { return {CardSyntax}; }
+std::vector<CommandSyntax> ResultSyntaxes() { return {ResultSyntax}; }
+
+MaybeRefusal ReadFiguresOption(const ParsedArguments& parsed, FigureKind& kind)
 {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg != QStringLiteral("--figures") && !arg.startsWith(QStringLiteral("--figures=")))
-            continue;
-        QString value;
-        if (arg.contains(u'=')) {
-            value = arg.mid(arg.indexOf(u'=') + 1);
-            args.remove(i);
-        } else if (i + 1 < args.size()) {
-            value = args[i + 1];
-            args.remove(i, 2);
-        } else {
-            return Refusal(QStringLiteral("--figures: 着順 か 人気 を指定して下さい"));
-        }
-        const std::optional<FigureKind> chosen = FigureKindOption(value);
-        if (!chosen)
-            return Refusal(
-                QStringLiteral("--figures: 着順 か 人気 を指定して下さい（%1 は使えません）").arg(value));
-        kind = *chosen;
-        --i;
-    }
+    if (!parsed.HasValue("--figures"))
+        return std::nullopt;
+    const std::optional<FigureKind> chosen = FigureKindOption(parsed.Value("--figures"));
+    if (!chosen)
+        return Refusal(QStringLiteral("--figures: 着順 か 人気 を指定して下さい（%1 は使えません）")
+                           .arg(parsed.Value("--figures")));
+    kind = *chosen;
     return std::nullopt;
 }
 
-int RunCardCommand(const QStringList& arguments, Console& console)
+int RunCardCommand(const QStringList& args, Console& console)
 {
-    QStringList args = arguments;
-    if (AskedForHelp(args))
-        return console.Usage(CardUsage, true);
+    ParsedArguments parsed;
+    if (const auto ended = ReadArguments(args, CardSyntax, CardUsage, console, parsed))
+        return *ended;
     FigureKind kind = FigureKind::PopularityRank;
-    if (auto refused = TakeFiguresOption(args, kind))
+    if (auto refused = ReadFiguresOption(parsed, kind))
         return console.Fail(refused->Message);
-    for (const QString& arg : args)
-        if (arg.startsWith(QStringLiteral("--")))
-            return console.Fail(QStringLiteral("unknown option %1 (perumoa-cli card --help)").arg(arg));
-    if (args.isEmpty())
-        return console.Fail(QStringLiteral("card: PAGE needed (perumoa-cli card --help)"));
     CardInput card;
-    if (auto refused = LoadPageCard(args, kind, card))
+    if (auto refused = LoadPageCard(parsed.Words, kind, card))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
     return console.Write(CardJson(card));
 }
 
 int RunResultCommand(const QStringList& args, Console& console)
 {
-    if (AskedForHelp(args))
-        return console.Usage(ResultUsage, true);
-    if (args.size() != 1 || args.first().startsWith(QStringLiteral("--")))
-        return console.Fail(QStringLiteral("result: one PAGE needed (perumoa-cli result --help)"));
+    ParsedArguments parsed;
+    if (const auto ended = ReadArguments(args, ResultSyntax, ResultUsage, console, parsed))
+        return *ended;
     formats::ResultsPage page;
-    if (auto refused = LoadResultPage(args.first(), page))
+    if (auto refused = LoadResultPage(parsed.Words.first(), page))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
     return console.Write(OutcomeJson(page.Outcome) + '\n');
 }

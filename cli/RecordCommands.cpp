@@ -1,7 +1,8 @@
 // perumoa-cli record: the list of recorded forecasts, entering a result, the method's figures and
 // an export, recording a card's forecast and mending a wrong record, on the record the program
 // keeps (or another named with --db FILE, used only when it is a record).
-#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +19,7 @@
 #include "cli/RecordParts.h"
 #include "cli/SheetColumns.h"
 #include "engine/Forecast.h"
+#include "engine/Venues.h"
 #include "formats/BoughtText.h"
 #include "formats/ResultColumns.h"
 #include "formats/ResultText.h"
@@ -92,15 +94,14 @@ const char* const RecordUsage =
     "       perumoa-cli record [--db FILE] add CARD [--date DATE] [--replace]\n"
     "       perumoa-cli record [--db FILE] stats [--from DATE] [--to DATE] [--venue NAME] [--json|--csv]\n"
     "       perumoa-cli record [--db FILE] export [--csv|--json]\n"
-    "DATE is like 2026-12-13. A race recorded without a heading is VENUE - and RACE its number\n"
-    "within the date. --placed defaults to the horses of the wide pairs; --scratched names the\n"
-    "horses that did not run (their pairs are refunded); a result already in is replaced only with\n"
-    "--replace. bought records the pairs bought and their stakes in yen (1-4:300:5.1-5.6 with the\n"
-    "wide odds), or --clear takes them out; over a race whose result is in either needs --replace.\n"
-    "add records the card's forecast as the window does (under the card's own date; --date for a\n"
-    "card without one, else today): the same card again replaces its own; a race whose result is\n"
-    "in, or another card's forecast of the race, is replaced only with --replace.\n"
-    "--db FILE is used only when it is a record; list, stats and export never create one.\n";
+    "DATE は 2026-12-13 のように書きます。見出しなしで記録したレースは VENUE を - に、RACE をその日の\n"
+    "通し番号にします。--placed を省くとワイドの組の馬が着順になります。--scratched は出走しなかった馬\n"
+    "（その馬の組は返還）です。入っている結果は --replace を付けたときだけ置き換えます。bought は買った\n"
+    "組と金額（円）を記録し（1-4:300:5.1-5.6 のようにワイドのオッズも書けます）、--clear で消します。\n"
+    "結果の入ったレースではどちらも --replace が要ります。add はカードの予想をウィンドウと同じように\n"
+    "記録します（カードのレースの日付で。日付のないカードは --date、それもなければ今日）。同じカードなら\n"
+    "その記録を置き換え、結果の入ったレースや別のカードの予想は --replace を付けたときだけ置き換えます。\n"
+    "--db FILE は記録のファイルのときだけ使います。list、stats、export は記録を作りません。\n";
 
 QString MarksText(const std::array<std::int16_t, 5>& marks)
 {
@@ -197,9 +198,6 @@ MaybeRefusal TypedOutcome(const Arguments& a, RaceOutcome& outcome)
 // result --page PAGE: the result the saved results page holds, when its race is the one named.
 MaybeRefusal PageOutcome(const Arguments& a, const RaceKey& key, RaceOutcome& outcome)
 {
-    if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed"))
-        || a.Values.contains(QStringLiteral("--scratched")))
-        return Refusal(QStringLiteral("result: --page takes none of --wide, --placed and --scratched"));
     formats::ResultsPage page;
     if (auto refused = LoadResultPage(a.Values.value(QStringLiteral("--page")), page))
         return refused;
@@ -212,6 +210,16 @@ MaybeRefusal PageOutcome(const Arguments& a, const RaceKey& key, RaceOutcome& ou
 
 int Result(RecordStore& store, const Arguments& a, Console& console)
 {
+    // A result is typed, taken from a page or cleared: one of them.
+    const bool typed = a.HasValue("--wide") || a.HasValue("--placed") || a.HasValue("--scratched");
+    if (typed && a.Has("--clear"))
+        return console.Fail(
+            QStringLiteral("result: --clear には --wide も --placed も --scratched も付けません"));
+    if (typed && a.HasValue("--page"))
+        return console.Fail(
+            QStringLiteral("result: --page には --wide も --placed も --scratched も付けません"));
+    if (a.HasValue("--page") && a.Has("--clear"))
+        return console.Fail(QStringLiteral("result: --clear には --page を付けません"));
     RaceKey key;
     qint64 id = 0;
     if (auto refused = FindRace(store, QStringLiteral("result"), a, key, id))
@@ -222,10 +230,6 @@ int Result(RecordStore& store, const Arguments& a, Console& console)
         return console.Fail(recorded.Failed->Message, ExitUsage);
     const std::optional<RaceOutcome> before = recorded.value_or(RecordedRace{}).Outcome;
     if (a.Flags.contains(QStringLiteral("--clear"))) {
-        if (a.Values.contains(QStringLiteral("--wide")) || a.Values.contains(QStringLiteral("--placed"))
-            || a.Values.contains(QStringLiteral("--scratched")))
-            return console.Fail(
-                QStringLiteral("result: --clear には --wide も --placed も --scratched も付けません"));
         if (!before)
             return console.Fail(QStringLiteral("%1 には結果が入っていません。").arg(race));
         if (const MaybeRefusal failed = store.ClearOutcome(id))
@@ -313,7 +317,17 @@ int Stats(RecordStore& store, const Arguments& a, Console& console)
     if (a.Values.contains(QStringLiteral("--to"))
         && !ReadDate(a.Values.value(QStringLiteral("--to")), filter.To))
         return console.Fail(QStringLiteral("--to: 2026-12-13 のような日付で指定して下さい"));
+    if (filter.From.isValid() && filter.To.isValid() && filter.From > filter.To)
+        return console.Fail(QStringLiteral("--from の %1 が --to の %2 より後です")
+                                .arg(filter.From.toString(Qt::ISODate), filter.To.toString(Qt::ISODate)));
     filter.Venue = a.Values.value(QStringLiteral("--venue"));
+    if (a.Values.contains(QStringLiteral("--venue")) && VenueOfName(filter.Venue.toStdString()) == 0) {
+        QStringList venues;
+        for (int v = 1; v <= VenueCount; ++v)
+            venues << QString::fromUtf8(VenueNameOf(v));
+        return console.Fail(
+            QStringLiteral("--venue: %1 という開催場はありません（%2）").arg(filter.Venue, venues.join(u'、')));
+    }
     const RecordRead<std::vector<JudgedRow>> judged = store.Judged(filter);
     if (!judged.Ok())
         return console.Fail(judged.Failed->Message, ExitUsage);
@@ -321,58 +335,69 @@ int Stats(RecordStore& store, const Arguments& a, Console& console)
     return console.Write(TwoFiguresOutput(figures.Totals, figures.Bought, a.Format));
 }
 
-} // namespace
+struct Sub {
+    CommandSyntax Syntax;
+    int (*Run)(RecordStore&, const Arguments&, Console&);
+    bool Writes;
+};
 
-int RunRecordCommand(const QStringList& given, Console& console)
+constexpr Output ListOutputs[] = {Output::Text, Output::Json, Output::Csv};
+constexpr Output ExportOutputs[] = {Output::Csv, Output::Json};
+constexpr OptionSpec ResultOptions[] = {{"--placed", true},    {"--wide", true},     {"--page", true},
+                                        {"--scratched", true}, {"--replace", false}, {"--clear", false}};
+constexpr OptionSpec BoughtOptions[] = {{"--replace", false}, {"--clear", false}};
+constexpr OptionSpec AddOptions[] = {{"--date", true}, {"--replace", false}};
+constexpr OptionSpec StatsOptions[] = {{"--from", true}, {"--to", true}, {"--venue", true}};
+constexpr Sub Subs[] = {
+    {{"record list", ListOutputs, {}, 0, 0, ""}, List, false},
+    {{"record result", {}, ResultOptions, 3, 3, "DATE VENUE RACE"}, Result, true},
+    {{"record bought", {}, BoughtOptions, 3, 4, "DATE VENUE RACE"}, Bought, true},
+    {{"record delete", {}, {}, 3, 3, "DATE VENUE RACE"}, Delete, true},
+    {{"record add", {}, AddOptions, 1, 1, "CARD"}, Add, true},
+    {{"record stats", ListOutputs, StatsOptions, 0, 0, ""}, Stats, false},
+    {{"record export", ExportOutputs, {}, 0, 0, ""}, Export, false},
+};
+
+// record's own option, taken before or after its subcommand.
+constexpr OptionSpec DbOption{"--db", true};
+constexpr OptionSpec RecordOptions[] = {DbOption};
+constexpr CommandSyntax RecordSyntax{"record", {}, RecordOptions, 0, 0, ""};
+
+// Where the subcommand stands among the arguments: the first word that is neither an option nor
+// --db's value; -1 when there is none.
+qsizetype SubcommandAt(const QStringList& args)
 {
-    QStringList args = given;
-    QString db;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1StringView("--db") && i + 1 < args.size()) {
-            db = args[i + 1];
-            args.remove(i, 2);
-            break;
-        }
-        if (args[i].startsWith(QLatin1StringView("--db="))) {
-            db = args[i].mid(5);
-            args.remove(i);
-            break;
-        }
+        if (args[i] == QLatin1StringView(DbOption.Name))
+            ++i;
+        else if (!args[i].startsWith(u'-'))
+            return i;
     }
-    if (args.isEmpty() || args.first() == QLatin1StringView("--help")
-        || args.first() == QLatin1StringView("-h"))
-        return console.Usage(RecordUsage, !args.isEmpty());
-    const QString command = args.takeFirst();
-    static constexpr Output ListOutputs[] = {Output::Text, Output::Json, Output::Csv};
-    static constexpr Output ExportOutputs[] = {Output::Csv, Output::Json};
-    static constexpr OptionSpec ResultOptions[] = {{"--placed", true},   {"--wide", true},
-                                                   {"--page", true},     {"--scratched", true},
-                                                   {"--replace", false}, {"--clear", false}};
-    static constexpr OptionSpec BoughtOptions[] = {{"--replace", false}, {"--clear", false}};
-    static constexpr OptionSpec AddOptions[] = {{"--date", true}, {"--replace", false}};
-    static constexpr OptionSpec StatsOptions[] = {{"--from", true}, {"--to", true}, {"--venue", true}};
-    struct Sub {
-        CommandSyntax Syntax;
-        int (*Run)(RecordStore&, const Arguments&, Console&);
-        bool Writes;
-    };
-    static constexpr Sub Subs[] = {
-        {{"record list", ListOutputs, {}, 0, 0, ""}, List, false},
-        {{"record result", {}, ResultOptions, 3, 3, "DATE VENUE RACE"}, Result, true},
-        {{"record bought", {}, BoughtOptions, 3, 4, "DATE VENUE RACE"}, Bought, true},
-        {{"record delete", {}, {}, 3, 3, "DATE VENUE RACE"}, Delete, true},
-        {{"record add", {}, AddOptions, 1, 1, "CARD"}, Add, true},
-        {{"record stats", ListOutputs, StatsOptions, 0, 0, ""}, Stats, false},
-        {{"record export", ExportOutputs, {}, 0, 0, ""}, Export, false},
-    };
-    for (const Sub& sub : Subs) {
-        if (QLatin1StringView("record ") + command != QLatin1StringView(sub.Syntax.Name))
-            continue;
-        Arguments a;
-        if (const auto ended = ReadArguments(args, sub.Syntax, RecordUsage, console, a))
-            return *ended;
-        // The same folder as the program's own record.
-        QCoreApplication::setApplicationName(QStringLiteral("perumoa"));
+    return -1;
+}
+
+bool AskedForHelp(const QStringList& args)
+{
+    return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
+}
+
+// The subcommand's arguments read by its syntax with --db added; the store opened as it needs.
+int RunSub(const Sub& sub, const QStringList& args, Console& console)
+{
+    std::vector<OptionSpec> options(sub.Syntax.Options.begin(), sub.Syntax.Options.end());
+    options.push_back(DbOption);
+    CommandSyntax syntax = sub.Syntax;
+    syntax.Options = options;
+    Arguments a;
+    if (const auto ended = ReadArguments(args, syntax, RecordUsage, console, a))
+        return *ended;
+    const QString db = a.Value(DbOption.Name);
+    if (a.HasValue(DbOption.Name) && db.isEmpty())
+        return console.Fail(QStringLiteral("--db: 記録のファイルを指定して下さい"));
+    const bool made = !db.isEmpty() && !QFileInfo::exists(db);
+    int status = ExitOk;
+    bool empty = false;
+    {
         RecordStore store(db.isEmpty() ? RecordStore::DefaultPath() : db);
         // A command that only reads makes no record: before the first forecast the own record is
         // empty, a named one that is not there is refused.
@@ -384,8 +409,53 @@ int RunRecordCommand(const QStringList& given, Console& console)
             return console.Fail(opened.Refused->Message, db.isEmpty() ? ExitWriteFailed : ExitUsage);
         if (!opened.Notice.isEmpty())
             console.Warn(opened.Notice);
-        return sub.Run(store, a, console);
+        status = sub.Run(store, a, console);
+        const RecordRead<std::vector<RecordSummary>> rows = made ? store.List()
+                                                                 : RecordRead<std::vector<RecordSummary>>{};
+        empty = rows.Ok() && rows.empty();
     }
+    if (!made)
+        return status;
+    // A record made for a command that was then refused is taken away again: nothing changed.
+    const QString path = QDir::toNativeSeparators(QFileInfo(db).absoluteFilePath());
+    if (status != ExitOk && empty) {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(db + QLatin1StringView(suffix));
+        return status;
+    }
+    // A mistyped name makes a record of its own: said, with where it is.
+    console.Warn(QStringLiteral("記録のファイルがなかったので、新しく作りました: %1").arg(path));
+    return status;
+}
+
+} // namespace
+
+std::vector<CommandSyntax> RecordSyntaxes()
+{
+    std::vector<CommandSyntax> syntaxes{RecordSyntax};
+    for (const Sub& sub : Subs)
+        syntaxes.push_back(sub.Syntax);
+    return syntaxes;
+}
+
+int RunRecordCommand(const QStringList& given, Console& console)
+{
+    QStringList args = given;
+    const qsizetype at = SubcommandAt(args);
+    if (at < 0) {
+        if (AskedForHelp(args))
+            return console.Usage(RecordUsage);
+        QStringList names;
+        for (const Sub& sub : Subs)
+            names << QString::fromUtf8(sub.Syntax.Name).mid(7); // after "record "
+        return console.Fail(
+            QStringLiteral("record: %1 のどれかを指定して下さい（使い方は perumoa-cli record --help）")
+                .arg(names.join(u'、')));
+    }
+    const QString command = args.takeAt(at);
+    for (const Sub& sub : Subs)
+        if (QLatin1StringView("record ") + command == QLatin1StringView(sub.Syntax.Name))
+            return RunSub(sub, args, console);
     return console.Fail(
         QStringLiteral("record に %1 というコマンドはありません（使い方は perumoa-cli record --help）")
             .arg(command));

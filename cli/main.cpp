@@ -60,6 +60,6 @@ int main(int argc, char** argv)
 #else
     const unsigned long outHandle = 1, errHandle = 2;
 #endif
-    Console console(in, Output(outFile, stdout, outHandle), Output(errFile, stderr, errHandle));
+    Console console(in, ::Output(outFile, stdout, outHandle), ::Output(errFile, stderr, errHandle));
     return RunCommandLine(QCoreApplication::arguments().mid(1), console);
 }

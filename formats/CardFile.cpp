@@ -18,6 +18,7 @@
 
 #include "formats/Cp932.h"
 #include "formats/CsvRecords.h"
+#include "formats/FileProblem.h"
 #include "formats/WideOddsText.h"
 
 namespace perumoa {
@@ -294,7 +295,7 @@ MaybeRefusal DecodeCsv(QByteArrayView raw, QString& text)
 {
     std::optional<QString> decoded = cp932::DecodeTextFile(raw);
     if (!decoded)
-        return QStringLiteral("カード: UTF-8 でも Shift_JIS でもない文字があります");
+        return QStringLiteral("カードではありません（UTF-8 でも Shift_JIS でもない文字があります）");
     text = std::move(*decoded);
     return std::nullopt;
 }
@@ -380,15 +381,15 @@ MaybeRefusal ParseJsonCard(QByteArrayView raw, CardDocument& out)
 {
     const QByteArrayView bytes = WithoutBom(raw);
     if (!DecodeUtf8(bytes))
-        return QStringLiteral("カード: UTF-8 のテキストではありません");
+        return QStringLiteral("カードではありません（UTF-8 のテキストではありません）");
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError)
-        return QStringLiteral("カード: JSON として読めません（%1バイト目: %2）")
+        return QStringLiteral("カードではありません（JSON として読めません。%1バイト目: %2）")
             .arg(error.offset + 1)
             .arg(error.errorString());
     if (!document.isObject())
-        return QStringLiteral("カード: JSON のオブジェクト { … } ではありません");
+        return QStringLiteral("カードではありません（JSON のオブジェクト { … } ではありません）");
 
     const QJsonObject top = document.object();
     if (auto refused = RefuseUnknownFields(top, QString(),
@@ -433,6 +434,8 @@ MaybeRefusal ParseCsvCard(QByteArrayView raw, CardDocument& out)
         first = 1;
     }
     const std::size_t horses = records.size() - first;
+    if (horses == 0)
+        return QStringLiteral("カードではありません（馬の行がありません）");
     if (!horseColumn && horses > 0)
         horseColumn = std::all_of(records.begin() + qsizetype(first), records.end(),
                                   [](const QStringList& r) { return r.size() == CellsPerRow + 1; });
@@ -482,7 +485,7 @@ MaybeRefusal ReadCardBytes(const QString& path, QByteArray& bytes)
     const QString name = Printable(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1: 開けません（%2）").arg(name, file.errorString());
+        return QStringLiteral("%1: %2").arg(name, formats::OpenProblem(file));
     bytes = file.read(MaxCardBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("%1: 読めません（%2）").arg(name, file.errorString());

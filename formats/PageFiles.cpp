@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "engine/Venues.h"
+#include "formats/FileProblem.h"
 
 namespace perumoa::formats {
 namespace {
@@ -24,7 +25,7 @@ MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1: 開けません（%2）").arg(path, file.errorString());
+        return QStringLiteral("%1: %2").arg(path, OpenProblem(file));
     bytes = file.read(static_cast<qint64>(MaxPageBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString());
@@ -49,6 +50,8 @@ MaybeRefusal ReadRacePages(const QStringList& paths, std::vector<RacePage>& page
         QByteArray bytes;
         if (MaybeRefusal refused = ReadPageBytes(path, bytes))
             return refused;
+        if (!bytes.isEmpty() && !LooksLikePage(View(bytes))) // an empty one is said to be so
+            return FileRefusal(path, Refusal("保存したWebページ（5走の出馬表、複勝オッズ）ではありません"));
         RacePage page;
         if (const MaybeRefusal refused = ReadRacePage(View(bytes), page))
             return FileRefusal(path, *refused);
@@ -63,6 +66,8 @@ MaybeRefusal ReadResultsPageFile(const QString& path, ResultsPage& page)
     QByteArray bytes;
     if (MaybeRefusal refused = ReadPageBytes(path, bytes))
         return refused;
+    if (!bytes.isEmpty() && !LooksLikePage(View(bytes)))
+        return FileRefusal(path, Refusal("保存した結果のページではありません"));
     if (const MaybeRefusal refused = ReadResultsPage(View(bytes), page)) {
         // A page of another kind is named as the user knows it, not by the table it lacks.
         RacePage other;

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "formats/FileProblem.h"
+
 // Opening a record: the program's own (a damaged file kept aside and a fresh record begun) or one
 // the user named (opened only when it is a record), and a record busy in another program.
 namespace perumoa {
@@ -27,7 +29,7 @@ MaybeRefusal RecordFileRefusal(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
+        return formats::OpenProblem(file);
     if (file.read(16) != QByteArray("SQLite format 3\0", 16))
         return QStringLiteral("SQLite のデータベースではありません");
     file.close();
@@ -44,10 +46,10 @@ MaybeRefusal RecordFileRefusal(const QString& path)
                                     "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'races'"))
                                 && q.next();
             if (!record)
-                refused = q.lastError().isValid() ? q.lastError().text()
+                refused = q.lastError().isValid() ? SqliteReason(q.lastError())
                                                   : QStringLiteral("ペルモアの記録ではありません");
         } else {
-            refused = db.lastError().text();
+            refused = SqliteReason(db.lastError());
         }
         db.close();
     }
@@ -81,14 +83,14 @@ OpenAttempt RecordStore::Private::TryOpen(const QString& file)
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     if (!db.open())
-        return {OpenState::Damaged, db.lastError().text()};
+        return {OpenState::Damaged, SqliteReason(db.lastError())};
     QSqlQuery q(db);
     QSqlError error;
     // Reading the header finds a file that is no database; quick_check finds damaged pages.
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.exec(QStringLiteral("PRAGMA quick_check"))
         || !q.next()) {
         error = q.lastError();
-        return {IsBusy(error) ? OpenState::Busy : OpenState::Damaged, error.text()};
+        return {IsBusy(error) ? OpenState::Busy : OpenState::Damaged, SqliteReason(error)};
     }
     if (q.value(0).toString() != QLatin1StringView("ok"))
         return {OpenState::Damaged, q.value(0).toString()};
@@ -97,7 +99,7 @@ OpenAttempt RecordStore::Private::TryOpen(const QString& file)
     q.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     if (!Migrate(error))
-        return {IsBusy(error) ? OpenState::Busy : OpenState::Damaged, error.text()};
+        return {IsBusy(error) ? OpenState::Busy : OpenState::Damaged, SqliteReason(error)};
     open = true;
     return {};
 }

@@ -49,7 +49,7 @@ QString ReadFailed(const QString& detail, bool busy)
     return QStringLiteral("記録を読めませんでした（%1）。").arg(detail);
 }
 
-QString ReadFailed(const QSqlError& error) { return ReadFailed(error.text(), IsBusy(error)); }
+QString ReadFailed(const QSqlError& error) { return ReadFailed(SqliteReason(error), IsBusy(error)); }
 
 // A race whose stored result is not in the form the record writes: the column, its text and what
 // its reader refused in it.
@@ -221,8 +221,8 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
     sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
     const auto failed = [&](int code) {
         rows.clear();
-        rows.Failed = ReadFailed(QString::fromUtf8(sqlite3_errmsg(db)),
-                                 (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED);
+        rows.Failed = ReadFailed(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(db)),
+                                           QSqlError::StatementError, QString::number(code)));
         return rows;
     };
     QVariantList values;

@@ -25,6 +25,40 @@ bool IsBusy(const QSqlError& error)
     return code == 5 || code == 6; // SQLITE_BUSY, SQLITE_LOCKED
 }
 
+QString SqliteReason(const QSqlError& error)
+{
+    const char* said = nullptr;
+    switch (SqliteCode(error)) {
+    case 3:  // SQLITE_PERM
+    case 23: // SQLITE_AUTH
+        said = "使うことが許されていません";
+        break;
+    case 8: // SQLITE_READONLY
+        said = "読み取り専用で、書き込めません";
+        break;
+    case 10: // SQLITE_IOERR
+        said = "ディスクの読み書きに失敗しました";
+        break;
+    case 11: // SQLITE_CORRUPT
+        said = "ファイルが壊れています";
+        break;
+    case 13: // SQLITE_FULL
+        said = "ディスクがいっぱいです";
+        break;
+    case 14: // SQLITE_CANTOPEN
+        said = "フォルダがないか書き込めないため、ファイルを作れないか開けません";
+        break;
+    case 26: // SQLITE_NOTADB
+        said = "SQLite のデータベースではありません";
+        break;
+    default:
+        said = "SQLite が処理できませんでした";
+    }
+    // SQLite's own words; Qt's ("Error opening database") say nothing more.
+    const QString english = (error.databaseText().isEmpty() ? error.text() : error.databaseText()).trimmed();
+    return QString::fromUtf8(said) + (english.isEmpty() ? QString() : QStringLiteral(": ") + english);
+}
+
 QString BusyMessage()
 {
     return QStringLiteral(
@@ -134,7 +168,7 @@ Refusal RecordStore::Private::WriteFailed(const QSqlError& error) const
 {
     if (IsBusy(error))
         return BusyMessage();
-    return QStringLiteral("記録を書き込めませんでした（%1）。記録は前のままです。").arg(error.text());
+    return QStringLiteral("記録を書き込めませんでした（%1）。記録は前のままです。").arg(SqliteReason(error));
 }
 
 RecordStore::RecordStore(QString path) : d(std::make_unique<Private>()) { d->path = std::move(path); }

@@ -21,6 +21,9 @@ const std::vector<std::vector<const char*>>& Migrations();
 
 bool IsBusy(const QSqlError& error);
 QString BusyMessage();
+// SQLite's reason in Japanese, its own English words after it: "ファイルが壊れています: database disk
+// image is malformed".
+QString SqliteReason(const QSqlError& error);
 QString NumbersText(const std::int16_t* values, std::size_t count);
 // "1,4,2,6,5" into count numbers; what is missing stays 0.
 void ReadNumbers(std::string_view text, std::int16_t* values, std::size_t count);

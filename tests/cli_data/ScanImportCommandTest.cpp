@@ -138,38 +138,28 @@ TEST_F(DataFolder, RefusedCommandLinesEndWithStatusTwoAndNothingOnStandardOutput
     bad.replace(140, 2, "19");
     ASSERT_TRUE(WriteOddsFile(dir.filePath("ZO-21C.JRA"), bad));
     ASSERT_TRUE(WriteOddsFile(dir.filePath("ZO-31C.JRA"), MakeOddsFile(StandardFixture(12)).first(200)));
-    // Refused input gives one line on standard error; a command line without a known command
-    // gives the usage there.
-    enum Says { OneLine, TheUsage };
-    const struct {
-        QStringList Args;
-        Says Err;
-    } cases[] = {
-        {{"import", dir.path(), "5", "11"}, OneLine}, // no file
-        {{"import", dir.path(), "11", "1"}, OneLine}, // venue out of range
-        {{"import", dir.path(), "1", "0"}, OneLine},  // race out of range
-        {{"import", dir.path(), "x", "1"}, OneLine},
-        {{"import", dir.filePath("ZO-21C.JRA")}, OneLine}, // 19 runners
-        {{"import", dir.filePath("ZO-31C.JRA")}, OneLine}, // cut short
-        {{"import", dir.filePath("nothing.JRA")}, OneLine},
-        {{"import", dir.path()}, OneLine}, // a folder
-        {{"import"}, OneLine},
-        {{"scan"}, OneLine},
-        {{}, TheUsage},
-        {{"frobnicate", dir.path()}, TheUsage},
+    // Refused input gives one line on standard error, a command line without a known command too
+    // (what was wrong and where the help is).
+    const QStringList cases[] = {
+        {"import", dir.path(), "5", "11"}, // no file
+        {"import", dir.path(), "11", "1"}, // venue out of range
+        {"import", dir.path(), "1", "0"},  // race out of range
+        {"import", dir.path(), "x", "1"},
+        {"import", dir.filePath("ZO-21C.JRA")}, // 19 runners
+        {"import", dir.filePath("ZO-31C.JRA")}, // cut short
+        {"import", dir.filePath("nothing.JRA")},
+        {"import", dir.path()}, // a folder
+        {"import"},
+        {"scan"},
+        {},
+        {"frobnicate", dir.path()},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Args.join(u' ').toStdString());
-        const perumoa::test::CliResult run = Cli(c.Args);
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const perumoa::test::CliResult run = Cli(args);
         EXPECT_EQ(run.Status, 2);
         EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
-        if (c.Err == OneLine) {
-            EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
-        } else {
-            EXPECT_TRUE(run.Err.contains("usage: perumoa-cli forecast")) << run.Err.toStdString();
-            EXPECT_TRUE(run.Err.contains("perumoa-cli import [--json|--csv] FOLDER VENUE RACE"))
-                << run.Err.toStdString();
-        }
+        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
     }
 }
 

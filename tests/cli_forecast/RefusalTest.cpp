@@ -41,8 +41,8 @@ TEST(Refusal, FileLargerThanACard)
                   "larger than a card");
 }
 
-// One bad card says the same through every command that reads cards: forecast names nothing before
-// the message, day the card's file, backtest the file, the line and the card's field in it.
+// One bad card says the same through every command that reads cards: forecast names the card as it
+// was given, day the card's file, backtest the file, the line and the card's field in it.
 TEST(Refusal, TheSameBadCardGivesTheSameMessageThroughForecastDayAndBacktest)
 {
     const struct {
@@ -75,7 +75,7 @@ TEST(Refusal, TheSameBadCardGivesTheSameMessageThroughForecastDayAndBacktest)
             RunCli({QStringLiteral("day"), QFileInfo(card).path()}).ErrText(),
             RunCli({QStringLiteral("backtest"), season}).ErrText(),
         };
-        EXPECT_EQ(said[0], QStringLiteral("perumoa-cli: %1\n").arg(c.Says));
+        EXPECT_EQ(said[0], QStringLiteral("perumoa-cli: %1: %2\n").arg(card, c.Says));
         EXPECT_EQ(said[1], QStringLiteral("perumoa-cli: 東京11R.json: %1\n").arg(c.Says));
         EXPECT_EQ(said[2], QStringLiteral("perumoa-cli: %1: 1行目: Card.%2\n").arg(season, c.Says));
     }

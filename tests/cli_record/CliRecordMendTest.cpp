@@ -97,13 +97,22 @@ TEST_F(CliRecordFiles, OnlyACommandThatWritesMakesARecordAndOnlyWhereItsFolderIs
     const CliResult nowhere = Record({QStringLiteral("add"), ExampleCardPath()},
                                      dir.filePath(QStringLiteral("no/such/dir/x.sqlite")));
     EXPECT_EQ(nowhere.Status, 2);
+    // A write refused leaves no record behind.
+    const CliResult refused = Record(
+        {QStringLiteral("add"), ExampleCardPath(), QStringLiteral("--date"), QStringLiteral("12/13")}, missing);
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_EQ(refused.ErrText().count(u'\n'), 1) << refused.Err.toStdString();
     EXPECT_TRUE(Files().isEmpty()) << Files().join(u' ').toStdString();
 
+    // A record made (a mistyped name, say) is said, with where it is.
     const CliResult added = Record(
         {QStringLiteral("add"), ExampleCardPath(), QStringLiteral("--date"), QStringLiteral("2026-12-13")},
         missing);
     ASSERT_EQ(added.Status, 0) << added.Err.toStdString();
     EXPECT_EQ(added.Out, QByteArray("2026-12-13 東京 第11レース を記録しました。\n"));
+    EXPECT_EQ(added.ErrText(),
+              QStringLiteral("perumoa-cli: 記録のファイルがなかったので、新しく作りました: %1\n")
+                  .arg(QDir::toNativeSeparators(missing)));
     EXPECT_EQ(Record({QStringLiteral("list")}, missing).Status, 0);
 }
 
@@ -137,6 +146,32 @@ TEST_F(CliRecordFiles, TheOwnRecordIsSetAsideWhenDamagedAndNotMadeToRead)
     EXPECT_EQ(Bytes(dir.filePath(QStringLiteral("perumoa/")) + aside.first()), QByteArray(5000, 'x'));
 }
 
+// Where no record can be: said in Japanese, SQLite's or Qt's own words at most after it.
+TEST_F(CliRecordFiles, ARecordThatCannotBeOpenedIsSaidInJapanese)
+{
+    const QString folder = dir.filePath(QStringLiteral("folder.sqlite"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.sqlite")));
+    const CliResult named = Record({QStringLiteral("list")}, folder);
+    EXPECT_EQ(named.Status, 2);
+    EXPECT_EQ(named.ErrText(),
+              QStringLiteral("perumoa-cli: 「%1」は記録のデータベースではありません（フォルダで、ファイルでは"
+                             "ありません）。ファイルはそのままです。\n")
+                  .arg(QDir::toNativeSeparators(folder)));
+#ifndef Q_OS_WIN // the user's data folder is moved by XDG_DATA_HOME only on Linux
+    // The user's data folder inside a file: no folder, no record can be made there.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), Write(QStringLiteral("a file"), "x"));
+    const CliResult own = RunCli({QStringLiteral("record"), QStringLiteral("add"), ExampleCardPath()}, {},
+                                 environment);
+    EXPECT_EQ(own.Status, 2);
+    EXPECT_EQ(own.ErrText().count(u'\n'), 1) << own.Err.toStdString();
+    EXPECT_TRUE(own.ErrText().contains(
+        QStringLiteral("を開けません（フォルダがないか書き込めないため、ファイルを作れないか開けません: ")))
+        << own.Err.toStdString();
+    EXPECT_FALSE(own.ErrText().contains(QStringLiteral("Error opening database"))) << own.Err.toStdString();
+#endif
+}
+
 TEST_F(CliRecordFiles, AddRecordsACardsForecastByTheWindowsRule)
 {
     // Without a heading: the same card file again replaces its own; another file is another card.
@@ -146,8 +181,19 @@ TEST_F(CliRecordFiles, AddRecordsACardsForecastByTheWindowsRule)
     const QString first = Write(QStringLiteral("first.json"), headingless);
     const QString second = Write(QStringLiteral("second.json"), headingless);
     const QStringList date{QStringLiteral("--date"), QStringLiteral("2026-12-13")};
-    for (const QString& card : {first, first, second, first})
-        ASSERT_EQ(Record(QStringList{QStringLiteral("add"), card} + date).Status, 0);
+    // The same file named another way (through "..", or a symbolic link) is the same card.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QStringList names{first, second, first, dir.filePath(QStringLiteral("sub/../first.json"))};
+#ifndef Q_OS_WIN
+    const QString link = dir.filePath(QStringLiteral("link.json"));
+    ASSERT_TRUE(QFile::link(first, link));
+    names << link;
+#endif
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        ASSERT_EQ(Record(QStringList{QStringLiteral("add"), names[i]} + date).Status, 0);
+        EXPECT_EQ(List().size(), i == 0 ? 1 : 2);
+    }
     ASSERT_EQ(List().size(), 2);
     EXPECT_EQ(Bytes(first), headingless); // the card file is only read
 
@@ -196,6 +242,16 @@ TEST_F(CliRecordFiles, AWrongResultIsReplacedOnlyWhenAskedAndARaceClearedOrDelet
         << replaced.Out.toStdString(); // what it replaced
     const QByteArray csv = Record({QStringLiteral("export"), QStringLiteral("--csv")}).Out;
     EXPECT_TRUE(csv.contains("3-7:500 3-8:600 7-8:700")) << csv.toStdString();
+
+    // --clear with a result given is refused whole: the result stays as it was.
+    const QStringList clearWith[] = {right, {QStringLiteral("--placed"), QStringLiteral("3,7,8")}};
+    for (const QStringList& given : clearWith) {
+        const CliResult both = Record(QStringList{QStringLiteral("result")} + race
+                                      + QStringList{QStringLiteral("--clear")} + given);
+        EXPECT_EQ(both.Status, 2);
+        EXPECT_TRUE(both.ErrText().contains(QStringLiteral("--clear"))) << both.Err.toStdString();
+        EXPECT_EQ(Record({QStringLiteral("export"), QStringLiteral("--csv")}).Out, csv);
+    }
 
     const CliResult cleared = Record(QStringList{QStringLiteral("result")} + race
                                      + QStringList{QStringLiteral("--clear")});

@@ -64,7 +64,7 @@ TEST_F(CliRecordTest, BacktestJsonHasExactlyTheKeysInOrder)
                    "\"◎×\": {\"Bets\": 3, \"Hits\": 1, \"Return\": 1450}}}\n"));
 }
 
-TEST_F(CliRecordTest, BacktestLongestMissFollowsTheFileOrderAndNothingStakedRatesZero)
+TEST_F(CliRecordTest, BacktestLongestMissFollowsTheFileOrderAndAFileOfNoRaceIsRefused)
 {
     const QString split = Write(QStringLiteral("split.jsonl"),
                                 Line(MissResult) + Line(HitResult) + Line(MissResult));
@@ -73,11 +73,14 @@ TEST_F(CliRecordTest, BacktestLongestMissFollowsTheFileOrderAndNothingStakedRate
                                     .object();
     EXPECT_EQ(figures[QStringLiteral("LongestMiss")].toInt(), 1);
 
-    const QString empty = Write(QStringLiteral("empty.jsonl"), "");
-    const CliResult none = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"), empty});
-    ASSERT_EQ(none.Status, 0);
-    EXPECT_TRUE(
-        none.Out.startsWith("{\"Races\": 0, \"Bets\": 0, \"Stake\": 0, \"Return\": 0, \"ReturnRate\": 0, "));
+    // No race is no season of figures: an empty file, or one of blank lines, is said to be so.
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("\n\r\n  \n")}) {
+        const QString empty = Write(QStringLiteral("empty.jsonl"), bytes);
+        const CliResult none = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"), empty});
+        EXPECT_EQ(none.Status, 2);
+        EXPECT_EQ(none.Out, QByteArray());
+        EXPECT_EQ(none.ErrText(), QStringLiteral("perumoa-cli: %1: レースがありません\n").arg(empty));
+    }
 }
 
 TEST_F(CliRecordTest, BacktestRefusesABadLineWithItsNumber)

@@ -23,7 +23,8 @@
 //   process                   run the built program as its own process (see below)
 //
 // A block's lines are taken as they are, each ending in a line feed. {dir} stands for the case's
-// temporary folder and {examples} for the examples/ folder, in arguments and expected texts.
+// temporary folder, {examples} for the examples/ folder and {pages} for the saved pages of
+// tests/formats/pages/, in arguments and expected texts.
 //
 // perumoa-cli's cases run in-process: the command line goes to the command table with buffers for
 // its standard streams. A case marked "process" runs the built perumoa-cli instead, for what only

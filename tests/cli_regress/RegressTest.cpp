@@ -32,7 +32,8 @@ std::vector<std::string> CaseFiles()
 QString Expand(QString text, const QString& dir)
 {
     return text.replace(QStringLiteral("{dir}"), dir)
-        .replace(QStringLiteral("{examples}"), QStringLiteral(PERUMOA_EXAMPLES_DIR));
+        .replace(QStringLiteral("{examples}"), QStringLiteral(PERUMOA_EXAMPLES_DIR))
+        .replace(QStringLiteral("{pages}"), QStringLiteral(PERUMOA_PAGES_DIR));
 }
 
 // Standard output on a full disk: every write refused.

@@ -84,7 +84,9 @@ TEST(PageCliTest, RefusedPagesExitTwoWithTheReason)
         {"forecast with a card and a page",
          {QStringLiteral("forecast"), ExampleCardPath(), Page("past_utf8.html")},
          "カードは1つだけ指定して下さい（Webページなら何枚でも）"},
-        {"no file", {QStringLiteral("card"), files.Path(QStringLiteral("none.html"))}, "開けません"},
+        {"no file",
+         {QStringLiteral("card"), files.Path(QStringLiteral("none.html"))},
+         "none.html: ファイルがありません"},
     };
     for (const Case& c : cases) {
         const CliResult result = RunCli(c.Args);

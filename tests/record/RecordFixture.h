@@ -57,4 +57,23 @@ inline QString DamageRecord(const QString& path, const QString& sql)
     return failed;
 }
 
+// The number a query of one figure gives on the record's file, read through a connection of its own
+// (what the file holds, not what the store shows); -1 when the query fails.
+inline qint64 CountInRecord(const QString& path, const QString& sql)
+{
+    const QString name = QStringLiteral("count");
+    qint64 count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QSqlQuery q(db);
+        if (db.open() && q.exec(sql) && q.next())
+            count = q.value(0).toLongLong();
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return count;
+}
+
 } // namespace perumoa::test

@@ -109,6 +109,16 @@ TEST_F(RecordRuleTest, ARaceIsDeletedWithItsResultOrLosesOnlyItsResult)
 
     ASSERT_EQ(Said(store.Delete(gone.Id)), "");
     EXPECT_FALSE(store.Load(gone.Id));
+    // No result of the deleted race is left in the file, and the race recorded next (SQLite may give
+    // it the same id) starts without one.
+    EXPECT_EQ(
+        CountInRecord(Path(), QStringLiteral("SELECT COUNT(*) FROM results WHERE race_id = %1").arg(gone.Id)),
+        0);
+    RecordedRace next = CardRace(CardB, QStringLiteral("東京"), 12);
+    ASSERT_TRUE(store.Record(next, KeptForecast::Keep).Done());
+    EXPECT_FALSE(store.Load(next.Id)->Outcome);
+    EXPECT_EQ(store.Judged().size(), 1u);
+    ASSERT_EQ(Said(store.Delete(next.Id)), "");
     ASSERT_EQ(Said(store.ClearOutcome(kept.Id)), "");
     const std::optional<RecordedRace> left = store.Load(kept.Id);
     ASSERT_TRUE(left);
@@ -119,6 +129,48 @@ TEST_F(RecordRuleTest, ARaceIsDeletedWithItsResultOrLosesOnlyItsResult)
     RecordedRace again = CardRace(CardA, QStringLiteral("東京"), 10, 6);
     EXPECT_TRUE(store.Record(again, KeptForecast::Keep).Done());
     EXPECT_EQ(List().size(), 1u);
+}
+
+TEST_F(RecordRuleTest, AJudgedForecastWithoutAHeadingStaysWhenItsCardIsGivenOne)
+{
+    // Card A's forecast without a heading has its result in; the card then gets the heading of a
+    // race that is (or is not yet) recorded under it. The judged forecast is what was bet: it stays,
+    // result and all, and the headed forecast is a record of its own.
+    const struct {
+        const char* what;
+        bool headedBefore;
+    } cases[] = {{"the race already recorded under its heading", true},
+                 {"the race not yet recorded under its heading", false}};
+    int day = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString date = QStringLiteral("2026-12-%1").arg(day++);
+        const auto race = [&](const QString& venue, int number, std::int16_t mark) {
+            RecordedRace r = CardRace(CardA, venue, number, mark);
+            r.Key.Date = QDate::fromString(date, Qt::ISODate);
+            return r;
+        };
+        if (c.headedBefore) {
+            RecordedRace headed = race(QStringLiteral("東京"), 10, 2);
+            ASSERT_TRUE(store.Record(headed, KeptForecast::Keep).Done());
+        }
+        RecordedRace judged = race(QString(), 0, 1);
+        ASSERT_TRUE(store.Record(judged, KeptForecast::Keep).Done());
+        ASSERT_EQ(Said(store.SetOutcome(judged.Id, ExampleOutcome())), "");
+
+        RecordedRace given = race(QStringLiteral("東京"), 10, 3);
+        ASSERT_TRUE(store.Record(given, KeptForecast::Keep).Done());
+        EXPECT_NE(given.Id, judged.Id);
+        const std::optional<RecordedRace> kept = store.Load(judged.Id);
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(kept->Outcome);
+        EXPECT_EQ(kept->Picks.MarkedHorses[0], 1);
+        EXPECT_EQ(store.Load(given.Id)->Picks.MarkedHorses[0], 3);
+        RecordFilter that;
+        that.From = that.To = judged.Key.Date;
+        EXPECT_EQ(store.Judged(that).size(), 1u);
+    }
+    EXPECT_EQ(List().size(), 4u);
 }
 
 // Files named as a record that are none, each left exactly as it was.

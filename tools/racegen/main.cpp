@@ -33,14 +33,24 @@ int Refuse(const char* message)
     return 2;
 }
 
+// Standard output refused a write (a full disk, a closed pipe): said once, with the system's reason.
+int WriteFailed(const char* what)
+{
+    const int error = errno;
+    std::fprintf(stderr, "perumoa-racegen: %sを標準出力に書き出せません（%s）\n", what, std::strerror(error));
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(Usage, stdout);
-            return std::fflush(stdout) == 0 ? 0 : 1;
+            errno = 0;
+            if (std::fputs(Usage, stdout) < 0 || std::fflush(stdout) != 0)
+                return WriteFailed("使い方");
+            return 0;
         }
     if (argc < 2)
         return Refuse("COUNT を指定して下さい");
@@ -53,10 +63,11 @@ int main(int argc, char** argv)
     if (argc == 3 && !ReadNumber(argv[2], ~0ULL, seed))
         return Refuse("SEED は 0 以上の整数で指定して下さい");
     perumoa::RaceGenerator generator(seed);
+    errno = 0;
     for (unsigned long long i = 0; i < count; ++i) {
         const std::string line = perumoa::BacktestLine(generator.Next()) + "\n";
         if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size())
-            return 1;
+            return WriteFailed("レース");
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return std::fflush(stdout) == 0 ? 0 : WriteFailed("レース");
 }

@@ -1,0 +1,19 @@
+#include "formats/FileProblem.h"
+
+#include <QFileInfo>
+
+namespace perumoa::formats {
+
+QString OpenProblem(const QFileDevice& file)
+{
+    const QFileInfo info(file.fileName());
+    if (info.isDir())
+        return QStringLiteral("フォルダで、ファイルではありません");
+    if (!info.exists())
+        return QStringLiteral("ファイルがありません");
+    if (file.error() == QFileDevice::PermissionsError || !info.isReadable())
+        return QStringLiteral("読む権限がありません");
+    return QStringLiteral("開けません（%1）").arg(file.errorString());
+}
+
+} // namespace perumoa::formats

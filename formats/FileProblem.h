@@ -1,0 +1,13 @@
+#pragma once
+// Why a file could not be opened for reading, said in Japanese rather than in Qt's English
+// ("file to open is a directory"): a folder, a file that is not there, one the user may not read;
+// for anything else the system's own reason follows in brackets.
+#include <QFileDevice>
+#include <QString>
+
+namespace perumoa::formats {
+
+// "フォルダで、ファイルではありません", "ファイルがありません", … for `file` that failed to open.
+QString OpenProblem(const QFileDevice& file);
+
+} // namespace perumoa::formats
