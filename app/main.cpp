@@ -9,6 +9,7 @@
 
 #include "app/BetsLink.h"
 #include "app/MainWindowLinkTo.h"
+#include "app/PurchaseLink.h"
 #include "app/RecordSheetLink.h"
 #include "app/ResultsPageLink.h"
 #include "perumoa/BuildFacts.h"
@@ -130,11 +131,13 @@ int main(int argc, char** argv)
     RecordMenu recordMenu(window, *window.menuBar(), record, boxes, dialogs, RecordSheetOpener(dialogs));
     LinkResultsPages(window, recordMenu);
     ForecastRecorder recorder(record, clock, boxes);
-    QObject::connect(&window, &MainWindow::SheetOpening, &recorder, &ForecastRecorder::Record);
-    // 買い目 (ファイル menu, B on the sheet): the sheet's pairs priced and the budget split into stakes.
+    // 買い目 (ファイル menu, B on the sheet): the sheet's pairs priced and the budget split into stakes;
+    // its 記録 keeps what was bought for the race recorded last.
     ProgramSettings programSettings(settings);
     QtFileDialogs fileDialogs;
     BetsLink bets(window, programSettings, boxes, dialogs, fileDialogs);
+    PurchaseLink purchases(window, recorder, bets, record, boxes);
+    QObject::connect(&window, &MainWindow::SheetOpening, &recorder, &ForecastRecorder::Record);
     // The card typed so far, kept against a crash; offered back once the main window is up.
     RecoveryKeeper recovery(window, boxes);
 

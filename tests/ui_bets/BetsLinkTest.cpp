@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 
 #include "app/BetsLink.h"
+#include "app/PurchaseLink.h"
+#include "record/RecordStore.h"
+#include "services/Clock.h"
 #include "settings/ProgramSettings.h"
 #include "tests/common/FakeFileDialogs.h"
 #include "tests/common/RefusalText.h"
@@ -14,6 +17,9 @@
 #include "tests/ui_main/MainWindowHarness.h"
 #include "ui/bets/BetsWindow.h"
 #include "ui/common/MainMenu.h"
+#include "ui/record/ForecastRecorder.h"
+
+#include <QPushButton>
 
 namespace perumoa::test {
 namespace {
@@ -76,6 +82,80 @@ TEST_F(BetsLinkTest, BOnTheResultSheetOpensIt)
     h.Press(MainButton::Forecast);
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_EQ(h.dialogs.shown[1].name, QString::fromLatin1(BetsNames::Dialog)); // over the sheet
+}
+
+// 記録 keeps the chosen, staked pairs of the plan with their odds for the race the record took the
+// forecast as; a card not yet forecast is told so and nothing is kept.
+struct DayClock final : Clock {
+    std::chrono::milliseconds Elapsed() const override { return {}; }
+    void Sleep(std::chrono::milliseconds) override {}
+    QDate Today() const override { return {2026, 12, 13}; }
+};
+
+struct PurchaseLinkTest : BetsLinkTest {
+    DayClock clock;
+    RecordStore store{folder.filePath(QStringLiteral("record.sqlite"))};
+    std::unique_ptr<ForecastRecorder> recorder;
+    std::unique_ptr<PurchaseLink> purchases;
+
+    void SetUp() override
+    {
+        BetsLinkTest::SetUp();
+        ASSERT_TRUE(store.Open().Ok());
+        h.window->SetClock(clock);
+        recorder = std::make_unique<ForecastRecorder>(store, clock, h.boxes);
+        purchases = std::make_unique<PurchaseLink>(*h.window, *recorder, *link, store, h.boxes);
+        QObject::connect(h.window.get(), &MainWindow::SheetOpening, recorder.get(), &ForecastRecorder::Record);
+    }
+
+    int a = 0, b = 0; // the sheet's first pair, the one given wide odds
+
+    // Opens 買い目 from the menu, pastes wide odds 3.0-3.3 for the sheet's first pair and presses 記録.
+    void RecordFromTheWindow()
+    {
+        h.dialogs.onRun = [&](QDialog& dialog) {
+            auto* bets = qobject_cast<BetsWindow*>(&dialog);
+            ASSERT_NE(bets, nullptr);
+            ASSERT_FALSE(bets->Plan().Lines.empty());
+            a = bets->Plan().Lines[0].Pair.A;
+            b = bets->Plan().Lines[0].Pair.B;
+            ASSERT_TRUE(bets->TakeWideOddsText(QStringLiteral("%1-%2 3.0-3.3").arg(a).arg(b)));
+            ASSERT_TRUE(bets->RecordButton()->isEnabled());
+            bets->RecordButton()->click();
+        };
+        h.window->Menu().Bets->trigger();
+    }
+};
+
+TEST_F(PurchaseLinkTest, RecordKeepsTheStakedPairsForTheRaceForecastLast)
+{
+    RecordFromTheWindow();
+    ASSERT_FALSE(h.boxes.shown.empty());
+    EXPECT_NE(h.boxes.shown.back().text.indexOf(QStringLiteral("予想")), -1); // not yet forecast
+    h.boxes.shown.clear();
+
+    h.dialogs.onRun = nullptr;
+    h.Press(MainButton::Forecast);
+    const auto rows = store.List();
+    ASSERT_TRUE(rows.Ok());
+    ASSERT_EQ(rows.size(), 1u);
+    RecordFromTheWindow();
+    const auto race = store.Load(rows[0].Id);
+    ASSERT_TRUE(race.Ok() && race);
+    ASSERT_TRUE(race->Bought.has_value());
+    const Purchase& bought = *race->Bought;
+    ASSERT_FALSE(bought.Pairs.empty());
+    long long total = 0;
+    for (const BoughtPair& pair : bought.Pairs) {
+        EXPECT_GT(pair.Stake, 0);
+        EXPECT_EQ(pair.Stake % 100, 0);
+        total += pair.Stake;
+        const bool pasted = std::min(pair.A, pair.B) == std::min(a, b)
+                            && std::max(pair.A, pair.B) == std::max(a, b);
+        EXPECT_EQ(pair.WideLow, pasted ? 3.0 : 0.0) << pair.A << "-" << pair.B;
+        EXPECT_EQ(pair.WideHigh, pasted ? 3.3 : 0.0) << pair.A << "-" << pair.B;
+    }
+    EXPECT_LE(total, settings.Budget());
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// 記録 in the 買い目 window keeps what was bought for the race whose forecast the record last took,
+// while the card of that forecast is the one in front: the chosen pairs with a stake, their wide
+// odds and the odds' time. A card not yet forecast is told to be forecast first.
+#include <QObject>
+#include <QString>
+
+namespace perumoa {
+
+class BetsLink;
+class BetsWindow;
+class ForecastRecorder;
+class MainWindow;
+class MessageBoxes;
+class RecordStore;
+struct BetPlan;
+struct Purchase;
+
+// The pairs of the plan that are chosen and staked, with the wide odds shown beside them.
+Purchase PurchaseOfPlan(const BetPlan& plan, const QString& oddsTime);
+
+class PurchaseLink final : public QObject {
+    Q_OBJECT
+public:
+    // Made before the recorder is linked to the window, so it sees each sheet before the recorder
+    // records it. Everything must outlive the link.
+    PurchaseLink(MainWindow& window, ForecastRecorder& recorder, BetsLink& bets, RecordStore& store,
+                 MessageBoxes& boxes);
+
+private:
+    void Enable(BetsWindow& bets);
+    void Record(BetsWindow& bets);
+
+    MainWindow& m_window;
+    RecordStore& m_store;
+    MessageBoxes& m_boxes;
+    QString m_card;     // the identity of the card of the last sheet
+    qint64 m_race = 0;  // the race the record took its forecast as; 0 when it took none
+};
+
+} // namespace perumoa
