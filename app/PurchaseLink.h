@@ -34,8 +34,8 @@ private:
     MainWindow& m_window;
     RecordStore& m_store;
     MessageBoxes& m_boxes;
-    QString m_card;     // the identity of the card of the last sheet
-    qint64 m_race = 0;  // the race the record took its forecast as; 0 when it took none
+    QString m_card;    // the identity of the card of the last sheet
+    qint64 m_race = 0; // the race the record took its forecast as; 0 when it took none
 };
 
 } // namespace perumoa

@@ -278,8 +278,10 @@ TEST_F(CliRecordStoreTest, WhatWasBoughtIsRecordedAndCountedApart)
     EXPECT_EQ(mine[QStringLiteral("Bets")].toInt(), 3);
     EXPECT_EQ(mine[QStringLiteral("Stake")].toInt(), 600);
     EXPECT_EQ(mine[QStringLiteral("Return")].toInt(), 3 * 230 + 2 * 1450); // 5 - 7 missed
-    EXPECT_TRUE(Record({QStringLiteral("stats"), QStringLiteral("--csv")})
-                    .Out.startsWith("pair_kind,予想bets,予想hits,予想return,購入bets,購入hits,購入return\n"));
+    EXPECT_TRUE(
+        Record({QStringLiteral("stats"), QStringLiteral("--csv")})
+            .Out.startsWith(
+                "\xEF\xBB\xBFpair_kind,予想bets,予想hits,予想return,購入bets,購入hits,購入return\r\n"));
     const QByteArray text = Record({QStringLiteral("stats")}).Out;
     EXPECT_TRUE(text.startsWith("予想（各100円）\n"));
     EXPECT_TRUE(text.contains("\n購入\nレース数      1\n"));

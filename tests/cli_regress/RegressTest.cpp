@@ -96,7 +96,12 @@ void Check(const RegressCase& c)
         command << Expand(word, dir.path());
 
     const CliResult run = Run(c, command);
-    const QString out = QString::fromUtf8(run.Out);
+    QString out = QString::fromUtf8(run.Out);
+    // CSV goes out with a byte-order mark and CRLF for spreadsheets (the CSV tests hold that); the
+    // cases write every output as plain lines.
+    if (out.startsWith(QChar(0xFEFF)))
+        out.remove(0, 1);
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QString err = run.ErrText();
     EXPECT_EQ(run.Status, c.Exit) << err.toStdString();
     const QString expected = Expand(QString::fromUtf8(c.Stdout), dir.path());

@@ -14,6 +14,7 @@
 #include "services/Clock.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsFile.h"
+#include "tests/common/WorkedExample.h"
 #include "tests/ui_main/CardWindow.h"
 #include "ui/common/Texts.h"
 
@@ -114,6 +115,10 @@ struct SheetWindow {
     {
         w.h.window->SetClock(clock);
         w.h.state.Heading = RaceHeading{"中山", 11, "カペラS", "2026-12-13"};
+        // A card with odds: a forecast that marks no horse opens no sheet.
+        for (int horse = 1; horse <= 8; ++horse)
+            for (int column = 1; column <= 5; ++column)
+                w.h.Type(column, horse, QString::fromUtf8(WorkedExampleRows[horse - 1][column - 1]));
     }
     // Forecasts and, with the sheet up, runs `onSheet`.
     void WithSheet(const std::function<void(QDialog&)>& onSheet)
