@@ -15,14 +15,7 @@ QString Mark(const BetLine& line)
 
 QString Odds(int tenths) { return QString::fromStdString(WideOddsText(tenths)); }
 
-// 1,000 with the thousands comma.
-QString Yen(long long yen)
-{
-    QString digits = QString::number(yen < 0 ? -yen : yen);
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, u',');
-    return yen < 0 ? u'-' + digits : digits;
-}
+QString Yen(long long yen) { return QString::fromStdString(YenWithCommas(yen)); }
 
 QString Chance(const BetLine& line)
 {

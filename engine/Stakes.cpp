@@ -192,4 +192,12 @@ BetPlan PlanBets(const PredictionResult& result, const PairChances& chances, con
     return plan;
 }
 
+std::string YenWithCommas(long long yen)
+{
+    std::string digits = std::to_string(yen < 0 ? -yen : yen);
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), 1, ',');
+    return yen < 0 ? '-' + digits : digits;
+}
+
 } // namespace perumoa

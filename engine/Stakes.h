@@ -74,4 +74,7 @@ BetPlan PlanBets(const PredictionResult& result, const PairChances& chances, con
 // chosen or left out, or the budget or split changed).
 void SplitStakes(BetPlan& plan);
 
+// Yen as the windows and the command line show them: "1,000", "-2,300".
+std::string YenWithCommas(long long yen);
+
 } // namespace perumoa

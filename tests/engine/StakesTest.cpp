@@ -217,5 +217,14 @@ TEST(Stakes, SplitsByName)
     EXPECT_FALSE(StakeSplitNamed("kelly"));
 }
 
+TEST(Stakes, YenWithCommasGroupsThreeDigits)
+{
+    const std::pair<long long, const char*> cases[] = {{0, "0"},          {100, "100"},
+                                                       {1000, "1,000"},   {99999, "99,999"},
+                                                       {-2300, "-2,300"}, {1234567, "1,234,567"}};
+    for (const auto& [yen, text] : cases)
+        EXPECT_EQ(YenWithCommas(yen), text) << yen;
+}
+
 } // namespace
 } // namespace perumoa

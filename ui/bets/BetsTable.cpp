@@ -16,13 +16,7 @@ QString BetsColumnHeading(BetsColumn column)
     return headings[static_cast<std::size_t>(column)];
 }
 
-QString YenText(long long yen)
-{
-    QString digits = QString::number(yen < 0 ? -yen : yen);
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, u',');
-    return yen < 0 ? u'-' + digits : digits;
-}
+QString YenText(long long yen) { return QString::fromStdString(YenWithCommas(yen)); }
 
 QString WideOddsCell(const BetLine& line)
 {
