@@ -102,7 +102,10 @@ void Check(const RegressCase& c)
     if (out.startsWith(QChar(0xFEFF)))
         out.remove(0, 1);
     out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QString err = run.ErrText();
+    QString err = run.ErrText();
+#ifdef Q_OS_WIN
+    err.replace(u'\\', u'/'); // the program names files in the system's separators; the cases in '/'
+#endif
     EXPECT_EQ(run.Status, c.Exit) << err.toStdString();
     const QString expected = Expand(QString::fromUtf8(c.Stdout), dir.path());
     if (c.StdoutExact)
