@@ -6,7 +6,7 @@
 
 #include "cli/CardInput.h"
 #include "engine/Forecast.h"
-#include "engine/ResultSheet.h"
+#include "engine/SheetCaptions.h"
 
 namespace perumoa::cli {
 

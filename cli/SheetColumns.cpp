@@ -1,6 +1,6 @@
 #include "cli/SheetColumns.h"
 
-#include "engine/ResultSheet.h"
+#include "engine/SheetCaptions.h"
 
 namespace perumoa::cli {
 

@@ -7,7 +7,7 @@
 
 #include "engine/Judging.h"
 #include "engine/RaceCard.h"
-#include "engine/ResultSheet.h"
+#include "engine/RaceHeading.h"
 
 namespace perumoa {
 
