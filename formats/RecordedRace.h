@@ -1,5 +1,6 @@
 #pragma once
-// One forecast as the record keeps it (its result's stored columns: formats/ResultColumns.h), and a line of the list of them, as the record reads them and
+// One forecast as the record keeps it (its result's stored columns: formats/ResultColumns.h; its
+// cells: formats/CellsColumn.h), and a line of the list of them, as the record reads them and
 // formats/RecordOutput.h writes them.
 #include <optional>
 
