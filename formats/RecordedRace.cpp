@@ -1,4 +1,4 @@
-#include "record/RecordedRace.h"
+#include "formats/RecordedRace.h"
 
 namespace perumoa {
 RecordedRace MakeRecordedRace(const QDate& date, const RaceHeading& heading, int runnerCount,
