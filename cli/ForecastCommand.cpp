@@ -11,6 +11,7 @@
 #include "cli/Commands.h"
 #include "cli/OddsOption.h"
 #include "cli/PageInput.h"
+#include "engine/SheetCaptions.h"
 #include "formats/BetsOutput.h"
 #include "formats/ForecastOutput.h"
 

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include "engine/SheetCaptions.h"
 #include "formats/BoughtText.h"
 #include "formats/CsvRecords.h"
 #include "formats/ForecastOutput.h"

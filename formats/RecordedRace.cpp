@@ -1,5 +1,7 @@
 #include "formats/RecordedRace.h"
 
+#include "engine/SheetCaptions.h"
+
 namespace perumoa {
 RecordedRace MakeRecordedRace(const QDate& date, const RaceHeading& heading, int runnerCount,
                               const CardCells& cells, const PredictionResult& result)

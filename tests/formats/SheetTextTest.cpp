@@ -1,6 +1,7 @@
 // The result sheet as text, byte for byte: the form the command line prints and the sheet window copies.
 #include <gtest/gtest.h>
 
+#include "engine/SheetCaptions.h"
 #include "formats/SheetText.h"
 
 namespace perumoa {

@@ -2,6 +2,7 @@
 
 #include <QProgressBar>
 
+#include "engine/SheetCaptions.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"

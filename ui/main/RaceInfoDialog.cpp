@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/SheetCaptions.h"
 #include "formats/CardFile.h"
 #include "pat98/VenueCodes.h"
 #include "ui/common/Look.h"
