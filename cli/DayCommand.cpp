@@ -16,6 +16,9 @@
 #include "cli/Commands.h"
 #include "cli/ForecastOutput.h"
 #include "cli/OddsOption.h"
+#include "formats/CardFile.h"
+#include "formats/CardRules.h"
+#include "formats/DayText.h"
 #include "pat98/PlaceOddsReader.h"
 #include "pat98/VenueCodes.h"
 

@@ -13,6 +13,8 @@
 #include "cli/ForecastOutput.h"
 #include "cli/OddsOption.h"
 #include "cli/PageInput.h"
+#include "formats/CardRules.h"
+#include "formats/DayText.h"
 
 namespace perumoa::cli {
 namespace {

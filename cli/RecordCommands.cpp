@@ -21,6 +21,8 @@
 #include "engine/Forecast.h"
 #include "engine/Venues.h"
 #include "formats/BoughtText.h"
+#include "formats/CardRules.h"
+#include "formats/DayText.h"
 #include "formats/ResultColumns.h"
 #include "formats/ResultText.h"
 #include "record/RecordFigures.h"

@@ -9,7 +9,7 @@
 #include "engine/RaceCard.h"
 #include "engine/ResultSheet.h"
 #include "engine/WideOdds.h"
-#include "formats/CardFile.h"
+#include "formats/CardDocument.h"
 
 namespace perumoa {
 
