@@ -4,7 +4,7 @@
 
 #include "app/BetsLink.h"
 #include "engine/Stakes.h"
-#include "record/RecordedRace.h"
+#include "formats/RecordedRace.h"
 #include "ui/bets/BetsWindow.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/main/MainWindow.h"

@@ -1,7 +1,7 @@
 #include "app/RecordSheetLink.h"
 
 #include "ui/common/DialogRunner.h"
-#include "ui/main/ResultSheet.h"
+#include "ui/main/ResultSheetWindow.h"
 
 namespace perumoa {
 
@@ -9,7 +9,7 @@ SheetOpener RecordSheetOpener(DialogRunner& runner)
 {
     return [&runner](QWidget* parent, const PredictionResult& picks, const RaceHeading& heading,
                      const std::array<bool, 13>& hitRows) {
-        ResultSheet sheet(picks, heading, parent);
+        ResultSheetWindow sheet(picks, heading, parent);
         sheet.MarkHits(hitRows);
         runner.Run(sheet);
     };

@@ -6,9 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "cli/Commands.h"
 #include "cli/DayCommand.h"
-#include "cli/ForecastOutput.h"
 #include "formats/CardFile.h"
+#include "formats/ForecastOutput.h"
 #include "pat98/VenueCodes.h"
 
 namespace {
@@ -81,7 +82,7 @@ void BM_DayOf36Cards(benchmark::State& state)
         cli::ApplyDayOdds(odds.path(), races, warnings);
         QByteArray out;
         for (const cli::DayRace& race : races)
-            out += cli::ForecastText(cli::RunCardForecast(race.Card));
+            out += formats::ForecastText(cli::RunCardForecast(race.Card));
         if (races.size() != 36 || !warnings.isEmpty())
             state.SkipWithError("the day did not hold 36 races");
         benchmark::DoNotOptimize(out);

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Forecast.h"
-#include "engine/ResultSheet.h"
+#include "engine/SheetCaptions.h"
 
 namespace {
 

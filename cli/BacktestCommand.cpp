@@ -8,10 +8,10 @@
 #include "cli/CardInput.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
-#include "cli/FiguresOutput.h"
 #include "engine/Forecast.h"
 #include "engine/Judging.h"
 #include "formats/BacktestLine.h"
+#include "formats/FiguresOutput.h"
 #include "formats/FileProblem.h"
 
 namespace perumoa::cli {
@@ -64,7 +64,9 @@ int RunBacktestCommand(const QStringList& args, Console& console)
         return console.Fail(QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString()));
     if (figures.Races == 0)
         return console.Fail(QStringLiteral("%1: レースがありません").arg(path));
-    return console.Write(FiguresOutput(figures, parsed.Format));
+    return console.Write(parsed.Format == Output::Json  ? formats::FiguresJson(figures)
+                         : parsed.Format == Output::Csv ? formats::FiguresCsv(figures)
+                                                        : formats::FiguresText(figures));
 }
 
 } // namespace perumoa::cli

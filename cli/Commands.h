@@ -11,6 +11,7 @@
 #include "cli/Arguments.h"
 #include "cli/CardInput.h"
 #include "cli/Console.h"
+#include "formats/ForecastOutput.h"
 
 namespace perumoa::cli {
 
@@ -36,8 +37,13 @@ std::vector<CommandSyntax> DaySyntaxes();
 std::vector<CommandSyntax> CardSyntaxes();
 std::vector<CommandSyntax> ResultSyntaxes();
 
-// "--figures 着順|人気" when given: `kind` set, or refused for another value.
-MaybeRefusal ReadFiguresOption(const ParsedArguments& parsed, FigureKind& kind);
+// From the cell texts to the captions, on a fresh state.
+formats::ForecastReport RunCardForecast(const CardInput& input);
+
+// The forecast as every command makes it (forecast, day, record add), refused where the window
+// would stop or ask: a horse whose low place odds are above its high (naming the horses), and a
+// forecast that marks no horse, which bets nothing (saying why).
+MaybeRefusal ForecastCard(const CardInput& input, formats::ForecastReport& report);
 
 struct Command {
     const char* Name;                   // the first argument, e.g. "forecast"

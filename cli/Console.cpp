@@ -24,14 +24,14 @@ bool Put(QIODevice& device, const QByteArray& bytes)
 
 int Console::Write(const QByteArray& bytes)
 {
-    QByteArray out = csv_ ? WithCrLf(bytes) : bytes;
-    if (csv_ && !written_)
+    QByteArray out = m_csv ? WithCrLf(bytes) : bytes;
+    if (m_csv && !m_written)
         out.prepend(Utf8Bom);
-    written_ = true;
-    if (Put(out_, out))
+    m_written = true;
+    if (Put(m_out, out))
         return ExitOk;
     // The system's reason, where the device has one ("No space left on device").
-    const auto* file = qobject_cast<const QFileDevice*>(&out_);
+    const auto* file = qobject_cast<const QFileDevice*>(&m_out);
     const QString reason = file && file->error() != QFileDevice::NoError ? file->errorString() : QString();
     return Fail(QStringLiteral("結果を標準出力に書き出せません")
                     + (reason.isEmpty() ? QString() : QStringLiteral("（%1）").arg(reason)),
@@ -41,7 +41,7 @@ int Console::Write(const QByteArray& bytes)
 void Console::Warn(const QString& message)
 {
     // Nowhere left to say that standard error failed: the exit status tells.
-    Put(err_, QByteArrayLiteral("perumoa-cli: ") + message.toUtf8() + '\n');
+    Put(m_err, QByteArrayLiteral("perumoa-cli: ") + message.toUtf8() + '\n');
 }
 
 int Console::Fail(const QString& message, int status)
@@ -69,14 +69,14 @@ ConsoleWindow* ConsoleWindow::Of(unsigned long standardHandle)
 
 qint64 ConsoleWindow::writeData(const char* data, qint64 size)
 {
-    const QString text = text_.Take(QByteArrayView(data, size));
+    const QString text = m_text.Take(QByteArrayView(data, size));
     const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
     qsizetype done = 0;
     while (done < text.size()) {
         DWORD written = 0;
         const qsizetype left = text.size() - done;
         const auto chunk = static_cast<DWORD>(left < 8192 ? left : 8192);
-        if (!WriteConsoleW(handle_, wide + done, chunk, &written, nullptr) || written == 0)
+        if (!WriteConsoleW(m_handle, wide + done, chunk, &written, nullptr) || written == 0)
             return -1;
         done += written;
     }

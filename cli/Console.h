@@ -16,10 +16,10 @@ namespace perumoa::cli {
 class Console {
 public:
     // The three devices, open: `in` for reading, `out` and `err` for writing.
-    Console(QIODevice& in, QIODevice& out, QIODevice& err) : in_(in), out_(out), err_(err) {}
+    Console(QIODevice& in, QIODevice& out, QIODevice& err) : m_in(in), m_out(out), m_err(err) {}
 
     // Standard input ("-" on the command line).
-    QIODevice& Input() const { return in_; }
+    QIODevice& Input() const { return m_in; }
 
     // Writes the bytes on standard output: ExitOk, or ExitWriteFailed with one line on standard
     // error (what could not be written, and the system's reason) when they could not all be.
@@ -27,7 +27,7 @@ public:
 
     // From now on standard output is CSV, written as every CSV of the program is (formats/
     // CsvRecords.h): a byte order mark before the first bytes, CR LF line ends.
-    void WriteCsv() { csv_ = true; }
+    void WriteCsv() { m_csv = true; }
 
     // One line "perumoa-cli: MESSAGE" on standard error; the command goes on.
     void Warn(const QString& message);
@@ -39,21 +39,21 @@ public:
     int Usage(std::string_view text);
 
 private:
-    QIODevice& in_;
-    QIODevice& out_;
-    QIODevice& err_;
-    bool csv_ = false;
-    bool written_ = false; // anything on standard output yet
+    QIODevice& m_in;
+    QIODevice& m_out;
+    QIODevice& m_err;
+    bool m_csv = false;
+    bool m_written = false; // anything on standard output yet
 };
 
 // UTF-8 written in pieces, as the UTF-16 text a console window is given: a character cut between
 // two writes comes whole with the second; bytes that are no UTF-8 become U+FFFD.
 class ConsoleText {
 public:
-    QString Take(QByteArrayView bytes) { return decoder_.decode(bytes); }
+    QString Take(QByteArrayView bytes) { return m_decoder.decode(bytes); }
 
 private:
-    QStringDecoder decoder_{QStringDecoder::Utf8}; // keeps a cut character for the next write
+    QStringDecoder m_decoder{QStringDecoder::Utf8}; // keeps a cut character for the next write
 };
 
 #ifdef Q_OS_WIN
@@ -71,9 +71,9 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    explicit ConsoleWindow(void* handle) : handle_(handle) {}
-    void* handle_;
-    ConsoleText text_;
+    explicit ConsoleWindow(void* handle) : m_handle(handle) {}
+    void* m_handle;
+    ConsoleText m_text;
 };
 #endif
 

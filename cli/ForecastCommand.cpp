@@ -6,15 +6,15 @@
 #include <QString>
 
 #include "cli/Arguments.h"
-#include "cli/BetsOutput.h"
 #include "cli/CardInput.h"
 #include "cli/CardReader.h"
 #include "cli/Commands.h"
-#include "cli/ForecastOutput.h"
 #include "cli/OddsOption.h"
 #include "cli/PageInput.h"
+#include "formats/BetsOutput.h"
 #include "formats/CardRules.h"
 #include "formats/DayText.h"
+#include "formats/ForecastOutput.h"
 
 namespace perumoa::cli {
 namespace {
@@ -89,8 +89,8 @@ QString CardDate(const QString& path, const RaceHeading& heading)
 
 // The 買い目 of the forecast: the card's wide odds (those of --wide-odds when given), the budget
 // and the split.
-MaybeRefusal PlanCardBets(const ParsedArguments& parsed, const CardInput& card, const ForecastReport& report,
-                          BetsReport& bets)
+MaybeRefusal PlanCardBets(const ParsedArguments& parsed, const CardInput& card,
+                          const formats::ForecastReport& report, formats::BetsReport& bets)
 {
     int budget = DefaultBudget;
     if (parsed.HasValue("--budget")) {
@@ -121,6 +121,24 @@ MaybeRefusal PlanCardBets(const ParsedArguments& parsed, const CardInput& card, 
 
 } // namespace
 
+formats::ForecastReport RunCardForecast(const CardInput& input)
+{
+    formats::ForecastReport report;
+    static_cast<RaceForecast&>(report) = ForecastRace(input.Cells, input.RunnerCount);
+    report.Sheet = BuildSheetCaptions(report.Result, input.Heading);
+    return report;
+}
+
+MaybeRefusal ForecastCard(const CardInput& input, formats::ForecastReport& report)
+{
+    if (const std::string reversed = ReversedOddsText(input.Cells, input.RunnerCount); !reversed.empty())
+        return Refusal(QString::fromStdString(reversed) + QStringLiteral("下限と上限を確かめて下さい"));
+    report = RunCardForecast(input);
+    if (const std::string none = NoMarkReason(report); !none.empty())
+        return Refusal(QString::fromStdString(none) + QStringLiteral("。印の付く馬がいないので予想しません"));
+    return std::nullopt;
+}
+
 std::vector<CommandSyntax> ForecastSyntaxes() { return {Syntax}; }
 
 int RunForecastCommand(const QStringList& args, Console& console)
@@ -146,28 +164,28 @@ int RunForecastCommand(const QStringList& args, Console& console)
     if (auto refused = CheckRunnerCount(card))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
 
-    ForecastReport report;
+    formats::ForecastReport report;
     if (auto refused = ForecastCard(card, report))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
     if (parsed.HasValue("--wide-odds") || parsed.HasValue("--budget") || parsed.HasValue("--split")) {
-        BetsReport bets;
+        formats::BetsReport bets;
         if (auto refused = PlanCardBets(parsed, card, report, bets))
             return console.Fail(refused->Message + QStringLiteral("（使い方は perumoa-cli forecast --help）"),
                                 ExitUsage);
-        return console.Write(parsed.Format == Output::Json  ? BetsJson(bets)
-                             : parsed.Format == Output::Csv ? BetsCsv(bets)
-                                                            : BetsText(bets));
+        return console.Write(parsed.Format == Output::Json  ? formats::BetsJson(bets)
+                             : parsed.Format == Output::Csv ? formats::BetsCsv(bets)
+                                                            : formats::BetsText(bets));
     }
     switch (parsed.Format) {
     case Output::Json:
-        return console.Write(ForecastJson(report));
+        return console.Write(formats::ForecastJson(report));
     case Output::Csv:
-        return console.Write(ForecastCsvHeader()
-                             + ForecastCsvLine(CardDate(path, card.Heading), card.Heading, report));
+        return console.Write(formats::ForecastCsvHeader()
+                             + formats::ForecastCsvLine(CardDate(path, card.Heading), card.Heading, report));
     case Output::Text:
         break;
     }
-    return console.Write(ForecastText(report));
+    return console.Write(formats::ForecastText(report));
 }
 
 } // namespace perumoa::cli

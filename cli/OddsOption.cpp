@@ -56,4 +56,11 @@ MaybeRefusal ApplyWideOddsFile(const QString& path, CardInput& card)
     return std::nullopt;
 }
 
+QString AsDataFolder(const QString& folder)
+{
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        return folder;
+    return folder + u'/';
+}
+
 } // namespace perumoa::cli

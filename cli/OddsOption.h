@@ -1,11 +1,16 @@
 #pragma once
-// forecast --odds FILE: a PAT98 place-odds file applied to the card before the forecast.
+// PAT98's files as the command line names them: forecast --odds FILE, a place-odds file applied
+// to the card before the forecast, and the data folder of scan and import.
 #include <QString>
 
 #include "cli/CardInput.h"
 #include "pat98/PlaceOddsReader.h"
 
 namespace perumoa::cli {
+
+// A folder named on the command line is a folder: the separator that a stored data folder ends
+// in is put in when it is missing.
+QString AsDataFolder(const QString& folder);
 
 // What the import writes into the card: the runner count and the title; for nine runners or
 // more the odds texts of horses 1 to n (the odds cells of every horse emptied first) and the

@@ -65,4 +65,16 @@ QByteArray OutcomeJson(const RaceOutcome& outcome)
         .toJson(QJsonDocument::Compact);
 }
 
+MaybeRefusal ReadFiguresOption(const ParsedArguments& parsed, FigureKind& kind)
+{
+    if (!parsed.HasValue("--figures"))
+        return std::nullopt;
+    const std::optional<FigureKind> chosen = FigureKindOption(parsed.Value("--figures"));
+    if (!chosen)
+        return Refusal(QStringLiteral("--figures: 着順 か 人気 を指定して下さい（%1 は使えません）")
+                           .arg(parsed.Value("--figures")));
+    kind = *chosen;
+    return std::nullopt;
+}
+
 } // namespace perumoa::cli

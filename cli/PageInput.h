@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "cli/Arguments.h"
 #include "cli/CardInput.h"
 #include "engine/Judging.h"
 #include "formats/ResultsPage.h"
@@ -21,6 +22,9 @@ bool IsPageBytes(const QByteArray& bytes);
 
 // "着順" or "人気" (and the card's words "着順位", "人気順位"); std::nullopt for anything else.
 std::optional<FigureKind> FigureKindOption(const QString& text);
+
+// "--figures 着順|人気" when given (forecast, card): `kind` set, or refused for another value.
+MaybeRefusal ReadFiguresOption(const ParsedArguments& parsed, FigureKind& kind);
 
 // The card of the pages (see formats/PageCard.h). Refusals name the file that was refused.
 MaybeRefusal LoadPageCard(const QStringList& paths, FigureKind kind, CardInput& card);

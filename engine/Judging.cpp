@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/RaceCard.h"
-#include "engine/ResultSheet.h"
+#include "engine/SheetCaptions.h"
 
 namespace perumoa {
 namespace {

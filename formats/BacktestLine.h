@@ -6,7 +6,7 @@
 
 #include "engine/Judging.h"
 #include "engine/RaceCard.h"
-#include "engine/ResultSheet.h"
+#include "engine/RaceHeading.h"
 #include "formats/Refusal.h"
 
 namespace simdjson::dom {

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "engine/RaceCard.h"
-#include "engine/ResultSheet.h"
+#include "engine/RaceHeading.h"
 #include "engine/WideOdds.h"
 
 namespace perumoa {

@@ -71,6 +71,15 @@ MaybeRefusal SplitCsv(const QString& text, std::vector<QStringList>& records)
     return std::nullopt;
 }
 
+QString CsvField(QString text)
+{
+    if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r')) {
+        text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        return u'"' + text + u'"';
+    }
+    return text;
+}
+
 QByteArray WithCrLf(QByteArrayView text)
 {
     QByteArray out;

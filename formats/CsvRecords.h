@@ -17,6 +17,10 @@ namespace perumoa {
 // message naming the row (and cell), counted from 1.
 MaybeRefusal SplitCsv(const QString& text, std::vector<QStringList>& records);
 
+// A cell as the program writes it: in double quotes, its quotes doubled, when it holds a comma, a
+// quote or a line end; as it is otherwise. SplitCsv reads it back as the same text.
+QString CsvField(QString text);
+
 // CSV as the program writes it, on every system: UTF-8 after a byte order mark, so that a
 // spreadsheet opened by a double click (a Japanese Excel reads CP932 otherwise) reads it as
 // UTF-8, and lines ending in CR LF. Its readers take CSV with or without the mark, LF or CR LF.

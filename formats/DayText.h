@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QString>
 
-#include "engine/ResultSheet.h"
+#include "engine/RaceHeading.h"
 
 namespace perumoa {
 

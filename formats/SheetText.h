@@ -2,7 +2,7 @@
 // The result sheet as plain text: what perumoa-cli forecast prints and what the sheet window copies.
 #include <QString>
 
-#include "engine/ResultSheet.h"
+#include "engine/SheetCaptions.h"
 
 namespace perumoa {
 

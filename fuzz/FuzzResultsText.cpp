@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "formats/RecordedRace.h"
 #include "formats/ResultColumns.h"
 #include "formats/ResultText.h"
-#include "record/RecordedRace.h"
 
 #include "fuzz/FuzzCheck.h"
 

@@ -1,9 +1,8 @@
 #include "formats/BoughtText.h"
+#include "formats/CellsColumn.h"
 #include "formats/ResultColumns.h"
 #include "record/RecordStorePrivate.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSqlDriver>
 
 #include <sqlite3.h>
@@ -19,20 +18,6 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column)
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
                 : std::string_view();
-}
-
-void ReadCells(const QString& json, CardCells& cells)
-{
-    const QJsonArray rows = QJsonDocument::fromJson(json.toUtf8()).array();
-    for (qsizetype r = 0; r < rows.size() && r < MaxRunners; ++r) {
-        const QJsonArray c = rows[r].toArray();
-        RunnerCells& row = cells[static_cast<std::size_t>(r + 1)];
-        row.Figure3 = c[0].toString().toStdString();
-        row.Figure2 = c[1].toString().toStdString();
-        row.Figure1 = c[2].toString().toStdString();
-        row.OddsLow = c[3].toString().toStdString();
-        row.OddsHigh = c[4].toString().toStdString();
-    }
 }
 
 // Date, venue, race and sequence from four columns from `first` on.
@@ -59,6 +44,12 @@ QString UnreadableResult(const QDate& date, const RaceKey& key, const QString& c
     return QStringLiteral("記録の %1 %2 の結果が読めません（%3「%4」: %5）。記録が壊れています。")
         .arg(date.toString(QStringLiteral("yyyy/MM/dd")), RaceName(key), column, text.left(40),
              refused.Message);
+}
+
+QString UnreadableCells(const RaceKey& key, const QString& text, const Refusal& refused)
+{
+    return QStringLiteral("記録の %1 %2 のカードが読めません（「%3」: %4）。記録が壊れています。")
+        .arg(key.Date.toString(QStringLiteral("yyyy/MM/dd")), RaceName(key), text.left(40), refused.Message);
 }
 
 QString UnreadablePurchase(const RaceKey& key, const QString& text, const Refusal& refused)
@@ -149,7 +140,11 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
     race.Key = ReadKey(q, 0);
     race.Title = q.value(4).toString();
     race.RunnerCount = q.value(5).toInt();
-    ReadCells(q.value(6).toString(), race.Cells);
+    if (const MaybeRefusal refused = formats::ReadCellsColumn(q.value(6).toString(), race.RunnerCount,
+                                                              race.Cells)) {
+        read.Failed = Refusal(UnreadableCells(race.Key, q.value(6).toString(), *refused));
+        return read;
+    }
     ReadNumbers(q.value(7).toString(), race.Picks.MarkedHorses.data(), 5);
     ReadNumbers(q.value(8).toString(), race.Picks.LongShots.data(), 4);
     race.Pairs = q.value(9).toString().split(u'\t');

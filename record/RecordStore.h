@@ -12,8 +12,8 @@
 #include <QDate>
 #include <QString>
 
+#include "formats/RecordedRace.h"
 #include "formats/Refusal.h"
-#include "record/RecordedRace.h"
 
 namespace perumoa {
 
@@ -23,17 +23,6 @@ struct RecordFilter {
     QDate To;
     QString Venue;
     bool WithOutcomeOnly = false;
-};
-
-// One line of the list of recorded races (newest first).
-struct RecordSummary {
-    qint64 Id = 0;
-    RaceKey Key;
-    QString Title;
-    int RunnerCount = 0;
-    std::array<std::int16_t, 5> Marks{};
-    bool HasOutcome = false;
-    std::vector<BoughtPair> Bought; // empty when nothing was bought
 };
 
 // A recorded race with a result, ready to judge: what the figures need and no more.

@@ -1,27 +1,14 @@
+#include "formats/CellsColumn.h"
 #include "formats/ResultColumns.h"
 #include "record/RecordStorePrivate.h"
 
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonDocument>
 
 // Writing the record: a forecast by the replace rule, results, mending (a result cleared, a race
 // deleted) and many races at once; each write one transaction.
 namespace perumoa {
 namespace recordstore {
 namespace {
-
-QString CellsJson(const RecordedRace& race)
-{
-    QJsonArray rows;
-    for (int h = 1; h <= race.RunnerCount && h <= MaxRunners; ++h) {
-        const RunnerCells& c = race.Cells[static_cast<std::size_t>(h)];
-        rows.append(QJsonArray{QString::fromStdString(c.Figure3), QString::fromStdString(c.Figure2),
-                               QString::fromStdString(c.Figure1), QString::fromStdString(c.OddsLow),
-                               QString::fromStdString(c.OddsHigh)});
-    }
-    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
-}
 
 QString ResultInQuestion()
 {
@@ -62,7 +49,7 @@ QVariantList RecordStore::Private::ForecastValues(const RecordedRace& race)
             race.Key.Sequence,
             NotNull(race.Title),
             race.RunnerCount,
-            CellsJson(race),
+            formats::CellsColumnText(race.Cells, race.RunnerCount),
             NumbersText(race.Picks.MarkedHorses.data(), 5),
             NumbersText(race.Picks.LongShots.data(), 4),
             race.Pairs.join(u'\t'),

@@ -135,7 +135,7 @@ echo "== The window tests under Wine, on Xvfb with openbox"
 # no window manager its X11 driver waits 2 s at every window it hides, for a withdrawal no one
 # reports. One program at a time: they would take the keyboard focus from each other's windows.
 wineserver -k 2>/dev/null || true # Wine's next session takes the X11 driver
-window_tests='^(ui_main|system_info|ui_startup|ui_settings|ui_support|ui_record|app)_tests$'
+window_tests='^(ui_main|system_info|ui_startup|ui_settings|ui_support|ui_record|ui_bets|app)_tests$'
 # The cases not run on Windows (the Windows section of docs/developers.md says why).
-GTEST_FILTER=-RecoveryTest.SecondWindowLeavesTheRunningWindowsFileAlone:RecoveryTest.LockNamingThisProcessButNoWindowOfItIsStale xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox >/dev/null 2>&1 &
+GTEST_FILTER=-RecoveryTest.SecondWindowLeavesTheRunningWindowsFileAlone xvfb-run -a -s "-screen 0 1366x768x24" bash -c 'openbox >/dev/null 2>&1 &
   ctest --test-dir "$1" --output-on-failure --timeout 600 -R "$2"' windows "$build" "$window_tests"

@@ -1,6 +1,6 @@
 #include "services/WebLinks.h"
 
-#include "services/Config.h"
+#include "services/MakerAddresses.h"
 
 namespace perumoa {
 

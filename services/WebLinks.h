@@ -1,5 +1,5 @@
 #pragma once
-// Links to the maker's web pages: the web scheme and host (Config.h) and the page's path.
+// Links to the maker's web pages: the web scheme and host (MakerAddresses.h) and the page's path.
 #include <QString>
 #include <QUrl>
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Forecast.h"
-#include "engine/ResultSheet.h"
+#include "engine/SheetCaptions.h"
 #include "tests/engine/EngineFixtures.h"
 
 namespace perumoa {

@@ -7,8 +7,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "formats/RecordedRace.h"
 #include "record/RecordStore.h"
-#include "record/RecordedRace.h"
 #include "tests/common/CliRunner.h"
 #include "tests/common/RefusalText.h"
 #include "tests/formats/PageFixtures.h"

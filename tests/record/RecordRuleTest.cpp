@@ -275,7 +275,12 @@ TEST(RecordMigration, ARecordOfTheFirstSchemaKeepsItsRacesAndTakesCards)
               "TEXT NOT NULL, wide TEXT NOT NULL, entered TEXT NOT NULL)",
               "INSERT INTO races VALUES (1, '2026-12-13', '東京', 11, 0, '1,4,2,6,5', '0,0,0,7', "
               "'ジャパンカップ', 8, "
-              "'2026-12-13T10:00:00', '', '[]')",
+              "'2026-12-13T10:00:00', '', "
+              // the five cell texts of each of the eight horses, as the first schema wrote them
+              "'[[\"1\",\"2\",\"1\",\"1.2\",\"1.5\"],[\"3\",\"5\",\"4\",\"2.0\",\"2.8\"],"
+              "[\"2\",\"1\",\"3\",\"1.6\",\"2.2\"],[\"6\",\"4\",\"5\",\"3.1\",\"4.5\"],"
+              "[\"5\",\"3\",\"2\",\"2.4\",\"3.3\"],[\"4\",\"6\",\"6\",\"4.0\",\"6.1\"],"
+              "[\"8\",\"7\",\"8\",\"7.5\",\"11.2\"],[\"7\",\"8\",\"7\",\"5.2\",\"8.0\"]]')",
               "PRAGMA user_version=1"})
             ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
         old.close();
@@ -289,6 +294,7 @@ TEST(RecordMigration, ARecordOfTheFirstSchemaKeepsItsRacesAndTakesCards)
     ASSERT_TRUE(old);
     EXPECT_EQ(old->Card, QString());
     EXPECT_EQ(old->Title, QStringLiteral("ジャパンカップ"));
+    EXPECT_EQ(old->Cells[8].OddsHigh, "8.0");
 
     RecordedRace race = CardRace(CardA, QStringLiteral("東京"), 11, 4);
     ASSERT_TRUE(store.Record(race, KeptForecast::Keep).Done());

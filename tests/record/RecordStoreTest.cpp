@@ -344,6 +344,27 @@ TEST_F(RecordStoreTest, AStoredResultThatCannotBeReadIsReportedNotSkipped)
     }
 }
 
+TEST_F(RecordStoreTest, DamagedCellsAreReportedNamingTheRaceNotReadAsAnotherCard)
+{
+    RecordedRace race = ExampleRace(QStringLiteral("2026-12-14"), QStringLiteral("中山"), 10);
+    ASSERT_EQ(Said(store->Record(race)), "");
+    // Each refusal of formats/CellsColumn (its table of cases is in tests/formats) reaches the
+    // reader of the record with the race's name in front.
+    for (const char* cells : {"[[\"1\"]]", "not json", "[]"}) {
+        SCOPED_TRACE(cells);
+        ASSERT_EQ(DamageRecord(Path(), QStringLiteral("UPDATE races SET cells = '%1' WHERE id = %2")
+                                           .arg(QLatin1StringView(cells))
+                                           .arg(race.Id)),
+                  QString());
+        const RecordRead<std::optional<RecordedRace>> loaded = store->Load(race.Id);
+        EXPECT_FALSE(loaded.has_value());
+        ASSERT_TRUE(loaded.Failed);
+        EXPECT_TRUE(loaded.Failed->Message.startsWith(
+            QStringLiteral("記録の 2026/12/14 中山 第10レース のカードが読めません（")))
+            << Said(loaded.Failed);
+    }
+}
+
 TEST_F(RecordStoreTest, AReadThatFailsSaysSoRatherThanShowingNoRaces)
 {
     RecordedRace race = ExampleRace();

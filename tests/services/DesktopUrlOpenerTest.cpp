@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QUrl>
 
-#include "services/Config.h"
+#include "services/MakerAddresses.h"
 #include "services/UrlOpener.h"
 #include "services/WebLinks.h"
 #include "tests/services/QStringPrinter.h"

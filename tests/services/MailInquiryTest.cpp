@@ -4,9 +4,9 @@
 
 #include <QUrlQuery>
 
-#include "services/Config.h"
 #include "services/MailInquiry.h"
 #include "services/MailtoSession.h"
+#include "services/MakerAddresses.h"
 #include "tests/services/QStringPrinter.h"
 #include "tests/services/ServiceFakes.h"
 

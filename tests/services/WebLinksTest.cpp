@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "services/Config.h"
+#include "services/MakerAddresses.h"
 #include "services/WebLinks.h"
 #include "tests/services/QStringPrinter.h"
 

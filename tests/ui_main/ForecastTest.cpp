@@ -13,13 +13,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "engine/ResultSheet.h"
+#include "engine/RaceHeading.h"
 #include "tests/common/ModalDialog.h"
 #include "tests/common/WorkedExample.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "tests/ui_main/SystemClose.h"
 #include "ui/main/RaceGrid.h"
-#include "ui/main/ResultSheet.h"
+#include "ui/main/ResultSheetWindow.h"
 
 namespace perumoa::test {
 namespace {
@@ -252,7 +252,7 @@ TEST(ResultSheetDesign, EveryValueLabelKeepsItsDesignedName)
     PredictionResult result;
     result.MarkedHorses = {1, 2, 3, 4, 5};
     result.LongShots = {6, 7, 8, 9};
-    const ResultSheet sheet(result, RaceHeading{"東京", 11, "テスト特別"});
+    const ResultSheetWindow sheet(result, RaceHeading{"東京", 11, "テスト特別"});
     EXPECT_EQ(sheet.objectName(), "Form2");
     const std::map<QString, QString> expected = {
         {"Label11", "1　番"},      {"Label12", "2　番"}, {"Label13", "3　番"}, {"Label27", "4　番"},

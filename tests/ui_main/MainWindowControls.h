@@ -9,7 +9,7 @@
 #include "pat98/VenueCodes.h"
 #include "tests/common/ObjectNames.h"
 #include "ui/main/RaceGrid.h"
-#include "ui/main/ResultSheet.h"
+#include "ui/main/ResultSheetWindow.h"
 #include "ui/main/VenueRaceSelector.h"
 
 namespace perumoa::test {

@@ -196,6 +196,11 @@ TEST_F(RecoveryTest, LockNamingThisProcessButNoWindowOfItIsStale)
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         lockBytes = written.readAll();
     }
+    // Windows names the machine in upper case (%COMPUTERNAME%): the host is matched whatever its case.
+    QList<QByteArray> lines = lockBytes.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    lines[2] = lines[2].toUpper();
+    lockBytes = lines.join('\n');
     QFile lock(RecoveryPath() + QStringLiteral(".lock"));
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     lock.write(lockBytes);

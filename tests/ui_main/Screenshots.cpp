@@ -23,7 +23,7 @@
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MainMenu.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/ResultSheet.h"
+#include "ui/main/ResultSheetWindow.h"
 #include "ui/main/SharedState.h"
 #include "ui/main/SheetExport.h"
 
@@ -41,7 +41,7 @@ public:
             QImage page(827, 1169, QImage::Format_RGB32); // A4 at 100 dots per inch
             page.fill(Qt::white);
             QPainter painter(&page);
-            DrawSheetPage(*static_cast<ResultSheet*>(print->parentWidget()), print->printer()->docName(),
+            DrawSheetPage(*static_cast<ResultSheetWindow*>(print->parentWidget()), print->printer()->docName(),
                           painter, QRectF(40, 40, page.width() - 80, page.height() - 80));
             painter.end();
             page.save(m_folder.filePath(QStringLiteral("sheet-page.png")));

@@ -24,7 +24,7 @@
 #include <QTemporaryDir>
 
 #include "engine/Picks.h"
-#include "engine/ResultSheet.h"
+#include "engine/SheetCaptions.h"
 #include "formats/CardFile.h"
 #include "formats/DayText.h"
 #include "services/Clock.h"
@@ -36,7 +36,7 @@
 #include "ui/common/DialogRunner.h"
 #include "ui/common/Look.h"
 #include "ui/main/FileFolders.h"
-#include "ui/main/ResultSheet.h"
+#include "ui/main/ResultSheetWindow.h"
 #include "ui/main/SheetExport.h"
 
 namespace perumoa::test {
@@ -203,7 +203,7 @@ TEST(SheetExport, CopySavePrintFromTheSheetOfATypedCard)
 
     // The sheet has the same widgets as one without the three commands.
     const PredictionResult result{};
-    const ResultSheet plain(result, RaceHeading{});
+    const ResultSheetWindow plain(result, RaceHeading{});
     EXPECT_EQ(sheetWidgets, int(plain.findChildren<QWidget*>().size()));
     EXPECT_EQ(sheetSize, plain.size());
 }
@@ -248,7 +248,7 @@ TEST(SheetExport, PictureAndPageCarryTheRacesOwnDay)
                 print->printer()->setOutputFileName(pdfPath);
                 return;
             }
-            auto& sheet = static_cast<ResultSheet&>(dialog);
+            auto& sheet = static_cast<ResultSheetWindow&>(dialog);
             sheet.findChild<QAction*>(QStringLiteral("sheetsave"))->trigger();
             sheet.findChild<QAction*>(QStringLiteral("sheetprint"))->trigger();
             expected = SheetPicture(sheet, line, 2.0, SheetLook::Picture);
@@ -299,7 +299,7 @@ TEST(SheetExport, RealPrintDialogPrintsTheSheetIntoTheChosenPdfFile)
     QTemporaryDir dir;
     const QString pdfPath = dir.filePath(QStringLiteral("answered.pdf"));
     const PredictionResult result{};
-    ResultSheet sheet(result, RaceHeading{});
+    ResultSheetWindow sheet(result, RaceHeading{});
     FakeFileDialogs files;
     FakeMessageBoxes boxes;
     // The window's runner, on a system with a printer (the PDF file being one the dialog offers).
@@ -363,7 +363,7 @@ TEST(SheetExport, PageIsWhitePaperWithTheMarksLegible)
     PredictionResult result;
     result.MarkedHorses = {1, 4, 2, 6, 5};
     result.LongShots = {0, 0, 0, 7};
-    ResultSheet sheet(result, RaceHeading{"東京", 11, "ジャパンカップ"});
+    ResultSheetWindow sheet(result, RaceHeading{"東京", 11, "ジャパンカップ"});
     sheet.show();
     const QString heading = QStringLiteral("2026年12月13日　東京　第11レース　ジャパンカップ");
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "services/Config.h"
+#include "services/MakerAddresses.h"
 #include "services/SystemInfo.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/ui_settings/StartupTestSupport.h"

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "services/Config.h"
+#include "services/MakerAddresses.h"
 #include "tests/ui_support/LogonControls.h"
 #include "tests/ui_support/MemberFixture.h"
 #include "ui/common/Look.h"

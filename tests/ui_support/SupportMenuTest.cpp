@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "services/Config.h"
+#include "services/MakerAddresses.h"
 #include "services/WebLinks.h"
 #include "tests/common/ModalDialog.h"
 #include "tests/ui_support/LogonControls.h"

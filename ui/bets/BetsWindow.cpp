@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "engine/SheetCaptions.h"
 #include "formats/CardFile.h"
 #include "formats/WideOddsText.h"
 #include "ui/bets/BetsTable.h"

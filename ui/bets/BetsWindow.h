@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "engine/Forecast.h"
-#include "engine/ResultSheet.h"
+#include "engine/RaceHeading.h"
 #include "engine/Stakes.h"
 
 class QComboBox;

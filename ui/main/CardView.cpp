@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "engine/ResultSheet.h"
+#include "engine/SheetCaptions.h"
 #include "engine/TextNumber.h"
 #include "formats/DayText.h"
 #include "ui/main/RaceGrid.h"

@@ -5,7 +5,7 @@
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
-#include "ui/main/ResultSheet.h"
+#include "ui/main/ResultSheetWindow.h"
 #include "ui/main/SheetExport.h"
 
 namespace perumoa {
@@ -30,7 +30,7 @@ void RunForecast(const RaceCard& card, const RaceHeading& heading, const CardCel
         return;
     }
 
-    ResultSheet sheet(forecast.Result, heading, parent);
+    ResultSheetWindow sheet(forecast.Result, heading, parent);
     if (outputs)
         AttachSheetExport(sheet, BuildSheetCaptions(forecast.Result, heading), *outputs);
     if (sheetOpening)

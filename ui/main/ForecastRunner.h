@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/Forecast.h"
-#include "engine/ResultSheet.h"
+#include "engine/RaceHeading.h"
 
 class QProgressBar;
 class QWidget;

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "engine/ResultSheet.h"
+#include "engine/SheetCaptions.h"
 #include "pat98/PlaceOddsReader.h"
 #include "pat98/VenueCodes.h"
 #include "ui/common/DialogRunner.h"

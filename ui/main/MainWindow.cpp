@@ -106,7 +106,7 @@ struct MainWindow::Private {
 };
 
 MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
-    : QMainWindow(parent, FixedDialogFlags(Qt::Window)), d(new Private(state, boxes))
+    : QMainWindow(parent, FixedDialogFlags(Qt::Window)), d(std::make_unique<Private>(state, boxes))
 {
     setObjectName(QStringLiteral("Form1"));
     if (state.CardIdentity.isEmpty())
@@ -276,7 +276,7 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-MainWindow::~MainWindow() { delete d; }
+MainWindow::~MainWindow() = default;
 
 void MainWindow::PrepareInitialGrid()
 {

@@ -2,12 +2,13 @@
 // The main window: venue and race selection, runner count, race depth, the race card grid,
 // the forecast button and the menu bar.
 #include <functional>
+#include <memory>
 
 #include <QMainWindow>
 
 #include "engine/Forecast.h"
 #include "engine/RaceCard.h"
-#include "engine/ResultSheet.h"
+#include "engine/RaceHeading.h"
 #include "engine/WideOdds.h"
 #include "formats/CardDocument.h"
 
@@ -117,7 +118,7 @@ private:
     void ShowTitle();
 
     struct Private;
-    Private* d;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace perumoa

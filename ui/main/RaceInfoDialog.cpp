@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "engine/CardLimits.h"
+#include "engine/SheetCaptions.h"
 #include "formats/DayText.h"
 #include "pat98/VenueCodes.h"
 #include "ui/common/Look.h"

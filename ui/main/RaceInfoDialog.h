@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QDialog>
 
-#include "engine/ResultSheet.h"
+#include "engine/RaceHeading.h"
 
 class QComboBox;
 class QDateEdit;

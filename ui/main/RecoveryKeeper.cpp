@@ -39,6 +39,18 @@ QSet<QString>& HeldHere()
     return held;
 }
 
+// Whether a lock file's host is this machine. Host names are the same whatever their case, and on
+// Windows a lock names %COMPUTERNAME% (upper case), not the host name QSysInfo gives.
+bool ThisMachine(const QString& host)
+{
+    if (host.isEmpty())
+        return true;
+    for (const QString& name : {QSysInfo::machineHostName(), qEnvironmentVariable("COMPUTERNAME")})
+        if (!name.isEmpty() && host.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // A lock file naming this process, on this machine, that no window of it holds: a killed process
 // left it, and this one was given its number (Windows after a reboot, Wine after a restart).
 bool LeftUnderOurNumber(const QLockFile& lock, const QString& lockPath)
@@ -46,8 +58,7 @@ bool LeftUnderOurNumber(const QLockFile& lock, const QString& lockPath)
     qint64 pid = 0;
     QString host;
     return !HeldHere().contains(lockPath) && lock.getLockInfo(&pid, &host, nullptr)
-           && pid == QCoreApplication::applicationPid()
-           && (host.isEmpty() || host == QSysInfo::machineHostName());
+           && pid == QCoreApplication::applicationPid() && ThisMachine(host);
 }
 
 QJsonObject CardObject(const CardDocument& card) { return QJsonDocument::fromJson(CardJson(card)).object(); }

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "engine/RaceCard.h"
-#include "engine/ResultSheet.h"
+#include "engine/RaceHeading.h"
 #include "engine/WideOdds.h"
 #include "pat98/DataFolderScan.h"
 #include "ui/common/RaceDaySetup.h"

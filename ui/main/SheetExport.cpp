@@ -19,7 +19,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 #include "ui/main/FileFolders.h"
-#include "ui/main/ResultSheet.h"
+#include "ui/main/ResultSheetWindow.h"
 
 namespace perumoa {
 
@@ -28,13 +28,13 @@ namespace {
 // Draws the sheet as a picture or on paper while it lives, then as the window shows it again.
 class LookFor {
 public:
-    LookFor(ResultSheet& sheet, SheetLook look) : m_sheet(sheet) { m_sheet.SetLook(look); }
+    LookFor(ResultSheetWindow& sheet, SheetLook look) : m_sheet(sheet) { m_sheet.SetLook(look); }
     ~LookFor() { m_sheet.SetLook(SheetLook::Window); }
     LookFor(const LookFor&) = delete;
     LookFor& operator=(const LookFor&) = delete;
 
 private:
-    ResultSheet& m_sheet;
+    ResultSheetWindow& m_sheet;
 };
 
 QFont HeadingFont() { return PGothic(10, true); }
@@ -68,7 +68,7 @@ QString SheetHeadingLine(const QDate& date, const SheetCaptions& captions)
     return parts.join(u'　');
 }
 
-QImage SheetPicture(ResultSheet& sheet, const QString& heading, double scale, SheetLook look)
+QImage SheetPicture(ResultSheetWindow& sheet, const QString& heading, double scale, SheetLook look)
 {
     const LookFor drawn(sheet, look);
     const bool paper = look == SheetLook::Paper;
@@ -87,7 +87,7 @@ QImage SheetPicture(ResultSheet& sheet, const QString& heading, double scale, Sh
     return image;
 }
 
-void DrawSheetPage(ResultSheet& sheet, const QString& heading, QPainter& painter, const QRectF& page)
+void DrawSheetPage(ResultSheetWindow& sheet, const QString& heading, QPainter& painter, const QRectF& page)
 {
     // Drawn as a picture at twice the screen's scale, so the page shows the sheet as it looks.
     const QImage picture = SheetPicture(sheet, heading, 2.0, SheetLook::Paper);
@@ -96,7 +96,7 @@ void DrawSheetPage(ResultSheet& sheet, const QString& heading, QPainter& painter
                       picture);
 }
 
-bool PrintSheet(ResultSheet& sheet, const QString& heading, QPrinter& printer)
+bool PrintSheet(ResultSheetWindow& sheet, const QString& heading, QPrinter& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -106,7 +106,7 @@ bool PrintSheet(ResultSheet& sheet, const QString& heading, QPrinter& printer)
     return painter.end();
 }
 
-void AttachSheetExport(ResultSheet& sheet, const SheetCaptions& captions, const SheetOutputs& outputs)
+void AttachSheetExport(ResultSheetWindow& sheet, const SheetCaptions& captions, const SheetOutputs& outputs)
 {
     auto add = [&sheet](const char* name, const QString& caption, const QKeySequence& keys) {
         auto* action = new QAction(caption, &sheet);

@@ -9,7 +9,7 @@
 #include <QDate>
 #include <QString>
 
-#include "engine/ResultSheet.h"
+#include "engine/SheetCaptions.h"
 
 class QAction;
 class QImage;
@@ -23,7 +23,7 @@ class DialogRunner;
 class FileDialogs;
 class FileFolders;
 class MessageBoxes;
-class ResultSheet;
+class ResultSheetWindow;
 enum class SheetLook;
 
 struct SheetOutputs {
@@ -42,17 +42,17 @@ QString SheetFileName(const QDate& date, const QString& race);
 
 // Adds the three actions (objectNames "sheetcopy", "sheetsave", "sheetprint") to the sheet, and
 // "sheetbets" (B) when the outputs have the 買い目 item.
-void AttachSheetExport(ResultSheet& sheet, const SheetCaptions& captions, const SheetOutputs& outputs);
+void AttachSheetExport(ResultSheetWindow& sheet, const SheetCaptions& captions, const SheetOutputs& outputs);
 
 // The line above the sheet: "2026年12月13日　東京　第11レース　ジャパンカップ" (what is known of it).
 QString SheetHeadingLine(const QDate& date, const SheetCaptions& captions);
 
 // The sheet in `look` (Picture or Paper) under its heading line, drawn into a picture at `scale`
 // times the screen's device pixels.
-QImage SheetPicture(ResultSheet& sheet, const QString& heading, double scale, SheetLook look);
+QImage SheetPicture(ResultSheetWindow& sheet, const QString& heading, double scale, SheetLook look);
 
 // The sheet on paper under its heading line, scaled to fit `page` and centred at its top.
-void DrawSheetPage(ResultSheet& sheet, const QString& heading, QPainter& painter, const QRectF& page);
-bool PrintSheet(ResultSheet& sheet, const QString& heading, QPrinter& printer);
+void DrawSheetPage(ResultSheetWindow& sheet, const QString& heading, QPainter& painter, const QRectF& page);
+bool PrintSheet(ResultSheetWindow& sheet, const QString& heading, QPrinter& printer);
 
 } // namespace perumoa

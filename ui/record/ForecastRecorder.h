@@ -6,7 +6,7 @@
 #include <QObject>
 
 #include "engine/Forecast.h"
-#include "engine/ResultSheet.h"
+#include "engine/RaceHeading.h"
 
 namespace perumoa {
 

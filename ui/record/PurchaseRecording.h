@@ -5,7 +5,7 @@
 // recorded). What cannot be recorded is said in a message.
 #include <QString>
 
-#include "record/RecordedRace.h"
+#include "formats/RecordedRace.h"
 
 class QWidget;
 

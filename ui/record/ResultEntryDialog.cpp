@@ -1,4 +1,5 @@
 #include "ui/record/ResultEntryDialog.h"
+#include "engine/SheetCaptions.h"
 #include "formats/ResultColumns.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "services/Config.h"
+#include "services/MakerAddresses.h"
 #include "services/SystemInfo.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/DialogLook.h"

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QWidget>
 
-#include "services/Config.h"
 #include "services/MailInquiry.h"
+#include "services/MakerAddresses.h"
 #include "services/MemberAccount.h"
 #include "services/UrlOpener.h"
 #include "services/WebLinks.h"

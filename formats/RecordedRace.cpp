@@ -1,4 +1,6 @@
-#include "record/RecordedRace.h"
+#include "formats/RecordedRace.h"
+
+#include "engine/SheetCaptions.h"
 
 namespace perumoa {
 RecordedRace MakeRecordedRace(const QDate& date, const RaceHeading& heading, int runnerCount,

@@ -3,34 +3,30 @@
 // keeps (or another named with --db FILE, used only when it is a record).
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include <QFileInfo>
 
 #include "cli/Arguments.h"
 #include "cli/CardInput.h"
 #include "cli/CardReader.h"
 #include "cli/Commands.h"
-#include "cli/FiguresOutput.h"
-#include "cli/ForecastOutput.h"
 #include "cli/PageInput.h"
-#include "cli/RecordParts.h"
-#include "cli/SheetColumns.h"
 #include "engine/Forecast.h"
 #include "engine/Venues.h"
 #include "formats/BoughtText.h"
 #include "formats/CardRules.h"
 #include "formats/DayText.h"
+#include "formats/FiguresOutput.h"
+#include "formats/ForecastOutput.h"
+#include "formats/RecordOutput.h"
 #include "formats/ResultColumns.h"
 #include "formats/ResultText.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 
 namespace perumoa::cli {
-namespace record {
 namespace {
+
+using Arguments = ParsedArguments;
 
 bool ReadDate(const QString& text, QDate& date)
 {
@@ -38,8 +34,8 @@ bool ReadDate(const QString& text, QDate& date)
     return date.isValid();
 }
 
-} // namespace
-
+// DATE VENUE RACE, the first three words of `command`, into the recorded race they name; refused
+// when none is recorded there or the record cannot be read.
 MaybeRefusal FindRace(const RecordStore& store, const QString& command, const Arguments& a, RaceKey& key,
                       qint64& id)
 {
@@ -70,20 +66,6 @@ MaybeRefusal FindRace(const RecordStore& store, const QString& command, const Ar
     return std::nullopt;
 }
 
-QString BoughtCaption(const std::vector<BoughtPair>& pairs)
-{
-    QStringList parts;
-    for (const BoughtPair& pair : pairs)
-        parts << QStringLiteral("%1-%2 %3円").arg(pair.A).arg(pair.B).arg(pair.Stake);
-    return parts.join(u' ');
-}
-
-} // namespace record
-
-namespace {
-
-using namespace record;
-
 const char* const RecordUsage =
     "usage: perumoa-cli record [--db FILE] list [--json|--csv]\n"
     "       perumoa-cli record [--db FILE] result DATE VENUE RACE [--placed 3,7,12] --wide "
@@ -105,66 +87,14 @@ const char* const RecordUsage =
     "その記録を置き換え、結果の入ったレースや別のカードの予想は --replace を付けたときだけ置き換えます。\n"
     "--db FILE は記録のファイルのときだけ使います。list、stats、export は記録を作りません。\n";
 
-QString MarksText(const std::array<std::int16_t, 5>& marks)
-{
-    QString text;
-    for (std::size_t i = 0; i < marks.size(); ++i)
-        text += (i ? QStringLiteral(" ") : QString()) + QString::fromUtf8(MarkSymbols[i])
-                + (marks[i] == 0 ? QStringLiteral("-")
-                                 : QString::number(marks[i])); // "-" as the sheet shows it
-    return text;
-}
-
 int List(RecordStore& store, const Arguments& a, Console& console)
 {
     const RecordRead<std::vector<RecordSummary>> rows = store.List();
     if (!rows.Ok())
         return console.Fail(rows.Failed->Message, ExitUsage);
-    if (a.Format == Output::Csv) {
-        QByteArray out = "Date,Venue,Race,Sequence,Title,RunnerCount,◎,○,▲,△1,△2,Result,Bought\r\n";
-        for (const RecordSummary& row : rows) {
-            QStringList cells{row.Key.Date.toString(Qt::ISODate), CsvField(row.Key.Venue),
-                              QString::number(row.Key.Race), QString::number(row.Key.Sequence),
-                              CsvField(row.Title)};
-            cells << QString::number(row.RunnerCount);
-            for (const std::int16_t m : row.Marks)
-                cells << (m == 0 ? QString() : QString::number(m));
-            cells << (row.HasOutcome ? QStringLiteral("1") : QStringLiteral("0"));
-            cells << BoughtText(row.Bought).replace(u',', u' ');
-            out += cells.join(u',').toUtf8() + "\r\n";
-        }
-        return console.Write(out);
-    }
-    if (a.Format == Output::Json) {
-        QJsonArray list;
-        for (const RecordSummary& row : rows) {
-            QJsonArray marks, bought;
-            for (const std::int16_t m : row.Marks)
-                marks.append(m);
-            for (const BoughtPair& pair : row.Bought)
-                bought.append(QJsonObject{{QStringLiteral("Pair"), QJsonArray{pair.A, pair.B}},
-                                          {QStringLiteral("Stake"), static_cast<qint64>(pair.Stake)}});
-            list.append(QJsonObject{{QStringLiteral("Date"), row.Key.Date.toString(Qt::ISODate)},
-                                    {QStringLiteral("Venue"), row.Key.Venue},
-                                    {QStringLiteral("Race"), row.Key.Race},
-                                    {QStringLiteral("Sequence"), row.Key.Sequence},
-                                    {QStringLiteral("Title"), row.Title},
-                                    {QStringLiteral("RunnerCount"), row.RunnerCount},
-                                    {QStringLiteral("Marks"), marks},
-                                    {QStringLiteral("Result"), row.HasOutcome},
-                                    {QStringLiteral("Bought"), bought}});
-        }
-        return console.Write(QJsonDocument(list).toJson(QJsonDocument::Indented));
-    }
-    QByteArray out;
-    for (const RecordSummary& row : rows)
-        out += (row.Key.Date.toString(Qt::ISODate) + u' ' + RaceName(row.Key) + u' ' + row.Title.trimmed()
-                + QStringLiteral("  ") + MarksText(row.Marks)
-                + (row.HasOutcome ? QStringLiteral("  結果あり") : QStringLiteral("  結果なし"))
-                + (row.Bought.empty() ? QString() : QStringLiteral("  購入 ") + BoughtCaption(row.Bought))
-                + u'\n')
-                   .toUtf8();
-    return console.Write(out);
+    return console.Write(a.Format == Output::Csv    ? formats::RecordListCsv(rows)
+                         : a.Format == Output::Json ? formats::RecordListJson(rows)
+                                                    : formats::RecordListText(rows));
 }
 
 QString OutcomeText(const RaceOutcome& outcome)
@@ -292,7 +222,7 @@ int Add(RecordStore& store, const Arguments& a, Console& console)
     const QDate date = RaceDay(card.Heading, given.isValid() ? given : QDate::currentDate());
     if (card.Identity.isEmpty()) // as the window gives a card file written without one
         card.Identity = path == QLatin1StringView("-") ? NewCardIdentity() : FileCardIdentity(path);
-    ForecastReport forecast;
+    formats::ForecastReport forecast;
     if (const MaybeRefusal refused = ForecastCard(card, forecast))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
     RecordedRace race = MakeRecordedRace(date, card.Heading, forecast.Card.RunnerCount, card.Cells,
@@ -308,6 +238,86 @@ int Add(RecordStore& store, const Arguments& a, Console& console)
     if (done.Failed)
         return console.Fail(done.Failed->Message, ExitWriteFailed);
     return console.Write(QStringLiteral("%1 を記録しました。\n").arg(name).toUtf8());
+}
+
+// record bought: what was bought for a recorded race, kept beside its forecast; changed freely
+// until the result is in, after it only with --replace.
+int Bought(RecordStore& store, const Arguments& a, Console& console)
+{
+    RaceKey key;
+    qint64 id = 0;
+    if (auto refused = FindRace(store, QStringLiteral("bought"), a, key, id))
+        return console.Fail(refused->Message);
+    const bool clear = a.Flags.contains(QStringLiteral("--clear"));
+    if (a.Words.size() != (clear ? 3 : 4))
+        return console.Fail(
+            clear ? QStringLiteral("bought: --clear には買った組を付けません")
+                  : QStringLiteral("bought: 買った組を 1-4:300,1-2:200 のように指定して下さい"));
+    const RecordRead<std::optional<RecordedRace>> recorded = store.Load(id);
+    if (!recorded.Ok())
+        return console.Fail(recorded.Failed->Message, ExitUsage);
+    if (!recorded)
+        return console.Fail(QStringLiteral("その予想は記録にありません。"));
+    const QString race = key.Date.toString(Qt::ISODate) + u' ' + RaceName(key);
+    const std::optional<Purchase> before = recorded->Bought;
+    const KeptForecast kept = a.Flags.contains(QStringLiteral("--replace")) ? KeptForecast::Replace
+                                                                            : KeptForecast::Keep;
+    Purchase purchase;
+    if (!clear) {
+        if (const MaybeRefusal refused = ParseBoughtText(a.Words[3], purchase.Pairs))
+            return console.Fail(QStringLiteral("bought: ") + refused->Message);
+        if (const auto problem = CheckBought(purchase.Pairs, recorded->RunnerCount))
+            return console.Fail(QStringLiteral("bought: ") + QString::fromStdString(*problem));
+    } else if (!before) {
+        return console.Fail(QStringLiteral("%1 には購入が記録されていません。").arg(race));
+    }
+    const Recording done = clear ? store.ClearPurchase(id, kept) : store.SetPurchase(id, purchase, kept);
+    if (!done.Held.isEmpty())
+        return console.Fail(
+            QStringLiteral("%1 は%2。記録した購入を%3には --replace を付けてください。")
+                .arg(race, done.HeldReason, clear ? QStringLiteral("消す") : QStringLiteral("置き換える")));
+    if (done.Failed)
+        return console.Fail(done.Failed->Message, ExitWriteFailed);
+    const QString was = before ? QStringLiteral("（前: %1）").arg(formats::BoughtCaption(before->Pairs))
+                               : QString();
+    if (clear)
+        return console.Write(QStringLiteral("%1 の購入を消しました%2。\n").arg(race, was).toUtf8());
+    std::int64_t stake = 0;
+    for (const BoughtPair& pair : purchase.Pairs)
+        stake += pair.Stake;
+    return console.Write(QStringLiteral("%1 の購入を%2ました（%3組 %4円）%5。\n")
+                             .arg(race, before ? QStringLiteral("置き換え") : QStringLiteral("記録し"))
+                             .arg(purchase.Pairs.size())
+                             .arg(stake)
+                             .arg(was)
+                             .toUtf8());
+}
+
+// Every record, oldest first; the first read that fails is said, not skipped.
+RecordRead<std::vector<RecordedRace>> AllRecords(RecordStore& store)
+{
+    RecordRead<std::vector<RecordedRace>> races;
+    const RecordRead<std::vector<RecordSummary>> rows = store.List();
+    races.Failed = rows.Failed;
+    for (std::size_t i = rows.size(); races.Ok() && i-- > 0;) {
+        RecordRead<std::optional<RecordedRace>> race = store.Load(rows[i].Id);
+        races.Failed = race.Failed;
+        if (race.Ok() && race)
+            races.push_back(std::move(*race));
+    }
+    if (!races.Ok())
+        races.clear();
+    return races;
+}
+
+// record export: every recorded race, as CSV or JSON.
+int Export(RecordStore& store, const Arguments& a, Console& console)
+{
+    const RecordRead<std::vector<RecordedRace>> races = AllRecords(store);
+    if (!races.Ok())
+        return console.Fail(races.Failed->Message, ExitUsage);
+    return console.Write(a.Format == Output::Json ? formats::RecordExportJson(races)
+                                                  : formats::RecordExportCsv(races));
 }
 
 int Stats(RecordStore& store, const Arguments& a, Console& console)
@@ -334,7 +344,9 @@ int Stats(RecordStore& store, const Arguments& a, Console& console)
     if (!judged.Ok())
         return console.Fail(judged.Failed->Message, ExitUsage);
     const RecordFigures figures = FiguresOf(judged);
-    return console.Write(TwoFiguresOutput(figures.Totals, figures.Bought, a.Format));
+    return console.Write(a.Format == Output::Json  ? formats::TwoFiguresJson(figures.Totals, figures.Bought)
+                         : a.Format == Output::Csv ? formats::TwoFiguresCsv(figures.Totals, figures.Bought)
+                                                   : formats::TwoFiguresText(figures.Totals, figures.Bought));
 }
 
 struct Sub {

@@ -1,11 +1,11 @@
-#include "cli/BetsOutput.h"
+#include "formats/BetsOutput.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 
-namespace perumoa::cli {
+namespace perumoa::formats {
 namespace {
 
 QString Mark(const BetLine& line)
@@ -138,4 +138,4 @@ QByteArray BetsCsv(const BetsReport& report)
     return lines.join(u'\n').toUtf8() + '\n';
 }
 
-} // namespace perumoa::cli
+} // namespace perumoa::formats

@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "engine/Picks.h"
+#include "engine/RaceHeading.h"
 
 namespace perumoa {
-
-struct RaceHeading {
-    std::string Venue; // e.g. "東京"; empty until a race is imported
-    std::int16_t RaceNumber = 0;
-    std::string Title;  // 50 characters as read, blanks included
-    std::string Date{}; // the race's day, "2026-12-13"; empty when not given
-};
 
 struct SheetCaptions {
     std::array<std::string, 5> Marks;        // the horses marked ◎ ○ ▲ △ △, "7　番" or "-"

@@ -1,4 +1,4 @@
-#include "services/Config.h"
+#include "services/MakerAddresses.h"
 
 #include "perumoa/BuildFacts.h"
 

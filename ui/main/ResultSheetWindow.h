@@ -37,9 +37,9 @@ class DottedLine;
 // paper (without the close button, on a white ground with the texts and lines on it dark).
 enum class SheetLook { Window, Picture, Paper };
 
-class ResultSheet final : public QDialog {
+class ResultSheetWindow final : public QDialog {
 public:
-    ResultSheet(const PredictionResult& result, const RaceHeading& heading, QWidget* parent = nullptr);
+    ResultSheetWindow(const PredictionResult& result, const RaceHeading& heading, QWidget* parent = nullptr);
 
     // Shows which pairs hit, when the sheet is opened again from the record: rows 0 to 8 are the
     // nine pairs, 9 to 12 the ◎× rows. A hit row is drawn in yellow with red text.

@@ -1,5 +1,7 @@
 #pragma once
-// One forecast as the record keeps it (its result's stored columns: formats/ResultColumns.h).
+// One forecast as the record keeps it (its result's stored columns: formats/ResultColumns.h; its
+// cells: formats/CellsColumn.h), and a line of the list of them, as the record reads them and
+// formats/RecordOutput.h writes them.
 #include <optional>
 
 #include <QDate>
@@ -8,7 +10,7 @@
 
 #include "engine/Judging.h"
 #include "engine/RaceCard.h"
-#include "engine/ResultSheet.h"
+#include "engine/RaceHeading.h"
 
 namespace perumoa {
 
@@ -39,6 +41,17 @@ struct RecordedRace {
     QStringList Pairs;      // the nine pairs and the four ◎× rows as shown ("3 - 12", "-")
     std::optional<RaceOutcome> Outcome;
     std::optional<Purchase> Bought; // none when nothing was bought
+};
+
+// One line of the list of recorded races (newest first).
+struct RecordSummary {
+    qint64 Id = 0;
+    RaceKey Key;
+    QString Title;
+    int RunnerCount = 0;
+    std::array<std::int16_t, 5> Marks{};
+    bool HasOutcome = false;
+    std::vector<BoughtPair> Bought; // empty when nothing was bought
 };
 
 // The record of a forecast whose sheet opens now.

@@ -1,6 +1,6 @@
-#include "cli/ForecastOutput.h"
+#include "formats/ForecastOutput.h"
 
-#include "cli/SheetColumns.h"
+#include "formats/CsvRecords.h"
 #include "formats/SheetText.h"
 
 #include <QJsonArray>
@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace perumoa::cli {
+namespace perumoa::formats {
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -59,24 +59,6 @@ QJsonObject RunnerJson(const ForecastReport& report, std::size_t h)
 
 } // namespace
 
-ForecastReport RunCardForecast(const CardInput& input)
-{
-    ForecastReport report;
-    static_cast<RaceForecast&>(report) = ForecastRace(input.Cells, input.RunnerCount);
-    report.Sheet = BuildSheetCaptions(report.Result, input.Heading);
-    return report;
-}
-
-MaybeRefusal ForecastCard(const CardInput& input, ForecastReport& report)
-{
-    if (const std::string reversed = ReversedOddsText(input.Cells, input.RunnerCount); !reversed.empty())
-        return Refusal(QString::fromStdString(reversed) + QStringLiteral("下限と上限を確かめて下さい"));
-    report = RunCardForecast(input);
-    if (const std::string none = NoMarkReason(report); !none.empty())
-        return Refusal(QString::fromStdString(none) + QStringLiteral("。印の付く馬がいないので予想しません"));
-    return std::nullopt;
-}
-
 QByteArray ForecastText(const ForecastReport& report) { return SheetText(report.Sheet).toUtf8(); }
 
 QByteArray ForecastJson(const ForecastReport& report)
@@ -113,6 +95,39 @@ QByteArray ForecastJson(const ForecastReport& report)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+QStringList SheetColumnNames()
+{
+    QStringList names;
+    for (const char* mark : {"◎", "○", "▲", "△1", "△2"})
+        names << QString::fromUtf8(mark);
+    for (int i = 1; i <= 4; ++i)
+        names << QString::fromUtf8(LongShotSymbol) + QString::number(i);
+    for (const auto& pair : MarkedPairs)
+        names << QString::fromUtf8(MarkSymbols[pair[0]]) + QString::fromUtf8(MarkSymbols[pair[1]]);
+    for (int i = 1; i <= 4; ++i)
+        names << QString::fromUtf8(MarkSymbols[0]) + QString::fromUtf8(LongShotSymbol) + QString::number(i);
+    return names;
+}
+
+QStringList SheetColumns(const PredictionResult& result)
+{
+    const auto shown = [](const std::string& caption) {
+        return caption == DashCaption ? QString() : QString::fromStdString(caption);
+    };
+    QStringList fields;
+    for (const std::int16_t horse : result.MarkedHorses)
+        fields << (horse == 0 ? QString() : QString::number(horse));
+    const std::vector<std::int16_t> longShots = ShownLongShots(result);
+    for (std::size_t k = 0; k < 4; ++k)
+        fields << (k < longShots.size() ? QString::number(longShots[k]) : QString());
+    const SheetCaptions sheet = BuildSheetCaptions(result, {});
+    for (const std::string& pair : sheet.Pairs)
+        fields << shown(pair);
+    for (const std::string& pair : sheet.HonmeiPairs)
+        fields << shown(pair);
+    return fields;
+}
+
 QByteArray ForecastCsvHeader()
 {
     QStringList header{QStringLiteral("date"), QStringLiteral("venue"), QStringLiteral("race"),
@@ -130,4 +145,4 @@ QByteArray ForecastCsvLine(const QString& date, const RaceHeading& heading, cons
     return fields.join(u',').toUtf8() + '\n';
 }
 
-} // namespace perumoa::cli
+} // namespace perumoa::formats

@@ -1,5 +1,4 @@
-// perumoa-cli scan and import: the data-folder scan and the place-odds reader as JSON.
-#include <QDir>
+// perumoa-cli import: one race's place odds read from a PAT98 file, as JSON or CSV.
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,18 +8,11 @@
 #include "cli/CardInput.h"
 #include "cli/Commands.h"
 #include "cli/OddsOption.h"
-#include "cli/SheetColumns.h"
-#include "pat98/DataFolderScan.h"
 #include "pat98/PlaceOddsReader.h"
 #include "pat98/VenueCodes.h"
 
 namespace perumoa::cli {
 namespace {
-
-const char* const ScanUsage = "usage: perumoa-cli scan [--json|--csv] FOLDER\n"
-                              "PAT98 のデータフォルダで、オッズファイルのある開催場とレースを調べます。\n"
-                              "  --json   開催場ごとの有無と見つかったファイル（既定）\n"
-                              "  --csv    見つかったレース1つに1行: venue,venue_index,race,file\n";
 
 const char* const ImportUsage =
     "usage: perumoa-cli import [--json|--csv] FOLDER VENUE RACE\n"
@@ -30,15 +22,6 @@ const char* const ImportUsage =
     "  --csv    1頭1行: horse,odds_low,odds_high\n";
 
 constexpr Output DataOutputs[] = {Output::Json, Output::Csv};
-
-// A folder named on the command line is a folder: the separator that a stored data folder ends
-// in is put in when it is missing.
-QString AsDataFolder(const QString& folder)
-{
-    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        return folder;
-    return folder + u'/';
-}
 
 // 1..max from a decimal argument, or 0.
 int Number(const QString& text, int max)
@@ -75,58 +58,11 @@ QJsonObject OddsJson(const PlaceOddsData& data)
     };
 }
 
-constexpr CommandSyntax ScanSyntax{"scan", DataOutputs, {}, 1, 1, "FOLDER（PAT98 のデータフォルダ）"};
 constexpr CommandSyntax ImportSyntax{"import", DataOutputs, {}, 1, 3, "FOLDER VENUE RACE か FILE"};
 
 } // namespace
 
-std::vector<CommandSyntax> ScanSyntaxes() { return {ScanSyntax}; }
 std::vector<CommandSyntax> ImportSyntaxes() { return {ImportSyntax}; }
-
-int RunScanCommand(const QStringList& args, Console& console)
-{
-    ParsedArguments parsed;
-    if (const auto ended = ReadArguments(args, ScanSyntax, ScanUsage, console, parsed))
-        return *ended;
-    if (!QFileInfo(parsed.Words.first()).isDir())
-        return console.Fail(QStringLiteral("%1: フォルダがありません").arg(parsed.Words.first()));
-    const QString folder = AsDataFolder(parsed.Words.first());
-    AvailabilityTable table;
-    ScanDataFolder(folder, table);
-
-    if (parsed.Format == Output::Csv) {
-        QByteArray out = "venue,venue_index,race,file\n";
-        for (int v = 1; v <= VenueCount; ++v)
-            for (int r = 1; r <= RaceCount; ++r)
-                if (table.VenuePresent[v] && table.RacePresent[r][v])
-                    out += QStringList{VenueName(v), QString::number(v), QString::number(r),
-                                       CsvField(table.RaceMatch[r][v])}
-                               .join(u',')
-                               .toUtf8()
-                           + '\n';
-        return console.Write(out);
-    }
-    QJsonArray venuePresent, racePresent, found;
-    for (int v = 1; v <= VenueCount; ++v) {
-        venuePresent.append(table.VenuePresent[v]);
-        QJsonArray row;
-        QJsonArray races;
-        for (int r = 1; r <= RaceCount; ++r) {
-            row.append(table.RacePresent[r][v]);
-            if (table.VenuePresent[v] && table.RacePresent[r][v])
-                races.append(QJsonObject{{"Race", r}, {"File", table.RaceMatch[r][v]}});
-        }
-        racePresent.append(row);
-        if (table.VenuePresent[v])
-            found.append(QJsonObject{
-                {"Venue", VenueName(v)}, {"VenueIndex", v}, {"File", table.VenueMatch[v]}, {"Races", races}});
-    }
-    return console.Write(QJsonDocument(QJsonObject{{"DataFolder", folder},
-                                                   {"VenuePresent", venuePresent},
-                                                   {"RacePresent", racePresent},
-                                                   {"Found", found}})
-                             .toJson(QJsonDocument::Indented));
-}
 
 int RunImportCommand(const QStringList& args, Console& console)
 {

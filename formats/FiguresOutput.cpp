@@ -1,8 +1,8 @@
-#include "cli/FiguresOutput.h"
+#include "formats/FiguresOutput.h"
 
 #include <charconv>
 
-namespace perumoa::cli {
+namespace perumoa::formats {
 namespace {
 
 QByteArray Int(std::int64_t value) { return QByteArray::number(static_cast<qlonglong>(value)); }
@@ -96,36 +96,24 @@ QByteArray FiguresCsv(const MethodFigures& f)
     return out;
 }
 
-QByteArray TwoFiguresOutput(const MethodFigures& method, const MethodFigures& bought, Output output)
+QByteArray TwoFiguresJson(const MethodFigures& method, const MethodFigures& bought)
 {
-    switch (output) {
-    case Output::Json:
-        return "{\"Method\": " + FiguresObject(method) + ", \"Bought\": " + FiguresObject(bought) + "}\n";
-    case Output::Csv: {
-        QByteArray out = "pair_kind,予想bets,予想hits,予想return,購入bets,購入hits,購入return\n";
-        const auto methodCells = CsvCells(method);
-        const auto boughtCells = CsvCells(bought);
-        for (std::size_t row = 0; row < methodCells.size(); ++row)
-            out += CsvRowName(row) + ',' + methodCells[row] + ',' + boughtCells[row] + '\n';
-        return out;
-    }
-    case Output::Text:
-        break;
-    }
+    return "{\"Method\": " + FiguresObject(method) + ", \"Bought\": " + FiguresObject(bought) + "}\n";
+}
+
+QByteArray TwoFiguresCsv(const MethodFigures& method, const MethodFigures& bought)
+{
+    QByteArray out = "pair_kind,予想bets,予想hits,予想return,購入bets,購入hits,購入return\n";
+    const auto methodCells = CsvCells(method);
+    const auto boughtCells = CsvCells(bought);
+    for (std::size_t row = 0; row < methodCells.size(); ++row)
+        out += CsvRowName(row) + ',' + methodCells[row] + ',' + boughtCells[row] + '\n';
+    return out;
+}
+
+QByteArray TwoFiguresText(const MethodFigures& method, const MethodFigures& bought)
+{
     return "予想（各100円）\n" + FiguresText(method) + "\n購入\n" + FiguresText(bought);
 }
 
-QByteArray FiguresOutput(const MethodFigures& figures, Output output)
-{
-    switch (output) {
-    case Output::Json:
-        return FiguresJson(figures);
-    case Output::Csv:
-        return FiguresCsv(figures);
-    case Output::Text:
-        break;
-    }
-    return FiguresText(figures);
-}
-
-} // namespace perumoa::cli
+} // namespace perumoa::formats

@@ -1,16 +1,27 @@
+#include "formats/RecordOutput.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
-#include "cli/RecordParts.h"
-#include "cli/SheetColumns.h"
 #include "formats/BoughtText.h"
+#include "formats/CsvRecords.h"
+#include "formats/ForecastOutput.h"
 #include "formats/ResultColumns.h"
 
-// record export: every recorded race, its sheet, its result, what was bought and how each was
-// judged (the method's figures and the bought ones apart), as CSV or JSON.
-namespace perumoa::cli::record {
+namespace perumoa::formats {
 namespace {
+
+QString MarksText(const std::array<std::int16_t, 5>& marks)
+{
+    QString text;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        text += (i ? QStringLiteral(" ") : QString()) + QString::fromUtf8(MarkSymbols[i])
+                + (marks[i] == 0 ? QStringLiteral("-")
+                                 : QString::number(marks[i])); // "-" as the sheet shows it
+    return text;
+}
 
 // A race's judgements: the method's when its result is in, and what was bought's when there is
 // both a result and a purchase.
@@ -117,36 +128,79 @@ QJsonObject RecordJson(const RecordedRace& race)
     return json;
 }
 
-// Every record, oldest first; the first read that fails is said, not skipped.
-RecordRead<std::vector<RecordedRace>> AllRecords(RecordStore& store)
-{
-    RecordRead<std::vector<RecordedRace>> races;
-    const RecordRead<std::vector<RecordSummary>> rows = store.List();
-    races.Failed = rows.Failed;
-    for (std::size_t i = rows.size(); races.Ok() && i-- > 0;) {
-        RecordRead<std::optional<RecordedRace>> race = store.Load(rows[i].Id);
-        races.Failed = race.Failed;
-        if (race.Ok() && race)
-            races.push_back(std::move(*race));
-    }
-    if (!races.Ok())
-        races.clear();
-    return races;
-}
-
 } // namespace
 
-int Export(RecordStore& store, const Arguments& a, Console& console)
+QString BoughtCaption(const std::vector<BoughtPair>& pairs)
 {
-    const RecordRead<std::vector<RecordedRace>> races = AllRecords(store);
-    if (!races.Ok())
-        return console.Fail(races.Failed->Message, ExitUsage);
-    if (a.Format == Output::Json) {
-        QJsonArray all;
-        for (const RecordedRace& race : races)
-            all.append(RecordJson(race));
-        return console.Write(QJsonDocument(all).toJson(QJsonDocument::Indented));
+    QStringList parts;
+    for (const BoughtPair& pair : pairs)
+        parts << QStringLiteral("%1-%2 %3円").arg(pair.A).arg(pair.B).arg(pair.Stake);
+    return parts.join(u' ');
+}
+
+QByteArray RecordListText(const std::vector<RecordSummary>& rows)
+{
+    QByteArray out;
+    for (const RecordSummary& row : rows)
+        out += (row.Key.Date.toString(Qt::ISODate) + u' ' + RaceName(row.Key) + u' ' + row.Title.trimmed()
+                + QStringLiteral("  ") + MarksText(row.Marks)
+                + (row.HasOutcome ? QStringLiteral("  結果あり") : QStringLiteral("  結果なし"))
+                + (row.Bought.empty() ? QString() : QStringLiteral("  購入 ") + BoughtCaption(row.Bought))
+                + u'\n')
+                   .toUtf8();
+    return out;
+}
+
+QByteArray RecordListJson(const std::vector<RecordSummary>& rows)
+{
+    QJsonArray list;
+    for (const RecordSummary& row : rows) {
+        QJsonArray marks, bought;
+        for (const std::int16_t m : row.Marks)
+            marks.append(m);
+        for (const BoughtPair& pair : row.Bought)
+            bought.append(QJsonObject{{QStringLiteral("Pair"), QJsonArray{pair.A, pair.B}},
+                                      {QStringLiteral("Stake"), static_cast<qint64>(pair.Stake)}});
+        list.append(QJsonObject{{QStringLiteral("Date"), row.Key.Date.toString(Qt::ISODate)},
+                                {QStringLiteral("Venue"), row.Key.Venue},
+                                {QStringLiteral("Race"), row.Key.Race},
+                                {QStringLiteral("Sequence"), row.Key.Sequence},
+                                {QStringLiteral("Title"), row.Title},
+                                {QStringLiteral("RunnerCount"), row.RunnerCount},
+                                {QStringLiteral("Marks"), marks},
+                                {QStringLiteral("Result"), row.HasOutcome},
+                                {QStringLiteral("Bought"), bought}});
     }
+    return QJsonDocument(list).toJson(QJsonDocument::Indented);
+}
+
+QByteArray RecordListCsv(const std::vector<RecordSummary>& rows)
+{
+    QByteArray out = "Date,Venue,Race,Sequence,Title,RunnerCount,◎,○,▲,△1,△2,Result,Bought\r\n";
+    for (const RecordSummary& row : rows) {
+        QStringList cells{row.Key.Date.toString(Qt::ISODate), CsvField(row.Key.Venue),
+                          QString::number(row.Key.Race), QString::number(row.Key.Sequence),
+                          CsvField(row.Title)};
+        cells << QString::number(row.RunnerCount);
+        for (const std::int16_t m : row.Marks)
+            cells << (m == 0 ? QString() : QString::number(m));
+        cells << (row.HasOutcome ? QStringLiteral("1") : QStringLiteral("0"));
+        cells << BoughtText(row.Bought).replace(u',', u' ');
+        out += cells.join(u',').toUtf8() + "\r\n";
+    }
+    return out;
+}
+
+QByteArray RecordExportJson(const std::vector<RecordedRace>& races)
+{
+    QJsonArray all;
+    for (const RecordedRace& race : races)
+        all.append(RecordJson(race));
+    return QJsonDocument(all).toJson(QJsonDocument::Indented);
+}
+
+QByteArray RecordExportCsv(const std::vector<RecordedRace>& races)
+{
     // The sheet's rows one column each, as the sheet shows them (the day's CSV has the same).
     const QStringList header = QStringList{QStringLiteral("Date"),  QStringLiteral("Venue"),
                                            QStringLiteral("Race"),  QStringLiteral("Sequence"),
@@ -173,7 +227,7 @@ int Export(RecordStore& store, const Arguments& a, Console& console)
             quoted << CsvField(cell);
         out += quoted.join(u',').toUtf8() + "\r\n";
     }
-    return console.Write(out);
+    return out;
 }
 
-} // namespace perumoa::cli::record
+} // namespace perumoa::formats

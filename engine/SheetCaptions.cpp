@@ -1,4 +1,4 @@
-#include "engine/ResultSheet.h"
+#include "engine/SheetCaptions.h"
 
 #include <algorithm>
 

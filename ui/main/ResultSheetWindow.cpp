@@ -1,10 +1,10 @@
-#include "ui/main/ResultSheet.h"
+#include "ui/main/ResultSheetWindow.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-#include "engine/ResultSheet.h"
+#include "engine/SheetCaptions.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Look.h"
 #include "ui/common/Widgets.h"
@@ -35,7 +35,7 @@ QLabel* PairValue(QWidget* frame, const QString& name, const std::string& text, 
 
 } // namespace
 
-ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& heading, QWidget* parent)
+ResultSheetWindow::ResultSheetWindow(const PredictionResult& result, const RaceHeading& heading, QWidget* parent)
     : QDialog(parent, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("Form2"));
@@ -105,7 +105,7 @@ ResultSheet::ResultSheet(const PredictionResult& result, const RaceHeading& head
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void ResultSheet::SetLook(SheetLook look)
+void ResultSheetWindow::SetLook(SheetLook look)
 {
     const bool paper = look == SheetLook::Paper;
     m_close->setVisible(look == SheetLook::Window);
@@ -119,7 +119,7 @@ void ResultSheet::SetLook(SheetLook look)
     m_line->SetColour(paper ? QColor(Qt::black) : Colors::White);
 }
 
-void ResultSheet::MarkHits(const std::array<bool, 13>& rows)
+void ResultSheetWindow::MarkHits(const std::array<bool, 13>& rows)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i])

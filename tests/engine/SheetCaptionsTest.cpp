@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ResultSheet.h"
+#include "engine/SheetCaptions.h"
 
 namespace perumoa {
 namespace {
