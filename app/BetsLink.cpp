@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 
+#include "formats/CardRules.h"
 #include "settings/ProgramSettings.h"
 #include "ui/bets/BetsWindow.h"
 #include "ui/common/DialogRunner.h"

@@ -100,7 +100,7 @@ void BM_Backtest100kRaces(benchmark::State& state)
     std::vector<std::string> lines;
     lines.reserve(SeasonRaces);
     for (int i = 0; i < SeasonRaces; ++i)
-        lines.push_back(BacktestLine(generator.Next()));
+        lines.push_back(cli::WriteBacktestLine(generator.Next()));
     simdjson::dom::parser parser;
     for (auto _ : state) {
         MethodFigures figures;

@@ -2,6 +2,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/PageInput.h"
+#include "formats/CardJson.h"
 
 namespace perumoa::cli {
 namespace {

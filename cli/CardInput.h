@@ -4,7 +4,8 @@
 
 #include <QString>
 
-#include "formats/CardFile.h"
+#include "formats/CardDocument.h"
+#include "formats/Refusal.h"
 
 namespace perumoa::cli {
 

@@ -4,6 +4,7 @@
 
 #include "cli/Console.h"
 #include "cli/PageInput.h"
+#include "formats/CardFile.h"
 
 namespace perumoa::cli {
 namespace {
@@ -11,12 +12,12 @@ namespace {
 MaybeRefusal ReadStandardInput(QIODevice& input, QByteArray& bytes)
 {
     if (!input.isReadable())
-        return QStringLiteral("標準入力: 開けません（%1）").arg(input.errorString());
+        return Refusal(QStringLiteral("標準入力: 開けません（%1）").arg(input.errorString()));
     bytes = input.read(MaxCardBytes + 1);
     if (ReadFailed(input))
-        return QStringLiteral("標準入力: 読めません（%1）").arg(input.errorString());
+        return Refusal(QStringLiteral("標準入力: 読めません（%1）").arg(input.errorString()));
     if (bytes.size() > MaxCardBytes)
-        return QStringLiteral("標準入力: %1バイトを超えるのでカードではありません").arg(MaxCardBytes);
+        return Refusal(QStringLiteral("標準入力: %1バイトを超えるのでカードではありません").arg(MaxCardBytes));
     return std::nullopt;
 }
 

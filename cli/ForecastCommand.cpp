@@ -13,6 +13,8 @@
 #include "cli/PageInput.h"
 #include "engine/SheetCaptions.h"
 #include "formats/BetsOutput.h"
+#include "formats/CardRules.h"
+#include "formats/DayText.h"
 #include "formats/ForecastOutput.h"
 
 namespace perumoa::cli {

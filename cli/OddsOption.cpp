@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "formats/CardFile.h"
 #include "formats/WideOddsText.h"
 
 #include "pat98/VenueCodes.h"

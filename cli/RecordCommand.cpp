@@ -13,6 +13,8 @@
 #include "engine/Forecast.h"
 #include "engine/Venues.h"
 #include "formats/BoughtText.h"
+#include "formats/CardRules.h"
+#include "formats/DayText.h"
 #include "formats/FiguresOutput.h"
 #include "formats/ForecastOutput.h"
 #include "formats/RecordOutput.h"

@@ -6,11 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace perumoa {
+#include "engine/CardLimits.h"
 
-inline constexpr int MaxRunners = 18;
-inline constexpr int MinImportedRunners = 7; // only an imported race may have seven runners
-inline constexpr int MinListedRunners = 8;   // the runner-count list starts at 8
+namespace perumoa {
 
 // Whether the figures are popularity ranks or finishing positions: it changes captions only.
 enum class FigureKind { PopularityRank, FinishingPosition };

@@ -3,10 +3,11 @@
 // (01 札幌 … 10 小倉), and the twelve races of a meeting day.
 #include <string_view>
 
+#include "engine/CardLimits.h" // RaceCount
+
 namespace perumoa {
 
 inline constexpr int VenueCount = 10;
-inline constexpr int RaceCount = 12;
 
 // The venue's name in UTF-8, "東京" for 5; "" outside 1..10.
 std::string_view VenueNameOf(int venue);

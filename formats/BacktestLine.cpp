@@ -7,7 +7,8 @@
 #include <simdjson.h>
 
 #include "engine/RaceCard.h"
-#include "formats/CardFile.h"
+#include "formats/CardJson.h"
+#include "formats/CardRules.h"
 
 namespace perumoa::cli {
 namespace {
@@ -15,13 +16,6 @@ namespace {
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 using simdjson::dom::object;
-
-// The same limits as the forecast's card reader: what the grid's cells hold.
-constexpr std::size_t CellsPerRow = 5;
-constexpr std::size_t FigureCellLength = 2;
-constexpr std::size_t OddsCellLength = 5;
-constexpr int MaxRaceNumber = 12;
-constexpr std::size_t MaxHeadingLength = 100;
 
 bool WholeNumber(const element& value, long long& out)
 {
@@ -43,26 +37,6 @@ bool WholeNumber(const element& value, long long& out)
     }
 }
 
-std::size_t CodePoints(std::string_view text)
-{
-    std::size_t count = 0;
-    for (const char c : text)
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
-bool HasControlCharacters(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F)
-            return true;
-        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F)
-            return true; // U+0080..U+009F
-    }
-    return false;
-}
-
 std::string Shown(std::string_view key)
 {
     std::string text(key.substr(0, 40));
@@ -82,7 +56,7 @@ MaybeRefusal Members(const object& members, const std::string& prefix,
         for (const std::string_view name : known)
             found = found || field.key == name;
         if (!found)
-            return prefix + Shown(field.key) + ": 知らない項目です";
+            return Refusal(prefix + Shown(field.key) + ": 知らない項目です");
         if (MaybeRefusal refused = take(field.key, field.value))
             return refused;
     }
@@ -101,17 +75,14 @@ bool ReadCellsFast(const element& value, BacktestRace& race)
     std::size_t r = 0;
     for (const element row : rows) {
         simdjson::dom::array cells;
-        if (row.get_array().get(cells) || cells.size() > CellsPerRow)
+        if (row.get_array().get(cells) || cells.size() > static_cast<std::size_t>(CellsPerRow))
             return false;
         RunnerCells& out = race.Cells[r + 1];
-        std::string* const columns[CellsPerRow] = {&out.Figure3, &out.Figure2, &out.Figure1, &out.OddsLow,
-                                                   &out.OddsHigh};
-        std::size_t c = 0;
+        int c = 0;
         for (const element cell : cells) {
             std::string_view text;
-            if (cell.get_string().get(text) || CodePoints(text) > (c < 3 ? FigureCellLength : OddsCellLength))
+            if (cell.get_string().get(text) || TakeCell(out, c, text))
                 return false;
-            columns[c]->assign(text);
             ++c;
         }
         ++r;
@@ -120,7 +91,7 @@ bool ReadCellsFast(const element& value, BacktestRace& race)
     return true;
 }
 
-bool ReadHeadingFast(const element& value)
+bool ReadHeadingFast(const element& value, RaceHeading& out)
 {
     object heading;
     if (value.get_object().get(heading))
@@ -128,14 +99,23 @@ bool ReadHeadingFast(const element& value)
     for (const auto field : heading) {
         if (field.key == "Race") {
             long long race = 0;
-            if (!WholeNumber(field.value, race) || race < 0 || race > MaxRaceNumber)
+            if (!WholeNumber(field.value, race) || RaceNumberRefusal(race))
                 return false;
+            out.RaceNumber = static_cast<std::int16_t>(race);
             continue;
         }
         std::string_view text;
-        if ((field.key != "Venue" && field.key != "Title") || field.value.get_string().get(text)
-            || HasControlCharacters(text) || CodePoints(text) > MaxHeadingLength)
+        if ((field.key != "Venue" && field.key != "Title") || field.value.get_string().get(text))
             return false;
+        if (field.key == "Venue") {
+            if (LineRefusal(text))
+                return false;
+            out.Venue.assign(text);
+        } else {
+            if (TitleRefusal(text))
+                return false;
+            out.Title = CutTitle(text);
+        }
     }
     return true;
 }
@@ -148,7 +128,7 @@ bool ReadCardFast(const object& card, BacktestRace& race)
             if (!ReadCellsFast(field.value, race))
                 return false;
         } else if (field.key == "RaceHeading") {
-            if (!ReadHeadingFast(field.value))
+            if (!ReadHeadingFast(field.value, race.Heading))
                 return false;
         } else if (field.key != "RunnerCount" || !WholeNumber(field.value, runners)) {
             return false;
@@ -163,10 +143,11 @@ MaybeRefusal ReadCard(const element& value, BacktestRace& race)
 {
     object fields;
     if (value.get_object().get(fields))
-        return "Card: レースカードのオブジェクト { … } で書いて下さい";
+        return Refusal("Card: レースカードのオブジェクト { … } で書いて下さい");
     if (ReadCardFast(fields, race))
         return {};
     race.Cells = {};
+    race.Heading = {};
     const std::string text = simdjson::to_string(value);
     CardDocument card;
     MaybeRefusal refused = ParseJsonCard(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
@@ -177,6 +158,7 @@ MaybeRefusal ReadCard(const element& value, BacktestRace& race)
         return refused->Inside(QStringLiteral("Card"));
     race.RunnerCount = card.RunnerCount;
     race.Cells = card.Cells;
+    race.Heading = card.Heading;
     return {};
 }
 
@@ -193,13 +175,13 @@ MaybeRefusal ReadWide(const element& value, RaceOutcome& outcome)
 {
     simdjson::dom::array wide;
     if (value.get_array().get(wide))
-        return "Result.Wide: {\"Pair\": [A, B], \"Yen\": N} のリストで書いて下さい";
+        return Refusal("Result.Wide: {\"Pair\": [A, B], \"Yen\": N} のリストで書いて下さい");
     std::size_t i = 0;
     for (const element item : wide) {
         const std::string field = "Result.Wide " + std::to_string(++i) + "つ目";
         object pay;
         if (item.get_object().get(pay))
-            return field + ": {\"Pair\": [A, B], \"Yen\": N} で書いて下さい";
+            return Refusal(field + ": {\"Pair\": [A, B], \"Yen\": N} で書いて下さい");
         WidePayout payout;
         bool havePair = false;
         bool haveYen = false;
@@ -208,7 +190,7 @@ MaybeRefusal ReadWide(const element& value, RaceOutcome& outcome)
                                            if (key == "Yen") {
                                                long long yen = 0;
                                                if (!WholeNumber(v, yen))
-                                                   return field + " Yen: 円の整数で書いて下さい";
+                                                   return Refusal(field + " Yen: 円の整数で書いて下さい");
                                                payout.Yen = static_cast<int>(yen);
                                                haveYen = true;
                                                return {};
@@ -217,14 +199,14 @@ MaybeRefusal ReadWide(const element& value, RaceOutcome& outcome)
                                            if (v.get_array().get(pair) || pair.size() != 2
                                                || !HorseNumber(pair.at(0).value_unsafe(), payout.A)
                                                || !HorseNumber(pair.at(1).value_unsafe(), payout.B))
-                                               return field + " Pair: 馬番2つで書いて下さい";
+                                               return Refusal(field + " Pair: 馬番2つで書いて下さい");
                                            havePair = true;
                                            return {};
                                        });
         if (refused)
             return refused;
         if (!havePair || !haveYen)
-            return field + (havePair ? " Yen" : " Pair") + ": ありません";
+            return Refusal(field + (havePair ? " Yen" : " Pair") + ": ありません");
         outcome.Wide.push_back(payout);
     }
     return {};
@@ -234,7 +216,7 @@ MaybeRefusal ReadResult(const element& value, RaceOutcome& outcome)
 {
     object result;
     if (value.get_object().get(result))
-        return "Result: オブジェクトで書いて下さい";
+        return Refusal("Result: オブジェクトで書いて下さい");
     bool havePlaced = false;
     bool haveWide = false;
     MaybeRefusal refused = Members(result, "Result.", {"Placed", "Wide"},
@@ -245,11 +227,11 @@ MaybeRefusal ReadResult(const element& value, RaceOutcome& outcome)
                                        }
                                        simdjson::dom::array placed;
                                        if (v.get_array().get(placed))
-                                           return "Result.Placed: 馬番のリストで書いて下さい";
+                                           return Refusal("Result.Placed: 馬番のリストで書いて下さい");
                                        for (const element horse : placed) {
                                            std::int16_t n = 0;
                                            if (!HorseNumber(horse, n))
-                                               return "Result.Placed: 馬番のリストで書いて下さい";
+                                               return Refusal("Result.Placed: 馬番のリストで書いて下さい");
                                            outcome.Placed.push_back(n);
                                        }
                                        havePlaced = true;
@@ -258,6 +240,26 @@ MaybeRefusal ReadResult(const element& value, RaceOutcome& outcome)
     if (!refused && (!havePlaced || !haveWide))
         refused = Refusal(havePlaced ? "Result.Wide: ありません" : "Result.Placed: ありません");
     return refused;
+}
+
+void AppendJsonText(std::string& out, std::string_view text)
+{
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            constexpr std::string_view Hex = "0123456789abcdef";
+            out += "\\u00";
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
 }
 
 bool IsDate(std::string_view text)
@@ -288,37 +290,69 @@ MaybeRefusal ReadBacktestLine(simdjson::dom::parser& parser, std::string_view li
     race = BacktestRace{};
     element document;
     if (const auto error = parser.parse(line.data(), line.size()).get(document))
-        return std::string("JSON として読めません（") + simdjson::error_message(error) + "）";
+        return Refusal(std::string("JSON として読めません（") + simdjson::error_message(error) + "）");
     object top;
     if (document.get_object().get(top))
-        return "JSON のオブジェクト { … } ではありません";
+        return Refusal("JSON のオブジェクト { … } ではありません");
     bool have[3] = {false, false, false};
-    MaybeRefusal refused = Members(top, "", {"Date", "Card", "Result"},
-                                   [&](std::string_view key, const element& v) -> MaybeRefusal {
-                                       if (key == "Date") {
-                                           have[0] = true;
-                                           std::string_view date;
-                                           if (v.get_string().get(date) || !IsDate(date))
-                                               return "Date: \"2026-12-13\" のような日付で書いて下さい";
-                                           return {};
-                                       }
-                                       if (key == "Card") {
-                                           have[1] = true;
-                                           return ReadCard(v, race);
-                                       }
-                                       have[2] = true;
-                                       return ReadResult(v, race.Outcome);
-                                   });
+    MaybeRefusal refused = Members(
+        top, "", {"Date", "Card", "Result"}, [&](std::string_view key, const element& v) -> MaybeRefusal {
+            if (key == "Date") {
+                have[0] = true;
+                std::string_view date;
+                if (v.get_string().get(date) || !IsDate(date))
+                    return Refusal("Date: \"2026-12-13\" のような日付で書いて下さい");
+                race.Date.assign(date);
+                return {};
+            }
+            if (key == "Card") {
+                have[1] = true;
+                return ReadCard(v, race);
+            }
+            have[2] = true;
+            return ReadResult(v, race.Outcome);
+        });
     if (refused)
         return refused;
     const char* const names[3] = {"Date", "Card", "Result"};
     for (int i = 0; i < 3; ++i)
         if (!have[i])
-            return std::string(names[i]) + ": ありません";
+            return Refusal(std::string(names[i]) + ": ありません");
     NormaliseOutcome(race.Outcome);
     if (const std::optional<std::string> problem = CheckOutcome(race.Outcome, race.RunnerCount))
-        return "Result: " + *problem;
+        return Refusal("Result: " + *problem);
     return {};
+}
+
+std::string WriteBacktestLine(const BacktestRace& race)
+{
+    std::string out = "{\"Date\": ";
+    AppendJsonText(out, race.Date);
+    out += ", \"Card\": {\"RunnerCount\": " + std::to_string(race.RunnerCount) + ", \"Cells\": [";
+    for (int h = 1; h <= race.RunnerCount; ++h) {
+        out += h > 1 ? ", [" : "[";
+        for (int column = 0; column < CellsPerRow; ++column) {
+            if (column > 0)
+                out += ", ";
+            AppendJsonText(out, CellOf(race.Cells[static_cast<std::size_t>(h)], column));
+        }
+        out += ']';
+    }
+    out += "], \"RaceHeading\": {\"Venue\": ";
+    AppendJsonText(out, race.Heading.Venue);
+    out += ", \"Race\": " + std::to_string(race.Heading.RaceNumber) + ", \"Title\": ";
+    AppendJsonText(out, race.Heading.Title);
+    out += "}}, \"Result\": {\"Placed\": [";
+    for (std::size_t i = 0; i < race.Outcome.Placed.size(); ++i)
+        out += (i ? ", " : "") + std::to_string(race.Outcome.Placed[i]);
+    out += "], \"Wide\": [";
+    for (std::size_t i = 0; i < race.Outcome.Wide.size(); ++i) {
+        const WidePayout& w = race.Outcome.Wide[i];
+        out += (i ? ", " : "") + std::string("{\"Pair\": [") + std::to_string(w.A) + ", "
+               + std::to_string(w.B) + "], \"Yen\": " + std::to_string(w.Yen) + "}";
+    }
+    out += "]}}";
+    return out;
 }
 
 } // namespace perumoa::cli

@@ -1,11 +1,12 @@
 #pragma once
-// One line of backtest input read with simdjson: a season of 100,000 races is read in well under
-// a second, where a Qt JSON document costs some 25 µs a line.
+// One line of backtest input: a race's card and its result. Read with simdjson: a season of
+// 100,000 races is read in well under a second, where a Qt JSON document costs some 25 µs a line.
 #include <string>
 #include <string_view>
 
 #include "engine/Judging.h"
 #include "engine/RaceCard.h"
+#include "engine/RaceHeading.h"
 #include "formats/Refusal.h"
 
 namespace simdjson::dom {
@@ -15,6 +16,8 @@ class parser;
 namespace perumoa::cli {
 
 struct BacktestRace {
+    std::string Date; // "2026-01-03"
+    RaceHeading Heading;
     int RunnerCount = 0;
     CardCells Cells{};
     RaceOutcome Outcome;
@@ -24,6 +27,12 @@ struct BacktestRace {
 // with CARD under the rules of perumoa-cli forecast's JSON card, refused with the card file's own
 // message inside "Card." ("Card.Cells 1行目（1番の前2走）: 2文字までです"). The result is checked
 // against the runner count.
+// The heading's venue, race and title are kept (a title cut to 50 characters, as in a card file).
 MaybeRefusal ReadBacktestLine(simdjson::dom::parser& parser, std::string_view line, BacktestRace& race);
+
+// The line ReadBacktestLine reads back to the same race: {"Date": ..., "Card": {"RunnerCount": n,
+// "Cells": [...], "RaceHeading": {"Venue": ..., "Race": n, "Title": ...}}, "Result": {...}}, one
+// line without its line break. The heading's Date is not written: the line's Date is the race's.
+std::string WriteBacktestLine(const BacktestRace& race);
 
 } // namespace perumoa::cli

@@ -27,13 +27,13 @@ MaybeRefusal ParseBoughtText(const QString& text, std::vector<BoughtPair>& pairs
     static const QRegularExpression form(
         QStringLiteral(R"(^\s*(\d{1,2})-(\d{1,2}):(\d{1,9})(?::(\d{1,5}(?:\.\d)?)-(\d{1,5}(?:\.\d)?))?\s*$)"));
     if (text.trimmed().isEmpty())
-        return QStringLiteral("買った組がありません（1-4:300,1-2:200 のように書いてください）");
+        return Refusal(QStringLiteral("買った組がありません（1-4:300,1-2:200 のように書いてください）"));
     std::vector<BoughtPair> out;
     for (const QString& part : text.split(u',')) {
         const QRegularExpressionMatch match = form.match(part);
         if (!match.hasMatch())
-            return QStringLiteral("「%1」が読めません（1-4:300 のように 組:金額 で書いてください）")
-                .arg(part.trimmed().left(30));
+            return Refusal(QStringLiteral("「%1」が読めません（1-4:300 のように 組:金額 で書いてください）")
+                               .arg(part.trimmed().left(30)));
         BoughtPair pair;
         pair.A = static_cast<std::int16_t>(match.captured(1).toInt());
         pair.B = static_cast<std::int16_t>(match.captured(2).toInt());

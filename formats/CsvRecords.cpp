@@ -49,19 +49,19 @@ MaybeRefusal SplitCsv(const QString& text, std::vector<QStringList>& records)
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
         } else if (closed) {
-            return Where(records.size() + 1, record.size() + 1)
-                   + QStringLiteral(": 閉じた引用符の後に文字があります");
+            return Refusal(Where(records.size() + 1, record.size() + 1)
+                           + QStringLiteral(": 閉じた引用符の後に文字があります"));
         } else if (c == u'"') {
             if (!cell.isEmpty())
-                return Where(records.size() + 1, record.size() + 1)
-                       + QStringLiteral(": 引用符で始まらないセルの中に引用符があります");
+                return Refusal(Where(records.size() + 1, record.size() + 1)
+                               + QStringLiteral(": 引用符で始まらないセルの中に引用符があります"));
             inQuotes = quotedCell = true;
         } else {
             cell += c;
         }
     }
     if (inQuotes)
-        return QStringLiteral("%1行目: 引用符が閉じていません").arg(records.size() + 1);
+        return Refusal(QStringLiteral("%1行目: 引用符が閉じていません").arg(records.size() + 1));
     if (!cell.isEmpty() || !record.isEmpty() || quotedCell)
         endRecord();
 

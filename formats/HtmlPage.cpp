@@ -162,7 +162,7 @@ bool IsCut(std::string_view bytes)
 
 } // namespace
 
-HtmlPage::HtmlPage() : doc_(nullptr, FreeDoc) {}
+HtmlPage::HtmlPage() : m_doc(nullptr, FreeDoc) {}
 HtmlPage::~HtmlPage() = default;
 HtmlPage::HtmlPage(HtmlPage&&) noexcept = default;
 HtmlPage& HtmlPage::operator=(HtmlPage&&) noexcept = default;
@@ -170,11 +170,11 @@ HtmlPage& HtmlPage::operator=(HtmlPage&&) noexcept = default;
 MaybeRefusal HtmlPage::Parse(std::string_view bytes)
 {
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return "ページが空です";
+        return Refusal("ページが空です");
     if (bytes.size() > MaxPageBytes)
         return Refusal("ページが大きすぎます（" + std::to_string(MaxPageBytes >> 20) + "MBまで）");
     if (IsCut(bytes))
-        return "ページが途中で切れています（</html> で終わっていません）";
+        return Refusal("ページが途中で切れています（</html> で終わっていません）");
     const std::string declared = DeclaredCharset(bytes);
     const std::optional<PageCharset> charset = declared.empty() ? PageCharset::Utf8 : CharsetNamed(declared);
     if (!charset)
@@ -191,19 +191,19 @@ MaybeRefusal HtmlPage::Parse(std::string_view bytes)
             && simdjson::validate_utf8(bytes.data(), bytes.size()))
             read = PageCharset::Utf8;
     }
-    doc_ = ReadDoc(read == PageCharset::Utf8 ? bytes : std::string_view(text), "UTF-8");
-    charset_ = CharsetName(read);
-    if (!doc_ || !xmlDocGetRootElement(doc_.get()))
-        return "ページが HTML として読めません";
+    m_doc = ReadDoc(read == PageCharset::Utf8 ? bytes : std::string_view(text), "UTF-8");
+    m_charset = CharsetName(read);
+    if (!m_doc || !xmlDocGetRootElement(m_doc.get()))
+        return Refusal("ページが HTML として読めません");
     return std::nullopt;
 }
 
 std::vector<HtmlNode> HtmlPage::Select(const std::string& xpath, HtmlNode context) const
 {
     std::vector<HtmlNode> nodes;
-    if (!doc_)
+    if (!m_doc)
         return nodes;
-    xmlXPathContextPtr xpathContext = xmlXPathNewContext(doc_.get());
+    xmlXPathContextPtr xpathContext = xmlXPathNewContext(m_doc.get());
     if (!xpathContext)
         return nodes;
     if (context)
@@ -226,9 +226,9 @@ HtmlNode HtmlPage::First(const std::string& xpath, HtmlNode context) const
 std::vector<HtmlNode> HtmlPage::Elements(const std::function<bool(HtmlNode)>& test) const
 {
     std::vector<HtmlNode> found;
-    if (!doc_)
+    if (!m_doc)
         return found;
-    HtmlNode node = xmlDocGetRootElement(doc_.get());
+    HtmlNode node = xmlDocGetRootElement(m_doc.get());
     while (node) {
         if (node->type == XML_ELEMENT_NODE && test(node))
             found.push_back(node);

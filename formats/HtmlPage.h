@@ -44,11 +44,11 @@ public:
     // tests an XPath step would make slow on a large page.
     std::vector<HtmlNode> Elements(const std::function<bool(HtmlNode)>& test) const;
 
-    const std::string& Charset() const { return charset_; }
+    const std::string& Charset() const { return m_charset; }
 
 private:
-    std::unique_ptr<_xmlDoc, void (*)(_xmlDoc*)> doc_;
-    std::string charset_;
+    std::unique_ptr<_xmlDoc, void (*)(_xmlDoc*)> m_doc;
+    std::string m_charset;
 };
 
 // An XPath step's test for an element whose class list holds `name`.

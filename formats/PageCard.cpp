@@ -178,8 +178,8 @@ MaybeRefusal CheckOddsDay(const PlaceOddsPage& odds, const PageHeading& race, co
     const QDate raceDay = QDate::fromString(QString::fromStdString(race.Date), Qt::ISODate);
     if (!oddsDay.isValid() || !raceDay.isValid() || oddsDay == raceDay || oddsDay == raceDay.addDays(-1))
         return {};
-    return "別のレースのオッズです: " + raceKind + "は「" + HeadingName(race) + "」、複勝オッズは「"
-           + RaceNameOf(odds) + "」（オッズはレースの日か前日のものです）";
+    return Refusal("別のレースのオッズです: " + raceKind + "は「" + HeadingName(race) + "」、複勝オッズは「"
+                   + RaceNameOf(odds) + "」（オッズはレースの日か前日のものです）");
 }
 
 MaybeRefusal CheckSameRace(const std::vector<RacePage>& pages)
@@ -187,21 +187,21 @@ MaybeRefusal CheckSameRace(const std::vector<RacePage>& pages)
     for (std::size_t i = 0; i < pages.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (!SameRace(HeadingOf(pages[j]), HeadingOf(pages[i])))
-                return "別のレースのページです: " + PageKindName(pages[j]) + "は「"
-                       + HeadingName(HeadingOf(pages[j])) + "」、" + PageKindName(pages[i]) + "は「"
-                       + HeadingName(HeadingOf(pages[i])) + "」";
+                return Refusal("別のレースのページです: " + PageKindName(pages[j]) + "は「"
+                               + HeadingName(HeadingOf(pages[j])) + "」、" + PageKindName(pages[i]) + "は「"
+                               + HeadingName(HeadingOf(pages[i])) + "」");
     return {};
 }
 
 MaybeRefusal CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, CardDocument& card)
 {
     if (CountOf<ResultsPage>(pages))
-        return "レース結果のページからはカードを作れません（結果は perumoa-cli result で読みます）";
+        return Refusal("レース結果のページからはカードを作れません（結果は perumoa-cli result で読みます）");
     for (const std::size_t count : {CountOf<PastPerformancePage>(pages), CountOf<PlaceOddsPage>(pages)})
         if (count > 1)
-            return "同じ種類のページが2つあります（出馬表（5走）と複勝オッズを1つずつ下さい）";
+            return Refusal("同じ種類のページが2つあります（出馬表（5走）と複勝オッズを1つずつ下さい）");
     if (pages.empty())
-        return "ページがありません";
+        return Refusal("ページがありません");
     if (auto refused = CheckSameRace(pages))
         return refused;
     const PastPerformancePage* past = Find<PastPerformancePage>(pages);
@@ -210,8 +210,8 @@ MaybeRefusal CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, 
         if (auto refused = CheckOddsDay(*odds, past->Heading, PageKindName(*past)))
             return refused;
         if (past->RunnerCount != odds->RunnerCount)
-            return "頭数が合いません: " + PageName(*past) + "は" + std::to_string(past->RunnerCount) + "頭、"
-                   + PageName(*odds) + "は" + std::to_string(odds->RunnerCount) + "頭です";
+            return Refusal("頭数が合いません: " + PageName(*past) + "は" + std::to_string(past->RunnerCount)
+                           + "頭、" + PageName(*odds) + "は" + std::to_string(odds->RunnerCount) + "頭です");
     }
 
     CardDocument made;
@@ -261,8 +261,8 @@ MaybeRefusal OddsOntoCard(const PlaceOddsPage& odds, CardDocument& card)
 {
     const PageHeading race = PageHeadingOf(card.Heading);
     if (!SameRace(race, odds.Heading))
-        return "別のレースのオッズです: カードは「" + HeadingName(race) + "」、複勝オッズは「"
-               + RaceNameOf(odds) + "」";
+        return Refusal("別のレースのオッズです: カードは「" + HeadingName(race) + "」、複勝オッズは「"
+                       + RaceNameOf(odds) + "」");
     if (auto refused = CheckOddsDay(odds, race, "カード"))
         return refused;
     CardDocument made = card;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/RaceCard.h"
-#include "formats/CardFile.h"
+#include "formats/CardDocument.h"
 #include "formats/PastPerformancePage.h"
 #include "formats/PlaceOddsPage.h"
 #include "formats/ResultsPage.h"

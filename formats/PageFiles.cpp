@@ -25,12 +25,13 @@ MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1: %2").arg(path, OpenProblem(file));
+        return Refusal(QStringLiteral("%1: %2").arg(path, OpenProblem(file)));
     bytes = file.read(static_cast<qint64>(MaxPageBytes) + 1);
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString());
+        return Refusal(QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString()));
     if (static_cast<std::size_t>(bytes.size()) > MaxPageBytes)
-        return QStringLiteral("%1: %2MBを超えるのでページではありません").arg(path).arg(MaxPageBytes >> 20);
+        return Refusal(
+            QStringLiteral("%1: %2MBを超えるのでページではありません").arg(path).arg(MaxPageBytes >> 20));
     return {};
 }
 
@@ -92,8 +93,9 @@ MaybeRefusal OtherRaceRefusal(const PageHeading& page, const PageHeading& record
 {
     if (SameRace(page, recorded))
         return {};
-    return QStringLiteral("別のレースのページです: ページは「%1」、記録するのは「%2」")
-        .arg(QString::fromStdString(HeadingName(page)), QString::fromStdString(HeadingName(recorded)));
+    return Refusal(
+        QStringLiteral("別のレースのページです: ページは「%1」、記録するのは「%2」")
+            .arg(QString::fromStdString(HeadingName(page)), QString::fromStdString(HeadingName(recorded))));
 }
 
 } // namespace perumoa::formats

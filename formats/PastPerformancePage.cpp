@@ -59,13 +59,13 @@ MaybeRefusal ReadPastPerformancePage(const HtmlPage& page, PastPerformancePage& 
 {
     const HtmlNode table = page.First(TableXPath);
     if (!table)
-        return std::string(PageName) + "の表（table#sort_table）が見つかりません";
+        return Refusal(std::string(PageName) + "の表（table#sort_table）が見つかりません");
     const std::vector<HtmlNode> rows = page.Select(".//tr[" + HasClassTest("HorseList") + "]", table);
     if (rows.empty())
-        return std::string(PageName) + "の表に馬の行（tr.HorseList）が見つかりません";
+        return Refusal(std::string(PageName) + "の表に馬の行（tr.HorseList）が見つかりません");
     if (rows.size() > static_cast<std::size_t>(MaxRunners))
-        return std::string(PageName) + "の表に馬が" + std::to_string(rows.size()) + "頭あります（"
-               + std::to_string(MaxRunners) + "頭までです）";
+        return Refusal(std::string(PageName) + "の表に馬が" + std::to_string(rows.size()) + "頭あります（"
+                       + std::to_string(MaxRunners) + "頭までです）");
     PastPerformancePage read;
     read.Heading = ReadRaceTitleBlock(page);
     std::array<bool, MaxRunners + 1> seen{};
@@ -74,9 +74,9 @@ MaybeRefusal ReadPastPerformancePage(const HtmlPage& page, PastPerformancePage& 
         PastPerformanceRunner runner;
         runner.Horse = cells.size() >= 2 ? LeadingNumber(Text(cells[1])) : -1;
         if (runner.Horse < 1 || runner.Horse > MaxRunners)
-            return RowMessage(r + 1, "馬番（2列目）が見つかりません");
+            return Refusal(RowMessage(r + 1, "馬番（2列目）が見つかりません"));
         if (seen[runner.Horse])
-            return RowMessage(r + 1, std::to_string(runner.Horse) + "番が2度あります");
+            return Refusal(RowMessage(r + 1, std::to_string(runner.Horse) + "番が2度あります"));
         seen[runner.Horse] = true;
         runner.Scratched = HasClass(rows[r], "Cancel");
         std::size_t run = 0;

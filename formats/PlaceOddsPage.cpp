@@ -9,6 +9,7 @@
 
 #include <simdjson.h>
 
+#include "engine/CardLimits.h"
 #include "engine/RaceCard.h"
 
 namespace perumoa::formats {
@@ -16,7 +17,6 @@ namespace {
 
 const char* const PageName = "複勝オッズ";
 const std::string RowXPath = "//tr[td[" + HasClassTest("odds_fuku") + "]]";
-constexpr std::size_t OddsTextLength = 5; // the grid's odds cell
 
 // "3.1" as it is when it is a number of odds that fits the grid's cell; "" otherwise.
 std::string OddsText(std::string_view text)
@@ -25,12 +25,12 @@ std::string OddsText(std::string_view text)
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !(value >= 1.0 && value < 10000.0))
         return {};
-    if (text.size() <= OddsTextLength)
+    if (text.size() <= OddsCellLength)
         return std::string(text);
     char shorter[32];
     std::snprintf(shorter, sizeof shorter, "%.1f", value);
     const std::string rounded = shorter;
-    return rounded.size() <= OddsTextLength ? rounded : std::to_string(static_cast<int>(value));
+    return rounded.size() <= OddsCellLength ? rounded : std::to_string(static_cast<int>(value));
 }
 
 bool IsScratchedOdds(std::string_view text)
@@ -50,9 +50,9 @@ MaybeRefusal StoreRunner(PlaceOddsPage& page, std::array<bool, MaxRunners + 1>& 
 {
     const std::string name = std::to_string(horse) + "番";
     if (horse < 1 || horse > MaxRunners)
-        return std::string(PageName) + ": " + where + "馬番が見つかりません（1～18）";
+        return Refusal(std::string(PageName) + ": " + where + "馬番が見つかりません（1～18）");
     if (seen[horse])
-        return std::string(PageName) + ": " + where + name + "が2度あります";
+        return Refusal(std::string(PageName) + ": " + where + name + "が2度あります");
     seen[horse] = true;
     PlaceOddsRunner runner;
     runner.Horse = horse;
@@ -61,8 +61,9 @@ MaybeRefusal StoreRunner(PlaceOddsPage& page, std::array<bool, MaxRunners + 1>& 
         runner.Low = OddsText(low);
         runner.High = OddsText(high);
         if (runner.Low.empty() || runner.High.empty())
-            return std::string(PageName) + ": " + where + name + "のオッズ「" + std::string(low.substr(0, 20))
-                   + "」「" + std::string(high.substr(0, 20)) + "」が読めません";
+            return Refusal(std::string(PageName) + ": " + where + name + "のオッズ「"
+                           + std::string(low.substr(0, 20)) + "」「" + std::string(high.substr(0, 20))
+                           + "」が読めません");
     }
     page.RunnerCount = std::max(page.RunnerCount, horse);
     page.Runners.push_back(runner);
@@ -115,8 +116,8 @@ MaybeRefusal ReadEntries(const simdjson::dom::object& object, const std::string&
         simdjson::dom::array values;
         JsonEntry entry{std::string(field.key.substr(0, 20)), {}};
         if (field.value.get(values) != simdjson::SUCCESS || values.size() < 2)
-            return std::string(JsonName) + ": " + bet + "の \"" + entry.Key
-                   + "\" のオッズが [下限, 上限, 人気] ではありません";
+            return Refusal(std::string(JsonName) + ": " + bet + "の \"" + entry.Key
+                           + "\" のオッズが [下限, 上限, 人気] ではありません");
         for (const simdjson::dom::element value : values)
             entry.Values.push_back(Element(value));
         entries.push_back(std::move(entry));
@@ -143,11 +144,11 @@ MaybeRefusal ReadPlaceEntries(const simdjson::dom::object& place, PlaceOddsPage&
         const std::string& number = entry.Number;
         const std::string where = "\"" + entry.Key + "\" の";
         if (number.empty() || number.size() > 2)
-            return std::string(JsonName) + ": " + EntryName(bet, entry) + "に馬番がありません";
+            return Refusal(std::string(JsonName) + ": " + EntryName(bet, entry) + "に馬番がありません");
         const int horse = LeadingNumber(number);
         if (horse < 1 || horse > MaxRunners)
-            return std::string(JsonName) + ": " + EntryName(bet, entry) + "の馬番「" + number
-                   + "」は1～18ではありません";
+            return Refusal(std::string(JsonName) + ": " + EntryName(bet, entry) + "の馬番「" + number
+                           + "」は1～18ではありません");
         const bool scratched = entry.Values.size() >= 3 && entry.Values[2] == "9999";
         if (auto refused = StoreRunner(read, seen, horse, entry.Values[0], entry.Values[1], scratched, where))
             return refused;
@@ -183,19 +184,21 @@ MaybeRefusal ReadWideEntries(const simdjson::dom::object& wide, PlaceOddsPage& r
         if (number.size() == 3)
             number.insert(0, "0"); // a pair written as a number: 102 is 01 and 02
         if (number.size() != 4)
-            return std::string(JsonName) + ": " + EntryName(bet, entry) + "に組番（2頭の馬番）がありません";
+            return Refusal(std::string(JsonName) + ": " + EntryName(bet, entry)
+                           + "に組番（2頭の馬番）がありません");
         int a = LeadingNumber(number.substr(0, 2));
         int b = LeadingNumber(number.substr(2));
         if (a > b)
             std::swap(a, b);
         if (a < 1 || a == b || b > read.RunnerCount)
-            return std::string(JsonName) + ": " + EntryName(bet, entry) + "の組番「" + number + "」は1～"
-                   + std::to_string(read.RunnerCount) + "番の2頭ではありません";
+            return Refusal(std::string(JsonName) + ": " + EntryName(bet, entry) + "の組番「" + number
+                           + "」は1～" + std::to_string(read.RunnerCount) + "番の2頭ではありません");
         const std::optional<std::string> low = WideOddsText(entry.Values[0]);
         const std::optional<std::string> high = WideOddsText(entry.Values[1]);
         if (!low || !high)
-            return std::string(JsonName) + ": " + EntryName(bet, entry) + "のオッズ「"
-                   + entry.Values[0].substr(0, 20) + "」「" + entry.Values[1].substr(0, 20) + "」が読めません";
+            return Refusal(std::string(JsonName) + ": " + EntryName(bet, entry) + "のオッズ「"
+                           + entry.Values[0].substr(0, 20) + "」「" + entry.Values[1].substr(0, 20)
+                           + "」が読めません");
         WideOddsEntry pair{a, b, *low, *high, 0};
         const int popularity = entry.Values.size() >= 3 ? LeadingNumber(entry.Values[2]) : 0;
         if (low->empty() || high->empty() || popularity >= 9999) {
@@ -213,8 +216,8 @@ MaybeRefusal ReadWideEntries(const simdjson::dom::object& wide, PlaceOddsPage& r
         pairs.begin(), pairs.end(),
         [](const WideOddsEntry& x, const WideOddsEntry& y) { return x.A == y.A && x.B == y.B; });
     if (twice != pairs.end())
-        return std::string(JsonName) + ": ワイドの " + std::to_string(twice->A) + "-"
-               + std::to_string(twice->B) + " が2度あります";
+        return Refusal(std::string(JsonName) + ": ワイドの " + std::to_string(twice->A) + "-"
+                       + std::to_string(twice->B) + " が2度あります");
     read.Wide = std::move(pairs);
     return {};
 }
@@ -259,16 +262,16 @@ MaybeRefusal ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out)
 {
     const std::vector<HtmlNode> rows = page.Select(RowXPath);
     if (rows.empty() && OddsLeftToScript(page))
-        return std::string(OddsNotSaved);
+        return Refusal(std::string(OddsNotSaved));
     if (rows.empty())
-        return std::string(PageName) + "の欄（td.odds_fuku）が見つかりません";
+        return Refusal(std::string(PageName) + "の欄（td.odds_fuku）が見つかりません");
     PlaceOddsPage read;
     std::array<bool, MaxRunners + 1> seen{};
     for (const HtmlNode row : rows) {
         const HtmlNode number = page.First("./td[" + HasClassTest("num") + "]", row);
         const HtmlNode odds = page.First("./td[" + HasClassTest("odds_fuku") + "]", row);
         if (!number)
-            return std::string(PageName) + ": 馬番の欄（td.num）が見つかりません";
+            return Refusal(std::string(PageName) + ": 馬番の欄（td.num）が見つかりません");
         const std::string low = Text(page.First(".//*[" + HasClassTest("min") + "]", odds));
         const std::string high = Text(page.First(".//*[" + HasClassTest("max") + "]", odds));
         const std::string whole = Text(odds);
@@ -279,7 +282,7 @@ MaybeRefusal ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out)
     if (std::all_of(read.Runners.begin(), read.Runners.end(),
                     [](const PlaceOddsRunner& r) { return r.Scratched; })
         && OddsLeftToScript(page))
-        return std::string(OddsNotSaved);
+        return Refusal(std::string(OddsNotSaved));
     read.Heading = ReadRaceHeader(page);
     out = std::move(read);
     return {};
@@ -310,25 +313,25 @@ MaybeRefusal ReadPlaceOddsJson(std::string_view bytes, PlaceOddsPage& out)
     const simdjson::padded_string padded(bytes);
     simdjson::dom::element root;
     if (parser.parse(padded).get(root) != simdjson::SUCCESS)
-        return name + ": JSON として読めません";
+        return Refusal(name + ": JSON として読めません");
     std::string_view status;
     if (root["status"].get(status) != simdjson::SUCCESS)
-        return name + ": status が見つかりません";
+        return Refusal(name + ": status が見つかりません");
     simdjson::dom::object data;
     if (root["data"].get(data) != simdjson::SUCCESS)
-        return name + ": data が見つかりません";
+        return Refusal(name + ": data が見つかりません");
     simdjson::dom::object odds;
     if (data["odds"].get(odds) != simdjson::SUCCESS)
-        return name + ": data.odds が見つかりません";
+        return Refusal(name + ": data.odds が見つかりません");
     simdjson::dom::object place;
     if (odds["2"].get(place) != simdjson::SUCCESS)
-        return status == "yoso" ? name + ": 複勝の発売前です（予想オッズしかありません）"
-                                : name + ": 複勝オッズ（data.odds の \"2\"）が見つかりません";
+        return Refusal(status == "yoso" ? name + ": 複勝の発売前です（予想オッズしかありません）"
+                                        : name + ": 複勝オッズ（data.odds の \"2\"）が見つかりません");
     PlaceOddsPage read;
     if (auto refused = ReadPlaceEntries(place, read))
         return refused;
     if (read.Runners.empty())
-        return name + ": 複勝オッズに馬がありません";
+        return Refusal(name + ": 複勝オッズに馬がありません");
     if (simdjson::dom::object wide; odds["5"].get(wide) == simdjson::SUCCESS)
         if (auto refused = ReadWideEntries(wide, read))
             return refused;

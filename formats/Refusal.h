@@ -15,9 +15,9 @@ namespace perumoa {
 
 struct Refusal {
     // A message in Japanese; the readers written without Qt give theirs in UTF-8.
-    Refusal(QString message) : Message(std::move(message)) {}
-    Refusal(const std::string& utf8) : Message(QString::fromStdString(utf8)) {}
-    Refusal(const char* utf8) : Message(QString::fromUtf8(utf8)) {}
+    explicit Refusal(QString message) : Message(std::move(message)) {}
+    explicit Refusal(const std::string& utf8) : Message(QString::fromStdString(utf8)) {}
+    explicit Refusal(const char* utf8) : Message(QString::fromUtf8(utf8)) {}
 
     QString Message;
 

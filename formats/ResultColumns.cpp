@@ -23,9 +23,9 @@ Refusal UnreadableAt(std::string_view text, std::size_t at)
     while (static_cast<unsigned char>(text[at]) > 0x7f && at + length < text.size()
            && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
         ++length;
-    return QStringLiteral("%1文字目の「%2」が読めません")
-        .arg(at + 1)
-        .arg(QString::fromUtf8(text.data() + at, static_cast<qsizetype>(length)));
+    return Refusal(QStringLiteral("%1文字目の「%2」が読めません")
+                       .arg(at + 1)
+                       .arg(QString::fromUtf8(text.data() + at, static_cast<qsizetype>(length))));
 }
 
 } // namespace
@@ -49,12 +49,12 @@ QString WideText(const std::vector<WidePayout>& wide)
 MaybeRefusal ParsePlacedText(const QString& text, std::vector<std::int16_t>& placed)
 {
     if (text.isEmpty())
-        return QStringLiteral("空です");
+        return Refusal(QStringLiteral("空です"));
     std::vector<std::int16_t> out;
     for (const QStringView part : QStringView(text).split(u',')) {
         int horse = 0;
         if (!SmallNumber(part, horse))
-            return QStringLiteral("「%1」は馬番ではありません").arg(part.left(20));
+            return Refusal(QStringLiteral("「%1」は馬番ではありません").arg(part.left(20)));
         out.push_back(static_cast<std::int16_t>(horse));
     }
     placed = std::move(out);
@@ -83,10 +83,10 @@ MaybeRefusal ParseWideText(std::string_view text, std::vector<WidePayout>& wide)
         const char c = text[i];
         if (c >= '0' && c <= '9') {
             if (++digits > MaxDigits[part])
-                return QStringLiteral("%1文字目: %2")
-                    .arg(i + 1)
-                    .arg(part < 2 ? QStringLiteral("馬番は2桁までです")
-                                  : QStringLiteral("払戻金は9桁までです"));
+                return Refusal(QStringLiteral("%1文字目: %2")
+                                   .arg(i + 1)
+                                   .arg(part < 2 ? QStringLiteral("馬番は2桁までです")
+                                                 : QStringLiteral("払戻金は9桁までです")));
             values[part] = values[part] * 10 + (c - '0');
         } else if ((c == '-' && part == 0) || (c == ':' && part == 1)) {
             if (digits == 0)
@@ -98,7 +98,7 @@ MaybeRefusal ParseWideText(std::string_view text, std::vector<WidePayout>& wide)
         }
     }
     if (!endPair())
-        return text.empty() ? QStringLiteral("空です") : QStringLiteral("組が途中で終わっています");
+        return Refusal(text.empty() ? QStringLiteral("空です") : QStringLiteral("組が途中で終わっています"));
     wide = std::move(out);
     return std::nullopt;
 }

@@ -72,13 +72,13 @@ MaybeRefusal ReadWideText(const QString& text, std::vector<WidePayout>& wide)
             found = true;
         }
         if (!found && pairWithoutPayout) {
-            return QStringLiteral("%1行目「%2」: 組番と払戻金（例: 3-7 230円）が読めません。")
-                .arg(i + 1)
-                .arg(lines[i].trimmed().left(40));
+            return Refusal(QStringLiteral("%1行目「%2」: 組番と払戻金（例: 3-7 230円）が読めません。")
+                               .arg(i + 1)
+                               .arg(lines[i].trimmed().left(40)));
         }
     }
     if (read.empty())
-        return QStringLiteral("ワイドの組番と払戻金（例: 3-7 230円）が見つかりません。");
+        return Refusal(QStringLiteral("ワイドの組番と払戻金（例: 3-7 230円）が見つかりません。"));
     wide = std::move(read);
     return std::nullopt;
 }
@@ -93,7 +93,7 @@ MaybeRefusal ReadHorses(const QString& text, const QString& field, std::vector<s
         bool ok = false;
         const int horse = part.toInt(&ok);
         if (!ok || horse < 0 || horse > 99 || part.size() > 2)
-            return QStringLiteral("%1の「%2」は馬番ではありません。").arg(field, part.left(20));
+            return Refusal(QStringLiteral("%1の「%2」は馬番ではありません。").arg(field, part.left(20)));
         out.push_back(static_cast<std::int16_t>(horse));
     }
     horses = std::move(out);

@@ -103,7 +103,7 @@ std::optional<std::string> CellText(const HtmlPage& page, HtmlNode row, bool byC
 MaybeRefusal ReadPlaced(const HtmlPage& page, const FinishingTable& table, ResultsPage& read)
 {
     if (!table.Table)
-        return Named("着順の表（着順と馬番の欄）が見つかりません");
+        return Refusal(Named("着順の表（着順と馬番の欄）が見つかりません"));
     for (std::size_t r = 0; r < table.Rows.size(); ++r) {
         const std::optional<std::string> horseText = CellText(page, table.Rows[r], table.ByClass, "num",
                                                               table.HorseColumn);
@@ -113,7 +113,7 @@ MaybeRefusal ReadPlaced(const HtmlPage& page, const FinishingTable& table, Resul
             continue;
         const int horse = LeadingNumber(*horseText);
         if (horse < 1 || horse > MaxRunners)
-            return Named("着順の表の" + std::to_string(r + 1) + "行目: 馬番が見つかりません");
+            return Refusal(Named("着順の表の" + std::to_string(r + 1) + "行目: 馬番が見つかりません"));
         read.RunnerCount = std::max(read.RunnerCount, horse);
         if (IsScratchMark(*placeText))
             read.Scratched.push_back(static_cast<std::int16_t>(horse));
@@ -122,7 +122,7 @@ MaybeRefusal ReadPlaced(const HtmlPage& page, const FinishingTable& table, Resul
             read.Outcome.Placed.push_back(static_cast<std::int16_t>(horse));
     }
     if (read.Outcome.Placed.empty())
-        return Named("着順の表に1着～3着の馬が見つかりません");
+        return Refusal(Named("着順の表に1着～3着の馬が見つかりません"));
     std::sort(read.Scratched.begin(), read.Scratched.end());
     read.Scratched.erase(std::unique(read.Scratched.begin(), read.Scratched.end()), read.Scratched.end());
     return {};
@@ -172,7 +172,7 @@ MaybeRefusal PairsInCell(const HtmlPage& page, HtmlNode cell, std::vector<WidePa
             const std::optional<WidePayout> pair = PairOf(
                 {horses[i], i + 1 < horses.size() ? horses[i + 1] : -1});
             if (!pair)
-                return Named("ワイドの組番（ul/li）が2頭の馬番ではありません");
+                return Refusal(Named("ワイドの組番（ul/li）が2頭の馬番ではありません"));
             pairs.push_back(*pair);
         }
     }
@@ -181,7 +181,7 @@ MaybeRefusal PairsInCell(const HtmlPage& page, HtmlNode cell, std::vector<WidePa
     for (const std::string& line : TextLines(cell)) {
         const std::optional<WidePayout> pair = PairInText(line);
         if (!pair)
-            return Named("ワイドの組番「" + line.substr(0, 30) + "」が2頭の馬番ではありません");
+            return Refusal(Named("ワイドの組番「" + line.substr(0, 30) + "」が2頭の馬番ではありません"));
         pairs.push_back(*pair);
     }
     return {};
@@ -190,12 +190,12 @@ MaybeRefusal PairsInCell(const HtmlPage& page, HtmlNode cell, std::vector<WidePa
 MaybeRefusal PayTheLines(const std::vector<std::string>& lines, std::vector<WidePayout>& pairs)
 {
     if (pairs.empty() || pairs.size() != lines.size())
-        return Named("ワイドの組番（" + std::to_string(pairs.size()) + "組）と払戻金（"
-                     + std::to_string(lines.size()) + "行）が合いません");
+        return Refusal(Named("ワイドの組番（" + std::to_string(pairs.size()) + "組）と払戻金（"
+                             + std::to_string(lines.size()) + "行）が合いません"));
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         pairs[i].Yen = Yen(lines[i]);
         if (pairs[i].Yen < MinWideYen || pairs[i].Yen > MaxWideYen)
-            return Named("ワイドの払戻金「" + lines[i].substr(0, 30) + "」が読めません");
+            return Refusal(Named("ワイドの払戻金「" + lines[i].substr(0, 30) + "」が読めません"));
     }
     return {};
 }
@@ -208,7 +208,7 @@ MaybeRefusal ReadJraWide(const HtmlPage& page, HtmlNode wide, std::vector<WidePa
         const std::string number = Text(page.First(".//*[" + HasClassTest("num") + "]", line));
         const std::optional<WidePayout> pair = PairInText(number);
         if (!pair)
-            return Named("ワイドの組番「" + number.substr(0, 30) + "」が2頭の馬番ではありません");
+            return Refusal(Named("ワイドの組番「" + number.substr(0, 30) + "」が2頭の馬番ではありません"));
         pairs.push_back(*pair);
         yen.push_back(Text(page.First(".//*[" + HasClassTest("yen") + "]", line)));
     }
@@ -237,7 +237,7 @@ MaybeRefusal ReadWide(const HtmlPage& page, HtmlNode finishing, ResultsPage& rea
     }
     const HtmlNode row = WideRow(page, finishing);
     if (!row)
-        return Named("ワイドの払戻（tr.Wide、ワイドの行）が見つかりません");
+        return Refusal(Named("ワイドの払戻（tr.Wide、ワイドの行）が見つかりません"));
     // The pairs in td.Result, else the first cell; the yen in td.Payout, else the cell after it.
     const std::vector<HtmlNode> cells = page.Select("./td", row);
     HtmlNode result = page.First("./td[" + HasClassTest("Result") + "]", row);
@@ -248,7 +248,7 @@ MaybeRefusal ReadWide(const HtmlPage& page, HtmlNode finishing, ResultsPage& rea
         for (std::size_t c = 0; c + 1 < cells.size() && !payout; ++c)
             payout = cells[c] == result ? cells[c + 1] : nullptr;
     if (!result || !payout)
-        return Named("ワイドの払戻に組番と払戻金の欄が見つかりません");
+        return Refusal(Named("ワイドの払戻に組番と払戻金の欄が見つかりません"));
     if (auto refused = PairsInCell(page, result, pairs))
         return refused;
     if (auto refused = PayTheLines(TextLines(payout), pairs))
@@ -275,7 +275,7 @@ bool IsResultsPage(const HtmlPage& page)
 MaybeRefusal ReadResultsPage(const HtmlPage& page, ResultsPage& out)
 {
     if (!IsResultsPage(page))
-        return Named("払戻の表（table.Payout_Detail_Table など）が見つかりません");
+        return Refusal(Named("払戻の表（table.Payout_Detail_Table など）が見つかりません"));
     ResultsPage read;
     const FinishingTable table = FindFinishingTable(page);
     if (auto refused = ReadPlaced(page, table, read))
@@ -284,7 +284,7 @@ MaybeRefusal ReadResultsPage(const HtmlPage& page, ResultsPage& out)
         return refused;
     NormaliseOutcome(read.Outcome);
     if (const std::optional<std::string> refused = CheckOutcome(read.Outcome, read.RunnerCount))
-        return std::string(PageName) + ": " + *refused;
+        return Refusal(std::string(PageName) + ": " + *refused);
     read.Heading = ReadRaceTitleBlock(page);
     if (!read.Heading.Known())
         read.Heading = ReadRaceHeader(page); // JRA's page

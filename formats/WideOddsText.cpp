@@ -4,12 +4,13 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "engine/CardLimits.h"
 #include "formats/Cp932.h"
 
 namespace perumoa::formats {
 namespace {
 
-constexpr qsizetype MaxTimeLength = 100;
+constexpr auto MaxTimeLength = static_cast<qsizetype>(LineLength);
 
 // Full-width forms as their ASCII ones, every blank as a space, every dash and wave as "-" and "~".
 QString Narrowed(const QString& line)
@@ -58,7 +59,7 @@ MaybeRefusal ReadOdds(const QString& text, std::optional<int>& tenths)
         return std::nullopt;
     tenths = WideOddsTenths(token.toStdString());
     if (!tenths)
-        return QStringLiteral("オッズ「%1」が読めません").arg(token.left(20));
+        return Refusal(QStringLiteral("オッズ「%1」が読めません").arg(token.left(20)));
     return std::nullopt;
 }
 
@@ -74,11 +75,12 @@ MaybeRefusal ReadLine(const QString& line, WideOddsTable& odds, bool& named)
     const int a = m.captured(1).toInt();
     const int b = m.captured(2).toInt();
     if (a < 1 || b < 1 || a > MaxRunners || b > MaxRunners || a == b)
-        return QStringLiteral("%1-%2: 組は1～%3の違う2頭の馬番で書いて下さい").arg(a).arg(b).arg(MaxRunners);
+        return Refusal(
+            QStringLiteral("%1-%2: 組は1～%3の違う2頭の馬番で書いて下さい").arg(a).arg(b).arg(MaxRunners));
     const QString rest = m.captured(3).trimmed();
     const QStringList texts = OddsTexts(rest);
     if (texts.size() == 1 && !NotSoldMark(texts[0].trimmed()))
-        return QStringLiteral("%1-%2: オッズは下限と上限の2つを書いて下さい（5.1-5.6）").arg(a).arg(b);
+        return Refusal(QStringLiteral("%1-%2: オッズは下限と上限の2つを書いて下さい（5.1-5.6）").arg(a).arg(b));
     std::optional<int> low;
     std::optional<int> high;
     if (!texts.isEmpty())
@@ -88,7 +90,7 @@ MaybeRefusal ReadLine(const QString& line, WideOddsTable& odds, bool& named)
         if (auto refused = ReadOdds(texts[1], high))
             return refused;
     if (low && high && *low > *high)
-        return QStringLiteral("%1-%2: 下限が上限より大きくなっています").arg(a).arg(b);
+        return Refusal(QStringLiteral("%1-%2: 下限が上限より大きくなっています").arg(a).arg(b));
     odds.Set(a, b, low && high ? WideRange{*low, *high} : WideRange{});
     return std::nullopt;
 }
@@ -107,7 +109,8 @@ MaybeRefusal ReadWideOddsText(const QString& text, WideOddsTable& out)
         any = any || named;
     }
     if (!any)
-        return QStringLiteral("ワイドオッズ: 組とオッズの行がありません（1行に1組、「1-4 5.1-5.6」の形で）");
+        return Refusal(
+            QStringLiteral("ワイドオッズ: 組とオッズの行がありません（1行に1組、「1-4 5.1-5.6」の形で）"));
     out = odds;
     return std::nullopt;
 }
@@ -116,7 +119,7 @@ MaybeRefusal ReadWideOddsBytes(QByteArrayView bytes, WideOddsTable& odds)
 {
     const std::optional<QString> text = cp932::DecodeTextFile(bytes);
     if (!text)
-        return QStringLiteral("ワイドオッズ: UTF-8 でも Shift_JIS でもない文字があります");
+        return Refusal(QStringLiteral("ワイドオッズ: UTF-8 でも Shift_JIS でもない文字があります"));
     return ReadWideOddsText(*text, odds);
 }
 
@@ -150,7 +153,7 @@ MaybeRefusal ReadWideOddsFile(QByteArrayView bytes, WideOddsTable& odds, QString
         return refused;
     const WideOddsTable read = WideOddsOfPage(page);
     if (read.Empty())
-        return QStringLiteral("ワイドオッズ: この JSON にはワイドのオッズ（\"5\"）がありません");
+        return Refusal(QStringLiteral("ワイドオッズ: この JSON にはワイドのオッズ（\"5\"）がありません"));
     odds = read;
     time = QString::fromStdString(page.Time);
     return std::nullopt;
@@ -172,17 +175,17 @@ MaybeRefusal ParseWideOddsObject(const QJsonValue& value, WideOddsTable& out, QS
     const QString shape = QStringLiteral(
         "WideOdds: {\"Time\": \"…\", \"Pairs\": [[1, 4, \"5.1\", \"5.6\"], …]} の形で書いて下さい");
     if (!value.isObject())
-        return shape;
+        return Refusal(shape);
     const QJsonObject object = value.toObject();
     for (const QString& key : object.keys())
         if (key != QLatin1StringView("Time") && key != QLatin1StringView("Pairs"))
-            return QStringLiteral("WideOdds.%1: 知らない項目です").arg(key.left(20));
+            return Refusal(QStringLiteral("WideOdds.%1: 知らない項目です").arg(key.left(20)));
     const QJsonValue time = object.value(QLatin1StringView("Time"));
     if (!time.isUndefined() && (!time.isString() || time.toString().size() > MaxTimeLength))
-        return QStringLiteral("WideOdds.Time: %1文字までの文字列で書いて下さい").arg(MaxTimeLength);
+        return Refusal(QStringLiteral("WideOdds.Time: %1文字までの文字列で書いて下さい").arg(MaxTimeLength));
     const QJsonValue pairs = object.value(QLatin1StringView("Pairs"));
     if (!pairs.isUndefined() && !pairs.isArray())
-        return shape;
+        return Refusal(shape);
     WideOddsTable odds;
     const QJsonArray list = pairs.toArray();
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -196,11 +199,11 @@ MaybeRefusal ParseWideOddsObject(const QJsonValue& value, WideOddsTable& out, QS
         };
         if (entry.size() != 4 || !entry[2].isString() || !entry[3].isString() || horse(0) == 0
             || horse(1) == 0 || horse(0) == horse(1))
-            return where + QStringLiteral("[1, 4, \"5.1\", \"5.6\"] の形で書いて下さい");
+            return Refusal(where + QStringLiteral("[1, 4, \"5.1\", \"5.6\"] の形で書いて下さい"));
         const std::optional<int> low = WideOddsTenths(entry[2].toString().toStdString());
         const std::optional<int> high = WideOddsTenths(entry[3].toString().toStdString());
         if (!low || !high || *low > *high)
-            return where + QStringLiteral("オッズは 1.0 以上の下限と上限で書いて下さい");
+            return Refusal(where + QStringLiteral("オッズは 1.0 以上の下限と上限で書いて下さい"));
         odds.Set(horse(0), horse(1), {*low, *high});
     }
     out = odds;

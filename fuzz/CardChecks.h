@@ -4,7 +4,8 @@
 #include <QList>
 #include <QString>
 
-#include "formats/CardFile.h"
+#include "formats/CardJson.h"
+#include "formats/CardRules.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace perumoa::fuzz {
@@ -12,11 +13,13 @@ namespace perumoa::fuzz {
 inline void CheckTakenCard(const CardDocument& card)
 {
     Check(card.RaceDepth >= 1 && card.RaceDepth <= 3);
-    const auto length = [](const std::string& text) { return QString::fromStdString(text).toUcs4().size(); };
-    for (const RunnerCells& row : card.Cells) {
-        Check(length(row.Figure3) <= 2 && length(row.Figure2) <= 2 && length(row.Figure1) <= 2);
-        Check(length(row.OddsLow) <= 5 && length(row.OddsHigh) <= 5);
-    }
+    const auto length = [](const std::string& text) {
+        return static_cast<std::size_t>(QString::fromStdString(text).toUcs4().size());
+    };
+    for (const RunnerCells& row : card.Cells)
+        for (int column = 0; column < CellsPerRow; ++column)
+            Check(length(CellOf(row, column)) <= CellLength(column));
+    Check(length(card.Heading.Title) <= TitleLength);
     const QByteArray written = CardJson(card);
     CardDocument back;
     Check(!ParseJsonCard(written, back));

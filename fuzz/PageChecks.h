@@ -1,6 +1,7 @@
 #pragma once
 // What every page reader must keep, whatever the bytes: a page read makes a card (or a result)
 // that the card file writes and reads back, every number in range.
+#include "formats/CardJson.h"
 #include "formats/PageCard.h"
 #include "fuzz/FuzzCheck.h"
 

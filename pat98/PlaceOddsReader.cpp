@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "engine/CardLimits.h"
 #include "engine/TextNumber.h"
 #include "formats/Cp932.h"
 #include "pat98/DataFolderScan.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Field positions in the file (first byte = 1) and lengths in characters.
 constexpr std::size_t TitlePosition = 49;
-constexpr std::size_t TitleChars = 50;
+constexpr std::size_t TitleChars = TitleLength; // the card's title is as long as the file's
 constexpr std::size_t CountPosition = 141;
 constexpr std::size_t CountChars = 2;
 constexpr std::size_t LowOddsPosition = 151;

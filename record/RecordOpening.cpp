@@ -29,9 +29,9 @@ MaybeRefusal RecordFileRefusal(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return formats::OpenProblem(file);
+        return Refusal(formats::OpenProblem(file));
     if (file.read(16) != QByteArray("SQLite format 3\0", 16))
-        return QStringLiteral("SQLite のデータベースではありません");
+        return Refusal(QStringLiteral("SQLite のデータベースではありません"));
     file.close();
     const QString name = ConnectionName("record-check");
     MaybeRefusal refused;
@@ -46,10 +46,10 @@ MaybeRefusal RecordFileRefusal(const QString& path)
                                     "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'races'"))
                                 && q.next();
             if (!record)
-                refused = q.lastError().isValid() ? SqliteReason(q.lastError())
-                                                  : QStringLiteral("ペルモアの記録ではありません");
+                refused = Refusal(q.lastError().isValid() ? SqliteReason(q.lastError())
+                                                          : QStringLiteral("ペルモアの記録ではありません"));
         } else {
-            refused = SqliteReason(db.lastError());
+            refused = Refusal(SqliteReason(db.lastError()));
         }
         db.close();
     }
@@ -111,27 +111,27 @@ RecordStore::OpenReport RecordStore::Private::OpenNamed(RecordOpening how)
     const QFileInfo info(path);
     if (info.exists()) {
         if (const MaybeRefusal notRecord = RecordFileRefusal(path)) {
-            report.Refused = QStringLiteral(
-                                 "「%1」は記録のデータベースではありません（%2）。ファイルはそのままです。")
-                                 .arg(name, notRecord->Message);
+            report.Refused = Refusal(
+                QStringLiteral("「%1」は記録のデータベースではありません（%2）。ファイルはそのままです。")
+                    .arg(name, notRecord->Message));
             return report;
         }
     } else if (how == RecordOpening::Existing) {
-        report.Refused = QStringLiteral("記録のデータベース「%1」がありません。").arg(name);
+        report.Refused = Refusal(QStringLiteral("記録のデータベース「%1」がありません。").arg(name));
         return report;
     } else if (!info.absoluteDir().exists()) {
-        report.Refused = QStringLiteral("記録のデータベース「%1」のフォルダがありません。").arg(name);
+        report.Refused = Refusal(QStringLiteral("記録のデータベース「%1」のフォルダがありません。").arg(name));
         return report;
     }
     const OpenAttempt opened = TryOpen(path);
     if (opened.State == OpenState::Ok)
         return report;
     Close();
-    report.Refused = opened.State == OpenState::Busy
-                         ? BusyMessage()
-                         : QStringLiteral(
-                               "記録のデータベース「%1」を開けません（%2）。ファイルはそのままです。")
-                               .arg(name, opened.Detail);
+    report.Refused = Refusal(
+        opened.State == OpenState::Busy
+            ? BusyMessage()
+            : QStringLiteral("記録のデータベース「%1」を開けません（%2）。ファイルはそのままです。")
+                  .arg(name, opened.Detail));
     return report;
 }
 
@@ -146,7 +146,7 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
         return report;
     if (opened.State == OpenState::Busy) {
         d->Close();
-        report.Refused = BusyMessage() + QStringLiteral("\n今回の予想は記録されません。");
+        report.Refused = Refusal(BusyMessage() + QStringLiteral("\n今回の予想は記録されません。"));
         return report;
     }
 
@@ -155,9 +155,9 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
     if (QFileInfo::exists(d->path)) {
         const QString aside = FreeName(d->path);
         if (!QFile::rename(d->path, aside)) {
-            report.Refused = QStringLiteral(
-                                 "記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
-                                 .arg(QDir::toNativeSeparators(d->path), opened.Detail);
+            report.Refused = Refusal(
+                QStringLiteral("記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
+                    .arg(QDir::toNativeSeparators(d->path), opened.Detail));
             return report;
         }
         for (const char* suffix : {"-wal", "-shm"})
@@ -167,9 +167,9 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
     }
     if (const OpenAttempt again = d->TryOpen(d->path); again.State != OpenState::Ok) {
         d->Close();
-        report.Refused =
+        report.Refused = Refusal(
             QStringLiteral("記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
-                .arg(QDir::toNativeSeparators(d->path), again.Detail.isEmpty() ? opened.Detail : again.Detail);
+                .arg(QDir::toNativeSeparators(d->path), again.Detail.isEmpty() ? opened.Detail : again.Detail));
         return report;
     }
     report.Notice = QStringLiteral(

@@ -18,14 +18,15 @@ Target LoadTarget(const RecordStore& store, qint64 raceId, bool open)
 {
     Target target;
     if (!open) {
-        target.Failed = QStringLiteral("記録のデータベースが開いていないため、購入を記録できません。");
+        target.Failed = Refusal(
+            QStringLiteral("記録のデータベースが開いていないため、購入を記録できません。"));
         return target;
     }
     RecordRead<std::optional<RecordedRace>> race = store.Load(raceId);
     if (!race.Ok())
         target.Failed = race.Failed;
     else if (!race)
-        target.Failed = QStringLiteral("その予想は記録にありません。");
+        target.Failed = Refusal(QStringLiteral("その予想は記録にありません。"));
     else
         target.Race = std::move(*race);
     return target;

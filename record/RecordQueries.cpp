@@ -86,7 +86,7 @@ RecordRead<std::vector<RecordSummary>> RecordStore::List(const RecordFilter& fil
         + FilterClause(filter, values)
         + QStringLiteral(" ORDER BY r.date DESC, r.race DESC, r.venue, r.seq DESC");
     if (!d->Exec(q, sql, values)) {
-        rows.Failed = ReadFailed(q.lastError());
+        rows.Failed = Refusal(ReadFailed(q.lastError()));
         return rows;
     }
     while (q.next()) {
@@ -100,7 +100,7 @@ RecordRead<std::vector<RecordSummary>> RecordStore::List(const RecordFilter& fil
         if (!q.value(9).isNull()) {
             if (const MaybeRefusal refused = ParseBoughtText(q.value(9).toString(), row.Bought)) {
                 rows.clear();
-                rows.Failed = UnreadablePurchase(row.Key, q.value(9).toString(), *refused);
+                rows.Failed = Refusal(UnreadablePurchase(row.Key, q.value(9).toString(), *refused));
                 return rows;
             }
         }
@@ -109,7 +109,7 @@ RecordRead<std::vector<RecordSummary>> RecordStore::List(const RecordFilter& fil
     }
     if (q.lastError().isValid()) { // the rows stopped short of the end
         rows.clear();
-        rows.Failed = ReadFailed(q.lastError());
+        rows.Failed = Refusal(ReadFailed(q.lastError()));
     }
     return rows;
 }
@@ -127,12 +127,12 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
                            "p.odds_time, p.recorded FROM races r LEFT JOIN results o ON o.race_id = r.id "
                            "LEFT JOIN purchases p ON p.race_id = r.id WHERE r.id = ?"),
             {raceId})) {
-        read.Failed = ReadFailed(q.lastError());
+        read.Failed = Refusal(ReadFailed(q.lastError()));
         return read;
     }
     if (!q.next()) {
         if (q.lastError().isValid())
-            read.Failed = ReadFailed(q.lastError());
+            read.Failed = Refusal(ReadFailed(q.lastError()));
         return read; // not recorded
     }
     RecordedRace race;
@@ -142,7 +142,7 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
     race.RunnerCount = q.value(5).toInt();
     if (const MaybeRefusal refused = formats::ReadCellsColumn(q.value(6).toString(), race.RunnerCount,
                                                               race.Cells)) {
-        read.Failed = UnreadableCells(race.Key, q.value(6).toString(), *refused);
+        read.Failed = Refusal(UnreadableCells(race.Key, q.value(6).toString(), *refused));
         return read;
     }
     ReadNumbers(q.value(7).toString(), race.Picks.MarkedHorses.data(), 5);
@@ -152,18 +152,18 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
     if (!q.value(10).isNull()) {
         RaceOutcome outcome;
         if (const MaybeRefusal refused = ParsePlacedText(q.value(10).toString(), outcome.Placed)) {
-            read.Failed = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("着順"),
-                                           q.value(10).toString(), *refused);
+            read.Failed = Refusal(UnreadableResult(race.Key.Date, race.Key, QStringLiteral("着順"),
+                                                   q.value(10).toString(), *refused));
             return read;
         }
         if (const MaybeRefusal refused = ParseWideText(q.value(11).toString(), outcome.Wide)) {
-            read.Failed = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("ワイド"),
-                                           q.value(11).toString(), *refused);
+            read.Failed = Refusal(UnreadableResult(race.Key.Date, race.Key, QStringLiteral("ワイド"),
+                                                   q.value(11).toString(), *refused));
             return read;
         }
         if (const MaybeRefusal refused = ParseScratched(q.value(13).toString(), outcome.Scratched)) {
-            read.Failed = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("取消・除外"),
-                                           q.value(13).toString(), *refused);
+            read.Failed = Refusal(UnreadableResult(race.Key.Date, race.Key, QStringLiteral("取消・除外"),
+                                                   q.value(13).toString(), *refused));
             return read;
         }
         race.Outcome = std::move(outcome);
@@ -171,7 +171,7 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
     if (!q.value(14).isNull()) {
         Purchase bought;
         if (const MaybeRefusal refused = ParseBoughtText(q.value(14).toString(), bought.Pairs)) {
-            read.Failed = UnreadablePurchase(race.Key, q.value(14).toString(), *refused);
+            read.Failed = Refusal(UnreadablePurchase(race.Key, q.value(14).toString(), *refused));
             return read;
         }
         bought.OddsTime = q.value(15).toString();
@@ -191,13 +191,13 @@ RecordRead<std::optional<qint64>> RecordStore::Find(const RaceKey& key) const
     if (!d->Exec(
             q, QStringLiteral("SELECT id FROM races WHERE date = ? AND venue = ? AND race = ? AND seq = ?"),
             {key.Date.toString(QLatin1StringView(DateFormat)), NotNull(key.Venue), key.Race, key.Sequence})) {
-        found.Failed = ReadFailed(q.lastError());
+        found.Failed = Refusal(ReadFailed(q.lastError()));
         return found;
     }
     if (q.next())
         found.emplace(q.value(0).toLongLong());
     else if (q.lastError().isValid())
-        found.Failed = ReadFailed(q.lastError());
+        found.Failed = Refusal(ReadFailed(q.lastError()));
     return found;
 }
 
@@ -210,14 +210,14 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
     // read in place, without a QVariant and a UTF-16 copy of each (a season in a fraction of the time).
     const QVariant handle = d->Db().driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        rows.Failed = ReadFailed(QStringLiteral("SQLite の接続がありません"), false);
+        rows.Failed = Refusal(ReadFailed(QStringLiteral("SQLite の接続がありません"), false));
         return rows;
     }
     sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
     const auto failed = [&](int code) {
         rows.clear();
-        rows.Failed = ReadFailed(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(db)),
-                                           QSqlError::StatementError, QString::number(code)));
+        rows.Failed = Refusal(ReadFailed(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(db)),
+                                                   QSqlError::StatementError, QString::number(code))));
         return rows;
     };
     QVariantList values;
@@ -284,7 +284,7 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
         if (!failed.isEmpty()) {
             sqlite3_finalize(statement);
             rows.clear();
-            rows.Failed = failed;
+            rows.Failed = Refusal(failed);
             return rows;
         }
         rows.push_back(std::move(row));
@@ -302,7 +302,7 @@ RecordRead<QStringList> RecordStore::Venues() const
         return venues;
     QSqlQuery q(d->Db());
     if (!q.exec(QStringLiteral("SELECT DISTINCT venue FROM races WHERE venue <> '' ORDER BY venue"))) {
-        venues.Failed = ReadFailed(q.lastError());
+        venues.Failed = Refusal(ReadFailed(q.lastError()));
         return venues;
     }
     while (q.next())

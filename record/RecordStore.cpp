@@ -167,8 +167,9 @@ void RecordStore::Private::Rollback() const
 Refusal RecordStore::Private::WriteFailed(const QSqlError& error) const
 {
     if (IsBusy(error))
-        return BusyMessage();
-    return QStringLiteral("記録を書き込めませんでした（%1）。記録は前のままです。").arg(SqliteReason(error));
+        return Refusal(BusyMessage());
+    return Refusal(
+        QStringLiteral("記録を書き込めませんでした（%1）。記録は前のままです。").arg(SqliteReason(error)));
 }
 
 RecordStore::RecordStore(QString path) : d(std::make_unique<Private>()) { d->path = std::move(path); }

@@ -179,7 +179,7 @@ Recording RecordStore::Record(RecordedRace& race, KeptForecast kept)
 {
     Recording done;
     if (!d->open) {
-        done.Failed = QStringLiteral("記録のデータベースが開いていないため、記録できません。");
+        done.Failed = Refusal(QStringLiteral("記録のデータベースが開いていないため、記録できません。"));
         return done;
     }
     QSqlError error;
@@ -216,7 +216,7 @@ MaybeRefusal RecordStore::RecordMany(std::vector<RecordedRace>& races,
                                      const std::vector<std::optional<RaceOutcome>>& outcomes)
 {
     if (!d->open)
-        return QStringLiteral("記録のデータベースが開いていないため、記録できません。");
+        return Refusal(QStringLiteral("記録のデータベースが開いていないため、記録できません。"));
     QSqlError error;
     if (!d->Begin(error))
         return d->WriteFailed(error);
@@ -236,7 +236,7 @@ MaybeRefusal RecordStore::RecordMany(std::vector<RecordedRace>& races,
 MaybeRefusal RecordStore::ClearOutcome(qint64 raceId)
 {
     if (!d->open)
-        return QStringLiteral("記録のデータベースが開いていないため、結果を消せません。");
+        return Refusal(QStringLiteral("記録のデータベースが開いていないため、結果を消せません。"));
     QSqlQuery q(d->Db());
     if (!d->Exec(q, QStringLiteral("DELETE FROM results WHERE race_id = ?"), {raceId}))
         return d->WriteFailed(q.lastError());
@@ -246,7 +246,7 @@ MaybeRefusal RecordStore::ClearOutcome(qint64 raceId)
 MaybeRefusal RecordStore::Delete(qint64 raceId)
 {
     if (!d->open)
-        return QStringLiteral("記録のデータベースが開いていないため、削除できません。");
+        return Refusal(QStringLiteral("記録のデータベースが開いていないため、削除できません。"));
     QSqlError error;
     if (!d->Remove(raceId, error))
         return d->WriteFailed(error);
@@ -256,12 +256,12 @@ MaybeRefusal RecordStore::Delete(qint64 raceId)
 MaybeRefusal RecordStore::SetOutcome(qint64 raceId, const RaceOutcome& given)
 {
     if (!d->open)
-        return QStringLiteral("記録のデータベースが開いていないため、結果を残せません。");
+        return Refusal(QStringLiteral("記録のデータベースが開いていないため、結果を残せません。"));
     const RecordRead<std::optional<RecordedRace>> race = Load(raceId);
     if (!race.Ok())
         return race.Failed;
     if (!race)
-        return QStringLiteral("その予想は記録にありません。");
+        return Refusal(QStringLiteral("その予想は記録にありません。"));
     RaceOutcome outcome = given;
     NormaliseOutcome(outcome);
     if (const std::optional<std::string> problem = CheckOutcome(outcome, race->RunnerCount))

@@ -24,13 +24,13 @@ MaybeRefusal NameProblem(const QString& section, const QString& key)
     const QString s = ini::TrimBlanks(section);
     const QString k = ini::TrimBlanks(key);
     if (s.isEmpty() || k.isEmpty())
-        return QStringLiteral("セクション名とキー名は空にできません。");
+        return Refusal(QStringLiteral("セクション名とキー名は空にできません。"));
     if (HasLineBreakOrNul(s) || HasLineBreakOrNul(k))
-        return QStringLiteral("セクション名とキー名に改行やNUL文字は使えません。");
+        return Refusal(QStringLiteral("セクション名とキー名に改行やNUL文字は使えません。"));
     if (s.contains(u']'))
-        return QStringLiteral("セクション名に「]」は使えません。");
+        return Refusal(QStringLiteral("セクション名に「]」は使えません。"));
     if (k.contains(u'=') || k.startsWith(u'[') || k.startsWith(u';'))
-        return QStringLiteral("キー名に「=」は使えず、「[」や「;」で始めることもできません。");
+        return Refusal(QStringLiteral("キー名に「=」は使えず、「[」や「;」で始めることもできません。"));
     return std::nullopt;
 }
 

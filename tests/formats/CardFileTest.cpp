@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/CardCsv.h"
 #include "formats/CardFile.h"
+#include "formats/CardJson.h"
 #include "formats/Cp932.h"
 #include "tests/common/RefusalText.h"
 
@@ -146,6 +148,46 @@ TEST(CardFile, JsonNumbersStandForTheirTextsAndRunnerCountDefaultsToTheRows)
     EXPECT_EQ(card.Cells[1].OddsHigh, "2");
     EXPECT_FALSE(card.FigureCells.has_value());
     EXPECT_EQ(card.RaceDepth, 3);
+}
+
+TEST(CardFile, LongerTitleOfAnEarlierCardIsCutAndTheFileStillOpens)
+{
+    // Cards were written with titles of up to 100 characters; the card keeps 50, as the
+    // race-information dialog and PAT98's file do, and a file with a longer one still opens.
+    QString title;
+    for (int i = 0; i < 80; ++i)
+        title += QChar(u'ア' + i % 20);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"({"RunnerCount": 8, "RaceHeading": {"Title": "%1"}})").arg(title).toUtf8());
+    file.close();
+    CardDocument card;
+    ASSERT_EQ(Said(ReadCardFile(path, card)), "");
+    EXPECT_EQ(card.Heading.Title, title.left(static_cast<qsizetype>(TitleLength)).toStdString());
+
+    // Saved again, it reads back as it is now.
+    CardDocument back;
+    ASSERT_EQ(Said(ParseJsonCard(CardJson(card), back)), "");
+    EXPECT_EQ(back.Heading.Title, card.Heading.Title);
+}
+
+TEST(CardFile, HeadingLinesRefusedInOneWording)
+{
+    const std::string hundredAndOne(LineLength + 1, 'x');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"RaceHeading": {"Title": "a\u0001"}})", "RaceHeading.Title: 制御文字は使えません"},
+        {R"({"RaceHeading": {"Venue": "東\u0085京"}})", "RaceHeading.Venue: 制御文字は使えません"},
+        {R"({"RaceHeading": {"Venue": ")" + hundredAndOne + R"("}})", "RaceHeading.Venue: 100文字までです"},
+        {R"({"OddsFileTime": ")" + hundredAndOne + R"("})", "OddsFileTime: 100文字までです"},
+        {R"({"RaceHeading": {"Race": 13}})", "RaceHeading.Race: 0～12 のレース番号で書いて下さい"},
+        {R"({"RaceHeading": {"Race": 1.5}})", "RaceHeading.Race: 0～12 のレース番号で書いて下さい"},
+    };
+    for (const auto& [json, expected] : cases) {
+        CardDocument card;
+        EXPECT_EQ(Said(ParseJsonCard(QByteArray::fromStdString(json), card)), expected) << json;
+    }
 }
 
 struct CsvCase {

@@ -1,7 +1,7 @@
 // Wide odds pasted, kept in a spreadsheet, and kept in the card.
 #include <gtest/gtest.h>
 
-#include "formats/CardFile.h"
+#include "formats/CardJson.h"
 #include "formats/Cp932.h"
 #include "formats/WideOddsText.h"
 #include "tests/common/RefusalText.h"

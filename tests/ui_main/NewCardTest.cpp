@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "formats/CardFile.h"
+#include "formats/DayText.h"
 #include "tests/common/OddsFileFixture.h"
 #include "tests/ui_main/CardWindow.h"
 #include "ui/common/Texts.h"

@@ -26,6 +26,7 @@
 #include "engine/Picks.h"
 #include "engine/SheetCaptions.h"
 #include "formats/CardFile.h"
+#include "formats/DayText.h"
 #include "services/Clock.h"
 #include "tests/common/FakeFileDialogs.h"
 #include "tests/common/FakeMessageBoxes.h"

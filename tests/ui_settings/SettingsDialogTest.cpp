@@ -290,7 +290,7 @@ public:
     MaybeRefusal Problem(const QString& root) override
     {
         if (root == QStringLiteral("A:/"))
-            return NotReady;
+            return Refusal(NotReady);
         return std::nullopt;
     }
 

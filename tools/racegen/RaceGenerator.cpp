@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/CardLimits.h"
+
 namespace perumoa {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr std::array<const char*, 6> Venues{"中山", "阪神", "中京", "東�
 constexpr std::array<const char*, 8> Titles{"未勝利",     "新馬",     "１勝クラス",     "２勝クラス",
                                             "３勝クラス", "オープン", "ハンデキャップ", "特別"};
 constexpr int VenuesPerDay = 3;
-constexpr int RacesPerVenue = 12;
+constexpr int RacesPerVenue = RaceCount; // every race of the meeting day
 
 std::string DateOfDay(long day)
 {
@@ -28,17 +30,6 @@ std::string DateOfDay(long day)
 }
 
 std::string OddsText(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
-
-void AppendJsonText(std::string& out, const std::string& text)
-{
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    out += '"';
-}
 
 } // namespace
 
@@ -117,39 +108,6 @@ GeneratedRace RaceGenerator::Next()
                                                    static_cast<std::int16_t>(std::max(a, b)), payout(a, b)});
         }
     return race;
-}
-
-std::string BacktestLine(const GeneratedRace& race)
-{
-    std::string out = "{\"Date\": \"" + race.Date + "\", \"Card\": {\"RunnerCount\": "
-                      + std::to_string(race.RunnerCount) + ", \"Cells\": [";
-    for (int h = 1; h <= race.RunnerCount; ++h) {
-        const RunnerCells& c = race.Cells[static_cast<std::size_t>(h)];
-        out += h > 1 ? ", [" : "[";
-        bool first = true;
-        for (const std::string* text : {&c.Figure3, &c.Figure2, &c.Figure1, &c.OddsLow, &c.OddsHigh}) {
-            if (!first)
-                out += ", ";
-            first = false;
-            AppendJsonText(out, *text);
-        }
-        out += ']';
-    }
-    out += "], \"RaceHeading\": {\"Venue\": ";
-    AppendJsonText(out, race.Heading.Venue);
-    out += ", \"Race\": " + std::to_string(race.Heading.RaceNumber) + ", \"Title\": ";
-    AppendJsonText(out, race.Heading.Title);
-    out += "}}, \"Result\": {\"Placed\": [";
-    for (std::size_t i = 0; i < race.Outcome.Placed.size(); ++i)
-        out += (i ? ", " : "") + std::to_string(race.Outcome.Placed[i]);
-    out += "], \"Wide\": [";
-    for (std::size_t i = 0; i < race.Outcome.Wide.size(); ++i) {
-        const WidePayout& w = race.Outcome.Wide[i];
-        out += (i ? ", " : "") + std::string("{\"Pair\": [") + std::to_string(w.A) + ", "
-               + std::to_string(w.B) + "], \"Yen\": " + std::to_string(w.Yen) + "}";
-    }
-    out += "]}}";
-    return out;
 }
 
 } // namespace perumoa

@@ -3,21 +3,13 @@
 // venues a day and twelve races each, cards of figures and place odds, and the first three
 // home with their wide payouts (now and then a dead heat for third). Same seed, same races.
 #include <cstdint>
-#include <string>
 
-#include "engine/Judging.h"
-#include "engine/RaceCard.h"
-#include "engine/RaceHeading.h"
+#include "formats/BacktestLine.h"
 
 namespace perumoa {
 
-struct GeneratedRace {
-    std::string Date; // "2026-01-03"
-    RaceHeading Heading;
-    int RunnerCount = 0;
-    CardCells Cells{};
-    RaceOutcome Outcome;
-};
+// A race with its result, as a backtest line holds it (cli::WriteBacktestLine writes it).
+using GeneratedRace = cli::BacktestRace;
 
 class RaceGenerator {
 public:
@@ -31,8 +23,5 @@ private:
     std::uint64_t m_state;
     long m_index = 0;
 };
-
-// One line of `perumoa-cli backtest` input: {"Date": ..., "Card": ..., "Result": ...}.
-std::string BacktestLine(const GeneratedRace& race);
 
 } // namespace perumoa

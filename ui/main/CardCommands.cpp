@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "formats/CardFile.h"
+#include "formats/CardJson.h"
+#include "formats/CardRules.h"
 #include "formats/PageFiles.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/MessageBoxes.h"

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QString>
 
-#include "formats/CardFile.h"
+#include "formats/CardDocument.h"
 #include "formats/PlaceOddsPage.h"
 
 class QWidget;

@@ -8,6 +8,7 @@
 
 #include "engine/SheetCaptions.h"
 #include "engine/TextNumber.h"
+#include "formats/DayText.h"
 #include "ui/main/RaceGrid.h"
 #include "ui/main/RunnerControls.h"
 #include "ui/main/SharedState.h"

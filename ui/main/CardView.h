@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "formats/CardFile.h"
+#include "formats/CardDocument.h"
 
 namespace perumoa {
 

@@ -17,6 +17,7 @@
 #include <QStatusBar>
 
 #include "engine/TextNumber.h"
+#include "formats/DayText.h"
 #include "formats/PageFiles.h"
 #include "pat98/DataFolderScan.h"
 #include "pat98/VenueCodes.h"

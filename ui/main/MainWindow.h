@@ -10,7 +10,7 @@
 #include "engine/RaceCard.h"
 #include "engine/RaceHeading.h"
 #include "engine/WideOdds.h"
-#include "formats/CardFile.h"
+#include "formats/CardDocument.h"
 
 namespace perumoa {
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "engine/CardLimits.h"
 #include "ui/common/Look.h"
 #include "ui/common/Widgets.h"
 
@@ -108,7 +109,7 @@ void RaceGrid::BuildBlock(QWidget& form, int block)
             cell->setFont(font);
             cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             const bool figure = column <= Figure1Column;
-            cell->setMaxLength(figure ? 2 : 5);
+            cell->setMaxLength(static_cast<int>(figure ? FigureCellLength : OddsCellLength));
             cell->setToolTip(figure ? FigureTip : OddsTip);
             cell->setEnabled(!figure);
             // Until the import paints a row, a disabled cell keeps the window background too,

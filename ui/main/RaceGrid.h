@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "engine/RaceCard.h"
-#include "formats/CardFile.h"
+#include "formats/CardDocument.h"
 
 class QLabel;
 class QLineEdit;

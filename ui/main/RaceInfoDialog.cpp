@@ -9,17 +9,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/CardLimits.h"
 #include "engine/SheetCaptions.h"
-#include "formats/CardFile.h"
+#include "formats/DayText.h"
 #include "pat98/VenueCodes.h"
 #include "ui/common/Look.h"
 #include "ui/common/Widgets.h"
 
 namespace perumoa {
 namespace {
-
-// As many characters as a PAT98 file gives a title.
-constexpr int TitleLength = 50;
 
 QString Name(const char* name) { return QString::fromLatin1(name); }
 
@@ -67,7 +65,7 @@ RaceInfoDialog::RaceInfoDialog(const RaceHeading& heading, const QDate& day, QWi
 
     m_title = new QLineEdit(QString::fromStdString(heading.Title).trimmed(), this);
     m_title->setObjectName(Name(RaceInfoNames::Title));
-    m_title->setMaxLength(TitleLength);
+    m_title->setMaxLength(static_cast<int>(TitleLength));
     m_title->setMinimumWidth(Tw(4800));
 
     const ButtonOptions button{.FixedSize = DialogButtonSize, .AutoDefault = true};

@@ -12,6 +12,9 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include "formats/CardFile.h"
+#include "formats/CardJson.h"
+#include "formats/CardRules.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/main/CardCommands.h"
 #include "ui/main/CardView.h"
@@ -63,7 +66,7 @@ QJsonObject CardObject(const CardDocument& card) { return QJsonDocument::fromJso
 MaybeRefusal CardFromObject(const QJsonValue& value, CardDocument& card)
 {
     if (!value.isObject())
-        return QStringLiteral("カード: JSON のオブジェクト { … } ではありません");
+        return Refusal(QStringLiteral("カード: JSON のオブジェクト { … } ではありません"));
     return ParseJsonCard(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact), card);
 }
 

@@ -16,7 +16,8 @@
 #include <QString>
 #include <QTimer>
 
-#include "formats/CardFile.h"
+#include "formats/CardDocument.h"
+#include "formats/Refusal.h"
 
 namespace perumoa {
 

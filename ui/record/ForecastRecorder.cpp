@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "formats/CardFile.h"
+#include "formats/DayText.h"
 #include "record/RecordStore.h"
 #include "services/Clock.h"
 #include "ui/common/MessageBoxes.h"

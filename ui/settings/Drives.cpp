@@ -16,8 +16,8 @@ namespace {
 
 Refusal OwnProblem(const QString& root)
 {
-    return QStringLiteral("ドライブ %1 を使用できません。準備ができていないか、読み取れません。")
-        .arg(QDir::toNativeSeparators(root));
+    return Refusal(QStringLiteral("ドライブ %1 を使用できません。準備ができていないか、読み取れません。")
+                       .arg(QDir::toNativeSeparators(root)));
 }
 
 #ifdef Q_OS_WIN

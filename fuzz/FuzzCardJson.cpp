@@ -2,6 +2,7 @@
 // hold or the JSON writer and reader would change.
 #include <cstdint>
 
+#include "formats/CardJson.h"
 #include "fuzz/CardChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,0 +1,150 @@
+// The backtest line: what WriteBacktestLine writes, ReadBacktestLine reads back to the same race,
+// and both hold a card to the rules of the card files.
+#include <simdjson.h>
+
+#include <gtest/gtest.h>
+
+#include "formats/BacktestLine.h"
+#include "formats/CardJson.h"
+#include "formats/CardRules.h"
+#include "tests/common/RefusalText.h"
+
+namespace perumoa::cli {
+namespace {
+
+std::string Repeat(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+BacktestRace Race(int runners, std::string title)
+{
+    BacktestRace race;
+    race.Date = "2026-12-13";
+    race.Heading = {"中山", 11, std::move(title), {}};
+    race.RunnerCount = runners;
+    for (int h = 1; h <= runners; ++h)
+        race.Cells[static_cast<std::size_t>(h)] = {"1", "2", "3", "1.1", "1.5"};
+    race.Outcome.Placed = {1, 2, 3};
+    race.Outcome.Wide = {{1, 2, 230}, {1, 3, 450}, {2, 3, 1020}};
+    return race;
+}
+
+void ExpectSameRace(const BacktestRace& a, const BacktestRace& b)
+{
+    EXPECT_EQ(a.Date, b.Date);
+    EXPECT_EQ(a.Heading.Venue, b.Heading.Venue);
+    EXPECT_EQ(a.Heading.RaceNumber, b.Heading.RaceNumber);
+    EXPECT_EQ(a.Heading.Title, b.Heading.Title);
+    EXPECT_EQ(a.RunnerCount, b.RunnerCount);
+    for (std::size_t h = 1; h <= MaxRunners; ++h)
+        for (int column = 0; column < CellsPerRow; ++column)
+            EXPECT_EQ(CellOf(a.Cells[h], column), CellOf(b.Cells[h], column)) << h << " " << column;
+    EXPECT_EQ(a.Outcome.Placed, b.Outcome.Placed);
+    ASSERT_EQ(a.Outcome.Wide.size(), b.Outcome.Wide.size());
+    for (std::size_t i = 0; i < a.Outcome.Wide.size(); ++i) {
+        EXPECT_EQ(a.Outcome.Wide[i].A, b.Outcome.Wide[i].A) << i;
+        EXPECT_EQ(a.Outcome.Wide[i].B, b.Outcome.Wide[i].B) << i;
+        EXPECT_EQ(a.Outcome.Wide[i].Yen, b.Outcome.Wide[i].Yen) << i;
+    }
+}
+
+TEST(BacktestLine, WrittenRacesReadBackTheSame)
+{
+    struct Case {
+        const char* Name;
+        BacktestRace Race;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"eight runners", Race(8, "未勝利")});
+    {
+        // Scratched horses: their rows left empty, as the import leaves them.
+        BacktestRace race = Race(10, "特別");
+        race.Cells[4] = {};
+        race.Cells[9] = {"", "", "", "", ""};
+        cases.push_back({"scratched horses", race});
+    }
+    {
+        BacktestRace race = Race(7, "");
+        race.Cells[2] = {"", "5", "", "", "2.0"};
+        race.Cells[3] = {"", "", "", "", ""};
+        race.Heading = {};
+        cases.push_back({"empty cells and heading", race});
+    }
+    {
+        // Full-width figures and odds at the cells' length in characters, not bytes.
+        BacktestRace race = Race(18, Repeat("ペ", TitleLength));
+        race.Cells[1] = {"１２", "１", "１８", "１１４１．", "９９９．９"};
+        race.Cells[18] = {"１", "", "２", "３．０", "３．５"};
+        race.Outcome.Placed = {1, 18, 3};
+        race.Outcome.Wide = {{1, 3, 9'999'990}, {1, 18, 100}, {3, 18, 120}};
+        cases.push_back({"full-width text, the longest title, 18 runners", race});
+    }
+    {
+        BacktestRace race = Race(12, "\"引用\" と \\ の題");
+        race.Outcome.Placed = {1, 2, 3, 4}; // a dead heat for third
+        race.Outcome.Wide = {{1, 2, 230}, {1, 3, 450}, {1, 4, 460}, {2, 3, 1020}, {2, 4, 990}};
+        cases.push_back({"quotes, backslash and a dead heat", race});
+    }
+    simdjson::dom::parser parser;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string line = WriteBacktestLine(c.Race);
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        BacktestRace back;
+        ASSERT_EQ(Said(ReadBacktestLine(parser, line, back)), "") << line;
+        ExpectSameRace(c.Race, back);
+        EXPECT_EQ(WriteBacktestLine(back), line);
+    }
+}
+
+TEST(BacktestLine, LongerTitleOfAnEarlierLineIsCutNotRefused)
+{
+    // Titles of up to 100 characters were taken before; such a line still reads, its title cut to
+    // what a card keeps, whether the line is read fast or through the card file's reader.
+    const std::string title = Repeat("ペ", TitleLength) + Repeat("ル", 30);
+    BacktestRace race = Race(8, title);
+    std::string line = WriteBacktestLine(race);
+    std::string slow = line;
+    slow.replace(slow.find("\"1.1\""), 5, "1.1"); // a number for a text: read by the card reader
+    simdjson::dom::parser parser;
+    for (const std::string& text : {line, slow}) {
+        BacktestRace back;
+        ASSERT_EQ(Said(ReadBacktestLine(parser, text, back)), "") << text;
+        EXPECT_EQ(back.Heading.Title, Repeat("ペ", TitleLength));
+    }
+}
+
+TEST(BacktestLine, CardRefusedInTheCardFilesWords)
+{
+    // The same faults the JSON card refuses, in the same words with "Card." in front.
+    struct Case {
+        std::string Card;
+        std::string Expected;
+    };
+    const std::vector<Case> cases = {
+        {R"({"Cells": [["123"]]})", "Cells 1行目（1番の前3走）: 2文字までです"},
+        {R"({"Cells": [["", "", "", "123456"]]})", "Cells 1行目（1番の複勝オッズ下限）: 5文字までです"},
+        {R"({"RaceHeading": {"Race": 13}})", "RaceHeading.Race: 0～12 のレース番号で書いて下さい"},
+        {R"({"RaceHeading": {"Title": "a\u0007b"}})", "RaceHeading.Title: 制御文字は使えません"},
+        {R"({"RaceHeading": {"Venue": ")" + Repeat("x", LineLength + 1) + R"("}})",
+         "RaceHeading.Venue: 100文字までです"},
+    };
+    simdjson::dom::parser parser;
+    for (const Case& c : cases) {
+        std::string card = c.Card;
+        card.insert(1, R"("RunnerCount": 8, )");
+        const std::string line = R"({"Date": "2026-12-13", "Card": )" + card
+                                 + R"(, "Result": {"Placed": [1, 2, 3], "Wide": []}})";
+        BacktestRace race;
+        EXPECT_EQ(Said(ReadBacktestLine(parser, line, race)), "Card." + c.Expected) << line;
+        CardDocument document;
+        EXPECT_EQ(Said(ParseJsonCard(QByteArray::fromStdString(card), document)), c.Expected) << card;
+    }
+}
+
+} // namespace
+} // namespace perumoa::cli
