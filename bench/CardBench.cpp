@@ -82,7 +82,7 @@ void BM_DayOf36Cards(benchmark::State& state)
         cli::ApplyDayOdds(odds.path(), races, warnings);
         QByteArray out;
         for (const cli::DayRace& race : races)
-            out += formats::ForecastText(cli::RunCardForecast(race.Card));
+            out += ForecastText(cli::RunCardForecast(race.Card));
         if (races.size() != 36 || !warnings.isEmpty())
             state.SkipWithError("the day did not hold 36 races");
         benchmark::DoNotOptimize(out);

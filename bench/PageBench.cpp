@@ -68,11 +68,11 @@ void BM_PastPerformancePageToCard(benchmark::State& state)
 {
     const std::string bytes = LargePage();
     for (auto _ : state) {
-        formats::RacePage page;
-        if (formats::ReadRacePage(bytes, page))
+        RacePage page;
+        if (ReadRacePage(bytes, page))
             state.SkipWithError("the page was refused");
         CardDocument card;
-        if (formats::CardFromPages({std::move(page)}, FigureKind::FinishingPosition, card))
+        if (CardFromPages({std::move(page)}, FigureKind::FinishingPosition, card))
             state.SkipWithError("no card");
         benchmark::DoNotOptimize(card);
     }
@@ -139,8 +139,8 @@ void BM_ResultsPage(benchmark::State& state)
 {
     const std::string bytes = ResultsPage(static_cast<ResultsLayout>(state.range(0)));
     for (auto _ : state) {
-        formats::RacePage page;
-        if (formats::ReadRacePage(bytes, page) || page.index() != 2)
+        RacePage page;
+        if (ReadRacePage(bytes, page) || page.index() != 2)
             state.SkipWithError("the page was refused");
         benchmark::DoNotOptimize(page);
     }

@@ -100,13 +100,13 @@ void BM_Backtest100kRaces(benchmark::State& state)
     std::vector<std::string> lines;
     lines.reserve(SeasonRaces);
     for (int i = 0; i < SeasonRaces; ++i)
-        lines.push_back(cli::WriteBacktestLine(generator.Next()));
+        lines.push_back(WriteBacktestLine(generator.Next()));
     simdjson::dom::parser parser;
     for (auto _ : state) {
         MethodFigures figures;
-        cli::BacktestRace race;
+        BacktestRace race;
         for (const std::string& line : lines) {
-            if (cli::ReadBacktestLine(parser, line, race)) {
+            if (ReadBacktestLine(parser, line, race)) {
                 state.SkipWithError("a line refused");
                 return;
             }

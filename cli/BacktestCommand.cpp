@@ -44,7 +44,7 @@ int RunBacktestCommand(const QStringList& args, Console& console)
     QIODevice& file = path == QLatin1StringView("-") ? console.Input() : named;
     if (&file == &named ? !named.open(QIODevice::ReadOnly) : !file.isReadable())
         return console.Fail(&file == &named
-                                ? QStringLiteral("%1: %2").arg(path, formats::OpenProblem(named))
+                                ? QStringLiteral("%1: %2").arg(path, OpenProblem(named))
                                 : QStringLiteral("標準入力: 開けません（%1）").arg(file.errorString()));
 
     MethodFigures figures;
@@ -64,9 +64,9 @@ int RunBacktestCommand(const QStringList& args, Console& console)
         return console.Fail(QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString()));
     if (figures.Races == 0)
         return console.Fail(QStringLiteral("%1: レースがありません").arg(path));
-    return console.Write(parsed.Format == Output::Json  ? formats::FiguresJson(figures)
-                         : parsed.Format == Output::Csv ? formats::FiguresCsv(figures)
-                                                        : formats::FiguresText(figures));
+    return console.Write(parsed.Format == Output::Json  ? FiguresJson(figures)
+                         : parsed.Format == Output::Csv ? FiguresCsv(figures)
+                                                        : FiguresText(figures));
 }
 
 } // namespace perumoa::cli

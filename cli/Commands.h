@@ -38,12 +38,12 @@ std::vector<CommandSyntax> CardSyntaxes();
 std::vector<CommandSyntax> ResultSyntaxes();
 
 // From the cell texts to the captions, on a fresh state.
-formats::ForecastReport RunCardForecast(const CardInput& input);
+ForecastReport RunCardForecast(const CardInput& input);
 
 // The forecast as every command makes it (forecast, day, record add), refused where the window
 // would stop or ask: a horse whose low place odds are above its high (naming the horses), and a
 // forecast that marks no horse, which bets nothing (saying why).
-MaybeRefusal ForecastCard(const CardInput& input, formats::ForecastReport& report);
+MaybeRefusal ForecastCard(const CardInput& input, ForecastReport& report);
 
 struct Command {
     const char* Name;                   // the first argument, e.g. "forecast"

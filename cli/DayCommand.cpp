@@ -41,11 +41,11 @@ int SortVenue(const CardInput& card)
     return v == 0 ? VenueCount + 1 : v;
 }
 
-QByteArray CsvLines(const std::vector<DayRace>& races, const std::vector<formats::ForecastReport>& reports)
+QByteArray CsvLines(const std::vector<DayRace>& races, const std::vector<ForecastReport>& reports)
 {
-    QByteArray out = formats::ForecastCsvHeader();
+    QByteArray out = ForecastCsvHeader();
     for (std::size_t i = 0; i < races.size(); ++i)
-        out += formats::ForecastCsvLine(races[i].Date, races[i].Card.Heading, reports[i]);
+        out += ForecastCsvLine(races[i].Date, races[i].Card.Heading, reports[i]);
     return out;
 }
 
@@ -158,10 +158,10 @@ int RunDayCommand(const QStringList& args, Console& console)
     if (parsed.HasValue("--odds"))
         ApplyDayOdds(oddsFolder, races, warnings);
     // A card the forecast refuses (odds the wrong way round, no horse marked) is named and left out.
-    std::vector<formats::ForecastReport> reports;
+    std::vector<ForecastReport> reports;
     reports.reserve(races.size());
     for (auto race = races.begin(); race != races.end();) {
-        formats::ForecastReport report;
+        ForecastReport report;
         if (const MaybeRefusal refusal = ForecastCard(race->Card, report)) {
             refused << refusal->At(race->File).Message;
             race = races.erase(race);
@@ -182,14 +182,14 @@ int RunDayCommand(const QStringList& args, Console& console)
     } else if (parsed.Format == Output::Json) {
         QJsonArray all;
         for (std::size_t i = 0; i < races.size(); ++i) {
-            QJsonObject one = QJsonDocument::fromJson(formats::ForecastJson(reports[i])).object();
+            QJsonObject one = QJsonDocument::fromJson(ForecastJson(reports[i])).object();
             one.insert(QStringLiteral("Card"), races[i].File);
             all.append(one);
         }
         out = QJsonDocument(all).toJson(QJsonDocument::Indented);
     } else {
         for (std::size_t i = 0; i < reports.size(); ++i)
-            out += (i ? "\n" : "") + formats::ForecastText(reports[i]);
+            out += (i ? "\n" : "") + ForecastText(reports[i]);
     }
     if (const int written = console.Write(out); written != ExitOk)
         return written;

@@ -91,7 +91,7 @@ QString CardDate(const QString& path, const RaceHeading& heading)
 // The 買い目 of the forecast: the card's wide odds (those of --wide-odds when given), the budget
 // and the split.
 MaybeRefusal PlanCardBets(const ParsedArguments& parsed, const CardInput& card,
-                          const formats::ForecastReport& report, formats::BetsReport& bets)
+                          const ForecastReport& report, BetsReport& bets)
 {
     int budget = DefaultBudget;
     if (parsed.HasValue("--budget")) {
@@ -122,15 +122,15 @@ MaybeRefusal PlanCardBets(const ParsedArguments& parsed, const CardInput& card,
 
 } // namespace
 
-formats::ForecastReport RunCardForecast(const CardInput& input)
+ForecastReport RunCardForecast(const CardInput& input)
 {
-    formats::ForecastReport report;
+    ForecastReport report;
     static_cast<RaceForecast&>(report) = ForecastRace(input.Cells, input.RunnerCount);
     report.Sheet = BuildSheetCaptions(report.Result, input.Heading);
     return report;
 }
 
-MaybeRefusal ForecastCard(const CardInput& input, formats::ForecastReport& report)
+MaybeRefusal ForecastCard(const CardInput& input, ForecastReport& report)
 {
     if (const std::string reversed = ReversedOddsText(input.Cells, input.RunnerCount); !reversed.empty())
         return Refusal(QString::fromStdString(reversed) + QStringLiteral("下限と上限を確かめて下さい"));
@@ -165,28 +165,28 @@ int RunForecastCommand(const QStringList& args, Console& console)
     if (auto refused = CheckRunnerCount(card))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
 
-    formats::ForecastReport report;
+    ForecastReport report;
     if (auto refused = ForecastCard(card, report))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
     if (parsed.HasValue("--wide-odds") || parsed.HasValue("--budget") || parsed.HasValue("--split")) {
-        formats::BetsReport bets;
+        BetsReport bets;
         if (auto refused = PlanCardBets(parsed, card, report, bets))
             return console.Fail(refused->Message + QStringLiteral("（使い方は perumoa-cli forecast --help）"),
                                 ExitUsage);
-        return console.Write(parsed.Format == Output::Json  ? formats::BetsJson(bets)
-                             : parsed.Format == Output::Csv ? formats::BetsCsv(bets)
-                                                            : formats::BetsText(bets));
+        return console.Write(parsed.Format == Output::Json  ? BetsJson(bets)
+                             : parsed.Format == Output::Csv ? BetsCsv(bets)
+                                                            : BetsText(bets));
     }
     switch (parsed.Format) {
     case Output::Json:
-        return console.Write(formats::ForecastJson(report));
+        return console.Write(ForecastJson(report));
     case Output::Csv:
-        return console.Write(formats::ForecastCsvHeader()
-                             + formats::ForecastCsvLine(CardDate(path, card.Heading), card.Heading, report));
+        return console.Write(ForecastCsvHeader()
+                             + ForecastCsvLine(CardDate(path, card.Heading), card.Heading, report));
     case Output::Text:
         break;
     }
-    return console.Write(formats::ForecastText(report));
+    return console.Write(ForecastText(report));
 }
 
 } // namespace perumoa::cli

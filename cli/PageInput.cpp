@@ -19,10 +19,10 @@ std::string_view View(const QByteArray& bytes)
 
 MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes)
 {
-    return formats::ReadPageBytes(path, bytes);
+    return ReadPageBytes(path, bytes);
 }
 
-bool IsPageBytes(const QByteArray& bytes) { return formats::LooksLikePage(View(bytes)); }
+bool IsPageBytes(const QByteArray& bytes) { return LooksLikePage(View(bytes)); }
 
 std::optional<FigureKind> FigureKindOption(const QString& text)
 {
@@ -35,21 +35,21 @@ std::optional<FigureKind> FigureKindOption(const QString& text)
 
 MaybeRefusal LoadPageCard(const QStringList& paths, FigureKind kind, CardInput& card)
 {
-    std::vector<formats::RacePage> pages;
-    if (MaybeRefusal refused = formats::ReadRacePages(paths, pages))
+    std::vector<RacePage> pages;
+    if (MaybeRefusal refused = ReadRacePages(paths, pages))
         return refused;
-    return formats::CardFromPages(pages, kind, card);
+    return CardFromPages(pages, kind, card);
 }
 
-MaybeRefusal LoadResultPage(const QString& path, formats::ResultsPage& page)
+MaybeRefusal LoadResultPage(const QString& path, ResultsPage& page)
 {
-    return formats::ReadResultsPageFile(path, page);
+    return ReadResultsPageFile(path, page);
 }
 
-MaybeRefusal CheckPageRace(const formats::PageHeading& heading, const QString& date, const QString& venue,
+MaybeRefusal CheckPageRace(const PageHeading& heading, const QString& date, const QString& venue,
                            int race)
 {
-    return formats::OtherRaceRefusal(heading, formats::RecordedRaceHeading(date, venue, race));
+    return OtherRaceRefusal(heading, RecordedRaceHeading(date, venue, race));
 }
 
 QByteArray OutcomeJson(const RaceOutcome& outcome)

@@ -30,11 +30,11 @@ MaybeRefusal ReadFiguresOption(const ParsedArguments& parsed, FigureKind& kind);
 MaybeRefusal LoadPageCard(const QStringList& paths, FigureKind kind, CardInput& card);
 
 // The results page: its race, its runner count and its result.
-MaybeRefusal LoadResultPage(const QString& path, formats::ResultsPage& page);
+MaybeRefusal LoadResultPage(const QString& path, ResultsPage& page);
 
 // Refused when the page names a race other than the one given (date "2026-12-13", venue name,
 // race number), naming both.
-MaybeRefusal CheckPageRace(const formats::PageHeading& heading, const QString& date, const QString& venue,
+MaybeRefusal CheckPageRace(const PageHeading& heading, const QString& date, const QString& venue,
                            int race);
 
 // {"Placed": [3, 9, 1], "Wide": [{"Pair": [3, 9], "Yen": 250}, ...]}, the Result of a backtest line.

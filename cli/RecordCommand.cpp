@@ -92,9 +92,9 @@ int List(RecordStore& store, const Arguments& a, Console& console)
     const RecordRead<std::vector<RecordSummary>> rows = store.List();
     if (!rows.Ok())
         return console.Fail(rows.Failed->Message, ExitUsage);
-    return console.Write(a.Format == Output::Csv    ? formats::RecordListCsv(rows)
-                         : a.Format == Output::Json ? formats::RecordListJson(rows)
-                                                    : formats::RecordListText(rows));
+    return console.Write(a.Format == Output::Csv    ? RecordListCsv(rows)
+                         : a.Format == Output::Json ? RecordListJson(rows)
+                                                    : RecordListText(rows));
 }
 
 QString OutcomeText(const RaceOutcome& outcome)
@@ -130,7 +130,7 @@ MaybeRefusal TypedOutcome(const Arguments& a, RaceOutcome& outcome)
 // result --page PAGE: the result the saved results page holds, when its race is the one named.
 MaybeRefusal PageOutcome(const Arguments& a, const RaceKey& key, RaceOutcome& outcome)
 {
-    formats::ResultsPage page;
+    ResultsPage page;
     if (auto refused = LoadResultPage(a.Values.value(QStringLiteral("--page")), page))
         return refused;
     if (auto refused = CheckPageRace(page.Heading, a.Words[0], key.Venue, key.Race))
@@ -222,7 +222,7 @@ int Add(RecordStore& store, const Arguments& a, Console& console)
     const QDate date = RaceDay(card.Heading, given.isValid() ? given : QDate::currentDate());
     if (card.Identity.isEmpty()) // as the window gives a card file written without one
         card.Identity = path == QLatin1StringView("-") ? NewCardIdentity() : FileCardIdentity(path);
-    formats::ForecastReport forecast;
+    ForecastReport forecast;
     if (const MaybeRefusal refused = ForecastCard(card, forecast))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
     RecordedRace race = MakeRecordedRace(date, card.Heading, forecast.Card.RunnerCount, card.Cells,
@@ -278,7 +278,7 @@ int Bought(RecordStore& store, const Arguments& a, Console& console)
                 .arg(race, done.HeldReason, clear ? QStringLiteral("消す") : QStringLiteral("置き換える")));
     if (done.Failed)
         return console.Fail(done.Failed->Message, ExitWriteFailed);
-    const QString was = before ? QStringLiteral("（前: %1）").arg(formats::BoughtCaption(before->Pairs))
+    const QString was = before ? QStringLiteral("（前: %1）").arg(BoughtCaption(before->Pairs))
                                : QString();
     if (clear)
         return console.Write(QStringLiteral("%1 の購入を消しました%2。\n").arg(race, was).toUtf8());
@@ -316,8 +316,8 @@ int Export(RecordStore& store, const Arguments& a, Console& console)
     const RecordRead<std::vector<RecordedRace>> races = AllRecords(store);
     if (!races.Ok())
         return console.Fail(races.Failed->Message, ExitUsage);
-    return console.Write(a.Format == Output::Json ? formats::RecordExportJson(races)
-                                                  : formats::RecordExportCsv(races));
+    return console.Write(a.Format == Output::Json ? RecordExportJson(races)
+                                                  : RecordExportCsv(races));
 }
 
 int Stats(RecordStore& store, const Arguments& a, Console& console)
@@ -344,9 +344,9 @@ int Stats(RecordStore& store, const Arguments& a, Console& console)
     if (!judged.Ok())
         return console.Fail(judged.Failed->Message, ExitUsage);
     const RecordFigures figures = FiguresOf(judged);
-    return console.Write(a.Format == Output::Json  ? formats::TwoFiguresJson(figures.Totals, figures.Bought)
-                         : a.Format == Output::Csv ? formats::TwoFiguresCsv(figures.Totals, figures.Bought)
-                                                   : formats::TwoFiguresText(figures.Totals, figures.Bought));
+    return console.Write(a.Format == Output::Json  ? TwoFiguresJson(figures.Totals, figures.Bought)
+                         : a.Format == Output::Csv ? TwoFiguresCsv(figures.Totals, figures.Bought)
+                                                   : TwoFiguresText(figures.Totals, figures.Bought));
 }
 
 struct Sub {

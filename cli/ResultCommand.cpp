@@ -21,7 +21,7 @@ int RunResultCommand(const QStringList& args, Console& console)
     ParsedArguments parsed;
     if (const auto ended = ReadArguments(args, ResultSyntax, ResultUsage, console, parsed))
         return *ended;
-    formats::ResultsPage page;
+    ResultsPage page;
     if (auto refused = LoadResultPage(parsed.Words.first(), page))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
     return console.Write(OutcomeJson(page.Outcome) + '\n');

@@ -10,7 +10,7 @@
 #include "formats/CardJson.h"
 #include "formats/CardRules.h"
 
-namespace perumoa::cli {
+namespace perumoa {
 namespace {
 
 using simdjson::dom::element;
@@ -355,4 +355,4 @@ std::string WriteBacktestLine(const BacktestRace& race)
     return out;
 }
 
-} // namespace perumoa::cli
+} // namespace perumoa

@@ -13,7 +13,7 @@ namespace simdjson::dom {
 class parser;
 }
 
-namespace perumoa::cli {
+namespace perumoa {
 
 struct BacktestRace {
     std::string Date; // "2026-01-03"
@@ -35,4 +35,4 @@ MaybeRefusal ReadBacktestLine(simdjson::dom::parser& parser, std::string_view li
 // line without its line break. The heading's Date is not written: the line's Date is the race's.
 std::string WriteBacktestLine(const BacktestRace& race);
 
-} // namespace perumoa::cli
+} // namespace perumoa

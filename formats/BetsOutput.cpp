@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 QString Mark(const BetLine& line)
@@ -138,4 +138,4 @@ QByteArray BetsCsv(const BetsReport& report)
     return lines.join(u'\n').toUtf8() + '\n';
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -7,7 +7,7 @@
 #include "engine/PairChance.h"
 #include "engine/Stakes.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 
 struct BetsReport {
     PairChances Chances;
@@ -27,4 +27,4 @@ QByteArray BetsJson(const BetsReport& report);
 // mark,a,b,wide_low,wide_high,chance,value_low,value_high,stake: a heading line and a line per pair.
 QByteArray BetsCsv(const BetsReport& report);
 
-} // namespace perumoa::formats
+} // namespace perumoa

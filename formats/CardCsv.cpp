@@ -41,7 +41,7 @@ std::optional<int> HorseNumber(const QString& cell)
 
 MaybeRefusal DecodeCsv(QByteArrayView raw, QString& text)
 {
-    std::optional<QString> decoded = cp932::DecodeTextFile(raw);
+    std::optional<QString> decoded = DecodeCp932TextFile(raw);
     if (!decoded)
         return Refusal(QStringLiteral("カードではありません（UTF-8 でも Shift_JIS でもない文字があります）"));
     text = std::move(*decoded);

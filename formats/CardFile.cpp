@@ -31,7 +31,7 @@ MaybeRefusal ReadCardBytes(const QString& path, QByteArray& bytes)
     const QString name = Printable(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Refusal(QStringLiteral("%1: %2").arg(name, formats::OpenProblem(file)));
+        return Refusal(QStringLiteral("%1: %2").arg(name, OpenProblem(file)));
     bytes = file.read(MaxCardBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return Refusal(QStringLiteral("%1: 読めません（%2）").arg(name, file.errorString()));

@@ -200,7 +200,7 @@ MaybeRefusal ParseWindowFields(const QJsonObject& top, CardDocument& card)
         card.Identity = identity.toString(QUuid::WithoutBraces);
     }
     if (top.contains(Key("WideOdds")))
-        if (auto refused = formats::ParseWideOddsObject(top[Key("WideOdds")], card.WideOdds, card.WideOddsTime))
+        if (auto refused = ParseWideOddsObject(top[Key("WideOdds")], card.WideOdds, card.WideOddsTime))
             return refused;
     if (top.contains(Key("FigureCells")))
         return ParseFigureCells(top[Key("FigureCells")], card);
@@ -279,7 +279,7 @@ QByteArray CardJson(const CardDocument& card)
     if (!card.Identity.isEmpty())
         top.insert(Key("Identity"), card.Identity);
     if (!card.WideOdds.Empty() || !card.WideOddsTime.isEmpty())
-        top.insert(Key("WideOdds"), formats::WideOddsObject(card.WideOdds, card.WideOddsTime));
+        top.insert(Key("WideOdds"), WideOddsObject(card.WideOdds, card.WideOddsTime));
     if (card.FigureCells) {
         QJsonArray states;
         for (int h = 1; h <= MaxRunners; ++h) {

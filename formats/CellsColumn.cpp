@@ -6,7 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 // The rows written for a race of `runnerCount` horses.
@@ -60,4 +60,4 @@ MaybeRefusal ReadCellsColumn(const QString& text, int runnerCount, CardCells& ce
     return std::nullopt;
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -7,7 +7,7 @@
 #include "engine/RaceCard.h"
 #include "formats/Refusal.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 
 // The cells of horses 1 to `runnerCount` (at most MaxRunners).
 QString CellsColumnText(const CardCells& cells, int runnerCount);
@@ -17,4 +17,4 @@ QString CellsColumnText(const CardCells& cells, int runnerCount);
 // rows than horses, a row that is not five texts. `cells` is then left as it was.
 MaybeRefusal ReadCellsColumn(const QString& text, int runnerCount, CardCells& cells);
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -8,7 +8,7 @@
 #include <QStringEncoder>
 #endif
 
-namespace perumoa::cp932 {
+namespace perumoa {
 namespace {
 
 // The second byte of a two-byte character.
@@ -133,7 +133,7 @@ void AppendFromTable(QString& text, QByteArrayView run)
 
 } // namespace
 
-QString Decode(QByteArrayView bytes)
+QString DecodeCp932(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
@@ -158,7 +158,7 @@ QString Decode(QByteArrayView bytes)
     return text;
 }
 
-std::optional<QByteArray> Encode(const QString& text)
+std::optional<QByteArray> EncodeCp932(const QString& text)
 {
     std::optional<QByteArray> bytes = EncodeWithTable(text);
     // What is written must read back as the same text: no character gets a form that decodes
@@ -168,7 +168,7 @@ std::optional<QByteArray> Encode(const QString& text)
     return bytes;
 }
 
-std::optional<std::size_t> CharSpan(QByteArrayView bytes, std::size_t offset, std::size_t chars)
+std::optional<std::size_t> Cp932CharSpan(QByteArrayView bytes, std::size_t offset, std::size_t chars)
 {
     const auto size = static_cast<std::size_t>(bytes.size());
     if (offset > size)
@@ -184,7 +184,7 @@ std::optional<std::size_t> CharSpan(QByteArrayView bytes, std::size_t offset, st
     return at - offset;
 }
 
-QByteArrayView CutAtCharBoundary(QByteArrayView bytes, std::size_t maxBytes)
+QByteArrayView CutCp932AtCharBoundary(QByteArrayView bytes, std::size_t maxBytes)
 {
     const auto size = static_cast<std::size_t>(bytes.size());
     if (size <= maxBytes)
@@ -200,7 +200,7 @@ QByteArrayView CutAtCharBoundary(QByteArrayView bytes, std::size_t maxBytes)
     return bytes.first(static_cast<qsizetype>(at));
 }
 
-std::optional<QString> DecodeTextFile(QByteArrayView raw)
+std::optional<QString> DecodeCp932TextFile(QByteArrayView raw)
 {
     const QByteArrayView bytes = raw.startsWith("\xEF\xBB\xBF") ? raw.sliced(3) : raw;
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -213,4 +213,4 @@ std::optional<QString> DecodeTextFile(QByteArrayView raw)
     return text;
 }
 
-} // namespace perumoa::cp932
+} // namespace perumoa

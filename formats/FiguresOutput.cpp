@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 QByteArray Int(std::int64_t value) { return QByteArray::number(static_cast<qlonglong>(value)); }
@@ -116,4 +116,4 @@ QByteArray TwoFiguresText(const MethodFigures& method, const MethodFigures& boug
     return "予想（各100円）\n" + FiguresText(method) + "\n購入\n" + FiguresText(bought);
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -5,7 +5,7 @@
 
 #include "engine/Judging.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 
 // {"Races", "Bets", "Stake", "Return", "ReturnRate", "HitRaces", "LongestMiss",
 //  "Kinds": {"◎○": {"Bets", "Hits", "Return"}, ...}} on one line, then a line end.
@@ -26,4 +26,4 @@ QByteArray TwoFiguresCsv(const MethodFigures& method, const MethodFigures& bough
 // "75.2%" style percentage of part in whole, 0 when whole is 0.
 QByteArray Percent(std::int64_t part, std::int64_t whole);
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-namespace perumoa::formats {
+namespace perumoa {
 
 QString OpenProblem(const QFileDevice& file)
 {
@@ -16,4 +16,4 @@ QString OpenProblem(const QFileDevice& file)
     return QStringLiteral("開けません（%1）").arg(file.errorString());
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -5,9 +5,9 @@
 #include <QFileDevice>
 #include <QString>
 
-namespace perumoa::formats {
+namespace perumoa {
 
 // "フォルダで、ファイルではありません", "ファイルがありません", … for `file` that failed to open.
 QString OpenProblem(const QFileDevice& file);
 
-} // namespace perumoa::formats
+} // namespace perumoa

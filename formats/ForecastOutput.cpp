@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -145,4 +145,4 @@ QByteArray ForecastCsvLine(const QString& date, const RaceHeading& heading, cons
     return fields.join(u',').toUtf8() + '\n';
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -10,7 +10,7 @@
 #include "engine/Picks.h"
 #include "engine/SheetCaptions.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 
 // The forecast (its Result as the pick selection leaves it, before the sheet drops any) and its sheet.
 struct ForecastReport : RaceForecast {
@@ -37,4 +37,4 @@ QStringList SheetColumns(const PredictionResult& result);
 QByteArray ForecastCsvHeader();
 QByteArray ForecastCsvLine(const QString& date, const RaceHeading& heading, const ForecastReport& report);
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -12,7 +12,7 @@
 #include "engine/Venues.h"
 #include "formats/PageCharset.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 // The charset is the one given here: a page's own declaration never switches the parser to another.
@@ -354,4 +354,4 @@ int VenueInText(std::string_view text)
     return venue;
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

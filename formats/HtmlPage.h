@@ -14,7 +14,7 @@
 struct _xmlDoc;  // NOLINT(bugprone-reserved-identifier)
 struct _xmlNode; // NOLINT(bugprone-reserved-identifier)
 
-namespace perumoa::formats {
+namespace perumoa {
 
 using HtmlNode = const _xmlNode*;
 
@@ -77,4 +77,4 @@ int LeadingNumber(std::string_view text);
 // The index 1..10 of the first venue name found in `text` (札幌 … 小倉), or 0.
 int VenueInText(std::string_view text);
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -8,7 +8,7 @@
 
 #include "engine/Venues.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 std::string_view WithoutBom(std::string_view bytes)
@@ -293,4 +293,4 @@ MaybeRefusal OddsOntoCard(const PlaceOddsPage& odds, CardDocument& card)
     return {};
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -13,7 +13,7 @@
 #include "formats/PlaceOddsPage.h"
 #include "formats/ResultsPage.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 
 using RacePage = std::variant<PastPerformancePage, PlaceOddsPage, ResultsPage>;
 
@@ -54,4 +54,4 @@ MaybeRefusal CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, 
 // and the card stays as it was.
 MaybeRefusal OddsOntoCard(const PlaceOddsPage& odds, CardDocument& card);
 
-} // namespace perumoa::formats
+} // namespace perumoa

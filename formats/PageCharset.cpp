@@ -8,7 +8,7 @@
 
 #include "formats/Cp932.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 // Never a character of code page 932, nor the second byte of one: where it stands, the decoded
@@ -103,7 +103,7 @@ QString DecodeEucJp(QByteArrayView bytes)
             at += 1;
         }
     }
-    return cp932::Decode(shifted);
+    return DecodeCp932(shifted);
 }
 
 std::string PageTextAsUtf8(std::string_view bytes, PageCharset charset)
@@ -113,11 +113,11 @@ std::string PageTextAsUtf8(std::string_view bytes, PageCharset charset)
     case PageCharset::EucJp:
         return DecodeEucJp(view).toUtf8().toStdString();
     case PageCharset::Cp932:
-        return cp932::Decode(view).toUtf8().toStdString();
+        return DecodeCp932(view).toUtf8().toStdString();
     case PageCharset::Utf8:
         break;
     }
     return std::string(bytes);
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

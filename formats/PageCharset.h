@@ -8,7 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace perumoa::formats {
+namespace perumoa {
 
 enum class PageCharset {
     Utf8,
@@ -31,4 +31,4 @@ std::string PageTextAsUtf8(std::string_view bytes, PageCharset charset);
 // where code page 932 has them, half-width katakana); JIS X 0212 characters become U+FFFD.
 QString DecodeEucJp(QByteArrayView bytes);
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -6,7 +6,7 @@
 #include "engine/Venues.h"
 #include "formats/FileProblem.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 std::string_view View(const QByteArray& bytes)
@@ -98,4 +98,4 @@ MaybeRefusal OtherRaceRefusal(const PageHeading& page, const PageHeading& record
             .arg(QString::fromStdString(HeadingName(page)), QString::fromStdString(HeadingName(recorded))));
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

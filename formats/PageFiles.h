@@ -9,7 +9,7 @@
 
 #include "formats/PageCard.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 
 // The file's bytes, at most what a page can be (MaxPageBytes), or why not.
 MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes);
@@ -33,4 +33,4 @@ PageHeading RecordedRaceHeading(const QString& date, const QString& venue, int r
 // "別のレースのページです: ページは「…」、記録するのは「…」".
 MaybeRefusal OtherRaceRefusal(const PageHeading& page, const PageHeading& recorded);
 
-} // namespace perumoa::formats
+} // namespace perumoa

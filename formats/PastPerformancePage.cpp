@@ -4,7 +4,7 @@
 
 #include "engine/RaceCard.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 const char* const PageName = "出馬表（5走）";
@@ -103,4 +103,4 @@ MaybeRefusal ReadPastPerformancePage(std::string_view bytes, PastPerformancePage
     return ReadPastPerformancePage(page, out);
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -9,7 +9,7 @@
 #include "formats/RaceTitleBlock.h"
 #include "formats/Refusal.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 
 // One past run: the finishing position and the popularity rank, 0 where the page shows no number
 // (a run 中止, 除外, 取消 or 失格, or no run at all).
@@ -39,4 +39,4 @@ bool IsPastPerformancePage(const HtmlPage& page);
 MaybeRefusal ReadPastPerformancePage(const HtmlPage& page, PastPerformancePage& out);
 MaybeRefusal ReadPastPerformancePage(std::string_view bytes, PastPerformancePage& out);
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -12,7 +12,7 @@
 #include "engine/CardLimits.h"
 #include "engine/RaceCard.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 const char* const PageName = "複勝オッズ";
@@ -342,4 +342,4 @@ MaybeRefusal ReadPlaceOddsJson(std::string_view bytes, PlaceOddsPage& out)
     return {};
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

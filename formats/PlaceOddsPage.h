@@ -9,7 +9,7 @@
 #include "formats/RaceTitleBlock.h"
 #include "formats/Refusal.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 
 struct PlaceOddsRunner {
     int Horse = 0;
@@ -51,4 +51,4 @@ MaybeRefusal ReadPlaceOddsJson(std::string_view bytes, PlaceOddsPage& out);
 // Whether the bytes look like JSON (the first character that is not white space is '{').
 bool LooksLikeJson(std::string_view bytes);
 
-} // namespace perumoa::formats
+} // namespace perumoa

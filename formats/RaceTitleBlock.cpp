@@ -7,7 +7,7 @@
 
 #include "engine/Venues.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 constexpr int RaceIdDigits = 12;
@@ -168,4 +168,4 @@ PageHeading ReadRaceHeader(const HtmlPage& page)
     return HeadingInHeader(Text(page.First("//*[" + HasClassTest("race_header") + "]")));
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

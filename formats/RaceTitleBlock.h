@@ -4,7 +4,7 @@
 
 #include "formats/HtmlPage.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 
 struct PageHeading {
     std::string Date; // "2026-12-13", or "" when the page does not give it
@@ -36,4 +36,4 @@ PageHeading ReadRaceHeader(const HtmlPage& page);
 // "2026年12月13日" anywhere in the text as "2026-12-13", or "".
 std::string JapaneseDate(std::string_view text);
 
-} // namespace perumoa::formats
+} // namespace perumoa

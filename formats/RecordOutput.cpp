@@ -11,7 +11,7 @@
 #include "formats/ForecastOutput.h"
 #include "formats/ResultColumns.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 QString MarksText(const std::array<std::int16_t, 5>& marks)
@@ -231,4 +231,4 @@ QByteArray RecordExportCsv(const std::vector<RecordedRace>& races)
     return out;
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

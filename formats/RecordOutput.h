@@ -10,7 +10,7 @@
 
 #include "formats/RecordedRace.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 
 // "1-4 300円 1-2 200円"
 QString BoughtCaption(const std::vector<BoughtPair>& pairs);
@@ -30,4 +30,4 @@ QByteArray RecordExportJson(const std::vector<RecordedRace>& races);
 // Wide, Scratched, 購入Pairs and the judgements prefixed 予想 and 購入; lines end in CR LF.
 QByteArray RecordExportCsv(const std::vector<RecordedRace>& races);
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -7,7 +7,7 @@
 
 #include "engine/RaceCard.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 const char* const PageName = "レース結果";
@@ -300,4 +300,4 @@ MaybeRefusal ReadResultsPage(std::string_view bytes, ResultsPage& out)
     return ReadResultsPage(page, out);
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -10,7 +10,7 @@
 #include "formats/RaceTitleBlock.h"
 #include "formats/Refusal.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 
 struct ResultsPage {
     int RunnerCount = 0; // the highest horse number of the finishing order
@@ -29,4 +29,4 @@ bool IsResultsPage(const HtmlPage& page);
 MaybeRefusal ReadResultsPage(const HtmlPage& page, ResultsPage& out);
 MaybeRefusal ReadResultsPage(std::string_view bytes, ResultsPage& out);
 
-} // namespace perumoa::formats
+} // namespace perumoa

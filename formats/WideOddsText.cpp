@@ -7,7 +7,7 @@
 #include "engine/CardLimits.h"
 #include "formats/Cp932.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 constexpr auto MaxTimeLength = static_cast<qsizetype>(LineLength);
@@ -117,7 +117,7 @@ MaybeRefusal ReadWideOddsText(const QString& text, WideOddsTable& out)
 
 MaybeRefusal ReadWideOddsBytes(QByteArrayView bytes, WideOddsTable& odds)
 {
-    const std::optional<QString> text = cp932::DecodeTextFile(bytes);
+    const std::optional<QString> text = DecodeCp932TextFile(bytes);
     if (!text)
         return Refusal(QStringLiteral("ワイドオッズ: UTF-8 でも Shift_JIS でもない文字があります"));
     return ReadWideOddsText(*text, odds);
@@ -211,4 +211,4 @@ MaybeRefusal ParseWideOddsObject(const QJsonValue& value, WideOddsTable& out, QS
     return std::nullopt;
 }
 
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -16,7 +16,7 @@
 #include "formats/PlaceOddsPage.h"
 #include "formats/Refusal.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 
 // Reads the lines into `odds` (which it replaces); refused when no line names a pair, or a line
 // names a pair wrongly (a horse outside 1..18, a horse with itself, odds that are no figure); the
@@ -41,4 +41,4 @@ MaybeRefusal ReadWideOddsFile(QByteArrayView bytes, WideOddsTable& odds, QString
 QJsonObject WideOddsObject(const WideOddsTable& odds, const QString& time);
 MaybeRefusal ParseWideOddsObject(const QJsonValue& value, WideOddsTable& odds, QString& time);
 
-} // namespace perumoa::formats
+} // namespace perumoa

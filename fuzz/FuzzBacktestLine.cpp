@@ -17,8 +17,8 @@ using perumoa::fuzz::Check;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static simdjson::dom::parser parser;
-    perumoa::cli::BacktestRace race;
-    if (perumoa::cli::ReadBacktestLine(parser, std::string_view(reinterpret_cast<const char*>(data), size),
+    perumoa::BacktestRace race;
+    if (perumoa::ReadBacktestLine(parser, std::string_view(reinterpret_cast<const char*>(data), size),
                                        race))
         return 0;
     Check(race.RunnerCount >= perumoa::MinImportedRunners && race.RunnerCount <= perumoa::MaxRunners);

@@ -11,8 +11,8 @@ using perumoa::fuzz::Check;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    perumoa::formats::PastPerformancePage page;
-    if (perumoa::formats::ReadPastPerformancePage(bytes, page)) {
+    perumoa::PastPerformancePage page;
+    if (perumoa::ReadPastPerformancePage(bytes, page)) {
         Check(page.Runners.empty());
         return 0;
     }

@@ -12,7 +12,7 @@ using perumoa::fuzz::Check;
 
 namespace {
 
-void CheckOdds(const perumoa::formats::PlaceOddsPage& page)
+void CheckOdds(const perumoa::PlaceOddsPage& page)
 {
     Check(!page.Runners.empty() && page.RunnerCount >= 1 && page.RunnerCount <= perumoa::MaxRunners);
     for (const auto& runner : page.Runners) {
@@ -37,10 +37,10 @@ void CheckOdds(const perumoa::formats::PlaceOddsPage& page)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    perumoa::formats::PlaceOddsPage html, json;
-    if (!perumoa::formats::ReadPlaceOddsPage(bytes, html))
+    perumoa::PlaceOddsPage html, json;
+    if (!perumoa::ReadPlaceOddsPage(bytes, html))
         CheckOdds(html);
-    if (!perumoa::formats::ReadPlaceOddsJson(bytes, json))
+    if (!perumoa::ReadPlaceOddsJson(bytes, json))
         CheckOdds(json);
     return 0;
 }

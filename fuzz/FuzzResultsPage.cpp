@@ -12,8 +12,8 @@ using perumoa::fuzz::Check;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    perumoa::formats::ResultsPage page;
-    if (perumoa::formats::ReadResultsPage(bytes, page))
+    perumoa::ResultsPage page;
+    if (perumoa::ReadResultsPage(bytes, page))
         return 0;
     Check(!perumoa::CheckOutcome(page.Outcome, page.RunnerCount));
     for (const perumoa::WidePayout& pay : page.Outcome.Wide)
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(page.Scratched[i] >= 1 && page.Scratched[i] <= page.RunnerCount
               && (i == 0 || page.Scratched[i - 1] < page.Scratched[i]));
     perumoa::fuzz::CheckHeading(page.Heading);
-    perumoa::formats::RacePage any;
-    Check(perumoa::formats::ReadRacePage(bytes, any).has_value() || any.index() == 2);
+    perumoa::RacePage any;
+    Check(perumoa::ReadRacePage(bytes, any).has_value() || any.index() == 2);
     return 0;
 }

@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QList<QByteArray> parts =
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\0');
     const QByteArray text = parts.value(0);
-    const QString section = parts.size() > 1 ? perumoa::cp932::Decode(parts[1]) : QStringLiteral("USER");
-    const QString key = parts.size() > 2 ? perumoa::cp932::Decode(parts[2]) : QStringLiteral("IDNM");
-    const QString value = parts.size() > 3 ? perumoa::cp932::Decode(parts[3]) : QStringLiteral("value");
+    const QString section = parts.size() > 1 ? perumoa::DecodeCp932(parts[1]) : QStringLiteral("USER");
+    const QString key = parts.size() > 2 ? perumoa::DecodeCp932(parts[2]) : QStringLiteral("IDNM");
+    const QString value = parts.size() > 3 ? perumoa::DecodeCp932(parts[3]) : QStringLiteral("value");
     {
         QFile file(settings.Path());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -62,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // The value as it can come back: through CP932 and cut to 1023 bytes.
-    const std::optional<QByteArray> encoded = perumoa::cp932::Encode(value);
+    const std::optional<QByteArray> encoded = perumoa::EncodeCp932(value);
     Check(encoded.has_value());
-    const QString expected = perumoa::cp932::Decode(perumoa::cp932::CutAtCharBoundary(*encoded, 1023));
+    const QString expected = perumoa::DecodeCp932(perumoa::CutCp932AtCharBoundary(*encoded, 1023));
     Check(settings.ReadSetting(section, key) == expected);
     const auto same = [](const QString& a, const QString& b) {
         return perumoa::ini::TrimBlanks(a).compare(perumoa::ini::TrimBlanks(b), Qt::CaseInsensitive) == 0;

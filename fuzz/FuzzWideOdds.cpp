@@ -21,13 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     odds.Set(1, 2, {30, 40});
     const perumoa::WideOddsTable before = odds;
     QString time = QStringLiteral("before");
-    if (const perumoa::MaybeRefusal refused = perumoa::formats::ReadWideOddsFile(bytes, odds, time)) {
+    if (const perumoa::MaybeRefusal refused = perumoa::ReadWideOddsFile(bytes, odds, time)) {
         Check(!refused->Message.isEmpty() && odds == before && time == QStringLiteral("before"));
         return 0;
     }
     perumoa::WideOddsTable back;
     QString backTime;
-    Check(!perumoa::formats::ParseWideOddsObject(perumoa::formats::WideOddsObject(odds, time), back, backTime));
+    Check(!perumoa::ParseWideOddsObject(perumoa::WideOddsObject(odds, time), back, backTime));
     Check(back == odds);
 
     perumoa::PredictionResult sheet;

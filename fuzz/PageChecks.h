@@ -7,11 +7,11 @@
 
 namespace perumoa::fuzz {
 
-inline void CheckCardOfPage(formats::RacePage page)
+inline void CheckCardOfPage(RacePage page)
 {
     CardDocument card;
     card.RunnerCount = 12;
-    if (formats::CardFromPages({std::move(page)}, FigureKind::FinishingPosition, card)) {
+    if (CardFromPages({std::move(page)}, FigureKind::FinishingPosition, card)) {
         Check(card.RunnerCount == 12); // the card is left as it was
         return;
     }
@@ -23,13 +23,13 @@ inline void CheckCardOfPage(formats::RacePage page)
 
 // Odds put onto a typed card of a race: refused with the card as it was, or the card of the odds'
 // field that the card file takes back, its figures kept.
-inline void CheckOddsOntoCard(const formats::PlaceOddsPage& odds)
+inline void CheckOddsOntoCard(const PlaceOddsPage& odds)
 {
     CardDocument card;
     card.RunnerCount = 12;
     card.Heading = {"中山", 11, "ペルモア記念", "2026-12-13"};
     card.Cells[1].Figure1 = "3";
-    if (formats::OddsOntoCard(odds, card)) {
+    if (OddsOntoCard(odds, card)) {
         Check(card.RunnerCount == 12);
         return;
     }
@@ -38,12 +38,12 @@ inline void CheckOddsOntoCard(const formats::PlaceOddsPage& odds)
     Check(!ParseJsonCard(CardJson(card), back).has_value());
 }
 
-inline void CheckHeading(const formats::PageHeading& heading)
+inline void CheckHeading(const PageHeading& heading)
 {
     Check(heading.Venue >= 0 && heading.Venue <= 10);
     Check(heading.Race >= 0 && heading.Race <= 12);
     Check(heading.Date.empty() || heading.Date.size() == 10);
-    (void)formats::HeadingName(heading);
+    (void)HeadingName(heading);
 }
 
 } // namespace perumoa::fuzz

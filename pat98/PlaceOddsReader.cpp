@@ -34,10 +34,10 @@ constexpr qint64 BytesNeeded = 1024;
 std::optional<QString> Field(QByteArrayView bytes, std::size_t position, std::size_t chars)
 {
     const std::size_t offset = position - 1;
-    const std::optional<std::size_t> span = cp932::CharSpan(bytes, offset, chars);
+    const std::optional<std::size_t> span = Cp932CharSpan(bytes, offset, chars);
     if (!span)
         return std::nullopt;
-    return cp932::Decode(bytes.sliced(static_cast<qsizetype>(offset), static_cast<qsizetype>(*span)));
+    return DecodeCp932(bytes.sliced(static_cast<qsizetype>(offset), static_cast<qsizetype>(*span)));
 }
 
 double FieldNumber(const QString& text) { return TextToNumber(text.toStdString()); }

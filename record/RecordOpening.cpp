@@ -29,7 +29,7 @@ MaybeRefusal RecordFileRefusal(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Refusal(formats::OpenProblem(file));
+        return Refusal(OpenProblem(file));
     if (file.read(16) != QByteArray("SQLite format 3\0", 16))
         return Refusal(QStringLiteral("SQLite のデータベースではありません"));
     file.close();

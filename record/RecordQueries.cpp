@@ -140,7 +140,7 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
     race.Key = ReadKey(q, 0);
     race.Title = q.value(4).toString();
     race.RunnerCount = q.value(5).toInt();
-    if (const MaybeRefusal refused = formats::ReadCellsColumn(q.value(6).toString(), race.RunnerCount,
+    if (const MaybeRefusal refused = ReadCellsColumn(q.value(6).toString(), race.RunnerCount,
                                                               race.Cells)) {
         read.Failed = Refusal(UnreadableCells(race.Key, q.value(6).toString(), *refused));
         return read;

@@ -49,7 +49,7 @@ QVariantList RecordStore::Private::ForecastValues(const RecordedRace& race)
             race.Key.Sequence,
             NotNull(race.Title),
             race.RunnerCount,
-            formats::CellsColumnText(race.Cells, race.RunnerCount),
+            CellsColumnText(race.Cells, race.RunnerCount),
             NumbersText(race.Picks.MarkedHorses.data(), 5),
             NumbersText(race.Picks.LongShots.data(), 4),
             race.Pairs.join(u'\t'),

@@ -41,7 +41,7 @@ void Trim(QByteArrayView text, qsizetype& begin, qsizetype& end)
 QString DecodeName(QByteArrayView text, qsizetype begin, qsizetype end)
 {
     Trim(text, begin, end);
-    return cp932::Decode(text.sliced(begin, end - begin));
+    return DecodeCp932(text.sliced(begin, end - begin));
 }
 
 // The last ']' of the line, stepping by characters since ']' can be the second byte of a
@@ -49,7 +49,7 @@ QString DecodeName(QByteArrayView text, qsizetype begin, qsizetype end)
 qsizetype LastClosingBracket(QByteArrayView text, qsizetype begin, qsizetype end)
 {
     qsizetype last = -1;
-    for (qsizetype at = begin; at < end; at += cp932::IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1)
+    for (qsizetype at = begin; at < end; at += IsCp932LeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1)
         if (text[at] == ']')
             last = at;
     return last;
@@ -76,7 +76,7 @@ void Classify(QByteArrayView text, Line& line)
     line.HasValue = equals >= 0;
     line.NameEnd = line.HasValue ? begin + equals : end;
     Trim(text, begin, line.NameEnd);
-    line.Name = cp932::Decode(text.sliced(begin, line.NameEnd - begin));
+    line.Name = DecodeCp932(text.sliced(begin, line.NameEnd - begin));
     line.ValueBegin = line.ValueEnd = end;
     if (line.HasValue) {
         line.ValueBegin = begin + equals + 1;

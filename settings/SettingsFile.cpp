@@ -83,7 +83,7 @@ QString SettingsFile::ReadSetting(const QString& section, const QString& key) co
     QByteArrayView bytes(*value);
     if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
         bytes = bytes.first(nul);
-    return cp932::Decode(cp932::CutAtCharBoundary(bytes, MaxValueBytes));
+    return DecodeCp932(CutCp932AtCharBoundary(bytes, MaxValueBytes));
 }
 
 MaybeRefusal SettingsFile::WriteSetting(const QString& section, const QString& key, const QString& value)
@@ -102,9 +102,9 @@ MaybeRefusal SettingsFile::Rewrite(const QString& section, const QString& key, c
 {
     if (MaybeRefusal problem = NameProblem(section, key))
         return problem;
-    const std::optional<QByteArray> sectionBytes = cp932::Encode(ini::TrimBlanks(section));
-    const std::optional<QByteArray> keyBytes = cp932::Encode(ini::TrimBlanks(key));
-    const std::optional<QByteArray> valueBytes = value ? cp932::Encode(*value) : QByteArray();
+    const std::optional<QByteArray> sectionBytes = EncodeCp932(ini::TrimBlanks(section));
+    const std::optional<QByteArray> keyBytes = EncodeCp932(ini::TrimBlanks(key));
+    const std::optional<QByteArray> valueBytes = value ? EncodeCp932(*value) : QByteArray();
     if (!sectionBytes || !keyBytes || !valueBytes)
         return Refusal(QStringLiteral("設定ファイルに書けない文字（シフトJISに無い文字）が含まれています。"));
 

@@ -146,7 +146,7 @@ TEST_F(CliRecordTest, BacktestOfAGeneratedSeason)
     RaceGenerator generator(2026);
     QByteArray season;
     for (int i = 0; i < 500; ++i)
-        season += cli::WriteBacktestLine(generator.Next()) + "\n";
+        season += WriteBacktestLine(generator.Next()) + "\n";
     const CliResult result = RunCli(
         {QStringLiteral("backtest"), QStringLiteral("--json"), Write(QStringLiteral("gen.jsonl"), season)});
     ASSERT_EQ(result.Status, 0) << result.Err.toStdString();

@@ -17,7 +17,7 @@ constexpr qsizetype Stride = 18;
 constexpr qsizetype TitleChars = 50;
 constexpr qsizetype TitleBytes = 50; // the title's line when it is followed by another
 
-QByteArray Sjis(const QString& text) { return cp932::Encode(text).value_or(QByteArray()); }
+QByteArray Sjis(const QString& text) { return EncodeCp932(text).value_or(QByteArray()); }
 
 // Puts `bytes` at `offset`, growing the file with blanks as needed; later fields overwrite earlier ones.
 void Place(QByteArray& file, qsizetype offset, const QByteArray& bytes)

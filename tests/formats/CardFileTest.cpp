@@ -201,7 +201,7 @@ struct CsvCase {
 TEST(CardFile, CsvCardsAsSpreadsheetsWriteThem)
 {
     const QByteArray nine = QByteArray("1,1,1,1.1,1.2\n").repeated(8);
-    const QByteArray sjisHeading = *cp932::Encode(QStringLiteral("馬番,前3走,前2走,前1走,複勝下,複勝上\r\n"));
+    const QByteArray sjisHeading = *EncodeCp932(QStringLiteral("馬番,前3走,前2走,前1走,複勝下,複勝上\r\n"));
     const CsvCase cases[] = {
         {"plain rows", nine + "3,,12,1.5,2.5\n", 9, 9, {"3", "", "12", "1.5", "2.5"}},
         {"a heading row",
@@ -243,7 +243,7 @@ TEST(CardFile, CsvCardsAsSpreadsheetsWriteThem)
 
 TEST(CardFile, CsvShiftJisTextIsDecoded)
 {
-    const QByteArray bytes = *cp932::Encode(QStringLiteral("１,２,３,1.5,2.5\n").repeated(9));
+    const QByteArray bytes = *EncodeCp932(QStringLiteral("１,２,３,1.5,2.5\n").repeated(9));
     CardDocument card;
     ASSERT_EQ(ParseCsvCard(bytes, card), std::nullopt);
     EXPECT_EQ(card.Cells[9].Figure3, S("１"));

@@ -49,7 +49,7 @@ TEST(PageCharsetTest, EveryEucJpRowAndCellReadsAsItsShiftJisPair)
             const int lead = (row + 1) / 2 + (row <= 62 ? 0x80 : 0xC0);
             const int trail = row % 2 == 1 ? cell + (cell <= 63 ? 0x3F : 0x40) : cell + 0x9E;
             const char sjis[] = {static_cast<char>(lead), static_cast<char>(trail)};
-            ASSERT_EQ(DecodeEucJp(QByteArrayView(euc, 2)), cp932::Decode(QByteArrayView(sjis, 2)))
+            ASSERT_EQ(DecodeEucJp(QByteArrayView(euc, 2)), DecodeCp932(QByteArrayView(sjis, 2)))
                 << "row " << row << " cell " << cell;
         }
     }

@@ -9,8 +9,6 @@
 namespace perumoa {
 namespace {
 
-using formats::ReadWideOddsBytes;
-using formats::ReadWideOddsText;
 
 TEST(WideOddsText, PastedLinesAndSpreadsheetColumns)
 {
@@ -71,7 +69,7 @@ TEST(WideOddsText, FilesInUtf8OrShiftJis)
 {
     WideOddsTable odds;
     const QString text = QStringLiteral("組\tオッズ下\tオッズ上\n3\t7\t１２．５\t１４．０\n");
-    ASSERT_EQ(ReadWideOddsBytes(*cp932::Encode(text), odds), std::nullopt);
+    ASSERT_EQ(ReadWideOddsBytes(*EncodeCp932(text), odds), std::nullopt);
     EXPECT_EQ(odds.Of(3, 7), (WideRange{125, 140}));
     ASSERT_EQ(ReadWideOddsBytes("\xEF\xBB\xBF"
                                 "3-8 2.0-2.2",
@@ -84,12 +82,12 @@ TEST(WideOddsText, FilesInUtf8OrShiftJis)
 TEST(WideOddsText, PageEntriesLeaveScratchedAndUnsoldPairsWithoutOdds)
 {
     WideOddsTable odds;
-    formats::SetWideOdds(odds, 1, 2, "3.6", "3.9", 1);
-    formats::SetWideOdds(odds, 1, 3, "1,141.1", "1,300.0", 150);
-    formats::SetWideOdds(odds, 1, 4, "-3.0", "-3.0", 9999);
-    formats::SetWideOdds(odds, 1, 5, "5.0", "6.0", 9999);
-    formats::SetWideOdds(odds, 1, 6, "---.-", "---.-", 0);
-    formats::SetWideOdds(odds, 1, 7, "", "", 0);
+    SetWideOdds(odds, 1, 2, "3.6", "3.9", 1);
+    SetWideOdds(odds, 1, 3, "1,141.1", "1,300.0", 150);
+    SetWideOdds(odds, 1, 4, "-3.0", "-3.0", 9999);
+    SetWideOdds(odds, 1, 5, "5.0", "6.0", 9999);
+    SetWideOdds(odds, 1, 6, "---.-", "---.-", 0);
+    SetWideOdds(odds, 1, 7, "", "", 0);
     EXPECT_EQ(odds.Of(1, 2), (WideRange{36, 39}));
     EXPECT_EQ(odds.Of(1, 3), (WideRange{11411, 13000}));
     EXPECT_EQ(odds.Count(), 2);

@@ -16,12 +16,12 @@ TEST(RaceGenerator, SameSeedSameSeasonAndEveryResultSound)
     int deadHeats = 0;
     for (int i = 0; i < 2000; ++i) {
         const GeneratedRace race = a.Next();
-        EXPECT_EQ(cli::WriteBacktestLine(race), cli::WriteBacktestLine(b.Next()));
-        differs = differs || cli::WriteBacktestLine(race) != cli::WriteBacktestLine(other.Next());
+        EXPECT_EQ(WriteBacktestLine(race), WriteBacktestLine(b.Next()));
+        differs = differs || WriteBacktestLine(race) != WriteBacktestLine(other.Next());
         ASSERT_GE(race.RunnerCount, 8);
         ASSERT_LE(race.RunnerCount, MaxRunners);
         ASSERT_EQ(CheckOutcome(race.Outcome, race.RunnerCount).value_or(""), "")
-            << cli::WriteBacktestLine(race);
+            << WriteBacktestLine(race);
         for (int h = 1; h <= race.RunnerCount; ++h) {
             ASSERT_LE(race.Cells[static_cast<std::size_t>(h)].Figure1.size(), FigureCellLength);
             ASSERT_LE(race.Cells[static_cast<std::size_t>(h)].OddsHigh.size(), OddsCellLength);

@@ -8,8 +8,8 @@
 
 namespace perumoa {
 
-// A race with its result, as a backtest line holds it (cli::WriteBacktestLine writes it).
-using GeneratedRace = cli::BacktestRace;
+// A race with its result, as a backtest line holds it (WriteBacktestLine writes it).
+using GeneratedRace = BacktestRace;
 
 class RaceGenerator {
 public:

@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     perumoa::RaceGenerator generator(seed);
     errno = 0;
     for (unsigned long long i = 0; i < count; ++i) {
-        const std::string line = perumoa::cli::WriteBacktestLine(generator.Next()) + "\n";
+        const std::string line = perumoa::WriteBacktestLine(generator.Next()) + "\n";
         if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size())
             return WriteFailed("レース");
     }

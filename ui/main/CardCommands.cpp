@@ -114,11 +114,11 @@ bool CardCommands::OpenPagePaths(const QStringList& paths)
         m_boxes.Warning(&m_window, QStringLiteral("Webページから読み込めませんでした。\n") + why, AppTitle());
         return false;
     };
-    std::vector<formats::RacePage> pages;
-    if (const MaybeRefusal refused = formats::ReadRacePages(paths, pages))
+    std::vector<RacePage> pages;
+    if (const MaybeRefusal refused = ReadRacePages(paths, pages))
         return refuse(refused->Message);
-    const auto results = std::count_if(pages.begin(), pages.end(), [](const formats::RacePage& p) {
-        return std::holds_alternative<formats::ResultsPage>(p);
+    const auto results = std::count_if(pages.begin(), pages.end(), [](const RacePage& p) {
+        return std::holds_alternative<ResultsPage>(p);
     });
     if (results == static_cast<std::ptrdiff_t>(pages.size()) && m_resultsPages)
         return m_resultsPages(paths);
@@ -126,11 +126,11 @@ bool CardCommands::OpenPagePaths(const QStringList& paths)
         return refuse(QStringLiteral(
             "レース結果のページからはカードを作れません（結果は 記録 → 結果入力 で読み込みます）"));
     if (pages.size() == 1)
-        if (const auto* odds = std::get_if<formats::PlaceOddsPage>(&pages.front()))
+        if (const auto* odds = std::get_if<PlaceOddsPage>(&pages.front()))
             return TakeOdds(*odds, paths.front());
     CardDocument card;
     const FigureKind kind = m_view.Take().Kind.value_or(FigureKind::PopularityRank);
-    if (const MaybeRefusal refused = formats::CardFromPages(pages, kind, card))
+    if (const MaybeRefusal refused = CardFromPages(pages, kind, card))
         return refuse(refused->Message);
     if (!MayDiscard(QStringLiteral("読み込みますか？")))
         return false;
@@ -141,10 +141,10 @@ bool CardCommands::OpenPagePaths(const QStringList& paths)
     });
 }
 
-bool CardCommands::TakeOdds(const formats::PlaceOddsPage& odds, const QString& path)
+bool CardCommands::TakeOdds(const PlaceOddsPage& odds, const QString& path)
 {
     CardDocument card = m_view.Take();
-    if (const MaybeRefusal refused = formats::OddsOntoCard(odds, card)) {
+    if (const MaybeRefusal refused = OddsOntoCard(odds, card)) {
         m_boxes.Warning(&m_window, QStringLiteral("オッズを読み込めませんでした。\n") + refused->Message,
                         AppTitle());
         return false;

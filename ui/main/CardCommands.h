@@ -49,7 +49,7 @@ public:
     // reader's message and nothing changes. Input not yet saved is replaced only after OK to
     // "…破棄して読み込みますか？". Ctrl+Z takes the whole fill back. True when filled.
     // A place-odds page (or the odds JSON) alone fills the odds of the card in front instead, as
-    // an odds import does (see formats::OddsOntoCard): no question, the card keeps its file, and
+    // an odds import does (see OddsOntoCard): no question, the card keeps its file, and
     // odds of another race are refused naming both. Results pages alone go to whoever takes them
     // (OnResultsPages); without one they are refused.
     bool OpenPagePaths(const QStringList& paths);
@@ -106,7 +106,7 @@ private:
 
     // True when nothing unsaved is at stake or the user agrees to let it go for `what`.
     bool MayDiscard(const QString& what);
-    bool TakeOdds(const formats::PlaceOddsPage& odds, const QString& path);
+    bool TakeOdds(const PlaceOddsPage& odds, const QString& path);
     bool SaveTo(const QString& path);
     void SetPath(const QString& path);
 

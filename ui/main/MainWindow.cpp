@@ -321,7 +321,7 @@ bool MainWindow::OpenFile(const QString& path)
         ImportOdds([this, &path] { d->import->RunFile(path); });
         return true;
     }
-    if (formats::IsPageFile(path))
+    if (IsPageFile(path))
         return d->cards->OpenPagePaths({path});
     return d->cards->OpenPath(path);
 }

@@ -199,14 +199,14 @@ void ResultEntryDialog::Refuse(const QString& why)
 
 bool ResultEntryDialog::TakeResultsPage(const QString& path)
 {
-    formats::ResultsPage page;
-    if (const MaybeRefusal refused = formats::ReadResultsPageFile(path, page)) {
+    ResultsPage page;
+    if (const MaybeRefusal refused = ReadResultsPageFile(path, page)) {
         Refuse(refused->Message);
         return false;
     }
     int row = m_list->currentRow();
     if (row >= 0) {
-        if (const MaybeRefusal refused = formats::OtherRaceRefusal(page.Heading, RecordedHeading(row))) {
+        if (const MaybeRefusal refused = OtherRaceRefusal(page.Heading, RecordedHeading(row))) {
             Refuse(refused->Message);
             return false;
         }
@@ -215,7 +215,7 @@ bool ResultEntryDialog::TakeResultsPage(const QString& path)
         if (rows.size() != 1) {
             Refuse(QStringLiteral(
                        "このページのレース「%1」は記録に%2。結果を入れるレースを一覧から選んでください。")
-                       .arg(QString::fromStdString(formats::HeadingName(page.Heading)),
+                       .arg(QString::fromStdString(HeadingName(page.Heading)),
                             rows.empty() ? QStringLiteral("ありません") : QStringLiteral("いくつもあります")));
             return false;
         }
@@ -240,14 +240,14 @@ bool ResultEntryDialog::TakeResultsPages(const QStringList& paths)
     QStringList races;
     QStringList left;
     for (const QString& path : paths) {
-        formats::ResultsPage page;
-        if (const MaybeRefusal refused = formats::ReadResultsPageFile(path, page)) {
+        ResultsPage page;
+        if (const MaybeRefusal refused = ReadResultsPageFile(path, page)) {
             left << refused->Message;
             continue;
         }
         const QString said = QStringLiteral("%1: 「%2」")
                                  .arg(QFileInfo(path).fileName(),
-                                      QString::fromStdString(formats::HeadingName(page.Heading)));
+                                      QString::fromStdString(HeadingName(page.Heading)));
         const std::vector<int> rows = RowsOf(page.Heading);
         if (rows.size() != 1) {
             left << said
@@ -348,21 +348,21 @@ qint64 ResultEntryDialog::RaceId(int row) const
     return m_list->item(row, DateColumn)->data(Qt::UserRole).toLongLong();
 }
 
-formats::PageHeading ResultEntryDialog::RecordedHeading(int row) const
+PageHeading ResultEntryDialog::RecordedHeading(int row) const
 {
-    return formats::RecordedRaceHeading(m_list->item(row, DateColumn)->data(Qt::UserRole + 1).toString(),
+    return RecordedRaceHeading(m_list->item(row, DateColumn)->data(Qt::UserRole + 1).toString(),
                                         m_list->item(row, VenueColumn)->data(Qt::UserRole).toString(),
                                         m_list->item(row, RaceColumn)->data(Qt::UserRole).toInt());
 }
 
-std::vector<int> ResultEntryDialog::RowsOf(const formats::PageHeading& page) const
+std::vector<int> ResultEntryDialog::RowsOf(const PageHeading& page) const
 {
     std::vector<int> rows;
     if (!page.Known())
         return rows;
     for (int row = 0; row < m_list->rowCount(); ++row) {
-        const formats::PageHeading recorded = RecordedHeading(row);
-        if (recorded.Known() && formats::SameRace(page, recorded))
+        const PageHeading recorded = RecordedHeading(row);
+        if (recorded.Known() && SameRace(page, recorded))
             rows.push_back(row);
     }
     return rows;

@@ -62,8 +62,8 @@ private:
     void ShowOutcome(const RaceOutcome& outcome);
     qint64 RaceId(int row) const;
     // The race of a row as its record keeps it, and the rows a page's race can be.
-    formats::PageHeading RecordedHeading(int row) const;
-    std::vector<int> RowsOf(const formats::PageHeading& page) const;
+    PageHeading RecordedHeading(int row) const;
+    std::vector<int> RowsOf(const PageHeading& page) const;
     void Refuse(const QString& why);
 
     RecordStore& m_store;
