@@ -147,8 +147,8 @@ int main(int argc, char** argv)
     recovery.Claim();
     PlaceMainWindow(window, recovery.Number());
     window.show();
-    if (recordOpened.Refused)
-        boxes.Warning(&window, recordOpened.Refused->Message, AppTitle());
+    if (recordOpened.Failed)
+        boxes.Warning(&window, recordOpened.Failed->Message, AppTitle());
     else if (!recordOpened.Notice.isEmpty())
         boxes.Warning(&window, recordOpened.Notice, AppTitle());
     // `perumoa FILE` opens a card, as desktop programs do; `perumoa PAGE...` fills the card from the

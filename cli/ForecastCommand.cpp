@@ -90,8 +90,8 @@ QString CardDate(const QString& path, const RaceHeading& heading)
 
 // The 買い目 of the forecast: the card's wide odds (those of --wide-odds when given), the budget
 // and the split.
-MaybeRefusal PlanCardBets(const ParsedArguments& parsed, const CardInput& card,
-                          const ForecastReport& report, BetsReport& bets)
+MaybeRefusal PlanCardBets(const ParsedArguments& parsed, const CardInput& card, const ForecastReport& report,
+                          BetsReport& bets)
 {
     int budget = DefaultBudget;
     if (parsed.HasValue("--budget")) {

@@ -17,10 +17,7 @@ std::string_view View(const QByteArray& bytes)
 
 } // namespace
 
-MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes)
-{
-    return ReadPageBytes(path, bytes);
-}
+MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes) { return ReadPageBytes(path, bytes); }
 
 bool IsPageBytes(const QByteArray& bytes) { return LooksLikePage(View(bytes)); }
 
@@ -46,8 +43,7 @@ MaybeRefusal LoadResultPage(const QString& path, ResultsPage& page)
     return ReadResultsPageFile(path, page);
 }
 
-MaybeRefusal CheckPageRace(const PageHeading& heading, const QString& date, const QString& venue,
-                           int race)
+MaybeRefusal CheckPageRace(const PageHeading& heading, const QString& date, const QString& venue, int race)
 {
     return OtherRaceRefusal(heading, RecordedRaceHeading(date, venue, race));
 }

@@ -34,8 +34,7 @@ MaybeRefusal LoadResultPage(const QString& path, ResultsPage& page);
 
 // Refused when the page names a race other than the one given (date "2026-12-13", venue name,
 // race number), naming both.
-MaybeRefusal CheckPageRace(const PageHeading& heading, const QString& date, const QString& venue,
-                           int race);
+MaybeRefusal CheckPageRace(const PageHeading& heading, const QString& date, const QString& venue, int race);
 
 // {"Placed": [3, 9, 1], "Wide": [{"Pair": [3, 9], "Yen": 250}, ...]}, the Result of a backtest line.
 QByteArray OutcomeJson(const RaceOutcome& outcome);

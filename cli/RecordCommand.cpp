@@ -160,7 +160,7 @@ int Result(RecordStore& store, const Arguments& a, Console& console)
     const RecordRead<std::optional<RecordedRace>> recorded = store.Load(id);
     if (!recorded.Ok())
         return console.Fail(recorded.Failed->Message, ExitUsage);
-    const std::optional<RaceOutcome> before = recorded.value_or(RecordedRace{}).Outcome;
+    const std::optional<RaceOutcome> before = recorded->Outcome;
     if (a.Flags.contains(QStringLiteral("--clear"))) {
         if (!before)
             return console.Fail(QStringLiteral("%1 には結果が入っていません。").arg(race));
@@ -256,8 +256,6 @@ int Bought(RecordStore& store, const Arguments& a, Console& console)
     const RecordRead<std::optional<RecordedRace>> recorded = store.Load(id);
     if (!recorded.Ok())
         return console.Fail(recorded.Failed->Message, ExitUsage);
-    if (!recorded)
-        return console.Fail(QStringLiteral("その予想は記録にありません。"));
     const QString race = key.Date.toString(Qt::ISODate) + u' ' + RaceName(key);
     const std::optional<Purchase> before = recorded->Bought;
     const KeptForecast kept = a.Flags.contains(QStringLiteral("--replace")) ? KeptForecast::Replace
@@ -278,8 +276,7 @@ int Bought(RecordStore& store, const Arguments& a, Console& console)
                 .arg(race, done.HeldReason, clear ? QStringLiteral("消す") : QStringLiteral("置き換える")));
     if (done.Failed)
         return console.Fail(done.Failed->Message, ExitWriteFailed);
-    const QString was = before ? QStringLiteral("（前: %1）").arg(BoughtCaption(before->Pairs))
-                               : QString();
+    const QString was = before ? QStringLiteral("（前: %1）").arg(BoughtCaption(before->Pairs)) : QString();
     if (clear)
         return console.Write(QStringLiteral("%1 の購入を消しました%2。\n").arg(race, was).toUtf8());
     std::int64_t stake = 0;
@@ -302,7 +299,7 @@ RecordRead<std::vector<RecordedRace>> AllRecords(RecordStore& store)
     for (std::size_t i = rows.size(); races.Ok() && i-- > 0;) {
         RecordRead<std::optional<RecordedRace>> race = store.Load(rows[i].Id);
         races.Failed = race.Failed;
-        if (race.Ok() && race)
+        if (race.Ok())
             races.push_back(std::move(*race));
     }
     if (!races.Ok())
@@ -316,8 +313,7 @@ int Export(RecordStore& store, const Arguments& a, Console& console)
     const RecordRead<std::vector<RecordedRace>> races = AllRecords(store);
     if (!races.Ok())
         return console.Fail(races.Failed->Message, ExitUsage);
-    return console.Write(a.Format == Output::Json ? RecordExportJson(races)
-                                                  : RecordExportCsv(races));
+    return console.Write(a.Format == Output::Json ? RecordExportJson(races) : RecordExportCsv(races));
 }
 
 int Stats(RecordStore& store, const Arguments& a, Console& console)
@@ -419,8 +415,8 @@ int RunSub(const Sub& sub, const QStringList& args, Console& console)
             return sub.Run(store, a, console);
         const RecordStore::OpenReport opened = store.Open(
             db.isEmpty() ? RecordOpening::Own : (sub.Writes ? RecordOpening::Named : RecordOpening::Existing));
-        if (opened.Refused)
-            return console.Fail(opened.Refused->Message, db.isEmpty() ? ExitWriteFailed : ExitUsage);
+        if (opened.Failed)
+            return console.Fail(opened.Failed->Message, db.isEmpty() ? ExitWriteFailed : ExitUsage);
         if (!opened.Notice.isEmpty())
             console.Warn(opened.Notice);
         status = sub.Run(store, a, console);

@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static simdjson::dom::parser parser;
     perumoa::BacktestRace race;
-    if (perumoa::ReadBacktestLine(parser, std::string_view(reinterpret_cast<const char*>(data), size),
-                                       race))
+    if (perumoa::ReadBacktestLine(parser, std::string_view(reinterpret_cast<const char*>(data), size), race))
         return 0;
     Check(race.RunnerCount >= perumoa::MinImportedRunners && race.RunnerCount <= perumoa::MaxRunners);
     Check(!perumoa::CheckOutcome(race.Outcome, race.RunnerCount));

@@ -111,23 +111,23 @@ RecordStore::OpenReport RecordStore::Private::OpenNamed(RecordOpening how)
     const QFileInfo info(path);
     if (info.exists()) {
         if (const MaybeRefusal notRecord = RecordFileRefusal(path)) {
-            report.Refused = Refusal(
+            report.Failed = Refusal(
                 QStringLiteral("「%1」は記録のデータベースではありません（%2）。ファイルはそのままです。")
                     .arg(name, notRecord->Message));
             return report;
         }
     } else if (how == RecordOpening::Existing) {
-        report.Refused = Refusal(QStringLiteral("記録のデータベース「%1」がありません。").arg(name));
+        report.Failed = Refusal(QStringLiteral("記録のデータベース「%1」がありません。").arg(name));
         return report;
     } else if (!info.absoluteDir().exists()) {
-        report.Refused = Refusal(QStringLiteral("記録のデータベース「%1」のフォルダがありません。").arg(name));
+        report.Failed = Refusal(QStringLiteral("記録のデータベース「%1」のフォルダがありません。").arg(name));
         return report;
     }
     const OpenAttempt opened = TryOpen(path);
     if (opened.State == OpenState::Ok)
         return report;
     Close();
-    report.Refused = Refusal(
+    report.Failed = Refusal(
         opened.State == OpenState::Busy
             ? BusyMessage()
             : QStringLiteral("記録のデータベース「%1」を開けません（%2）。ファイルはそのままです。")
@@ -146,7 +146,7 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
         return report;
     if (opened.State == OpenState::Busy) {
         d->Close();
-        report.Refused = Refusal(BusyMessage() + QStringLiteral("\n今回の予想は記録されません。"));
+        report.Failed = Refusal(BusyMessage() + QStringLiteral("\n今回の予想は記録されません。"));
         return report;
     }
 
@@ -155,7 +155,7 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
     if (QFileInfo::exists(d->path)) {
         const QString aside = FreeName(d->path);
         if (!QFile::rename(d->path, aside)) {
-            report.Refused = Refusal(
+            report.Failed = Refusal(
                 QStringLiteral("記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
                     .arg(QDir::toNativeSeparators(d->path), opened.Detail));
             return report;
@@ -167,7 +167,7 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
     }
     if (const OpenAttempt again = d->TryOpen(d->path); again.State != OpenState::Ok) {
         d->Close();
-        report.Refused = Refusal(
+        report.Failed = Refusal(
             QStringLiteral("記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
                 .arg(QDir::toNativeSeparators(d->path), again.Detail.isEmpty() ? opened.Detail : again.Detail));
         return report;

@@ -25,8 +25,6 @@ Target LoadTarget(const RecordStore& store, qint64 raceId, bool open)
     RecordRead<std::optional<RecordedRace>> race = store.Load(raceId);
     if (!race.Ok())
         target.Failed = race.Failed;
-    else if (!race)
-        target.Failed = Refusal(QStringLiteral("その予想は記録にありません。"));
     else
         target.Race = std::move(*race);
     return target;

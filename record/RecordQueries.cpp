@@ -117,8 +117,10 @@ RecordRead<std::vector<RecordSummary>> RecordStore::List(const RecordFilter& fil
 RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
 {
     RecordRead<std::optional<RecordedRace>> read;
-    if (!d->open) // no record yet: nothing recorded
+    if (!d->open) { // no record yet: nothing recorded
+        read.Failed = Refusal(QStringLiteral("その予想は記録にありません。"));
         return read;
+    }
     QSqlQuery q(d->Db());
     if (!d->Exec(
             q,
@@ -131,17 +133,16 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
         return read;
     }
     if (!q.next()) {
-        if (q.lastError().isValid())
-            read.Failed = Refusal(ReadFailed(q.lastError()));
-        return read; // not recorded
+        read.Failed = q.lastError().isValid() ? Refusal(ReadFailed(q.lastError()))
+                                              : Refusal(QStringLiteral("その予想は記録にありません。"));
+        return read;
     }
     RecordedRace race;
     race.Id = raceId;
     race.Key = ReadKey(q, 0);
     race.Title = q.value(4).toString();
     race.RunnerCount = q.value(5).toInt();
-    if (const MaybeRefusal refused = ReadCellsColumn(q.value(6).toString(), race.RunnerCount,
-                                                              race.Cells)) {
+    if (const MaybeRefusal refused = ReadCellsColumn(q.value(6).toString(), race.RunnerCount, race.Cells)) {
         read.Failed = Refusal(UnreadableCells(race.Key, q.value(6).toString(), *refused));
         return read;
     }

@@ -73,12 +73,12 @@ public:
     static constexpr int BusyTimeoutMs = 2000;
 
     struct OpenReport {
-        MaybeRefusal Refused; // why no record is open, naming the file
+        MaybeRefusal Failed; // why no record is open, naming the file
         // The program's own record that could not be read: where the file was kept, and what the
         // user is told of it (a fresh record was begun).
         QString MovedAsideTo;
         QString Notice;
-        bool Ok() const { return !Refused; }
+        bool Ok() const { return !Failed; }
     };
 
     explicit RecordStore(QString path);
@@ -91,7 +91,7 @@ public:
 
     // Opens (creating and migrating as needed). The program's own record: a damaged or unreadable
     // file is moved aside and a fresh record begun; only where that fails too does the store stay
-    // closed (Refused). A named record: anything but a record is refused untouched (the message
+    // closed (Failed). A named record: anything but a record is refused untouched (the message
     // naming the file), and so is a missing file when reading, or a missing folder.
     OpenReport Open(RecordOpening how = RecordOpening::Own);
     bool IsOpen() const;
@@ -123,7 +123,8 @@ public:
 
     // Newest first.
     RecordRead<std::vector<RecordSummary>> List(const RecordFilter& filter = {}) const;
-    // The race, or none when it is not recorded; a stored result that cannot be read fails the read.
+    // The race. One not recorded fails the read ("その予想は記録にありません。"), and so does a stored
+    // result that cannot be read: a read that is Ok() holds the race.
     RecordRead<std::optional<RecordedRace>> Load(qint64 raceId) const;
     // The id of the race recorded under `key`, or none when it is not recorded.
     RecordRead<std::optional<qint64>> Find(const RaceKey& key) const;

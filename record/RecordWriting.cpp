@@ -260,8 +260,6 @@ MaybeRefusal RecordStore::SetOutcome(qint64 raceId, const RaceOutcome& given)
     const RecordRead<std::optional<RecordedRace>> race = Load(raceId);
     if (!race.Ok())
         return race.Failed;
-    if (!race)
-        return Refusal(QStringLiteral("その予想は記録にありません。"));
     RaceOutcome outcome = given;
     NormaliseOutcome(outcome);
     if (const std::optional<std::string> problem = CheckOutcome(outcome, race->RunnerCount))

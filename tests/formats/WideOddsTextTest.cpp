@@ -9,7 +9,6 @@
 namespace perumoa {
 namespace {
 
-
 TEST(WideOddsText, PastedLinesAndSpreadsheetColumns)
 {
     WideOddsTable odds;

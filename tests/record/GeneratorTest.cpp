@@ -20,8 +20,7 @@ TEST(RaceGenerator, SameSeedSameSeasonAndEveryResultSound)
         differs = differs || WriteBacktestLine(race) != WriteBacktestLine(other.Next());
         ASSERT_GE(race.RunnerCount, 8);
         ASSERT_LE(race.RunnerCount, MaxRunners);
-        ASSERT_EQ(CheckOutcome(race.Outcome, race.RunnerCount).value_or(""), "")
-            << WriteBacktestLine(race);
+        ASSERT_EQ(CheckOutcome(race.Outcome, race.RunnerCount).value_or(""), "") << WriteBacktestLine(race);
         for (int h = 1; h <= race.RunnerCount; ++h) {
             ASSERT_LE(race.Cells[static_cast<std::size_t>(h)].Figure1.size(), FigureCellLength);
             ASSERT_LE(race.Cells[static_cast<std::size_t>(h)].OddsHigh.size(), OddsCellLength);

@@ -43,7 +43,7 @@ TEST(RecordKill, AKilledWriterLeavesAWholeRecord)
 
         RecordStore store(fixture.Path());
         const RecordStore::OpenReport report = store.Open();
-        ASSERT_EQ(Said(report.Refused), "");
+        ASSERT_EQ(Said(report.Failed), "");
         ASSERT_TRUE(report.MovedAsideTo.isEmpty()) << report.Notice.toStdString();
         const std::optional<qint64> tokyo = store.Find(
             RaceKey{QDate(2026, 12, 13), QStringLiteral("東京"), 11, 0});

@@ -108,7 +108,10 @@ TEST_F(RecordRuleTest, ARaceIsDeletedWithItsResultOrLosesOnlyItsResult)
     ASSERT_EQ(Said(store.SetOutcome(gone.Id, ExampleOutcome())), "");
 
     ASSERT_EQ(Said(store.Delete(gone.Id)), "");
-    EXPECT_FALSE(store.Load(gone.Id));
+    // A race not recorded is a read that fails, saying so: no caller takes it for an empty race.
+    const auto read = store.Load(gone.Id);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(Said(read.Failed), "その予想は記録にありません。");
     // No result of the deleted race is left in the file, and the race recorded next (SQLite may give
     // it the same id) starts without one.
     EXPECT_EQ(
@@ -213,10 +216,10 @@ TEST(RecordOpening, ANamedFileThatIsNoRecordIsRefusedUntouched)
         for (const RecordOpening how : {RecordOpening::Existing, RecordOpening::Named}) {
             RecordStore store(path);
             const RecordStore::OpenReport report = store.Open(how);
-            ASSERT_TRUE(report.Refused);
+            ASSERT_TRUE(report.Failed);
             EXPECT_FALSE(store.IsOpen());
-            EXPECT_TRUE(report.Refused->Message.contains(QString::fromUtf8(c.name))) << Said(report.Refused);
-            EXPECT_TRUE(report.Refused->Message.contains(QString::fromUtf8(c.what))) << Said(report.Refused);
+            EXPECT_TRUE(report.Failed->Message.contains(QString::fromUtf8(c.name))) << Said(report.Failed);
+            EXPECT_TRUE(report.Failed->Message.contains(QString::fromUtf8(c.what))) << Said(report.Failed);
             EXPECT_TRUE(report.MovedAsideTo.isEmpty());
         }
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -232,8 +235,8 @@ TEST(RecordOpening, ANamedRecordIsMadeOnlyToWriteAndOnlyWhereItsFolderIs)
     {
         RecordStore reading(missing);
         const RecordStore::OpenReport report = reading.Open(RecordOpening::Existing);
-        ASSERT_TRUE(report.Refused);
-        EXPECT_TRUE(report.Refused->Message.contains(QStringLiteral("ありません"))) << Said(report.Refused);
+        ASSERT_TRUE(report.Failed);
+        EXPECT_TRUE(report.Failed->Message.contains(QStringLiteral("ありません"))) << Said(report.Failed);
         EXPECT_FALSE(QFile::exists(missing));
     }
     const QString nowhere = fixture.dir.filePath(QStringLiteral("no/such/dir/x.sqlite"));

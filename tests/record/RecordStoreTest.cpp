@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         store = std::make_unique<RecordStore>(Path());
         const RecordStore::OpenReport report = store->Open();
-        ASSERT_EQ(Said(report.Refused), "");
+        ASSERT_EQ(Said(report.Failed), "");
         ASSERT_EQ(report.Notice, QString());
     }
     std::unique_ptr<RecordStore> store;
@@ -194,7 +194,7 @@ TEST_F(RecordStoreTest, AnEarlierSchemaIsMigratedAndALaterOneKeptAside)
     QSqlDatabase::removeDatabase(QStringLiteral("later"));
     RecordStore reopened(Path());
     const RecordStore::OpenReport report = reopened.Open();
-    EXPECT_EQ(Said(report.Refused), "");
+    EXPECT_EQ(Said(report.Failed), "");
     EXPECT_FALSE(report.MovedAsideTo.isEmpty());
     EXPECT_EQ(reopened.SchemaVersion(), 3);
 }
@@ -211,7 +211,7 @@ TEST(RecordStoreDamage, AFileThatIsNoDatabaseIsKeptAsideAndAFreshRecordBegun)
     }
     RecordStore store(fixture.Path());
     const RecordStore::OpenReport report = store.Open();
-    ASSERT_EQ(Said(report.Refused), "");
+    ASSERT_EQ(Said(report.Failed), "");
     EXPECT_TRUE(report.Notice.contains(QStringLiteral("新しい記録を始めます"))) << report.Notice.toStdString();
     EXPECT_TRUE(report.Notice.contains(QDir::toNativeSeparators(report.MovedAsideTo)))
         << report.Notice.toStdString();
@@ -250,7 +250,7 @@ TEST(RecordStoreDamage, DamagedPagesAreFoundAtOpening)
     }
     RecordStore store(fixture.Path());
     const RecordStore::OpenReport report = store.Open();
-    EXPECT_EQ(Said(report.Refused), "");
+    EXPECT_EQ(Said(report.Failed), "");
     EXPECT_FALSE(report.MovedAsideTo.isEmpty()) << report.Notice.toStdString();
     EXPECT_TRUE(store.List().empty());
 }

@@ -198,7 +198,7 @@ TEST(CardFileWindow, CsvCardFromASpreadsheetOpensAndSavesAsJsonBesideIt)
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(*EncodeCp932(QStringLiteral("馬番,前3走,前2走,前1走,複勝下,複勝上\r\n"
-                                             "2,1,２,3,1.1,1.3\r\n10,,,5,2.5,4\r\n")));
+                                           "2,1,２,3,1.1,1.3\r\n10,,,5,2.5,4\r\n")));
     file.close();
 
     CardWindow w;

@@ -117,9 +117,8 @@ bool CardCommands::OpenPagePaths(const QStringList& paths)
     std::vector<RacePage> pages;
     if (const MaybeRefusal refused = ReadRacePages(paths, pages))
         return refuse(refused->Message);
-    const auto results = std::count_if(pages.begin(), pages.end(), [](const RacePage& p) {
-        return std::holds_alternative<ResultsPage>(p);
-    });
+    const auto results = std::count_if(
+        pages.begin(), pages.end(), [](const RacePage& p) { return std::holds_alternative<ResultsPage>(p); });
     if (results == static_cast<std::ptrdiff_t>(pages.size()) && m_resultsPages)
         return m_resultsPages(paths);
     if (results > 0)

@@ -167,8 +167,6 @@ void ResultEntryDialog::ShowSelected()
         m_boxes.Warning(this, race.Failed->Message, Title());
         return;
     }
-    if (!race)
-        return;
     m_selected->setText(QStringLiteral("%1 %2 %3（%4頭）")
                             .arg(race->Key.Date.toString(QStringLiteral("yyyy/MM/dd")), RaceName(race->Key),
                                  race->Title.trimmed())
@@ -351,8 +349,8 @@ qint64 ResultEntryDialog::RaceId(int row) const
 PageHeading ResultEntryDialog::RecordedHeading(int row) const
 {
     return RecordedRaceHeading(m_list->item(row, DateColumn)->data(Qt::UserRole + 1).toString(),
-                                        m_list->item(row, VenueColumn)->data(Qt::UserRole).toString(),
-                                        m_list->item(row, RaceColumn)->data(Qt::UserRole).toInt());
+                               m_list->item(row, VenueColumn)->data(Qt::UserRole).toString(),
+                               m_list->item(row, RaceColumn)->data(Qt::UserRole).toInt());
 }
 
 std::vector<int> ResultEntryDialog::RowsOf(const PageHeading& page) const

@@ -365,8 +365,6 @@ void StatsDialog::OpenRace(int row)
         m_boxes.Warning(this, race.Failed->Message, windowTitle());
         return;
     }
-    if (!race)
-        return;
     RaceHeading heading;
     heading.Venue = race->Key.Venue.toStdString();
     heading.RaceNumber = static_cast<std::int16_t>(race->Key.Race);
