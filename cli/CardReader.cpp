@@ -1,5 +1,7 @@
 #include "cli/CardReader.h"
 
+#include "formats/PageFiles.h"
+
 #include <QByteArray>
 
 #include "cli/Console.h"

@@ -17,8 +17,6 @@ std::string_view View(const QByteArray& bytes)
 
 } // namespace
 
-MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes) { return ReadPageBytes(path, bytes); }
-
 bool IsPageBytes(const QByteArray& bytes) { return LooksLikePage(View(bytes)); }
 
 std::optional<FigureKind> FigureKindOption(const QString& text)

@@ -14,9 +14,6 @@
 
 namespace perumoa::cli {
 
-// The file's bytes, at most what a page can be; refused when unreadable or larger.
-MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes);
-
 // Whether the bytes are a page (markup or the odds JSON) rather than a card.
 bool IsPageBytes(const QByteArray& bytes);
 

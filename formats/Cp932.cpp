@@ -111,7 +111,7 @@ qsizetype TableCharLength(QByteArrayView bytes, qsizetype at)
     const auto byte = static_cast<unsigned char>(bytes[at]);
     if ((byte < 0x80 && !IsSelfMapped(byte)) || IsHalfWidthKana(byte))
         return 1;
-    if (IsLeadByte(byte) && at + 1 < bytes.size() && IsTrailByte(static_cast<unsigned char>(bytes[at + 1])))
+    if (IsCp932LeadByte(byte) && at + 1 < bytes.size() && IsTrailByte(static_cast<unsigned char>(bytes[at + 1])))
         return 2;
     return 0;
 }
@@ -163,7 +163,7 @@ std::optional<QByteArray> EncodeCp932(const QString& text)
     std::optional<QByteArray> bytes = EncodeWithTable(text);
     // What is written must read back as the same text: no character gets a form that decodes
     // to another one (a lone surrogate, U+FFFD, the table's one-way entries).
-    if (!bytes || Decode(*bytes) != text)
+    if (!bytes || DecodeCp932(*bytes) != text)
         return std::nullopt;
     return bytes;
 }
@@ -177,7 +177,7 @@ std::optional<std::size_t> Cp932CharSpan(QByteArrayView bytes, std::size_t offse
     for (std::size_t k = 0; k < chars; ++k) {
         if (at >= size)
             return std::nullopt;
-        at += IsLeadByte(static_cast<unsigned char>(bytes[static_cast<qsizetype>(at)])) ? 2 : 1;
+        at += IsCp932LeadByte(static_cast<unsigned char>(bytes[static_cast<qsizetype>(at)])) ? 2 : 1;
         if (at > size)
             return std::nullopt;
     }
@@ -191,8 +191,9 @@ QByteArrayView CutCp932AtCharBoundary(QByteArrayView bytes, std::size_t maxBytes
         return bytes;
     std::size_t at = 0;
     while (at < maxBytes) {
-        const std::size_t step = IsLeadByte(static_cast<unsigned char>(bytes[static_cast<qsizetype>(at)])) ? 2
-                                                                                                           : 1;
+        const std::size_t step = IsCp932LeadByte(static_cast<unsigned char>(bytes[static_cast<qsizetype>(at)]))
+                                     ? 2
+                                     : 1;
         if (at + step > maxBytes)
             break;
         at += step;
@@ -207,7 +208,7 @@ std::optional<QString> DecodeCp932TextFile(QByteArrayView raw)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    text = Decode(bytes);
+    text = DecodeCp932(bytes);
     if (text.contains(QChar::ReplacementCharacter))
         return std::nullopt;
     return text;

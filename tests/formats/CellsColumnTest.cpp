@@ -5,7 +5,7 @@
 #include "formats/CellsColumn.h"
 #include "tests/common/RefusalText.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 CardCells ThreeHorses()
@@ -83,4 +83,4 @@ TEST(CellsColumn, RefusesEveryDamagedColumnAndKeepsTheCells)
 }
 
 } // namespace
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -6,7 +6,7 @@
 
 #include "formats/Cp932.h"
 
-namespace perumoa::cp932 {
+namespace perumoa {
 namespace {
 
 // One table for every system: Windows' own code page 932 there, ICU's elsewhere, both held to
@@ -44,7 +44,7 @@ TEST(Cp932, DecodesAsJapaneseWindowsReads)
         {"pair the table leaves empty", "\x93\x8C\x85\x40\x93\x8C", Chars({0x6771, 0xFFFD, 0x6771})},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Decode(c.Bytes), c.Text) << c.Name;
+        EXPECT_EQ(DecodeCp932(c.Bytes), c.Text) << c.Name;
 }
 
 TEST(Cp932, EncodesAsJapaneseWindowsWritesAndRefusesWhatItCannot)
@@ -80,7 +80,7 @@ TEST(Cp932, EncodesAsJapaneseWindowsWritesAndRefusesWhatItCannot)
         {"private stand-in of 0xA0", Chars({0xF8F0}), std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Encode(c.Text), c.Bytes) << c.Name;
+        EXPECT_EQ(EncodeCp932(c.Text), c.Bytes) << c.Name;
 }
 
 TEST(Cp932, LeadBytesAreThoseOfTheTwoRanges)
@@ -93,33 +93,33 @@ TEST(Cp932, LeadBytesAreThoseOfTheTwoRanges)
         {0xDF, false}, {0xE0, true},  {0xFC, true}, {0xFD, false}, {0xFF, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsLeadByte(c.Byte), c.Lead) << std::hex << int{c.Byte};
+        EXPECT_EQ(IsCp932LeadByte(c.Byte), c.Lead) << std::hex << int{c.Byte};
 }
 
 TEST(Cp932, CharSpanCountsDoubleByteCharactersOnceAndNeedsTheirSecondByte)
 {
     const QByteArray bytes("a\x93\x8c\r\nb");
-    EXPECT_EQ(CharSpan("a\xFB\xFC"
-                       "b",
-                       0, 3),
-              4u);                        // a, 髙 (FB FC, an IBM extension character), b
-    EXPECT_EQ(CharSpan(bytes, 0, 4), 5u); // a, 東, CR, LF
-    EXPECT_EQ(CharSpan(bytes, 0, 5), 6u);
-    EXPECT_FALSE(CharSpan(bytes, 0, 6).has_value());
-    EXPECT_FALSE(CharSpan(QByteArray("a\x93"), 0, 2).has_value()); // lead byte at the end
-    EXPECT_EQ(CharSpan(bytes, 5, 1), 1u);
-    EXPECT_FALSE(CharSpan(bytes, 6, 1).has_value());
-    EXPECT_FALSE(CharSpan(bytes, 7, 0).has_value()); // a start beyond the end
-    EXPECT_EQ(CharSpan(bytes, 6, 0), 0u);
+    EXPECT_EQ(Cp932CharSpan("a\xFB\xFC"
+                            "b",
+                            0, 3),
+              4u);                             // a, 髙 (FB FC, an IBM extension character), b
+    EXPECT_EQ(Cp932CharSpan(bytes, 0, 4), 5u); // a, 東, CR, LF
+    EXPECT_EQ(Cp932CharSpan(bytes, 0, 5), 6u);
+    EXPECT_FALSE(Cp932CharSpan(bytes, 0, 6).has_value());
+    EXPECT_FALSE(Cp932CharSpan(QByteArray("a\x93"), 0, 2).has_value()); // lead byte at the end
+    EXPECT_EQ(Cp932CharSpan(bytes, 5, 1), 1u);
+    EXPECT_FALSE(Cp932CharSpan(bytes, 6, 1).has_value());
+    EXPECT_FALSE(Cp932CharSpan(bytes, 7, 0).has_value()); // a start beyond the end
+    EXPECT_EQ(Cp932CharSpan(bytes, 6, 0), 0u);
 }
 
 TEST(Cp932, CutKeepsWholeCharacters)
 {
     const QByteArray bytes("ab\x93\x8c");
-    EXPECT_EQ(CutAtCharBoundary(bytes, 4), QByteArrayView(bytes));
-    EXPECT_EQ(CutAtCharBoundary(bytes, 3), QByteArrayView("ab"));
-    EXPECT_EQ(CutAtCharBoundary(bytes, 2), QByteArrayView("ab"));
+    EXPECT_EQ(CutCp932AtCharBoundary(bytes, 4), QByteArrayView(bytes));
+    EXPECT_EQ(CutCp932AtCharBoundary(bytes, 3), QByteArrayView("ab"));
+    EXPECT_EQ(CutCp932AtCharBoundary(bytes, 2), QByteArrayView("ab"));
 }
 
 } // namespace
-} // namespace perumoa::cp932
+} // namespace perumoa

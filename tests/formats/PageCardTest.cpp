@@ -9,7 +9,7 @@
 #include "tests/common/RefusalText.h"
 #include "tests/formats/PageFixtures.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 using test::PageBytes;
@@ -272,4 +272,4 @@ TEST(PageCardTest, PagesThatMakeNoOneCardAreRefusedAndTheCardKept)
 }
 
 } // namespace
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -9,7 +9,7 @@
 #include "formats/PageCharset.h"
 #include "tests/common/RefusalText.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 QString Utf16(const char16_t* text) { return QString::fromUtf16(text); }
@@ -103,4 +103,4 @@ TEST(PageCharsetTest, UndeclaredCharsetIsUtf8AndAnUnknownOneIsRefused)
 }
 
 } // namespace
-} // namespace perumoa::formats
+} // namespace perumoa

@@ -11,7 +11,7 @@
 #include "tests/common/RefusalText.h"
 #include "tests/formats/PageFixtures.h"
 
-namespace perumoa::formats {
+namespace perumoa {
 namespace {
 
 using test::PageBytes;
@@ -325,4 +325,4 @@ TEST(HtmlPageTest, ThePageWithoutADeclaredCharsetIsUtf8)
 }
 
 } // namespace
-} // namespace perumoa::formats
+} // namespace perumoa
