@@ -46,19 +46,6 @@ MaybeRefusal CheckPageRace(const PageHeading& heading, const QString& date, cons
     return OtherRaceRefusal(heading, RecordedRaceHeading(date, venue, race));
 }
 
-QByteArray OutcomeJson(const RaceOutcome& outcome)
-{
-    QJsonArray placed;
-    for (const std::int16_t horse : outcome.Placed)
-        placed.append(horse);
-    QJsonArray wide;
-    for (const WidePayout& pay : outcome.Wide)
-        wide.append(QJsonObject{{QStringLiteral("Pair"), QJsonArray{pay.A, pay.B}},
-                                {QStringLiteral("Yen"), pay.Yen}});
-    return QJsonDocument(QJsonObject{{QStringLiteral("Placed"), placed}, {QStringLiteral("Wide"), wide}})
-        .toJson(QJsonDocument::Compact);
-}
-
 MaybeRefusal ReadFiguresOption(const ParsedArguments& parsed, FigureKind& kind)
 {
     if (!parsed.HasValue("--figures"))

@@ -34,6 +34,5 @@ MaybeRefusal LoadResultPage(const QString& path, ResultsPage& page);
 MaybeRefusal CheckPageRace(const PageHeading& heading, const QString& date, const QString& venue, int race);
 
 // {"Placed": [3, 9, 1], "Wide": [{"Pair": [3, 9], "Yen": 250}, ...]}, the Result of a backtest line.
-QByteArray OutcomeJson(const RaceOutcome& outcome);
 
 } // namespace perumoa::cli

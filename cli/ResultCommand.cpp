@@ -2,6 +2,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/PageInput.h"
+#include "formats/BacktestLine.h"
 
 namespace perumoa::cli {
 namespace {
@@ -24,7 +25,7 @@ int RunResultCommand(const QStringList& args, Console& console)
     ResultsPage page;
     if (auto refused = LoadResultPage(parsed.Words.first(), page))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
-    return console.Write(OutcomeJson(page.Outcome) + '\n');
+    return console.Write(QByteArray::fromStdString(BacktestResultJson(page.Outcome) + '\n'));
 }
 
 } // namespace perumoa::cli

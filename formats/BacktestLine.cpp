@@ -342,16 +342,22 @@ std::string WriteBacktestLine(const BacktestRace& race)
     AppendJsonText(out, race.Heading.Venue);
     out += ", \"Race\": " + std::to_string(race.Heading.RaceNumber) + ", \"Title\": ";
     AppendJsonText(out, race.Heading.Title);
-    out += "}}, \"Result\": {\"Placed\": [";
-    for (std::size_t i = 0; i < race.Outcome.Placed.size(); ++i)
-        out += (i ? ", " : "") + std::to_string(race.Outcome.Placed[i]);
+    out += "}}, \"Result\": " + BacktestResultJson(race.Outcome) + "}";
+    return out;
+}
+
+std::string BacktestResultJson(const RaceOutcome& outcome)
+{
+    std::string out = "{\"Placed\": [";
+    for (std::size_t i = 0; i < outcome.Placed.size(); ++i)
+        out += (i ? ", " : "") + std::to_string(outcome.Placed[i]);
     out += "], \"Wide\": [";
-    for (std::size_t i = 0; i < race.Outcome.Wide.size(); ++i) {
-        const WidePayout& w = race.Outcome.Wide[i];
+    for (std::size_t i = 0; i < outcome.Wide.size(); ++i) {
+        const WidePayout& w = outcome.Wide[i];
         out += (i ? ", " : "") + std::string("{\"Pair\": [") + std::to_string(w.A) + ", "
                + std::to_string(w.B) + "], \"Yen\": " + std::to_string(w.Yen) + "}";
     }
-    out += "]}}";
+    out += "]}";
     return out;
 }
 

@@ -34,5 +34,7 @@ MaybeRefusal ReadBacktestLine(simdjson::dom::parser& parser, std::string_view li
 // "Cells": [...], "RaceHeading": {"Venue": ..., "Race": n, "Title": ...}}, "Result": {...}}, one
 // line without its line break. The heading's Date is not written: the line's Date is the race's.
 std::string WriteBacktestLine(const BacktestRace& race);
+// Its "Result" object alone: {"Placed": [3, 7, 12], "Wide": [{"Pair": [3, 7], "Yen": 230}, ...]}.
+std::string BacktestResultJson(const RaceOutcome& outcome);
 
 } // namespace perumoa
