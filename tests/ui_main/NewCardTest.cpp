@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFontDatabase>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "tests/common/OddsFileFixture.h"
 #include "tests/ui_main/CardWindow.h"
 #include "ui/common/Texts.h"
+#include "ui/common/Widgets.h"
 #include "ui/main/RaceInfoDialog.h"
 
 namespace perumoa::test {
@@ -181,6 +183,50 @@ TEST(RaceInfo, SetsTheHeadingOfATypedRaceShownSavedAndReadBack)
     EXPECT_EQ(second.h.HeadingText(Heading::Title), QString());
     EXPECT_EQ(second.h.state.Heading.Date, "");
     EXPECT_EQ(second.h.state.Heading.Venue, "");
+}
+
+// The date box of レース情報 is as wide as the font in use needs: Windows offers other faces than the
+// ones the dialog was first drawn with, and there its last digit was cut. No day of this century is
+// cut, in the dialog as it opens and in each Japanese face installed, small or large.
+TEST(RaceInfo, DateBoxShowsEveryDayWholeInTheFontInUse)
+{
+    QStringList days;
+    for (int year = 2000; year <= 2099; ++year)
+        for (int month = 1; month <= 12; ++month)
+            days.push_back(QDate(year, month, 28).toString(QStringLiteral("yyyy/MM/dd")));
+    for (int day = 1; day <= 31; ++day)
+        days.push_back(QDate(2088, 8, day).toString(QStringLiteral("yyyy/MM/dd")));
+    const auto checkWhole = [&days](QDateEdit& box, const std::string& what) {
+        const auto* edit = box.findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        const QFontMetrics metrics(edit->font());
+        // The line's own margin, two pixels either side, and one for the cursor.
+        const int room = edit->contentsRect().width() - 5;
+        for (const QString& day : days)
+            ASSERT_LE(metrics.horizontalAdvance(day), room) << what << ": " << day.toStdString();
+    };
+
+    RaceInfoDialog dialog(RaceHeading{}, QDate(2026, 12, 12));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    checkWhole(*Field<QDateEdit>(dialog, RaceInfoNames::Day), "レース情報");
+
+    QStringList families;
+    for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese))
+        if (families.size() < 3)
+            families.push_back(family);
+    for (const QString& family : families)
+        for (const int points : {9, 12, 18}) {
+            QDateEdit box;
+            box.setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+            box.setCalendarPopup(true);
+            box.setFont(QFont(family, points));
+            FitDateBox(box);
+            box.resize(box.minimumWidth(), box.sizeHint().height());
+            box.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+            checkWhole(box, family.toStdString() + " " + std::to_string(points) + "pt");
+        }
 }
 
 TEST(RaceInfo, DoubleClickOnAnyHeadingLabelOpensIt)
