@@ -58,11 +58,11 @@ shoot() {
 startup=$(window 'PATデータ確認')
 sleep 2
 click "$startup" 91 105
-window 'タルト君のペルモア！！！' >/dev/null
-shoot 'タルト君のペルモア！！！' "$out/wine-main.png"
+window '.*タルト君のペルモア！！！' >/dev/null
+shoot '.*タルト君のペルモア！！！' "$out/wine-main.png"
 
 # "ペルモア！！！ CLICK！！！" opens the sheet.
-click "$(window 'タルト君のペルモア！！！')" 440 459
+click "$(window '.*タルト君のペルモア！！！')" 440 459
 window '大予想結果発表！！！' >/dev/null
 shoot '大予想結果発表！！！' "$out/wine-sheet.png"
 ls -l "$out/wine-main.png" "$out/wine-sheet.png"
