@@ -12,6 +12,7 @@
 #include "cli/PageInput.h"
 #include "engine/Forecast.h"
 #include "engine/Venues.h"
+#include "formats/BalanceOutput.h"
 #include "formats/BoughtText.h"
 #include "formats/CardRules.h"
 #include "formats/DayText.h"
@@ -76,7 +77,8 @@ const char* const RecordUsage =
     "       perumoa-cli record [--db FILE] bought DATE VENUE RACE --clear [--replace]\n"
     "       perumoa-cli record [--db FILE] delete DATE VENUE RACE\n"
     "       perumoa-cli record [--db FILE] add CARD [--date DATE] [--replace]\n"
-    "       perumoa-cli record [--db FILE] stats [--from DATE] [--to DATE] [--venue NAME] [--json|--csv]\n"
+    "       perumoa-cli record [--db FILE] stats [--from DATE] [--to DATE] [--venue NAME] [--by "
+    "day|month|year] [--json|--csv]\n"
     "       perumoa-cli record [--db FILE] export [--csv|--json]\n"
     "DATE は 2026-12-13 のように書きます。見出しなしで記録したレースは VENUE を - に、RACE をその日の\n"
     "通し番号にします。--placed を省くとワイドの組の馬が着順になります。--scratched は出走しなかった馬\n"
@@ -316,6 +318,17 @@ int Export(RecordStore& store, const Arguments& a, Console& console)
     return console.Write(a.Format == Output::Json ? RecordExportJson(races) : RecordExportCsv(races));
 }
 
+std::optional<BalancePeriod> PeriodOfName(const QString& name)
+{
+    if (name == u"day")
+        return BalancePeriod::Day;
+    if (name == u"month")
+        return BalancePeriod::Month;
+    if (name == u"year")
+        return BalancePeriod::Year;
+    return std::nullopt;
+}
+
 int Stats(RecordStore& store, const Arguments& a, Console& console)
 {
     RecordFilter filter;
@@ -336,9 +349,21 @@ int Stats(RecordStore& store, const Arguments& a, Console& console)
         return console.Fail(
             QStringLiteral("--venue: %1 という開催場はありません（%2）").arg(filter.Venue, venues.join(u'、')));
     }
+    std::optional<BalancePeriod> by;
+    if (a.Values.contains(QStringLiteral("--by"))) {
+        by = PeriodOfName(a.Values.value(QStringLiteral("--by")));
+        if (!by)
+            return console.Fail(QStringLiteral("--by: day、month、year のどれかで指定して下さい"));
+    }
     const RecordRead<std::vector<JudgedRow>> judged = store.Judged(filter);
     if (!judged.Ok())
         return console.Fail(judged.Failed->Message, ExitUsage);
+    if (by) {
+        const std::vector<BalanceRow> rows = BalanceOf(judged, *by);
+        return console.Write(a.Format == Output::Json  ? BalanceJson(rows, *by)
+                             : a.Format == Output::Csv ? BalanceCsv(rows)
+                                                       : BalanceText(rows));
+    }
     const RecordFigures figures = FiguresOf(judged);
     return console.Write(a.Format == Output::Json  ? TwoFiguresJson(figures.Totals, figures.Bought)
                          : a.Format == Output::Csv ? TwoFiguresCsv(figures.Totals, figures.Bought)
@@ -357,7 +382,7 @@ constexpr OptionSpec ResultOptions[] = {{"--placed", true},    {"--wide", true},
                                         {"--scratched", true}, {"--replace", false}, {"--clear", false}};
 constexpr OptionSpec BoughtOptions[] = {{"--replace", false}, {"--clear", false}};
 constexpr OptionSpec AddOptions[] = {{"--date", true}, {"--replace", false}};
-constexpr OptionSpec StatsOptions[] = {{"--from", true}, {"--to", true}, {"--venue", true}};
+constexpr OptionSpec StatsOptions[] = {{"--from", true}, {"--to", true}, {"--venue", true}, {"--by", true}};
 constexpr Sub Subs[] = {
     {{"record list", ListOutputs, {}, 0, 0, ""}, List, false},
     {{"record result", {}, ResultOptions, 3, 3, "DATE VENUE RACE"}, Result, true},

@@ -7,15 +7,16 @@ namespace {
 
 QByteArray Int(std::int64_t value) { return QByteArray::number(static_cast<qlonglong>(value)); }
 
-// The shortest text that reads back as the same double.
-QByteArray Real(double value)
+QByteArray Real(double value) { return ShortestReal(value); }
+
+} // namespace
+
+QByteArray ShortestReal(double value)
 {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return QByteArray(text, static_cast<qsizetype>(result.ptr - text));
 }
-
-} // namespace
 
 namespace {
 

@@ -23,6 +23,9 @@ QByteArray TwoFiguresJson(const MethodFigures& method, const MethodFigures& boug
 QByteArray TwoFiguresText(const MethodFigures& method, const MethodFigures& bought);
 QByteArray TwoFiguresCsv(const MethodFigures& method, const MethodFigures& bought);
 
+// The shortest text that reads back as the same double, as the JSON and CSV forms write figures.
+QByteArray ShortestReal(double value);
+
 // "75.2%" style percentage of part in whole, 0 when whole is 0.
 QByteArray Percent(std::int64_t part, std::int64_t whole);
 

@@ -24,4 +24,13 @@ RecordFigures FiguresOf(const std::vector<JudgedRow>& rows)
     return figures;
 }
 
+std::vector<BalanceRow> BalanceOf(const std::vector<JudgedRow>& rows, BalancePeriod period)
+{
+    BalanceBook book(period);
+    for (const JudgedRow& row : rows)
+        book.Add(row.Date.year(), row.Date.month(), row.Date.day(),
+                 JudgeRace(BetsOfSheet(row.Picks), row.Outcome), JudgeBoughtRow(row));
+    return book.Rows();
+}
+
 } // namespace perumoa

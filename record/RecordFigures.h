@@ -3,6 +3,7 @@
 // method's (100 yen on every pair the sheet shows) and, kept apart, what was really bought.
 #include <vector>
 
+#include "engine/Balance.h"
 #include "engine/Judging.h"
 #include "record/RecordStore.h"
 
@@ -21,5 +22,8 @@ struct RecordFigures {
 std::optional<RaceJudgement> JudgeBoughtRow(const JudgedRow& row);
 
 RecordFigures FiguresOf(const std::vector<JudgedRow>& rows);
+
+// The balance by day, month or year of the same races, each on its own race day.
+std::vector<BalanceRow> BalanceOf(const std::vector<JudgedRow>& rows, BalancePeriod period);
 
 } // namespace perumoa
