@@ -3,8 +3,20 @@
 # UndefinedBehaviorSanitizer (windows run headless). Also the program built for Windows (its Qt and
 # libraries once per machine), its test suite, zip and installer under Wine, and the Debian package:
 # the optimized build, built, installed, used and removed.
+#   scripts/test.sh           everything, as CI runs it
+#   scripts/test.sh --linux   the quick loop between commits: the sanitize build, its tests, the
+#                             format check and clang-tidy (no Windows tree, no Debian package)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+linux_only=false
+case ${1:-} in
+  --linux) linux_only=true ;;
+  "") ;;
+  *)
+    echo "usage: scripts/test.sh [--linux]" >&2
+    exit 2
+    ;;
+esac
 bash scripts/packages.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
@@ -17,6 +29,12 @@ export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+if $linux_only; then
+  bash scripts/format.sh --check
+  bash scripts/tidy.sh build-sanitize
+  exit 0
+fi
 
 # The whole program for Windows (mingw-w64): built, packaged, installed and tested under Wine; its
 # forecast is compared with this build's perumoa-cli.
