@@ -42,9 +42,9 @@ QByteArray TextBlock(const std::vector<BalanceRow>& rows, MethodFigures BalanceR
     QByteArray out = "期間        レース      購入金額      払戻金額   回収率          収支\n";
     for (const BalanceRow& row : rows) {
         const MethodFigures& f = row.*figures;
-        out += PeriodText(row).leftJustified(10) + Int(f.Races).rightJustified(8) + Yen(f.Stake).rightJustified(16)
-               + Yen(f.Return).rightJustified(16) + Percent(f.Return, f.Stake).rightJustified(9)
-               + Yen(f.Balance()).rightJustified(16) + '\n';
+        out += PeriodText(row).leftJustified(10) + Int(f.Races).rightJustified(8)
+               + Yen(f.Stake).rightJustified(16) + Yen(f.Return).rightJustified(16)
+               + Percent(f.Return, f.Stake).rightJustified(9) + Yen(f.Balance()).rightJustified(16) + '\n';
     }
     return out;
 }

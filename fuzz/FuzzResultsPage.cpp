@@ -1,9 +1,11 @@
-// The results page: any bytes are read or refused; a result read is sound for its runner count
-// (placed horses and wide pairs in range, payouts of 100 yen or more, the horses that did not run
-// in order) and makes no card.
+// The results page of a race and the 払戻一覧 page of a day: any bytes are read or refused; a
+// result read is sound for its runner count (placed horses and wide pairs in range, payouts of 100
+// yen or more, the horses that did not run in order) and makes no card; a day's page has its day,
+// its venue and each race once.
 #include <cstdint>
 #include <string_view>
 
+#include "formats/DayResultsPage.h"
 #include "formats/ResultsPage.h"
 #include "fuzz/PageChecks.h"
 
@@ -12,6 +14,16 @@ using perumoa::fuzz::Check;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    perumoa::DayResultsPage day;
+    if (!perumoa::ReadDayResultsPage(bytes, day)) {
+        Check(day.Date.size() == 10 && day.Venue >= 1 && day.Venue <= 10 && !day.Races.empty());
+        for (std::size_t i = 0; i < day.Races.size(); ++i) {
+            const perumoa::DayResultsRace& race = day.Races[i];
+            Check(race.Race >= 1 && race.Race <= 12 && !perumoa::CheckOutcome(race.Outcome, race.RunnerCount));
+            for (std::size_t j = 0; j < i; ++j)
+                Check(day.Races[j].Race != race.Race);
+        }
+    }
     perumoa::ResultsPage page;
     if (perumoa::ReadResultsPage(bytes, page))
         return 0;

@@ -33,7 +33,8 @@ protected:
         for (const auto& [date, venue, race] : {std::tuple{QDate(2026, 12, 13), "東京", std::int16_t{11}},
                                                 std::tuple{QDate(2026, 12, 20), "中山", std::int16_t{11}},
                                                 std::tuple{QDate(2027, 1, 5), "中山", std::int16_t{1}}}) {
-            RecordedRace recorded = MakeRecordedRace(date, RaceHeading{venue, race, "題"}, 8, CardCells{}, picks);
+            RecordedRace recorded = MakeRecordedRace(date, RaceHeading{venue, race, "題"}, 8, CardCells{},
+                                                     picks);
             ASSERT_EQ(Said(store.Record(recorded)), "");
         }
         Enter({"bought", "2026-12-13", "東京", "11", "1-4:300,1-7:200"});
@@ -60,8 +61,10 @@ protected:
 
 QJsonObject Figures(int races, int stake, int paid, double rate, int profit)
 {
-    return QJsonObject{{QStringLiteral("Races"), races},  {QStringLiteral("Stake"), stake},
-                       {QStringLiteral("Return"), paid},  {QStringLiteral("ReturnRate"), rate},
+    return QJsonObject{{QStringLiteral("Races"), races},
+                       {QStringLiteral("Stake"), stake},
+                       {QStringLiteral("Return"), paid},
+                       {QStringLiteral("ReturnRate"), rate},
                        {QStringLiteral("Profit"), profit}};
 }
 
@@ -106,7 +109,8 @@ TEST_F(CliRecordBalance, EachRaceCountsOnItsOwnDayMonthAndYear)
                           Period("2027", january, januaryBought)}));
     const QJsonObject later =
         QJsonDocument::fromJson(Record({"stats", "--by", "month", "--from", "2027-01-01", "--json"}).Out).object();
-    EXPECT_EQ(later[QStringLiteral("Periods")].toArray(), QJsonArray{Period("2027-01", january, januaryBought)});
+    EXPECT_EQ(later[QStringLiteral("Periods")].toArray(),
+              QJsonArray{Period("2027-01", january, januaryBought)});
 }
 
 TEST_F(CliRecordBalance, TextAndCsvShowTheSameFigures)
@@ -138,7 +142,8 @@ TEST_F(CliRecordBalance, APeriodThatIsNoneIsRefused)
         const CliResult refused = Record({"stats", "--by", by});
         EXPECT_EQ(refused.Status, 2);
         EXPECT_TRUE(refused.Out.isEmpty());
-        EXPECT_TRUE(refused.ErrText().contains(QStringLiteral("--by: day、month、year のどれかで指定して下さい")))
+        EXPECT_TRUE(
+            refused.ErrText().contains(QStringLiteral("--by: day、month、year のどれかで指定して下さい")))
             << refused.Err.toStdString();
     }
 }

@@ -1,0 +1,39 @@
+#pragma once
+// The 払戻一覧 page of a venue's day: the result of every race of that day on one page, each
+// race's block headed p.AllResultRaceTitle ("11R ..."), with its finishing table
+// (table.ResultRefund) and its payout tables (table.Payout_Detail_Table[summary="ワイド"]).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Judging.h"
+#include "formats/HtmlPage.h"
+#include "formats/Refusal.h"
+
+namespace perumoa {
+
+struct DayResultsRace {
+    int Race = 0;        // 1..12
+    int RunnerCount = 0; // the highest horse number of the finishing order
+    RaceOutcome Outcome; // placed first to third in finishing order (more with dead heats), the
+                         // wide pairs with their yen, the horses that did not run
+};
+
+struct DayResultsPage {
+    std::string Date; // "2020-03-15"
+    int Venue = 0;    // 1..10 in the program's order 札幌 … 小倉
+    std::vector<DayResultsRace> Races; // in the page's order
+};
+
+// Whether the page is a day's 払戻一覧: its own address (og:url or the canonical link) is a
+// payback_list page, or it has race blocks headed p.AllResultRaceTitle.
+bool IsDayResultsPage(const HtmlPage& page);
+
+// The day (kaisai_date= of the page's own address, never of a link: the first such link is the
+// day before; else "2020年3月15日" in the page's title), the venue (kaisai_id=, year, venue code
+// 01..10, meeting, day; else the venue named in the title) and every race block. Nothing when
+// read, otherwise a Japanese message naming the race and what was looked for and not found.
+MaybeRefusal ReadDayResultsPage(const HtmlPage& page, DayResultsPage& out);
+MaybeRefusal ReadDayResultsPage(std::string_view bytes, DayResultsPage& out);
+
+} // namespace perumoa
