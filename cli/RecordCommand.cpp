@@ -18,9 +18,11 @@
 #include "formats/DayText.h"
 #include "formats/FiguresOutput.h"
 #include "formats/ForecastOutput.h"
+#include "formats/PageFiles.h"
 #include "formats/RecordOutput.h"
 #include "formats/ResultColumns.h"
 #include "formats/ResultText.h"
+#include "record/RecordDayResults.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 
@@ -72,6 +74,7 @@ const char* const RecordUsage =
     "       perumoa-cli record [--db FILE] result DATE VENUE RACE [--placed 3,7,12] --wide "
     "3-7:230,3-12:450,7-12:1020 [--scratched 4,9] [--replace]\n"
     "       perumoa-cli record [--db FILE] result --page PAGE DATE VENUE RACE [--replace]\n"
+    "       perumoa-cli record [--db FILE] result --page PAGE [--replace]   （1日分の払戻一覧）\n"
     "       perumoa-cli record [--db FILE] result DATE VENUE RACE --clear\n"
     "       perumoa-cli record [--db FILE] bought DATE VENUE RACE 1-4:300,1-2:200 [--replace]\n"
     "       perumoa-cli record [--db FILE] bought DATE VENUE RACE --clear [--replace]\n"
@@ -129,17 +132,84 @@ MaybeRefusal TypedOutcome(const Arguments& a, RaceOutcome& outcome)
     return std::nullopt;
 }
 
-// result --page PAGE: the result the saved results page holds, when its race is the one named.
+// result --page PAGE: the result the saved results page holds, when its race is the one named; of
+// a day's page, that race's block.
 MaybeRefusal PageOutcome(const Arguments& a, const RaceKey& key, RaceOutcome& outcome)
 {
-    ResultsPage page;
-    if (auto refused = LoadResultPage(a.Values.value(QStringLiteral("--page")), page))
+    ResultsOfFile results;
+    if (auto refused = ReadResultsOfFile(a.Values.value(QStringLiteral("--page")), results))
         return refused;
+    if (const auto* day = std::get_if<DayResultsPage>(&results)) {
+        PageHeading heading;
+        heading.Date = day->Date;
+        heading.Venue = day->Venue;
+        if (auto refused = CheckPageRace(heading, a.Words[0], key.Venue, key.Race))
+            return refused;
+        for (const DayResultsRace& race : day->Races)
+            if (race.Race == key.Race) {
+                outcome = race.Outcome;
+                return std::nullopt;
+            }
+        return Refusal(QStringLiteral("「%1」の払戻一覧に %2R はありません")
+                           .arg(QString::fromStdString(HeadingName(heading)))
+                           .arg(key.Race));
+    }
+    const ResultsPage& page = std::get<ResultsPage>(results);
     if (auto refused = CheckPageRace(page.Heading, a.Words[0], key.Venue, key.Race))
         return refused;
     outcome = page.Outcome;
     outcome.Scratched = page.Scratched;
     return std::nullopt;
+}
+
+// result --page DAYPAGE without a race: every recorded race of the day's page, each said; a race
+// whose result differs is left unless --replace (and then the status is 2).
+int DayResults(RecordStore& store, const Arguments& a, Console& console)
+{
+    ResultsOfFile results;
+    if (auto refused = ReadResultsOfFile(a.Values.value(QStringLiteral("--page")), results))
+        return console.Fail(refused->Message, ExitStatusOf(*refused));
+    const auto* day = std::get_if<DayResultsPage>(&results);
+    if (!day)
+        return console.Fail(
+            QStringLiteral("result: 1レースの結果のページには DATE VENUE RACE を指定して下さい"));
+    const bool replace = a.Flags.contains(QStringLiteral("--replace"));
+    const RecordRead<std::vector<DayEntry>> entries = EnterDayResults(
+        store, *day, [replace](const DayEntry&) { return replace; });
+    QString said;
+    bool left = false;
+    for (const DayEntry& entry : entries) {
+        const QString race = entry.Key.Date.toString(Qt::ISODate) + u' ' + RaceName(entry.Key);
+        switch (entry.Kind) {
+        case DayEntryKind::Entered:
+            said += QStringLiteral("%1 の結果を記録しました（%2）。\n").arg(race, OutcomeText(entry.Page));
+            break;
+        case DayEntryKind::Replaced:
+            said +=
+                QStringLiteral("%1 の結果を置き換えました（前: %2）。\n").arg(race, OutcomeText(*entry.Before));
+            break;
+        case DayEntryKind::Same:
+            said += QStringLiteral("%1 は同じ結果が入っています。\n").arg(race);
+            break;
+        case DayEntryKind::Differs:
+            left = true;
+            said += QStringLiteral(
+                        "%1 には別の結果が入っています（%2）。置き換えるには --replace を付けてください。\n")
+                        .arg(race, OutcomeText(*entry.Before));
+            break;
+        case DayEntryKind::NotRecorded:
+            said += QStringLiteral("%1 は記録にありません。\n").arg(race);
+            break;
+        case DayEntryKind::Failed:
+            left = true;
+            said += QStringLiteral("%1: %2\n").arg(race, entry.Failed);
+            break;
+        }
+    }
+    const int status = console.Write(said.toUtf8());
+    if (!entries.Ok())
+        return console.Fail(entries.Failed->Message, ExitUsage);
+    return status != ExitOk ? status : left ? ExitUsage : ExitOk;
 }
 
 int Result(RecordStore& store, const Arguments& a, Console& console)
@@ -154,6 +224,11 @@ int Result(RecordStore& store, const Arguments& a, Console& console)
             QStringLiteral("result: --page には --wide も --placed も --scratched も付けません"));
     if (a.HasValue("--page") && a.Has("--clear"))
         return console.Fail(QStringLiteral("result: --clear には --page を付けません"));
+    if (a.Words.isEmpty() && a.HasValue("--page") && !a.Has("--clear"))
+        return DayResults(store, a, console);
+    if (a.Words.size() < 3)
+        return console.Fail(
+            QStringLiteral("DATE VENUE RACE を指定して下さい（使い方は perumoa-cli record result --help）"));
     RaceKey key;
     qint64 id = 0;
     if (auto refused = FindRace(store, QStringLiteral("result"), a, key, id))
@@ -385,7 +460,7 @@ constexpr OptionSpec AddOptions[] = {{"--date", true}, {"--replace", false}};
 constexpr OptionSpec StatsOptions[] = {{"--from", true}, {"--to", true}, {"--venue", true}, {"--by", true}};
 constexpr Sub Subs[] = {
     {{"record list", ListOutputs, {}, 0, 0, ""}, List, false},
-    {{"record result", {}, ResultOptions, 3, 3, "DATE VENUE RACE"}, Result, true},
+    {{"record result", {}, ResultOptions, 0, 3, "DATE VENUE RACE"}, Result, true},
     {{"record bought", {}, BoughtOptions, 3, 4, "DATE VENUE RACE"}, Bought, true},
     {{"record delete", {}, {}, 3, 3, "DATE VENUE RACE"}, Delete, true},
     {{"record add", {}, AddOptions, 1, 1, "CARD"}, Add, true},

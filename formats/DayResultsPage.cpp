@@ -5,6 +5,7 @@
 
 #include "engine/CardLimits.h"
 #include "engine/Venues.h"
+#include "formats/BacktestLine.h"
 #include "formats/RaceTitleBlock.h"
 #include "formats/ResultsPage.h"
 
@@ -141,6 +142,16 @@ MaybeRefusal ReadDayResultsPage(std::string_view bytes, DayResultsPage& out)
     if (MaybeRefusal refused = page.Parse(bytes))
         return refused->At(QString::fromUtf8(PageName));
     return ReadDayResultsPage(page, out);
+}
+
+std::string DayResultsJsonLines(const DayResultsPage& page)
+{
+    std::string lines;
+    for (const DayResultsRace& race : page.Races)
+        lines += "{\"Date\": \"" + page.Date + "\", \"Venue\": \"" + std::string(VenueNameOf(page.Venue))
+                 + "\", \"Race\": " + std::to_string(race.Race)
+                 + ", \"Result\": " + BacktestResultJson(race.Outcome) + "}\n";
+    return lines;
 }
 
 } // namespace perumoa

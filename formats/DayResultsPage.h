@@ -20,8 +20,8 @@ struct DayResultsRace {
 };
 
 struct DayResultsPage {
-    std::string Date; // "2020-03-15"
-    int Venue = 0;    // 1..10 in the program's order 札幌 … 小倉
+    std::string Date;                  // "2020-03-15"
+    int Venue = 0;                     // 1..10 in the program's order 札幌 … 小倉
     std::vector<DayResultsRace> Races; // in the page's order
 };
 
@@ -35,5 +35,10 @@ bool IsDayResultsPage(const HtmlPage& page);
 // read, otherwise a Japanese message naming the race and what was looked for and not found.
 MaybeRefusal ReadDayResultsPage(const HtmlPage& page, DayResultsPage& out);
 MaybeRefusal ReadDayResultsPage(std::string_view bytes, DayResultsPage& out);
+
+// The page's results as perumoa-cli's result prints them, a line per race:
+// {"Date": "2020-03-15", "Venue": "中山", "Race": 11, "Result": {...}}, Result as a backtest
+// line's (formats/BacktestLine.h).
+std::string DayResultsJsonLines(const DayResultsPage& page);
 
 } // namespace perumoa

@@ -62,13 +62,11 @@ MaybeRefusal ReadRacePages(const QStringList& paths, std::vector<RacePage>& page
     return std::nullopt;
 }
 
-MaybeRefusal ReadResultsPageFile(const QString& path, ResultsPage& page)
+namespace {
+
+// The results page in the bytes of the file at `path`, refused naming the file.
+MaybeRefusal ReadResultsPageBytes(const QString& path, const QByteArray& bytes, ResultsPage& page)
 {
-    QByteArray bytes;
-    if (MaybeRefusal refused = ReadPageBytes(path, bytes))
-        return refused;
-    if (!bytes.isEmpty() && !LooksLikePage(View(bytes)))
-        return FileRefusal(path, Refusal("保存した結果のページではありません"));
     if (const MaybeRefusal refused = ReadResultsPage(View(bytes), page)) {
         // A page of another kind is named as the user knows it, not by the table it lacks.
         RacePage other;
@@ -77,6 +75,54 @@ MaybeRefusal ReadResultsPageFile(const QString& path, ResultsPage& page)
                 path, Refusal(PageKindName(other) + "のページです。レース結果のページを保存してください"));
         return FileRefusal(path, *refused);
     }
+    return {};
+}
+
+// The file's bytes when they can be a page, or why not.
+MaybeRefusal ReadResultsBytes(const QString& path, QByteArray& bytes)
+{
+    if (MaybeRefusal refused = ReadPageBytes(path, bytes))
+        return refused;
+    if (!bytes.isEmpty() && !LooksLikePage(View(bytes)))
+        return FileRefusal(path, Refusal("保存した結果のページではありません"));
+    return {};
+}
+
+bool IsDayPage(const QByteArray& bytes)
+{
+    HtmlPage page;
+    return !page.Parse(View(bytes)) && IsDayResultsPage(page);
+}
+
+} // namespace
+
+MaybeRefusal ReadResultsPageFile(const QString& path, ResultsPage& page)
+{
+    QByteArray bytes;
+    if (MaybeRefusal refused = ReadResultsBytes(path, bytes))
+        return refused;
+    if (IsDayPage(bytes))
+        return FileRefusal(
+            path, Refusal("1日分の払戻一覧のページです。このレースの結果のページを保存してください"));
+    return ReadResultsPageBytes(path, bytes, page);
+}
+
+MaybeRefusal ReadResultsOfFile(const QString& path, ResultsOfFile& results)
+{
+    QByteArray bytes;
+    if (MaybeRefusal refused = ReadResultsBytes(path, bytes))
+        return refused;
+    if (IsDayPage(bytes)) {
+        DayResultsPage day;
+        if (const MaybeRefusal refused = ReadDayResultsPage(View(bytes), day))
+            return FileRefusal(path, *refused);
+        results = std::move(day);
+        return {};
+    }
+    ResultsPage page;
+    if (MaybeRefusal refused = ReadResultsPageBytes(path, bytes, page))
+        return refused;
+    results = std::move(page);
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "formats/DayResultsPage.h"
 #include "formats/PageCard.h"
 
 namespace perumoa {
@@ -25,6 +26,11 @@ MaybeRefusal ReadRacePages(const QStringList& paths, std::vector<RacePage>& page
 // The results page of the file, or the refusal after its file name (a page of another kind is
 // named by its kind: "出馬表（5走）のページです。…").
 MaybeRefusal ReadResultsPageFile(const QString& path, ResultsPage& page);
+
+// The results a file holds: one race's results page, or a day's 払戻一覧 page (every race of a
+// venue's day). Refused as ReadResultsPageFile refuses.
+using ResultsOfFile = std::variant<ResultsPage, DayResultsPage>;
+MaybeRefusal ReadResultsOfFile(const QString& path, ResultsOfFile& results);
 
 // The race a record keeps: its day ("2026-12-13"), its venue name and race number.
 PageHeading RecordedRaceHeading(const QString& date, const QString& venue, int race);

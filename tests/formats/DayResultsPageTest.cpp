@@ -70,8 +70,8 @@ TEST(DayResultsPage, ABrokenBlockIsRefusedNamingItsRaceAndNoOtherIsTaken)
          "払戻一覧の12R: レース結果のワイドの組番（2組）と払戻金（3行）が合いません"},
         {"race twice", Replaced(bytes, "id=\"12R_result\"", "id=\"11R_result\""), "払戻一覧の11Rが2回あります"},
         {"no day",
-         Replaced(Replaced(Replaced(Replaced(bytes, "kaisai_date=20200315", "x"), "kaisai_id=", "x="), "<title>",
-                           "<meta name=\"x\" content=\""),
+         Replaced(Replaced(Replaced(Replaced(bytes, "kaisai_date=20200315", "x"), "kaisai_id=", "x="),
+                           "<title>", "<meta name=\"x\" content=\""),
                   "</title>", "\">"),
          "払戻一覧の日付と開催場（kaisai_date、kaisai_id）が見つかりません"},
     };

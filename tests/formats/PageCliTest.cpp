@@ -135,5 +135,92 @@ TEST(PageCliTest, RecordResultTakesTheResultsPageOfTheRecordedRaceOnly)
     EXPECT_EQ(csv.Out.count("3-9:250"), 1); // race 10 still has no result
 }
 
+// A day's 払戻一覧: result prints every race of it, named; record result --page without a race
+// enters every recorded race of the page, leaves one whose result differs unless --replace, and says
+// what it did with each.
+TEST(PageCliTest, TheDaysPageGivesEveryRaceAndEntersEachRecordedOne)
+{
+    const CliResult result = RunCli({QStringLiteral("result"), Page("payback_list_eucjp.html")});
+    ASSERT_EQ(result.Status, 0) << result.ErrText().toStdString();
+    EXPECT_EQ(
+        result.Out,
+        R"({"Date": "2020-03-15", "Venue": "中山", "Race": 11, "Result": {"Placed": [3, 9, 1, 7], )"
+        R"("Wide": [{"Pair": [3, 9], "Yen": 250}, {"Pair": [1, 3], "Yen": 180}, {"Pair": [3, 7], "Yen": 320}, )"
+        R"({"Pair": [1, 9], "Yen": 620}, {"Pair": [7, 9], "Yen": 1230}]}})"
+        "\n"
+        R"({"Date": "2020-03-15", "Venue": "中山", "Race": 12, "Result": {"Placed": [4, 2, 11], )"
+        R"("Wide": [{"Pair": [2, 4], "Yen": 1700}, {"Pair": [4, 11], "Yen": 930}, {"Pair": [2, 11], "Yen": 2010}]}})"
+        "\n");
+
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("record.sqlite"));
+    {
+        RecordStore store(db);
+        ASSERT_TRUE(store.Open().Ok());
+        PredictionResult picks;
+        picks.MarkedHorses = {1, 9, 7, 3, 4};
+        // 10R is not on the page; 12R holds another result (typed wrong).
+        for (const int race : {10, 11, 12}) {
+            RecordedRace recorded = MakeRecordedRace(QDate(2020, 3, 15),
+                                                     RaceHeading{"中山", static_cast<std::int16_t>(race), "題"},
+                                                     12, CardCells{}, picks);
+            ASSERT_EQ(Said(store.Record(recorded)), "");
+        }
+        const RecordRead<std::optional<qint64>> twelve = store.Find(
+            RaceKey{QDate(2020, 3, 15), QStringLiteral("中山"), 12, 0});
+        ASSERT_TRUE(twelve.Ok() && twelve.has_value());
+        ASSERT_EQ(Said(store.SetOutcome(
+                      *twelve, RaceOutcome{{4, 2, 11}, {{2, 4, 1700}, {4, 11, 930}, {2, 11, 2100}}, {6}})),
+                  "");
+    }
+    const auto enter = [&db](QStringList more) {
+        return RunCli(QStringList{QStringLiteral("record"), QStringLiteral("--db"), db, QStringLiteral("result"),
+                                  QStringLiteral("--page"), Page("payback_list_eucjp.html")}
+                      + more);
+    };
+    const CliResult first = enter({});
+    EXPECT_EQ(first.Status, 2);
+    EXPECT_EQ(first.ErrText(), QString());
+    EXPECT_EQ(
+        QString::fromUtf8(first.Out),
+        QStringLiteral(
+            "2020-03-15 中山 第11レース の結果を記録しました（着順 3,9,1,7 ワイド "
+            "3-9:250,1-3:180,3-7:320,1-9:620,7-9:1230）。\n"
+            "2020-03-15 中山 第12レース には別の結果が入っています（着順 4,2,11 ワイド "
+            "2-4:1700,4-11:930,2-11:2100 取消・除外 6）。置き換えるには --replace を付けてください。\n"));
+
+    const CliResult replaced = enter({QStringLiteral("--replace")});
+    EXPECT_EQ(replaced.Status, 0) << replaced.ErrText().toStdString();
+    EXPECT_EQ(QString::fromUtf8(replaced.Out),
+              QStringLiteral("2020-03-15 中山 第11レース は同じ結果が入っています。\n"
+                             "2020-03-15 中山 第12レース の結果を置き換えました（前: 着順 4,2,11 ワイド "
+                             "2-4:1700,4-11:930,2-11:2100 取消・除外 6）。\n"));
+    const CliResult csv = RunCli({QStringLiteral("record"), QStringLiteral("--db"), db,
+                                  QStringLiteral("export"), QStringLiteral("--csv")});
+    EXPECT_TRUE(csv.Out.contains(",4 2 11,2-4:1700 4-11:930 2-11:2010,6,")) << csv.Out.toStdString();
+    EXPECT_EQ(csv.Out.count("2-11:2100"), 0);
+
+    // One race named takes that race's block alone; a race the page has not, or another day, is refused.
+    const CliResult one = enter({QStringLiteral("2020-03-15"), QStringLiteral("中山"), QStringLiteral("10")});
+    EXPECT_EQ(one.Status, 2);
+    EXPECT_TRUE(one.ErrText().contains(QStringLiteral("「2020-03-15 中山」の払戻一覧に 10R はありません")))
+        << one.ErrText().toStdString();
+
+    // A race of the page that is not recorded is said so, and nothing else changes.
+    {
+        RecordStore store(db);
+        ASSERT_TRUE(store.Open().Ok());
+        const RecordRead<std::optional<qint64>> eleven = store.Find(
+            RaceKey{QDate(2020, 3, 15), QStringLiteral("中山"), 11, 0});
+        ASSERT_TRUE(eleven.Ok() && eleven.has_value());
+        ASSERT_EQ(Said(store.Delete(*eleven)), "");
+    }
+    const CliResult missing = enter({});
+    EXPECT_EQ(missing.Status, 0) << missing.ErrText().toStdString();
+    EXPECT_EQ(QString::fromUtf8(missing.Out),
+              QStringLiteral("2020-03-15 中山 第11レース は記録にありません。\n"
+                             "2020-03-15 中山 第12レース は同じ結果が入っています。\n"));
+}
+
 } // namespace
 } // namespace perumoa::test
