@@ -19,7 +19,7 @@ std::vector<std::array<int, 3>> Wide(const RaceOutcome& outcome)
 TEST(DayResultsPage, EveryRaceOfTheDayWithItsDeadHeatAndItsScratchedHorse)
 {
     DayResultsPage page;
-    ASSERT_EQ(Said(ReadDayResultsPage(PageBytes("payback_list_eucjp.html"), page)), "");
+    ASSERT_EQ(Said(ReadDayResultsPage(PageBytes("payback_deadheat_scratched_eucjp.html"), page)), "");
     // The page's own day (og:url), not the day before its first kaisai_date= link names.
     EXPECT_EQ(page.Date, "2020-03-15");
     EXPECT_EQ(page.Venue, 6); // 中山, venue code 06 of kaisai_id
@@ -44,7 +44,7 @@ TEST(DayResultsPage, EveryRaceOfTheDayWithItsDeadHeatAndItsScratchedHorse)
 
 TEST(DayResultsPage, TheDayComesFromThePageItselfOrItsTitle)
 {
-    const std::string bytes = PageBytes("payback_list_eucjp.html");
+    const std::string bytes = PageBytes("payback_deadheat_scratched_eucjp.html");
     // Without og:url, the canonical link; without either, the title's date and venue.
     const std::string canonical = Replaced(bytes, "property=\"og:url\"", "property=\"og:image\"");
     const std::string titled = Replaced(Replaced(canonical, "kaisai_date=20200315", "x"), "kaisai_id=", "x=");
@@ -58,7 +58,7 @@ TEST(DayResultsPage, TheDayComesFromThePageItselfOrItsTitle)
 
 TEST(DayResultsPage, ABrokenBlockIsRefusedNamingItsRaceAndNoOtherIsTaken)
 {
-    const std::string bytes = PageBytes("payback_list_eucjp.html");
+    const std::string bytes = PageBytes("payback_deadheat_scratched_eucjp.html");
     const struct {
         const char* Name;
         std::string Bytes;
@@ -92,7 +92,7 @@ TEST(DayResultsPage, ARacesOwnResultsPageIsNoDaysPage)
         EXPECT_FALSE(IsDayResultsPage(page)) << name;
     }
     HtmlPage day;
-    ASSERT_EQ(Said(day.Parse(PageBytes("payback_list_eucjp.html"))), "");
+    ASSERT_EQ(Said(day.Parse(PageBytes("payback_deadheat_scratched_eucjp.html"))), "");
     EXPECT_TRUE(IsDayResultsPage(day));
 }
 

@@ -140,7 +140,7 @@ TEST(PageCliTest, RecordResultTakesTheResultsPageOfTheRecordedRaceOnly)
 // what it did with each.
 TEST(PageCliTest, TheDaysPageGivesEveryRaceAndEntersEachRecordedOne)
 {
-    const CliResult result = RunCli({QStringLiteral("result"), Page("payback_list_eucjp.html")});
+    const CliResult result = RunCli({QStringLiteral("result"), Page("payback_deadheat_scratched_eucjp.html")});
     ASSERT_EQ(result.Status, 0) << result.ErrText().toStdString();
     EXPECT_EQ(
         result.Out,
@@ -175,7 +175,7 @@ TEST(PageCliTest, TheDaysPageGivesEveryRaceAndEntersEachRecordedOne)
     }
     const auto enter = [&db](QStringList more) {
         return RunCli(QStringList{QStringLiteral("record"), QStringLiteral("--db"), db, QStringLiteral("result"),
-                                  QStringLiteral("--page"), Page("payback_list_eucjp.html")}
+                                  QStringLiteral("--page"), Page("payback_deadheat_scratched_eucjp.html")}
                       + more);
     };
     const CliResult first = enter({});
