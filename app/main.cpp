@@ -49,7 +49,7 @@ namespace {
 
 const char* const Usage =
     "usage: perumoa [FILE...]\n"
-    "タルト君のペルモア！！！ を開きます。FILE はレースカード（*.perumoa.json, *.json, *.csv）\n"
+    "タルト君のペルモア！！！ を開きます。FILE はレースカード（*.perumoa, *.json, *.csv）\n"
     "か PAT98 の複勝オッズファイル（ZO-*.JRA）、または保存したレースのWebページ（出馬表（5走）、\n"
     "複勝オッズ。何枚でも。レース結果のページは結果入力で）で、開いた後に読み込みます。\n"
     "  --help   この使い方を表示して終わります\n"

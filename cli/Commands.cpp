@@ -28,7 +28,8 @@ const Command Table[] = {
 
 const char* const Notes =
     "--json と --csv はどのコマンドでも出力の形を選びます。入力のカードが JSON か CSV かは\n"
-    "名前（.json, .csv）か中身で見分けます。PAGE はそのレースの保存したWebページ（5走の出馬表、\n"
+    "名前（.perumoa と .json は JSON、.csv）か中身で見分けます。PAGE "
+    "はそのレースの保存したWebページ（5走の出馬表、\n"
     "複勝オッズ、結果）です。各コマンドの説明は perumoa-cli COMMAND --help、版は --version。\n";
 
 } // namespace

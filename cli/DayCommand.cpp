@@ -53,8 +53,8 @@ QByteArray CsvLines(const std::vector<DayRace>& races, const std::vector<Forecas
 
 QString CardName(const QString& fileName)
 {
-    for (const QLatin1StringView ending :
-         {QLatin1StringView(".perumoa.json"), QLatin1StringView(".json"), QLatin1StringView(".csv")})
+    for (const QString& ending :
+         {QStringLiteral(".perumoa.json"), CardFileEnding(), QStringLiteral(".json"), QStringLiteral(".csv")})
         if (fileName.endsWith(ending, Qt::CaseInsensitive))
             return fileName.chopped(ending.size());
     return fileName;
@@ -64,8 +64,7 @@ std::vector<DayRace> LoadDay(const QString& folder, QStringList& refusals)
 {
     std::vector<DayRace> races;
     const QDir dir(folder);
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.json"), QStringLiteral("*.csv")},
-                                                  QDir::Files, QDir::Name);
+    const QFileInfoList files = dir.entryInfoList(CardFilePatterns(), QDir::Files, QDir::Name);
     QSet<QString> jsonNames;
     for (const QFileInfo& file : files)
         if (CardFormatFor(file.fileName()) == CardFormat::Json)
@@ -125,8 +124,8 @@ void ApplyDayOdds(const QString& oddsFolder, std::vector<DayRace>& races, QStrin
 
 const char* const DayUsage =
     "usage: perumoa-cli day FOLDER [--odds PAT98_FOLDER] [--json|--csv]\n"
-    "FOLDER の各カード（*.json, *.csv）をレース順（開催場コード、レース番号）に予想します。\n"
-    "CSV カードの横に同じ名前の .perumoa.json があれば、その JSON のほうを読みます。\n"
+    "FOLDER の各カード（*.perumoa, *.json, *.csv）をレース順（開催場コード、レース番号）に予想します。\n"
+    "CSV カードの横に同じ名前の .perumoa（.perumoa.json）があれば、その JSON のほうを読みます。\n"
     "  --odds PAT98_FOLDER  各カードのオッズをそのレースの PAT98 ファイルから取ります\n"
     "  --json               予想の JSON の配列\n"
     "  --csv                1レース1行（日付、開催場、レース、レース名、◎○▲△△、×、組）\n"
@@ -154,7 +153,7 @@ int RunDayCommand(const QStringList& args, Console& console)
     QStringList refused, warnings;
     std::vector<DayRace> races = LoadDay(folder, refused);
     if (races.empty() && refused.isEmpty())
-        return console.Fail(QStringLiteral("%1: カード（*.json, *.csv）がありません").arg(folder));
+        return console.Fail(QStringLiteral("%1: カード（*.perumoa, *.json, *.csv）がありません").arg(folder));
     if (parsed.HasValue("--odds"))
         ApplyDayOdds(oddsFolder, races, warnings);
     // A card the forecast refuses (odds the wrong way round, no horse marked) is named and left out.

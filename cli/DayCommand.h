@@ -16,11 +16,12 @@ struct DayRace {
                   // its odds were taken, else of the card file
 };
 
-// The cards (*.json, *.csv) of `folder` in venue code order, then race number, then file name;
-// cards without a venue last. A CSV card with a JSON card of the same name beside it (the
-// window's save of it, "東京11R.csv" and "東京11R.perumoa.json") is that one race: the JSON is
-// read. A card without a heading is named by its file ("東京11R" as its title). Each refused card
-// is reported in `refused`, with its file name, and left out.
+// The cards (*.perumoa, *.json, *.csv) of `folder` in venue code order, then race number, then
+// file name; cards without a venue last. A CSV card with a JSON card of the same name beside it
+// (the window's save of it, "東京11R.csv" and "東京11R.perumoa", or an earlier version's
+// "東京11R.perumoa.json") is that one race: the JSON is read. A card without a heading is named
+// by its file ("東京11R" as its title). Each refused card is reported in `refused`, with its file
+// name, and left out.
 std::vector<DayRace> LoadDay(const QString& folder, QStringList& refused);
 
 // Each card's odds from its PAT98 file in `oddsFolder` (venue and race from its heading). A card

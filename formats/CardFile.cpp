@@ -10,11 +10,19 @@
 
 namespace perumoa {
 
+QString CardFileEnding() { return QStringLiteral(".perumoa"); }
+
+QStringList CardFilePatterns()
+{
+    return {u'*' + CardFileEnding(), QStringLiteral("*.json"), QStringLiteral("*.csv")};
+}
+
 CardFormat CardFormatFor(const QString& path, QByteArrayView bytes)
 {
     if (path.endsWith(QLatin1StringView(".csv"), Qt::CaseInsensitive))
         return CardFormat::Csv;
-    if (path.endsWith(QLatin1StringView(".json"), Qt::CaseInsensitive))
+    if (path.endsWith(QLatin1StringView(".json"), Qt::CaseInsensitive)
+        || path.endsWith(CardFileEnding(), Qt::CaseInsensitive))
         return CardFormat::Json;
     const QByteArrayView text = WithoutBom(bytes).trimmed();
     const bool json = text.isEmpty() || text.startsWith('{') || text.startsWith('[');

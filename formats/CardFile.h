@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include "formats/CardDocument.h"
 #include "formats/Refusal.h"
@@ -12,7 +13,16 @@ namespace perumoa {
 
 enum class CardFormat { Json, Csv };
 
-// The card's format from its name (.csv, .json) or, for any other name (standard input "-", a
+// The ending the program names its cards with, ".perumoa": JSON inside. Windows and the desktop
+// choose a file's program by its last ending, so the cards have one of their own and no other
+// JSON file is taken for a card. Cards named by earlier versions (".perumoa.json", ".json") and
+// spreadsheets' ".csv" open as ever, and keep their names when saved again.
+QString CardFileEnding();
+
+// The names of the card files a folder or a files dialog lists: "*.perumoa", "*.json", "*.csv".
+QStringList CardFilePatterns();
+
+// The card's format from its name (.perumoa and .json: JSON; .csv) or, for any other name (standard input "-", a
 // ".txt"), from its bytes: JSON when the first thing in it is "{" (or "["), or when there is
 // nothing to tell by; CSV otherwise.
 CardFormat CardFormatFor(const QString& path, QByteArrayView bytes = {});

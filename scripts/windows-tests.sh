@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The Windows build under Wine, headless (no display: Wine's null driver), in a new Wine prefix:
 #   1. the installer, silently (/S): the installed perumoa-cli.exe forecasts the example card
-#      exactly as the Linux build does; the Start-menu entry, the card type and the Apps &
-#      features entry are where Windows looks; the installed program keeps its settings and record
-#      in %APPDATA%\perumoa, which the silent uninstall keeps while it leaves nothing else behind;
+#      exactly as the Linux build does; the Start-menu entries, the card type (.perumoa, and
+#      perumoa offered for .json without taking it) and the Apps & features entry are where
+#      Windows looks; over a running copy the installer and the uninstaller change nothing and end
+#      with exit code 2; an upgrade gives back what an earlier version took; the installed program
+#      keeps its settings and record in %APPDATA%\perumoa, which the silent uninstall keeps while it
+#      leaves nothing else behind, another program's entries included;
 #   2. the whole test suite built for Windows (ctest in build-windows/).
 # Builds what is missing first: the Windows programs and packages, and the Linux perumoa-cli.
 set -euo pipefail
@@ -34,8 +37,15 @@ unix_path() { winepath -u "$1" 2>/dev/null; }
 reg_value() { # key, value name (empty: the key's default value) → its data, or nothing
   local which=(/v "$2")
   [[ -n $2 ]] || which=(/ve)
-  wine reg query "$1" "${which[@]}" 2>/dev/null | tr -d '\r' | sed -nE 's/^.*    REG_[A-Z_]+    //p'
+  wine reg query "$1" "${which[@]}" 2>/dev/null | tr -d '\r' | sed -nE 's/^.*    REG_[A-Z_]+    //p' |
+    grep -vx '(value not set)' || true
 }
+
+classes='HKCU\Software\Classes'
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\perumoa'
+# Another program offered for .json files (none is its program yet, as on a fresh Windows): the
+# installer leaves both so, and the uninstaller leaves the other program's entry.
+wine reg add "$classes\\.json\\OpenWithProgids" /v other.editor /t REG_SZ /d "" /f >/dev/null 2>&1
 
 echo "== The installer, silently, in $WINEPREFIX"
 wine "$(winepath -w "$setup")" /S
@@ -49,6 +59,7 @@ for file in perumoa.exe perumoa-cli.exe manual.html command-line.html pictures/s
 done
 grep -q 'src="pictures/stats.png"' "$instdir/manual.html" || fail "the manual does not show its pictures"
 [[ -f "$programs/タルト君のペルモア！！！.lnk" ]] || fail "no Start-menu entry"
+[[ -f "$programs/タルト君のペルモア！！！ マニュアル.lnk" ]] || fail "no Start-menu entry of the manual"
 
 # The forecast of the example card, by the installed program and by the Linux build: the same
 # bytes (perumoa-cli writes its lines as they are, LF, on Windows too).
@@ -76,18 +87,34 @@ else
   echo "perumoa-cli.exe forecast in a console: the Japanese shown whole"
 fi
 
-classes='HKCU\Software\Classes'
+has_value() { wine reg query "$1" /v "$2" >/dev/null 2>&1; }
 [[ $(reg_value "$classes\\perumoa.card\\shell\\open\\command" "") == "\"$instdir_win\\perumoa.exe\" \"%1\"" ]] ||
   fail "cards do not open with $instdir_win\\perumoa.exe"
-[[ $(reg_value "$classes\\.perumoa.json" "") == perumoa.card ]] || fail ".perumoa.json is not a perumoa card"
-wine reg query "$classes\\.json\\OpenWithProgids" /v perumoa.card >/dev/null 2>&1 ||
-  fail "perumoa is not offered for .json files"
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\perumoa'
+# (its name, "ペルモアのレースカード", comes out of reg in the console's code page, not UTF-8)
+[[ -n $(reg_value "$classes\\perumoa.card" "") ]] || fail "the card type has no name"
+[[ $(reg_value "$classes\\.perumoa" "") == perumoa.card ]] || fail ".perumoa is not a perumoa card"
+has_value "$classes\\.perumoa\\OpenWithProgids" perumoa.card || fail "perumoa is not offered for .perumoa files"
+has_value "$classes\\.json\\OpenWithProgids" perumoa.card || fail "perumoa is not offered for .json files"
+has_value "$classes\\.json\\OpenWithProgids" other.editor || fail "the other program is no longer offered for .json"
+[[ -z $(reg_value "$classes\\.json" "") ]] || fail ".json files were given a program: $(reg_value "$classes\\.json" "")"
+! wine reg query "$classes\\.perumoa.json" >/dev/null 2>&1 || fail "a .perumoa.json type was made"
+has_value "$classes\\Applications\\perumoa.exe\\SupportedTypes" .perumoa || fail "perumoa.exe does not name .perumoa"
 [[ $(reg_value "$uninstall_key" DisplayVersion) == "$version" ]] || fail "no Apps & features entry of $version"
 [[ $(reg_value "$uninstall_key" Publisher) == lunarfold ]] || fail "Apps & features: no publisher"
 quiet=$(reg_value "$uninstall_key" QuietUninstallString)
 [[ $quiet == "\"$instdir_win\\uninstall.exe\" /S" ]] || fail "Apps & features: no silent uninstaller ($quiet)"
 echo "Start menu, card type and Apps & features entry: in place"
+
+# An upgrade over a copy of an earlier version, which made perumoa the program of every .json file
+# and named a .perumoa.json type: both are given back, and the program and its entries stay.
+wine reg add "$classes\\.json" /ve /d perumoa.card /f >/dev/null 2>&1
+wine reg add "$classes\\.perumoa.json" /ve /d perumoa.card /f >/dev/null 2>&1
+wine "$(winepath -w "$setup")" /S || fail "the upgrade ended with exit code $?"
+wineserver -w
+[[ -z $(reg_value "$classes\\.json" "") ]] || fail "the upgrade left .json to perumoa"
+! wine reg query "$classes\\.perumoa.json" >/dev/null 2>&1 || fail "the upgrade left the .perumoa.json type"
+[[ $(reg_value "$classes\\.perumoa" "") == perumoa.card && -f $instdir/perumoa.exe ]] || fail "the upgrade lost the card type"
+echo "An upgrade gives back .json and the .perumoa.json type of an earlier version"
 
 echo "== The user's settings and record, per user"
 # An earlier version kept its settings beside the program: the installed program takes them to
@@ -100,6 +127,40 @@ for _ in $(seq 120); do
   [[ -f $appdata/dezezuv.ini ]] && break
   sleep 0.5
 done
+
+echo "== Over the running program (its start-up question open)"
+# The installed files with their sums, the Start menu's entries and every registry entry of perumoa.
+snapshot() {
+  (cd "$instdir" && find . -type f -print0 | sort -z | xargs -0 md5sum)
+  ls "$programs"
+  for key in "$classes\\.perumoa" "$classes\\.json" "$classes\\perumoa.card" "$classes\\Applications\\perumoa.exe" \
+    "$uninstall_key"; do
+    wine reg query "$key" /s 2>/dev/null | tr -d '\r'
+  done
+}
+# Waits for the uninstaller's copy of itself (uninstall.exe starts it in %TEMP% and ends at once).
+uninstaller_gone() {
+  for _ in $(seq 60); do
+    wine tasklist 2>/dev/null | grep -qiE '^Un[_.]' || return 0
+    sleep 0.5
+  done
+  fail "the uninstaller's copy did not end"
+}
+before=$(snapshot)
+[[ $before == *perumoa.exe* ]] || fail "no snapshot of the installation"
+status=0
+wine "$(winepath -w "$setup")" /S || status=$?
+[[ $status == 2 ]] || fail "the installer over the running program ended with exit code $status, not 2"
+[[ $(snapshot) == "$before" ]] || fail "the installer changed the installation while the program ran"
+status=0
+wine "$instdir_win\\uninstall.exe" /S "_?=$instdir_win" || status=$?
+[[ $status == 2 ]] || fail "the uninstaller (in place) ended with exit code $status, not 2"
+[[ $(snapshot) == "$before" ]] || fail "the uninstaller changed the installation while the program ran"
+wine "$instdir_win\\uninstall.exe" /S # as Apps & features runs it: through its copy
+uninstaller_gone
+[[ $(snapshot) == "$before" ]] || fail "the uninstaller's copy changed the installation while the program ran"
+echo "Installer and uninstaller: exit code 2, nothing changed while the program runs"
+
 wineserver -k 2>/dev/null || true # the start-up question waits for an answer no one gives
 wait || true
 cmp -s "$instdir/dezezuv.ini" "$appdata/dezezuv.ini" || fail "perumoa.exe did not keep its settings in $appdata_win"
@@ -115,6 +176,12 @@ wineserver -w # the uninstaller goes on in a copy of itself, then the registry i
 [[ $(ls -A "$instdir") == dezezuv.ini ]] || fail "$instdir_win holds: $(ls -A "$instdir")"
 [[ -f $appdata/dezezuv.ini && -f $appdata/record.sqlite ]] || fail "the uninstaller removed the user's data"
 echo "Kept: $(cd "$appdata" && echo *)"
+[[ -z $(reg_value "$classes\\.perumoa" "") ]] || fail ".perumoa is still a perumoa card"
+! has_value "$classes\\.json\\OpenWithProgids" perumoa.card || fail "perumoa is still offered for .json files"
+has_value "$classes\\.json\\OpenWithProgids" other.editor || fail "the uninstaller removed the other program's entry"
+[[ ! -e "$programs/タルト君のペルモア！！！ マニュアル.lnk" ]] || fail "the manual's Start-menu entry is left"
+echo "The other program's entry stays: $(wine reg query "$classes\\.json\\OpenWithProgids" | tr -d '\r' | grep -c other.editor)"
+wine reg delete "$classes\\.json" /f >/dev/null 2>&1
 rm -rf "$instdir" "$appdata"
 left=$(find "$WINEPREFIX/drive_c" -iname '*perumoa*' -o -name 'タルト君*')
 [[ -z $left ]] || fail "left behind: $left"

@@ -132,17 +132,22 @@ TEST_F(DayTest, ACardWithoutHeadingIsNamedByItsFile)
     EXPECT_EQ(sheet["RaceNumber"].toString(), "");
 }
 
+// The window saves a CSV card as a JSON card beside it: "d.perumoa" now, "d.perumoa.json" by an
+// earlier version. Either is that one race, and the JSON is read.
 TEST_F(DayTest, ACsvCardAndItsSavedJsonCardAreOneRace)
 {
-    CardDocument saved = Card("東京", 5);
-    saved.Heading.Title = "保存したカード";
-    ASSERT_FALSE(WriteCardFile(cards.filePath("d.perumoa.json"), saved));
-    const test::CliResult csv = Day({cards.path(), "--csv"});
-    ASSERT_EQ(csv.Status, 0) << csv.Err.toStdString();
-    const QList<QByteArray> lines = csv.Out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 5) << csv.Out.constData();
-    EXPECT_TRUE(lines[1].contains(",東京,5,保存したカード,")) << "the JSON, not the CSV";
-    EXPECT_FALSE(csv.Out.contains(",,,d,"));
+    for (const char* name : {"d.perumoa", "d.perumoa.json"}) {
+        CardDocument saved = Card("東京", 5);
+        saved.Heading.Title = "保存したカード";
+        ASSERT_FALSE(WriteCardFile(cards.filePath(name), saved));
+        const test::CliResult csv = Day({cards.path(), "--csv"});
+        ASSERT_EQ(csv.Status, 0) << name << csv.Err.toStdString();
+        const QList<QByteArray> lines = csv.Out.trimmed().split('\n');
+        ASSERT_EQ(lines.size(), 5) << name << csv.Out.constData();
+        EXPECT_TRUE(lines[1].contains(",東京,5,保存したカード,")) << name << ": the JSON, not the CSV";
+        EXPECT_FALSE(csv.Out.contains(",,,d,")) << name;
+        ASSERT_TRUE(QFile::remove(cards.filePath(name)));
+    }
 }
 
 // A folder without cards is refused: tests/cli_regress/day.test.

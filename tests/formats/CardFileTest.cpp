@@ -122,6 +122,39 @@ TEST(CardFile, EveryCardReadHasAnIdentityOfItsOwn)
     EXPECT_TRUE(refused->Message.startsWith(QStringLiteral("Identity: "))) << Said(refused);
 }
 
+// The format by the name: the program's cards (.perumoa) and any .json are JSON, a .csv is CSV,
+// whatever the bytes say; other names by their bytes.
+TEST(CardFile, FormatIsTakenFromTheNameFirst)
+{
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        CardFormat Format;
+    } cases[] = {
+        {"東京11R.perumoa", "", CardFormat::Json},
+        {"東京11R.perumoa", "1,2,3,1.1,1.3", CardFormat::Json}, // damaged: refused as JSON
+        {"東京11R.PERUMOA", "1,2,3,1.1,1.3", CardFormat::Json},
+        {"東京11R.perumoa.json", "1,2,3,1.1,1.3", CardFormat::Json},
+        {"a.json", "1,2,3,1.1,1.3", CardFormat::Json},
+        {"a.csv", "{}", CardFormat::Csv},
+        {"-", " {}", CardFormat::Json},
+        {"-", "1,2,3,1.1,1.3", CardFormat::Csv},
+        {"perumoa", "1,2,3,1.1,1.3", CardFormat::Csv}, // no ending, only the same letters
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CardFormatFor(QString::fromUtf8(c.Name), c.Bytes), c.Format)
+            << c.Name << " " << c.Bytes.constData();
+
+    // A card saved by the window under its own ending reads back whole; the ending is one place.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("東京11R") + CardFileEnding());
+    EXPECT_EQ(CardFileEnding(), QStringLiteral(".perumoa"));
+    ASSERT_EQ(WriteCardFile(path, WindowCard()), std::nullopt);
+    CardDocument back;
+    ASSERT_EQ(ReadCardFile(path, back), std::nullopt);
+    ExpectSame(back, WindowCard());
+}
+
 TEST(CardFile, RefusalLeavesTheCardAsItWasAndWriteFailureIsReported)
 {
     CardDocument card = WindowCard();

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +56,7 @@ TEST(CardFileWindow, TitleNamesTheCard)
     const QString plain = dir.filePath(QStringLiteral("土曜.perumoa.json"));
     ASSERT_FALSE(WriteCardFile(plain, card));
     card.Heading = RaceHeading{"東京", 11, "ジャパンカップ"};
-    const QString headed = dir.filePath(QStringLiteral("東京11R.perumoa.json"));
+    const QString headed = dir.filePath(QStringLiteral("東京11R.perumoa"));
     ASSERT_FALSE(WriteCardFile(headed, card));
 
     CardWindow w;
@@ -79,14 +80,14 @@ TEST(CardFileWindow, SavedCardOpensExactlyInAnotherWindow)
     QTemporaryDir dir;
     CardWindow first;
     FillWindow(first, dir);
-    const QString path = dir.filePath(QStringLiteral("東京11R.perumoa.json"));
+    const QString path = dir.filePath(QStringLiteral("東京11R.perumoa"));
 
     first.files.savePath = path;
     first.Menu(&MainMenuActions::SaveCard); // a new card: asks where, suggesting a name after the race
     ASSERT_EQ(first.files.suggested.size(), 1);
-    EXPECT_TRUE(first.files.suggested[0].endsWith(QStringLiteral("東京11R.perumoa.json")));
+    EXPECT_TRUE(first.files.suggested[0].endsWith(QStringLiteral("東京11R.perumoa")));
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(first.StatusName(), QStringLiteral("東京11R.perumoa.json"));
+    EXPECT_EQ(first.StatusName(), QStringLiteral("東京11R.perumoa"));
     ASSERT_TRUE(first.h.boxes.shown.size() == 1) << "only the import's question";
 
     // Saving again writes to the same file without asking.
@@ -100,7 +101,7 @@ TEST(CardFileWindow, SavedCardOpensExactlyInAnotherWindow)
     EXPECT_EQ(second.h.CardSnapshot(), first.h.CardSnapshot());
     EXPECT_EQ(second.h.state.Card.Runners[4].OddsLow, 0.0);
     EXPECT_EQ(second.h.state.Card.Runners[5].OddsLow, 5.5);
-    EXPECT_EQ(second.StatusName(), QStringLiteral("東京11R.perumoa.json"));
+    EXPECT_EQ(second.StatusName(), QStringLiteral("東京11R.perumoa"));
     EXPECT_TRUE(second.h.boxes.shown.empty());
     // The same card: its identity came with it; another window's card is another.
     EXPECT_FALSE(first.h.state.CardIdentity.isEmpty());
@@ -211,12 +212,12 @@ TEST(CardFileWindow, CsvCardFromASpreadsheetOpensAndSavesAsJsonBesideIt)
     EXPECT_EQ(w.h.state.Card.RunnerCount, 10);
     EXPECT_EQ(w.StatusName(), QStringLiteral("阪神.csv"));
 
-    w.files.savePath = dir.filePath(QStringLiteral("阪神.perumoa.json"));
+    w.files.savePath = dir.filePath(QStringLiteral("阪神.perumoa"));
     w.Menu(&MainMenuActions::SaveCard); // never over the spreadsheet's file
     ASSERT_EQ(w.files.suggested.size(), 1);
-    EXPECT_EQ(w.files.suggested[0], dir.filePath(QStringLiteral("阪神.perumoa.json")));
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("阪神.perumoa.json"))));
-    EXPECT_EQ(w.StatusName(), QStringLiteral("阪神.perumoa.json"));
+    EXPECT_EQ(w.files.suggested[0], dir.filePath(QStringLiteral("阪神.perumoa")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("阪神.perumoa"))));
+    EXPECT_EQ(w.StatusName(), QStringLiteral("阪神.perumoa"));
 }
 
 } // namespace
@@ -246,12 +247,26 @@ TEST(CardFileWindow, DroppedOddsFileImportsAndDroppedCardOpens)
     EXPECT_FALSE(w.h.Text(4, 10).isEmpty());
     EXPECT_EQ(w.h.state.Card.RunnerCount, 10);
 
-    const QString card = dir.filePath(QStringLiteral("card.json"));
-    ASSERT_EQ(WriteCardFile(card, w.h.window->CurrentCard()), std::nullopt);
-    CardWindow second;
-    Drop(*second.h.window, card);
-    EXPECT_EQ(second.h.CardSnapshot(), w.h.CardSnapshot());
-    EXPECT_EQ(second.StatusName(), QStringLiteral("card.json"));
+    // A card by any of its names opens; saved again, it keeps its name: an earlier version's
+    // card is never given a second file.
+    for (const char* name : {"card.perumoa", "card.perumoa.json", "card.json"}) {
+        QTemporaryDir cards;
+        const QString card = cards.filePath(QString::fromUtf8(name));
+        ASSERT_EQ(WriteCardFile(card, w.h.window->CurrentCard()), std::nullopt);
+        CardWindow second;
+        Drop(*second.h.window, card);
+        EXPECT_EQ(second.h.CardSnapshot(), w.h.CardSnapshot()) << name;
+        EXPECT_EQ(second.StatusName(), QString::fromUtf8(name));
+        second.h.Type(1, 2, QStringLiteral("7"));
+        second.Menu(&MainMenuActions::SaveCard);
+        EXPECT_EQ(second.files.asked, 0) << name;
+        EXPECT_EQ(QDir(cards.path()).entryList(QDir::Files), QStringList{QString::fromUtf8(name)});
+        CardDocument back;
+        ASSERT_EQ(ReadCardFile(card, back), std::nullopt);
+        EXPECT_EQ(back.Cells[2].Figure3, "7") << name;
+        second.Menu(&MainMenuActions::SaveCardAs);
+        EXPECT_EQ(second.files.suggested, QStringList{card}) << name;
+    }
 }
 
 } // namespace

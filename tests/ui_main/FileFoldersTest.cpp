@@ -83,8 +83,8 @@ TEST(FileFolders, CardDialogsStartInDocumentsThenInTheLastFolderKeptInTheSetting
     first.Menu(&MainMenuActions::SaveCard);
     ASSERT_EQ(first.files.suggested.size(), 1);
     EXPECT_EQ(first.files.suggested[0],
-              QDir(UserFolders::Documents()).filePath(QStringLiteral("レースカード.perumoa.json")));
-    EXPECT_TRUE(QFile::exists(elsewhere.filePath(QStringLiteral("土曜の予想.perumoa.json"))));
+              QDir(UserFolders::Documents()).filePath(QStringLiteral("レースカード.perumoa")));
+    EXPECT_TRUE(QFile::exists(elsewhere.filePath(QStringLiteral("土曜の予想.perumoa"))));
     EXPECT_EQ(QDir::fromNativeSeparators(ProgramSettings(settings).CardFolder()), elsewhere.path());
 
     // The next window (another run of the program) starts where that card went.
@@ -94,8 +94,7 @@ TEST(FileFolders, CardDialogsStartInDocumentsThenInTheLastFolderKeptInTheSetting
     second.Menu(&MainMenuActions::OpenCard);
     second.Menu(&MainMenuActions::SaveCardAs);
     EXPECT_EQ(second.files.folders, QStringList{elsewhere.path()});
-    EXPECT_EQ(second.files.suggested,
-              QStringList{elsewhere.filePath(QStringLiteral("中山11R.perumoa.json"))});
+    EXPECT_EQ(second.files.suggested, QStringList{elsewhere.filePath(QStringLiteral("中山11R.perumoa"))});
 
     // A kept folder that is gone counts as none.
     ASSERT_TRUE(elsewhere.remove());

@@ -5,7 +5,9 @@
 namespace perumoa {
 namespace {
 
-const QString CardFilter = QStringLiteral("レースカード (*.json *.csv);;すべてのファイル (*)");
+// Cards by every name they may have: the program's ".perumoa", earlier versions' ".perumoa.json",
+// any JSON card and a spreadsheet's CSV.
+const QString CardFilter = QStringLiteral("レースカード (*.perumoa *.json *.csv);;すべてのファイル (*)");
 const QString PageFilter = QStringLiteral("Webページ (*.html *.htm *.json);;すべてのファイル (*)");
 
 } // namespace
@@ -15,12 +17,13 @@ QString QtFileDialogs::OpenCardPath(QWidget* parent, const QString& folder)
     return QFileDialog::getOpenFileName(parent, QStringLiteral("開く"), folder, CardFilter);
 }
 
-// The filter names the whole ending: Windows' dialog adds the filter's ending to a name typed
-// without one, and "*.json" would make it "名前.json".
+// Windows' dialog adds the filter's first ending to a name typed without one: ".perumoa". An
+// earlier version's "*.perumoa.json" is in the filter too, so a card of that name saved again
+// keeps it.
 QString QtFileDialogs::SaveCardPath(QWidget* parent, const QString& suggested)
 {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("名前を付けて保存"), suggested,
-                                        QStringLiteral("レースカード (*.perumoa.json)"));
+                                        QStringLiteral("レースカード (*.perumoa *.perumoa.json)"));
 }
 
 QString QtFileDialogs::SaveImagePath(QWidget* parent, const QString& suggested)

@@ -206,25 +206,25 @@ bool CardCommands::Save()
     return m_path.isEmpty() || CardFormatFor(m_path) == CardFormat::Csv ? SaveAs() : SaveTo(m_path);
 }
 
-// New cards are named *.perumoa.json: still JSON for perumoa-cli, and the desktop's file type for
-// the program, so a double click opens them here.
+// New cards are named *.perumoa (formats/CardFile.h): JSON for perumoa-cli, and the program's own
+// file type for the desktop and Windows, so a double click opens them here. A card opened under
+// another name (an earlier version's *.perumoa.json) is saved under that name.
 bool CardCommands::SaveAs()
 {
     QString suggested = m_path;
     if (CardFormatFor(suggested) == CardFormat::Csv)
         suggested = QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName()
-                                                        + QStringLiteral(".perumoa.json"));
+                                                        + CardFileEnding());
     if (suggested.isEmpty()) {
         const QString name = RaceShortName(m_view.Take().Heading);
         suggested = QDir(m_folders.Folder(FileFolders::Kind::Card))
-                        .filePath((name.isEmpty() ? QStringLiteral("レースカード") : name)
-                                  + QStringLiteral(".perumoa.json"));
+                        .filePath((name.isEmpty() ? QStringLiteral("レースカード") : name) + CardFileEnding());
     }
     QString path = m_dialogs().SaveCardPath(&m_window, suggested);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".perumoa.json");
+        path += CardFileEnding();
     m_folders.Used(FileFolders::Kind::Card, path);
     return SaveTo(path);
 }

@@ -62,7 +62,7 @@ public:
     // Saves to the card's own file, or asks for one as SaveAs does when it has none.
     bool Save();
     // Asks for a file (the card's own, or one named after the race in the folder of the last card
-    // opened or saved) and saves there; a name typed without an ending gets ".perumoa.json".
+    // opened or saved) and saves there; a name typed without an ending gets ".perumoa".
     bool SaveAs();
     // Before the program ends: when input is not saved, 保存 (as Save does), 保存しない or キャンセル.
     // True when the end may go on; false on キャンセル and when the save was cancelled or failed.
