@@ -25,8 +25,8 @@ enum class DayEntryKind {
 struct DayEntry {
     RaceKey Key;
     DayEntryKind Kind = DayEntryKind::Entered;
-    RaceOutcome Page;                   // the page's result of the race
-    std::optional<RaceOutcome> Before;  // what the record held, when it held a result
+    RaceOutcome Page;                  // the page's result of the race
+    std::optional<RaceOutcome> Before; // what the record held, when it held a result
     QString Failed;
 };
 
