@@ -23,7 +23,7 @@ TEST(DayPlan, EachRaceStartsAtTheCapOrWhatTheDayHasLeft)
     };
     for (const auto& c : cases)
         EXPECT_EQ(RaceBudgetOfDay(day, c.BoughtElsewhere), c.May) << c.BoughtElsewhere;
-    EXPECT_EQ(RaceBudgetOfDay(DayBudget{3000, 0}, 1200), 1800); // no cap: what is left
+    EXPECT_EQ(RaceBudgetOfDay(DayBudget{3000, 0}, 1200), 1800);      // no cap: what is left
     EXPECT_EQ(RaceBudgetOfDay(DayBudget{0, 1500}, 0), std::nullopt); // no day budget: as before
 }
 
@@ -40,11 +40,13 @@ TEST(DayPlan, SixtyLinesMakeASlipOfFiftyAndOneOfTenInTheFormsOrder)
     ASSERT_EQ(slips[0].Lines.size(), 50U);
     ASSERT_EQ(slips[1].Lines.size(), 10U);
     // 東京 8R, 10R, 12R, then 中山 7R, 9R, 11R; pairs 1-2 … 1-11 within each race.
-    EXPECT_EQ(std::tie(slips[0].Lines[0].Venue, slips[0].Lines[0].Race, slips[0].Lines[0].B), std::tuple(5, 8, 2));
+    EXPECT_EQ(std::tie(slips[0].Lines[0].Venue, slips[0].Lines[0].Race, slips[0].Lines[0].B),
+              std::tuple(5, 8, 2));
     EXPECT_EQ(std::tie(slips[0].Lines[29].Venue, slips[0].Lines[29].Race, slips[0].Lines[29].B),
               std::tuple(5, 12, 11));
     EXPECT_EQ(std::tie(slips[0].Lines[30].Venue, slips[0].Lines[30].Race), std::tuple(6, 7));
-    EXPECT_EQ(std::tie(slips[1].Lines[0].Venue, slips[1].Lines[0].Race, slips[1].Lines[0].B), std::tuple(6, 11, 2));
+    EXPECT_EQ(std::tie(slips[1].Lines[0].Venue, slips[1].Lines[0].Race, slips[1].Lines[0].B),
+              std::tuple(6, 11, 2));
     // Each race stakes 100 × (2 + … + 11) = 6,500 yen: five races on the first slip, one on the second.
     EXPECT_EQ(slips[0].Stake, 5 * 6500);
     EXPECT_EQ(slips[1].Stake, 6500);
