@@ -1,6 +1,7 @@
 #pragma once
-// 記録 in the 買い目 window keeps what was bought for the race whose forecast the record last took,
-// while the card of that forecast is the one in front: the chosen pairs with a stake, their wide
+// 記録 in the 買い目 window keeps what was bought for the race the record keeps for the last sheet
+// (its forecast recorded, or the recorded one the user kept in its place), while the card of that
+// sheet is the one in front: the chosen pairs with a stake, their wide
 // odds and the odds' time. A card not yet forecast is told to be forecast first.
 #include <QObject>
 #include <QString>

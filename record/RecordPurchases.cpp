@@ -54,8 +54,12 @@ Recording RecordStore::SetPurchase(qint64 raceId, const Purchase& purchase, Kept
         done.Failed = Refusal(*problem);
         return done;
     }
+    // Over a result, asked as what it is: the first purchase of the race, or one in place of another.
     if (Hold(*target.Race, kept,
-             QStringLiteral("このレースは結果が入っています。記録した購入を置き換えますか？"), done))
+             target.Race->Bought
+                 ? QStringLiteral("このレースは結果が入っています。記録した購入を置き換えますか？")
+                 : QStringLiteral("このレースは結果が入っています。購入を記録しますか？"),
+             done))
         return done;
     QSqlQuery q(d->Db());
     if (!d->Exec(

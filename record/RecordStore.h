@@ -61,6 +61,7 @@ struct Recording {
     // card's forecast of the race is recorded): the question to ask before recording with Replace.
     QString Held;
     QString HeldReason; // the same in a few words: "結果が入っています"
+    qint64 HeldId = 0;  // when Held: the recorded race that is kept
     bool Done() const { return !Failed && Held.isEmpty(); }
 };
 

@@ -117,6 +117,8 @@ bool RecordStore::Private::Write(RecordedRace& race, KeptForecast kept, Recordin
             held.Held = ResultInQuestion();
             held.HeldReason = QStringLiteral("結果が入っています");
         }
+        if (!held.Held.isEmpty())
+            held.HeldId = found.Id;
         return !held.Held.isEmpty();
     };
 

@@ -158,5 +158,47 @@ TEST_F(PurchaseLinkTest, RecordKeepsTheStakedPairsForTheRaceForecastLast)
     EXPECT_LE(total, settings.Budget());
 }
 
+// After a restart (a new store on the same file) the card of a race whose result is in is forecast
+// again and the recorded forecast kept (Cancel to the question): 記録 keeps the purchase for that
+// recorded race, asked as a first purchase, and the message says what was done.
+TEST_F(PurchaseLinkTest, APurchaseAfterARestartGoesToTheKeptForecastOfTheRace)
+{
+    h.Press(MainButton::Forecast);
+    auto rows = store.List();
+    ASSERT_TRUE(rows.Ok());
+    ASSERT_EQ(rows.size(), 1u);
+    const qint64 id = rows[0].Id;
+    const RaceOutcome outcome{{4, 1, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}};
+    ASSERT_EQ(Said(store.SetOutcome(id, outcome)), "");
+
+    purchases.reset();
+    recorder.reset();
+    RecordStore reopened(store.Path());
+    ASSERT_TRUE(reopened.Open().Ok());
+    ForecastRecorder again(reopened, clock, h.boxes);
+    PurchaseLink bought(*h.window, again, *link, reopened, h.boxes);
+    QObject::connect(h.window.get(), &MainWindow::SheetOpening, &again, &ForecastRecorder::Record);
+
+    h.boxes.shown.clear();
+    h.Press(MainButton::Forecast); // the question answered Cancel: the recorded forecast stays
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].text,
+              QStringLiteral("このレースは結果が入っています。記録した予想を置き換えますか？"));
+
+    h.boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    RecordFromTheWindow();
+    ASSERT_EQ(h.boxes.shown.size(), 3u);
+    EXPECT_EQ(h.boxes.shown[1].text, QStringLiteral("このレースは結果が入っています。購入を記録しますか？"));
+    EXPECT_EQ(h.boxes.shown[2].text, QStringLiteral("買い目を記録しました。"));
+    rows = reopened.List();
+    ASSERT_TRUE(rows.Ok());
+    ASSERT_EQ(rows.size(), 1u);
+    const auto race = reopened.Load(id);
+    ASSERT_TRUE(race.Ok() && race.has_value());
+    ASSERT_TRUE(race->Bought.has_value());
+    EXPECT_FALSE(race->Bought->Pairs.empty());
+    EXPECT_TRUE(race->Outcome.has_value()); // the result stays
+}
+
 } // namespace
 } // namespace perumoa::test

@@ -27,8 +27,10 @@ void ForecastRecorder::Record(const CardCells& cells, const RaceHeading& heading
     race.Card = card;
     Recording done = m_store.Record(race, KeptForecast::Keep);
     if (!done.Held.isEmpty()) {
-        if (m_boxes.Question(QApplication::activeWindow(), done.Held, AppTitle()) != MessageBoxes::Answer::Ok)
-            return; // what was recorded stays
+        if (m_boxes.Question(QApplication::activeWindow(), done.Held, AppTitle()) != MessageBoxes::Answer::Ok) {
+            emit Recorded(done.HeldId); // what was recorded stays, and is the race's record still
+            return;
+        }
         done = m_store.Record(race, KeptForecast::Replace);
     }
     if (!done.Failed) {

@@ -26,6 +26,8 @@ public:
                 const QString& card);
 
 signals:
+    // The race the record keeps for the sheet: the one its forecast went into, or the recorded
+    // forecast the user kept in its place. Not sent when nothing could be recorded.
     void Recorded(qint64 raceId);
 
 private:
