@@ -214,12 +214,13 @@ int Add(RecordStore& store, const Arguments& a, Console& console)
         return console.Fail(refused->Message, ExitStatusOf(*refused));
     if (const MaybeRefusal refused = RunnerCountRefusal(card.RunnerCount))
         return console.Fail(refused->Message);
-    // The race's own day; --date only for a card without one, today when neither says.
-    const QDate own = HeadingDay(card.Heading);
+    // The race's own day, or that of its odds; --date only for a card without either, today when
+    // nothing says.
+    const QDate own = CardRaceDay(card.Heading, card.OddsFileTime, QDate());
     if (own.isValid() && given.isValid() && own != given)
         return console.Fail(QStringLiteral("--date %1 とカードのレースの日付 %2 が違います")
                                 .arg(given.toString(Qt::ISODate), own.toString(Qt::ISODate)));
-    const QDate date = RaceDay(card.Heading, given.isValid() ? given : QDate::currentDate());
+    const QDate date = own.isValid() ? own : given.isValid() ? given : QDate::currentDate();
     if (card.Identity.isEmpty()) // as the window gives a card file written without one
         card.Identity = path == QLatin1StringView("-") ? NewCardIdentity() : FileCardIdentity(path);
     ForecastReport forecast;
