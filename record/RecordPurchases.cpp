@@ -62,13 +62,15 @@ Recording RecordStore::SetPurchase(qint64 raceId, const Purchase& purchase, Kept
              done))
         return done;
     QSqlQuery q(d->Db());
-    if (!d->Exec(
-            q,
-            QStringLiteral("INSERT INTO purchases (race_id, pairs, odds_time, recorded) VALUES (?, ?, ?, ?) "
-                           "ON CONFLICT (race_id) DO UPDATE SET pairs = excluded.pairs, "
-                           "odds_time = excluded.odds_time, recorded = excluded.recorded"),
-            {raceId, BoughtText(purchase.Pairs), recordstore::NotNull(purchase.OddsTime),
-             QDateTime::currentDateTime().toString(Qt::ISODate)}))
+    if (!d->Exec(q,
+                 QStringLiteral(
+                     "INSERT INTO purchases (race_id, pairs, odds_time, recorded, split, budget) "
+                     "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (race_id) DO UPDATE SET pairs = excluded.pairs, "
+                     "odds_time = excluded.odds_time, recorded = excluded.recorded, "
+                     "split = excluded.split, budget = excluded.budget"),
+                 {raceId, BoughtText(purchase.Pairs), recordstore::NotNull(purchase.OddsTime),
+                  QDateTime::currentDateTime().toString(Qt::ISODate), recordstore::NotNull(purchase.Split),
+                  std::max(0, purchase.Budget)}))
         done.Failed = d->WriteFailed(q.lastError());
     return done;
 }
