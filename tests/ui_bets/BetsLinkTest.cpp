@@ -19,7 +19,11 @@
 #include "ui/common/MainMenu.h"
 #include "ui/record/ForecastRecorder.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
+
+#include "ui/bets/BetsTable.h"
 
 namespace perumoa::test {
 namespace {
@@ -198,6 +202,83 @@ TEST_F(PurchaseLinkTest, APurchaseAfterARestartGoesToTheKeptForecastOfTheRace)
     ASSERT_TRUE(race->Bought.has_value());
     EXPECT_FALSE(race->Bought->Pairs.empty());
     EXPECT_TRUE(race->Outcome.has_value()); // the result stays
+}
+
+// After a restart 買い目 of a race with a purchase recorded opens on that purchase, not on a new
+// plan: its pairs with their stakes, its budget and split, and says so. 記録 of it unchanged does
+// nothing; a changed plan replaces it only after a question naming both.
+TEST_F(PurchaseLinkTest, AReopenedBetsWindowShowsThePurchaseRecordedAndKeepsItUnlessChanged)
+{
+    CardDocument card = h.window->CurrentCard();
+    card.Heading = {"東京", 11, "", "2026-05-31"};
+    h.window->ShowCard(card);
+    h.Press(MainButton::Forecast);
+    Purchase made;
+    int leftOut = 0;
+    h.dialogs.onRun = [&](QDialog& dialog) {
+        auto* bets = qobject_cast<BetsWindow*>(&dialog);
+        ASSERT_NE(bets, nullptr);
+        EXPECT_FALSE(bets->ShowsBought());
+        bets->findChild<QSpinBox*>(QString::fromLatin1(BetsNames::Budget))->setValue(1500);
+        auto* table = bets->findChild<QTableWidget*>(QString::fromLatin1(BetsNames::Table));
+        table->item(1, static_cast<int>(BetsColumn::Buy))->setCheckState(Qt::Unchecked);
+        leftOut = bets->Plan().Lines[1].Pair.Row;
+        made = PurchaseOfPlan(bets->Plan(), bets->OddsTime());
+        bets->RecordButton()->click();
+    };
+    h.window->Menu().Bets->trigger();
+    ASSERT_FALSE(made.Pairs.empty());
+    ASSERT_EQ(h.boxes.shown.back().text, QStringLiteral("買い目を記録しました。"));
+    EXPECT_EQ(made.Budget, 1500);
+    EXPECT_EQ(made.Split, QStringLiteral("均等"));
+
+    purchases.reset();
+    recorder.reset();
+    RecordStore reopened(store.Path());
+    ASSERT_TRUE(reopened.Open().Ok());
+    ForecastRecorder again(reopened, clock, h.boxes);
+    PurchaseLink bought(*h.window, again, *link, reopened, h.boxes);
+    const qint64 id = *reopened.Find(RaceKey{{2026, 5, 31}, QStringLiteral("東京"), 11, 0});
+    const QString recorded = reopened.Load(id)->Bought->Recorded;
+
+    h.boxes.shown.clear();
+    h.dialogs.onRun = [&](QDialog& dialog) {
+        auto* bets = qobject_cast<BetsWindow*>(&dialog);
+        ASSERT_NE(bets, nullptr);
+        EXPECT_TRUE(bets->ShowsBought());
+        EXPECT_EQ(bets->Plan().Budget, 1500);
+        EXPECT_EQ(bets->findChild<QSpinBox*>(QString::fromLatin1(BetsNames::Budget))->value(), 1500);
+        auto* note = bets->findChild<QLabel*>(QString::fromLatin1(BetsNames::Bought));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->text().startsWith(QStringLiteral("記録した購入です（")))
+            << note->text().toStdString();
+        EXPECT_TRUE(SamePurchase(PurchaseOfPlan(bets->Plan(), bets->OddsTime()), made));
+        for (const BetLine& line : bets->Plan().Lines)
+            EXPECT_EQ(line.Chosen, line.Pair.Row != leftOut) << line.Pair.Row;
+        bets->RecordButton()->click(); // unchanged: nothing written
+        ASSERT_EQ(h.boxes.shown.size(), 1u);
+        EXPECT_EQ(h.boxes.shown[0].text, QStringLiteral("記録した購入のままです。記録は変わりません。"));
+
+        // Another budget: asked, naming what is kept and what replaces it; Cancel keeps it.
+        bets->findChild<QSpinBox*>(QString::fromLatin1(BetsNames::Budget))->setValue(1000);
+        EXPECT_FALSE(bets->ShowsBought());
+        bets->RecordButton()->click();
+        ASSERT_EQ(h.boxes.shown.size(), 2u);
+        EXPECT_TRUE(h.boxes.shown[1].text.startsWith(QStringLiteral("記録した購入を置き換えますか？")));
+        EXPECT_TRUE(h.boxes.shown[1].text.contains(QStringLiteral("（均等、予算 1500円）")));
+        EXPECT_TRUE(h.boxes.shown[1].text.contains(QStringLiteral("（均等、予算 1000円）")));
+        EXPECT_EQ(reopened.Load(id)->Bought->Budget, 1500);
+        h.boxes.answers.push_back(MessageBoxes::Answer::Ok);
+        bets->RecordButton()->click();
+    };
+    h.window->Menu().Bets->trigger();
+    ASSERT_EQ(h.boxes.shown.size(), 4u);
+    EXPECT_EQ(h.boxes.shown[3].text, QStringLiteral("買い目を記録しました。"));
+    const auto race = reopened.Load(id);
+    ASSERT_TRUE(race.Ok() && race.has_value() && race->Bought);
+    EXPECT_EQ(race->Bought->Budget, 1000);
+    EXPECT_EQ(reopened.List().size(), 1u);
+    (void)recorded;
 }
 
 } // namespace
