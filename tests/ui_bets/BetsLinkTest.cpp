@@ -281,5 +281,97 @@ TEST_F(PurchaseLinkTest, AReopenedBetsWindowShowsThePurchaseRecordedAndKeepsItUn
     (void)recorded;
 }
 
+// A card recorded under one race and forecast, after a restart, under another (its date corrected)
+// is asked once, naming both, whether its record moves: OK moves the forecast with its result and
+// purchase, Cancel records the new race beside it; onto a race that holds a record it is never
+// moved, and what is there is replaced only after a second question. Nothing is lost or merged.
+TEST_F(PurchaseLinkTest, ACorrectedCardIsAskedWhetherItsRecordMoves)
+{
+    const auto setDay = [this](const char* day) {
+        CardDocument card = h.window->CurrentCard();
+        card.Heading = {"東京", 11, "", day};
+        h.window->ShowCard(card);
+    };
+    setDay("2027-01-03");
+    h.Press(MainButton::Forecast);
+    const qint64 id = *store.Find(RaceKey{{2027, 1, 3}, QStringLiteral("東京"), 11, 0});
+    ASSERT_NE(id, 0);
+    ASSERT_TRUE(store.SetPurchase(id, Purchase{{{1, 4, 300}}, {}, {}, {}, 0}, KeptForecast::Keep).Done());
+    ASSERT_EQ(Said(store.SetOutcome(id, RaceOutcome{{4, 1, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}})),
+              "");
+
+    purchases.reset();
+    recorder.reset();
+    RecordStore reopened(store.Path());
+    ASSERT_TRUE(reopened.Open().Ok());
+    ForecastRecorder again(reopened, clock, h.boxes);
+    QObject::connect(h.window.get(), &MainWindow::SheetOpening, &again, &ForecastRecorder::Record);
+
+    // OK: the record moves, result and purchase with it; its forecast is kept (Cancel to the
+    // question the result asks).
+    setDay("2026-05-31");
+    h.boxes.shown.clear();
+    h.boxes.answers = {MessageBoxes::Answer::Ok};
+    h.Press(MainButton::Forecast);
+    ASSERT_EQ(h.boxes.shown.size(), 2u);
+    EXPECT_EQ(h.boxes.shown[0].text,
+              QStringLiteral("記録の 2027-01-03 東京11R を 2026-05-31 東京11R に移しますか？"));
+    EXPECT_EQ(h.boxes.shown[1].text,
+              QStringLiteral("このレースは結果が入っています。記録した予想を置き換えますか？"));
+    auto rows = reopened.List();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Id, id);
+    EXPECT_EQ(rows[0].Key.Date, QDate(2026, 5, 31));
+    EXPECT_TRUE(rows[0].HasOutcome);
+    EXPECT_EQ(rows[0].Bought.size(), 1u);
+
+    // Cancel: the new race is recorded beside the old.
+    setDay("2026-06-07");
+    h.boxes.shown.clear();
+    h.Press(MainButton::Forecast);
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].text,
+              QStringLiteral("記録の 2026-05-31 東京11R を 2026-06-07 東京11R に移しますか？"));
+    rows = reopened.List();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Key.Date, QDate(2026, 6, 7));
+    EXPECT_FALSE(rows[0].HasOutcome);
+    EXPECT_EQ(rows[1].Id, id);
+    EXPECT_TRUE(rows[1].HasOutcome);
+
+    // Onto a race that holds another card's forecast and result: said, not moved, and that record
+    // replaced only when the second question says so (here Cancel).
+    RecordedRace held = MakeRecordedRace(QDate(2026, 6, 14), RaceHeading{"東京", 11, "", "2026-06-14"}, 8,
+                                         h.window->CurrentCard().Cells, PredictionResult{});
+    held.Card = NewCardIdentity();
+    ASSERT_TRUE(reopened.Record(held, KeptForecast::Keep).Done());
+    ASSERT_EQ(
+        Said(reopened.SetOutcome(held.Id, RaceOutcome{{4, 1, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}})),
+        "");
+    const auto before = reopened.List();
+    setDay("2026-06-14");
+    h.boxes.shown.clear();
+    h.boxes.answers = {MessageBoxes::Answer::Ok};
+    h.Press(MainButton::Forecast);
+    ASSERT_EQ(h.boxes.shown.size(), 3u);
+    EXPECT_EQ(h.boxes.shown[0].text,
+              QStringLiteral("記録の 2026-06-07 東京11R を 2026-06-14 東京11R に移しますか？"));
+    EXPECT_EQ(h.boxes.shown[1].kind, FakeMessageBoxes::Kind::Warning);
+    EXPECT_EQ(h.boxes.shown[1].text,
+              QStringLiteral("2026-06-14 東京11R にはすでに予想と結果が記録されているので、"
+                             "2026-06-07 東京11R は移さずにそのまま残します。"));
+    EXPECT_EQ(
+        h.boxes.shown[2].text,
+        QStringLiteral("このレースには別のカードの予想が記録されています。記録した予想を置き換えますか？"));
+    const auto after = reopened.List();
+    ASSERT_EQ(after.size(), 3u);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].Id, before[i].Id);
+        EXPECT_EQ(after[i].Key.Date, before[i].Key.Date);
+        EXPECT_EQ(after[i].HasOutcome, before[i].HasOutcome);
+    }
+    EXPECT_EQ(reopened.Load(held.Id)->Card, held.Card);
+}
+
 } // namespace
 } // namespace perumoa::test
