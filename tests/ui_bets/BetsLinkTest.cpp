@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -71,6 +72,33 @@ TEST_F(BetsLinkTest, MenuOpensTheWindowOnTheCardAndTheCardKeepsTheOddsTaken)
     EXPECT_EQ(after.WideOdds.Of(1, 2), (WideRange{30, 33}));
     EXPECT_FALSE(after.WideOdds.Of(1, 4).Sold()); // the paste replaced them
     EXPECT_EQ(settings.Budget(), 2500);
+}
+
+// Wide odds of the site's odds reply taken onto a card without a day give it the day they were
+// sold for (odds of 17:10 the evening before: the next day); a card's own day stays.
+TEST_F(BetsLinkTest, WideOddsGiveACardWithoutADayTheirDay)
+{
+    const QString path = folder.filePath(QStringLiteral("odds.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        R"({"status": "middle", "data": {"official_datetime": "2026-05-30 17:10:00", "odds": )"
+        R"({"2": {"01": ["1.2", "1.5", "1"], "02": ["3.1", "4.1", "2"]}, "5": {"0102": ["4.8", "6.7", "1"]}}}})");
+    file.close();
+    for (const char* own : {"", "2026-06-07"}) {
+        CardDocument card = h.window->CurrentCard();
+        card.Heading.Date = own;
+        h.window->ShowCard(card);
+        h.dialogs.onRun = [&](QDialog& dialog) {
+            auto* bets = qobject_cast<BetsWindow*>(&dialog);
+            ASSERT_NE(bets, nullptr);
+            ASSERT_TRUE(bets->TakeWideOddsFiles({path}));
+        };
+        h.window->Menu().Bets->trigger();
+        EXPECT_EQ(h.window->CurrentCard().WideOdds.Of(1, 2), (WideRange{48, 67}));
+        EXPECT_EQ(h.window->CurrentCard().Heading.Date, *own ? std::string(own) : std::string("2026-05-31"))
+            << own;
+    }
 }
 
 TEST_F(BetsLinkTest, BOnTheResultSheetOpensIt)
