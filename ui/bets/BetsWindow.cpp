@@ -225,7 +225,7 @@ void BetsWindow::ShowBought(const BetsBought& bought)
     std::size_t shown = 0;
     for (BetLine& line : m_plan.Lines) {
         const auto pair = std::find_if(bought.Pairs.begin(), bought.Pairs.end(), [&](const BoughtPair& p) {
-            return std::minmax<int>(p.A, p.B) == std::minmax<int>(line.Pair.A, line.Pair.B);
+            return (p.A == line.Pair.A && p.B == line.Pair.B) || (p.A == line.Pair.B && p.B == line.Pair.A);
         });
         const bool was = pair != bought.Pairs.end();
         line.Chosen = was;
