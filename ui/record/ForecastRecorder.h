@@ -27,8 +27,8 @@ public:
     ForecastRecorder(RecordStore& store, const Clock& clock, MessageBoxes& boxes, QObject* parent = nullptr);
 
     // Records the forecast of the race under this heading, made from these cell texts of the card
-    // with this identity, under the heading's day (the main window gives the card's own, or the
-    // start-up calendar's), or today's date when it has none.
+    // with this identity, under the heading's day (the main window gives the card's own, its odds'
+    // or the start-up calendar's), or today's date when it has none.
     void Record(const CardCells& cells, const RaceHeading& heading, const RaceForecast& forecast,
                 const QString& card);
 
