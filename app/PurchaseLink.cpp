@@ -4,7 +4,9 @@
 
 #include "app/BetsLink.h"
 #include "engine/Stakes.h"
+#include "formats/DayText.h"
 #include "formats/RecordedRace.h"
+#include "record/RecordStore.h"
 #include "ui/bets/BetsWindow.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/main/MainWindow.h"
@@ -17,6 +19,8 @@ Purchase PurchaseOfPlan(const BetPlan& plan, const QString& oddsTime)
 {
     Purchase purchase;
     purchase.OddsTime = oddsTime;
+    purchase.Split = QString::fromUtf8(StakeSplitNames[static_cast<std::size_t>(plan.Split)]);
+    purchase.Budget = plan.Budget;
     for (const BetLine& line : plan.Lines) {
         if (!line.Chosen || line.Stake <= 0)
             continue;
@@ -46,17 +50,48 @@ PurchaseLink::PurchaseLink(MainWindow& window, ForecastRecorder& recorder, BetsL
     connect(&bets, &BetsLink::Opening, this, &PurchaseLink::Enable);
 }
 
+BetsBought BoughtOfPurchase(const Purchase& purchase)
+{
+    return BetsBought{purchase.Pairs, purchase.OddsTime, purchase.Budget,
+                      StakeSplitNamed(purchase.Split.toStdString())};
+}
+
+qint64 PurchaseLink::RaceOfCard() const
+{
+    const CardDocument card = m_window.CurrentCard();
+    if (m_race != 0 && card.Identity == m_card)
+        return m_race;
+    // A card forecast in an earlier run: the race its heading names, when the record keeps this
+    // card's forecast there.
+    const QDate day = CardRaceDay(card.Heading, card.OddsFileTime, QDate());
+    if (!day.isValid() || card.Heading.Venue.empty() || card.Heading.RaceNumber == 0 || card.Identity.isEmpty())
+        return 0;
+    const RecordRead<std::optional<qint64>> found = m_store.Find(
+        RaceKey{day, QString::fromStdString(card.Heading.Venue), card.Heading.RaceNumber, 0});
+    if (!found.Ok() || !found.has_value())
+        return 0;
+    const RecordRead<std::optional<RecordedRace>> race = m_store.Load(*found);
+    return race.Ok() && race.has_value() && race->Card == card.Identity ? *found : 0;
+}
+
 void PurchaseLink::Enable(BetsWindow& bets)
 {
     QPushButton* button = bets.RecordButton();
     button->setEnabled(true);
     connect(button, &QPushButton::clicked, &bets, [this, &bets] { Record(bets); });
+    // A race with a purchase recorded opens on that purchase.
+    if (const qint64 id = RaceOfCard()) {
+        const RecordRead<std::optional<RecordedRace>> race = m_store.Load(id);
+        if (race.Ok() && race.has_value() && race->Bought)
+            bets.ShowBought(BoughtOfPurchase(*race->Bought));
+    }
 }
 
 void PurchaseLink::Record(BetsWindow& bets)
 {
     const QString title = QStringLiteral("買い目");
-    if (m_race == 0 || m_window.CurrentCard().Identity != m_card) {
+    const qint64 raceId = RaceOfCard();
+    if (raceId == 0) {
         m_boxes.Warning(&bets,
                         QStringLiteral("このカードの予想がまだ記録されていません。"
                                        "予想（ペルモア！！！ CLICK！！！）をしてから記録して下さい。"),
@@ -68,7 +103,7 @@ void PurchaseLink::Record(BetsWindow& bets)
         m_boxes.Warning(&bets, QStringLiteral("金額の入った組がありません。"), title);
         return;
     }
-    if (RecordPurchase(&bets, m_store, m_boxes, m_race, purchase, title))
+    if (RecordPurchase(&bets, m_store, m_boxes, raceId, purchase, title))
         m_boxes.Plain(&bets, QStringLiteral("買い目を記録しました。"), title);
 }
 

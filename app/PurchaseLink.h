@@ -1,7 +1,9 @@
 #pragma once
-// 記録 in the 買い目 window keeps what was bought for the race whose forecast the record last took,
-// while the card of that forecast is the one in front: the chosen pairs with a stake, their wide
-// odds and the odds' time. A card not yet forecast is told to be forecast first.
+// 記録 in the 買い目 window keeps what was bought for the race the record keeps for the last sheet
+// (its forecast recorded, or the recorded one the user kept in its place), while the card of that
+// sheet is the one in front: the chosen pairs with a stake, their wide
+// odds and the odds' time, the split and the budget. A card not yet forecast is told to be forecast
+// first. 買い目 of a race with a purchase recorded opens on that purchase.
 #include <QObject>
 #include <QString>
 
@@ -14,10 +16,14 @@ class MainWindow;
 class MessageBoxes;
 class RecordStore;
 struct BetPlan;
+struct BetsBought;
 struct Purchase;
 
-// The pairs of the plan that are chosen and staked, with the wide odds shown beside them.
+// The pairs of the plan that are chosen and staked, with the wide odds shown beside them, and the
+// plan's split and budget.
 Purchase PurchaseOfPlan(const BetPlan& plan, const QString& oddsTime);
+// A recorded purchase as the 買い目 window shows it again.
+BetsBought BoughtOfPurchase(const Purchase& purchase);
 
 class PurchaseLink final : public QObject {
     Q_OBJECT
@@ -28,6 +34,10 @@ public:
                  MessageBoxes& boxes);
 
 private:
+    // The recorded race of the card in front: the one the record keeps for its last sheet, or for
+    // a card forecast in an earlier run the one its heading names where the record keeps this
+    // card's forecast; 0 for none.
+    qint64 RaceOfCard() const;
     void Enable(BetsWindow& bets);
     void Record(BetsWindow& bets);
 

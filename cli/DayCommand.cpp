@@ -88,7 +88,8 @@ std::vector<DayRace> LoadDay(const QString& folder, QStringList& refusals)
             continue;
         }
         RaceHeading& heading = race.Card.Heading;
-        race.Date = RaceDay(heading, file.lastModified().date()).toString(Qt::ISODate);
+        race.Date =
+            CardRaceDay(heading, race.Card.OddsFileTime, file.lastModified().date()).toString(Qt::ISODate);
         if (heading.Venue.empty() && heading.RaceNumber == 0
             && QString::fromStdString(heading.Title).trimmed().isEmpty())
             heading.Title = CardName(name).toStdString();

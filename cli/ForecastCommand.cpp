@@ -79,13 +79,13 @@ MaybeRefusal CheckRunnerCount(const CardInput& card)
     return CardRunnerCountRefusal(card, QStringLiteral("--runners N で指定できます"));
 }
 
-// The day of the race as the CSV line gives it: the card's own; for a card without one, the card
-// file's, or today for standard input.
-QString CardDate(const QString& path, const RaceHeading& heading)
+// The day of the race as the CSV line gives it: the card's own; for a card without one, that of
+// its odds; for one with neither, the card file's, or today for standard input.
+QString CardDate(const QString& path, const CardInput& card)
 {
     const QDate file = path == QLatin1StringView("-") ? QDate::currentDate()
                                                       : QFileInfo(path).lastModified().date();
-    return RaceDay(heading, file).toString(Qt::ISODate);
+    return CardRaceDay(card.Heading, card.OddsFileTime, file).toString(Qt::ISODate);
 }
 
 // The 買い目 of the forecast: the card's wide odds (those of --wide-odds when given), the budget
@@ -181,8 +181,7 @@ int RunForecastCommand(const QStringList& args, Console& console)
     case Output::Json:
         return console.Write(ForecastJson(report));
     case Output::Csv:
-        return console.Write(ForecastCsvHeader()
-                             + ForecastCsvLine(CardDate(path, card.Heading), card.Heading, report));
+        return console.Write(ForecastCsvHeader() + ForecastCsvLine(CardDate(path, card), card.Heading, report));
     case Output::Text:
         break;
     }

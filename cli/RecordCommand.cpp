@@ -79,7 +79,7 @@ const char* const RecordUsage =
     "       perumoa-cli record [--db FILE] bought DATE VENUE RACE 1-4:300,1-2:200 [--replace]\n"
     "       perumoa-cli record [--db FILE] bought DATE VENUE RACE --clear [--replace]\n"
     "       perumoa-cli record [--db FILE] delete DATE VENUE RACE\n"
-    "       perumoa-cli record [--db FILE] add CARD [--date DATE] [--replace]\n"
+    "       perumoa-cli record [--db FILE] add CARD [--date DATE] [--replace] [--move]\n"
     "       perumoa-cli record [--db FILE] stats [--from DATE] [--to DATE] [--venue NAME] [--by "
     "day|month|year] [--json|--csv]\n"
     "       perumoa-cli record [--db FILE] export [--csv|--json]\n"
@@ -90,6 +90,8 @@ const char* const RecordUsage =
     "結果の入ったレースではどちらも --replace が要ります。add はカードの予想をウィンドウと同じように\n"
     "記録します（カードのレースの日付で。日付のないカードは --date、それもなければ今日）。同じカードなら\n"
     "その記録を置き換え、結果の入ったレースや別のカードの予想は --replace を付けたときだけ置き換えます。\n"
+    "別のレース（日付、開催地、レースを直す前）に記録したカードは、--move でその記録を結果と購入ごと\n"
+    "移します（移す先に記録があれば移しません）。\n"
     "--db FILE は記録のファイルのときだけ使います。list、stats、export は記録を作りません。\n";
 
 int List(RecordStore& store, const Arguments& a, Console& console)
@@ -291,12 +293,13 @@ int Add(RecordStore& store, const Arguments& a, Console& console)
         return console.Fail(refused->Message, ExitStatusOf(*refused));
     if (const MaybeRefusal refused = RunnerCountRefusal(card.RunnerCount))
         return console.Fail(refused->Message);
-    // The race's own day; --date only for a card without one, today when neither says.
-    const QDate own = HeadingDay(card.Heading);
+    // The race's own day, or that of its odds; --date only for a card without either, today when
+    // nothing says.
+    const QDate own = CardRaceDay(card.Heading, card.OddsFileTime, QDate());
     if (own.isValid() && given.isValid() && own != given)
         return console.Fail(QStringLiteral("--date %1 とカードのレースの日付 %2 が違います")
                                 .arg(given.toString(Qt::ISODate), own.toString(Qt::ISODate)));
-    const QDate date = RaceDay(card.Heading, given.isValid() ? given : QDate::currentDate());
+    const QDate date = own.isValid() ? own : given.isValid() ? given : QDate::currentDate();
     if (card.Identity.isEmpty()) // as the window gives a card file written without one
         card.Identity = path == QLatin1StringView("-") ? NewCardIdentity() : FileCardIdentity(path);
     ForecastReport forecast;
@@ -305,6 +308,29 @@ int Add(RecordStore& store, const Arguments& a, Console& console)
     RecordedRace race = MakeRecordedRace(date, card.Heading, forecast.Card.RunnerCount, card.Cells,
                                          forecast.Result);
     race.Card = card.Identity;
+    // The card recorded under another race (its day, venue or race corrected since) is moved only
+    // when asked, and never onto a race that holds a record.
+    const RecordRead<std::optional<RecordedElsewhere>> elsewhere = store.Elsewhere(race);
+    if (!elsewhere.Ok())
+        return console.Fail(elsewhere.Failed->Message, ExitWriteFailed);
+    if (elsewhere.has_value()) {
+        const QString from = elsewhere->From.Date.toString(Qt::ISODate) + u' ' + RaceName(elsewhere->From);
+        const QString to = date.toString(Qt::ISODate) + u' ' + RaceName(race.Key);
+        if (!a.Flags.contains(QStringLiteral("--move")))
+            return console.Fail(
+                QStringLiteral("このカードの予想は %1 に記録されています。%2 に移すには --move を付けて"
+                               "ください（結果と購入も移ります）。")
+                    .arg(from, to));
+        if (elsewhere->TargetHeld)
+            return console.Fail(
+                QStringLiteral("%1 にはすでに予想%2が記録されているので、%3 を移せません。")
+                    .arg(to, elsewhere->TargetHasOutcome ? QStringLiteral("と結果") : QString(), from));
+        if (const MaybeRefusal refused = store.Move(elsewhere->Id, race.Key))
+            return console.Fail(refused->Message, ExitWriteFailed);
+        if (const int status = console.Write(QStringLiteral("%1 を %2 に移しました。\n").arg(from, to).toUtf8());
+            status != ExitOk)
+            return status;
+    }
     const Recording done = store.Record(
         race, a.Flags.contains(QStringLiteral("--replace")) ? KeptForecast::Replace : KeptForecast::Keep);
     const QString name = date.toString(Qt::ISODate) + u' ' + RaceName(race.Key);
@@ -456,7 +482,7 @@ constexpr Output ExportOutputs[] = {Output::Csv, Output::Json};
 constexpr OptionSpec ResultOptions[] = {{"--placed", true},    {"--wide", true},     {"--page", true},
                                         {"--scratched", true}, {"--replace", false}, {"--clear", false}};
 constexpr OptionSpec BoughtOptions[] = {{"--replace", false}, {"--clear", false}};
-constexpr OptionSpec AddOptions[] = {{"--date", true}, {"--replace", false}};
+constexpr OptionSpec AddOptions[] = {{"--date", true}, {"--replace", false}, {"--move", false}};
 constexpr OptionSpec StatsOptions[] = {{"--from", true}, {"--to", true}, {"--venue", true}, {"--by", true}};
 constexpr Sub Subs[] = {
     {{"record list", ListOutputs, {}, 0, 0, ""}, List, false},

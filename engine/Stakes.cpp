@@ -163,6 +163,11 @@ void SplitStakes(BetPlan& plan)
         SplitByValue(buyable, units);
         break;
     }
+    CountTotals(plan);
+}
+
+void CountTotals(BetPlan& plan)
+{
     plan.Total = 0;
     for (const BetLine& line : plan.Lines)
         plan.Total += line.Stake;

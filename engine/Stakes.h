@@ -73,6 +73,9 @@ BetPlan PlanBets(const PredictionResult& result, const PairChances& chances, con
 // The stakes of the plan's lines by its budget and split, and the totals, again (after a line is
 // chosen or left out, or the budget or split changed).
 void SplitStakes(BetPlan& plan);
+// The total, the hits and トリガミ of the plan's lines as their stakes stand (a purchase shown as it
+// was bought, its stakes not split again).
+void CountTotals(BetPlan& plan);
 
 // Yen as the windows and the command line show them: "1,000", "-2,300".
 std::string YenWithCommas(long long yen);

@@ -7,6 +7,7 @@
 #include <simdjson.h>
 
 #include "engine/Venues.h"
+#include "formats/DayText.h"
 
 namespace perumoa {
 namespace {
@@ -113,6 +114,16 @@ PageHeading PageHeadingOf(const RaceHeading& heading)
     page.Race = heading.RaceNumber;
     page.Title = heading.Title;
     return page;
+}
+
+// A card without a day takes that of its odds (the race they were sold for).
+void TakeOddsDay(const PlaceOddsPage& odds, CardDocument& card)
+{
+    if (!card.Heading.Date.empty())
+        return;
+    const QDate day = OddsRaceDay(QString::fromStdString(odds.Time), odds.Final);
+    if (day.isValid())
+        card.Heading.Date = DayText(day);
 }
 
 bool HasHeading(const RaceHeading& heading)
@@ -245,6 +256,8 @@ MaybeRefusal CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, 
             }
         }
     }
+    if (odds)
+        TakeOddsDay(*odds, made);
     // As an import leaves the grid: a horse without odds has its figure cells disabled in red.
     std::array<FigureCellState, MaxRunners + 1> states{};
     for (int h = 1; h <= made.RunnerCount; ++h) {
@@ -268,6 +281,7 @@ MaybeRefusal OddsOntoCard(const PlaceOddsPage& odds, CardDocument& card)
     CardDocument made = card;
     if (!HasHeading(card.Heading))
         ApplyHeading(odds.Heading, made);
+    TakeOddsDay(odds, made);
     made.RunnerCount = odds.RunnerCount;
     std::array<bool, MaxRunners + 1> priced{};
     for (RunnerCells& cells : made.Cells) {

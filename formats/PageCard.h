@@ -44,14 +44,15 @@ MaybeRefusal CheckOddsDay(const PlaceOddsPage& odds, const PageHeading& race, co
 // The card of the pages: at most one past-performance page and one place-odds page (a results
 // page makes no card). The figures are the finishing positions or the popularity ranks as
 // `kind` says, 前1走 the latest; a scratched horse has no odds and its figure cells disabled.
+// A card whose pages name no day takes that of its odds (DayText.h: OddsRaceDay).
 // Nothing when made (the card is then replaced), otherwise the refusal and the card as it was.
 MaybeRefusal CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, CardDocument& card);
 
 // The odds of the page onto a card of its race, as an odds import fills them: the runner count, every
 // horse's odds (rows past the count without), the time line and the figure cells of each horse by
 // whether it has odds; the figures and the heading stay (a card without a heading takes what the
-// page says of its race). Odds of another race (by the heading or the day) are refused naming both,
-// and the card stays as it was.
+// page says of its race, a card without a day the day of the odds). Odds of another race (by the heading or
+// the day) are refused naming both, and the card stays as it was.
 MaybeRefusal OddsOntoCard(const PlaceOddsPage& odds, CardDocument& card);
 
 } // namespace perumoa

@@ -338,6 +338,7 @@ MaybeRefusal ReadPlaceOddsJson(std::string_view bytes, PlaceOddsPage& out)
     std::string_view time;
     if (data["official_datetime"].get(time) == simdjson::SUCCESS)
         read.Time = std::string(time.substr(0, 40));
+    read.Final = status == "result";
     out = std::move(read);
     return {};
 }

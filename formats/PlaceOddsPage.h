@@ -30,6 +30,7 @@ struct PlaceOddsPage {
     int RunnerCount = 0; // the highest horse number
     PageHeading Heading; // what the page says of its race; the JSON says nothing
     std::string Time;    // the odds' time as the page gives it, e.g. "2026-12-13 15:20:00", or ""
+    bool Final = false;  // the final odds of a race run (the JSON's status "result")
     std::vector<PlaceOddsRunner> Runners;
     std::vector<WideOddsEntry> Wide; // the JSON's wide odds (key "5"), sorted by A then B; else empty
 };

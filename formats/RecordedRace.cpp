@@ -1,5 +1,8 @@
 #include "formats/RecordedRace.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/SheetCaptions.h"
 
 namespace perumoa {
@@ -29,6 +32,16 @@ QString RaceName(const RaceKey& key)
     if (key.Venue.isEmpty() && key.Race == 0)
         return QStringLiteral("見出しなし %1").arg(key.Sequence);
     return QStringLiteral("%1 第%2レース").arg(key.Venue).arg(key.Race);
+}
+
+bool SamePurchase(const Purchase& a, const Purchase& b)
+{
+    const auto samePair = [](const BoughtPair& x, const BoughtPair& y) {
+        return std::tie(x.A, x.B, x.Stake, x.WideLow, x.WideHigh)
+               == std::tie(y.A, y.B, y.Stake, y.WideLow, y.WideHigh);
+    };
+    return std::equal(a.Pairs.begin(), a.Pairs.end(), b.Pairs.begin(), b.Pairs.end(), samePair)
+           && a.OddsTime == b.OddsTime && a.Split == b.Split && a.Budget == b.Budget;
 }
 
 } // namespace perumoa

@@ -28,7 +28,13 @@ struct Purchase {
     std::vector<BoughtPair> Pairs;
     QString OddsTime; // when the wide odds were read, as shown; empty when not known
     QString Recorded; // when it was recorded (ISO date and time); set by the record
+    QString Split;    // the split it was made with ("均等", engine/Stakes.h); empty when not known
+    int Budget = 0;   // the budget it was made with, in yen; 0 when not known
 };
+
+// Whether two purchases are the same: the pairs in order with their stakes and odds, the odds'
+// time, the split and the budget (when it was recorded is not compared).
+bool SamePurchase(const Purchase& a, const Purchase& b);
 
 struct RecordedRace {
     qint64 Id = 0;

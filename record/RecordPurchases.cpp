@@ -54,17 +54,23 @@ Recording RecordStore::SetPurchase(qint64 raceId, const Purchase& purchase, Kept
         done.Failed = Refusal(*problem);
         return done;
     }
+    // Over a result, asked as what it is: the first purchase of the race, or one in place of another.
     if (Hold(*target.Race, kept,
-             QStringLiteral("このレースは結果が入っています。記録した購入を置き換えますか？"), done))
+             target.Race->Bought
+                 ? QStringLiteral("このレースは結果が入っています。記録した購入を置き換えますか？")
+                 : QStringLiteral("このレースは結果が入っています。購入を記録しますか？"),
+             done))
         return done;
     QSqlQuery q(d->Db());
-    if (!d->Exec(
-            q,
-            QStringLiteral("INSERT INTO purchases (race_id, pairs, odds_time, recorded) VALUES (?, ?, ?, ?) "
-                           "ON CONFLICT (race_id) DO UPDATE SET pairs = excluded.pairs, "
-                           "odds_time = excluded.odds_time, recorded = excluded.recorded"),
-            {raceId, BoughtText(purchase.Pairs), recordstore::NotNull(purchase.OddsTime),
-             QDateTime::currentDateTime().toString(Qt::ISODate)}))
+    if (!d->Exec(q,
+                 QStringLiteral(
+                     "INSERT INTO purchases (race_id, pairs, odds_time, recorded, split, budget) "
+                     "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (race_id) DO UPDATE SET pairs = excluded.pairs, "
+                     "odds_time = excluded.odds_time, recorded = excluded.recorded, "
+                     "split = excluded.split, budget = excluded.budget"),
+                 {raceId, BoughtText(purchase.Pairs), recordstore::NotNull(purchase.OddsTime),
+                  QDateTime::currentDateTime().toString(Qt::ISODate), recordstore::NotNull(purchase.Split),
+                  std::max(0, purchase.Budget)}))
         done.Failed = d->WriteFailed(q.lastError());
     return done;
 }

@@ -126,7 +126,8 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
             q,
             QStringLiteral("SELECT r.date, r.venue, r.race, r.seq, r.title, r.runners, r.cells, r.marks, "
                            "r.longshots, r.pairs, o.placed, o.wide, r.card, o.scratched, p.pairs, "
-                           "p.odds_time, p.recorded FROM races r LEFT JOIN results o ON o.race_id = r.id "
+                           "p.odds_time, p.recorded, p.split, p.budget FROM races r "
+                           "LEFT JOIN results o ON o.race_id = r.id "
                            "LEFT JOIN purchases p ON p.race_id = r.id WHERE r.id = ?"),
             {raceId})) {
         read.Failed = Refusal(ReadFailed(q.lastError()));
@@ -177,6 +178,8 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
         }
         bought.OddsTime = q.value(15).toString();
         bought.Recorded = q.value(16).toString();
+        bought.Split = q.value(17).toString();
+        bought.Budget = q.value(18).toInt();
         race.Bought = std::move(bought);
     }
     read.emplace(std::move(race));

@@ -45,6 +45,12 @@ const std::vector<std::vector<const char*>>& Migrations()
             " odds_time TEXT NOT NULL," // when the odds were read, as shown; '' when not known
             " recorded TEXT NOT NULL)",
         },
+        {
+            // The split (its name, "均等") and the budget in yen a purchase was made with; '' and 0
+            // for purchases recorded before, whose split and budget are not known.
+            "ALTER TABLE purchases ADD COLUMN split TEXT NOT NULL DEFAULT ''",
+            "ALTER TABLE purchases ADD COLUMN budget INTEGER NOT NULL DEFAULT 0",
+        },
     };
     return steps;
 }

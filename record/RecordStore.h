@@ -61,7 +61,17 @@ struct Recording {
     // card's forecast of the race is recorded): the question to ask before recording with Replace.
     QString Held;
     QString HeldReason; // the same in a few words: "結果が入っています"
+    qint64 HeldId = 0;  // when Held: the recorded race that is kept
     bool Done() const { return !Failed && Held.isEmpty(); }
+};
+
+// A card's forecast recorded under another race than the one the card is forecast as now: its
+// date, venue or race corrected since (see RecordStore::RecordedElsewhere).
+struct RecordedElsewhere {
+    qint64 Id = 0;
+    RaceKey From;            // where the forecast is recorded
+    bool TargetHeld = false; // the race it would move to holds a record already
+    bool TargetHasOutcome = false;
 };
 
 // Whether a forecast kept for a reason (see Recording::Held) may be replaced.
@@ -97,6 +107,8 @@ public:
     bool IsOpen() const;
     QString Path() const;
     int SchemaVersion() const;
+    // The version this program writes: the number of steps of its schema.
+    static int LatestSchemaVersion();
 
     // Records a forecast as its sheet opens, the one rule for the window and the command line.
     // A card's forecast replaces its own record of the date: the one under the race's heading, or
@@ -108,6 +120,15 @@ public:
     Recording Record(RecordedRace& race, KeptForecast kept);
     // The same with Keep: nothing when done, else why not (the failure, or the question).
     MaybeRefusal Record(RecordedRace& race);
+
+    // The record this card (race.Card) left under another race than race.Key when it has none
+    // under race.Key itself (the latest such, with what the race of race.Key holds); none for a
+    // race of no card.
+    RecordRead<std::optional<RecordedElsewhere>> Elsewhere(const RecordedRace& race) const;
+    // Moves a recorded race, its result and purchase with it, to the race `to` (a race without a
+    // heading takes the next number of its day). Refused, nothing changed, when a record is there
+    // already: two records are never merged.
+    MaybeRefusal Move(qint64 raceId, const RaceKey& to);
 
     // Each returns nothing when done, or why not for the user; nothing is half written.
     MaybeRefusal SetOutcome(qint64 raceId, const RaceOutcome& outcome);

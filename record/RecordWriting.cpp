@@ -117,6 +117,8 @@ bool RecordStore::Private::Write(RecordedRace& race, KeptForecast kept, Recordin
             held.Held = ResultInQuestion();
             held.HeldReason = QStringLiteral("結果が入っています");
         }
+        if (!held.Held.isEmpty())
+            held.HeldId = found.Id;
         return !held.Held.isEmpty();
     };
 
@@ -209,6 +211,99 @@ MaybeRefusal RecordStore::Record(RecordedRace& race)
         return done.Failed;
     if (!done.Held.isEmpty())
         return Refusal(done.Held);
+    return std::nullopt;
+}
+
+RecordRead<std::optional<RecordedElsewhere>> RecordStore::Elsewhere(const RecordedRace& race) const
+{
+    RecordRead<std::optional<RecordedElsewhere>> read;
+    if (!d->open || race.Card.isEmpty())
+        return read;
+    const QString date = race.Key.Date.toString(QLatin1StringView(DateFormat));
+    const QString venue = NotNull(race.Key.Venue);
+    const auto failed = [&read](const QSqlQuery& q) {
+        read.Failed = Refusal(QStringLiteral("記録を読めませんでした: ") + SqliteReason(q.lastError()));
+        return read;
+    };
+    // Recorded under this race already, or without a heading on its day (which the forecast takes
+    // over by the replace rule): nothing left elsewhere to ask about.
+    QSqlQuery q(d->Db());
+    if (!d->Exec(q,
+                 QStringLiteral("SELECT 1 FROM races WHERE card = ? AND date = ? AND "
+                                "((venue = ? AND race = ?) OR (venue = '' AND race = 0)) LIMIT 1"),
+                 {race.Card, date, venue, race.Key.Race}))
+        return failed(q);
+    if (q.next())
+        return read;
+    if (!d->Exec(q,
+                 QStringLiteral("SELECT id, date, venue, race, seq FROM races WHERE card = ? "
+                                "ORDER BY recorded DESC, id DESC LIMIT 1"),
+                 {race.Card}))
+        return failed(q);
+    if (!q.next())
+        return q.lastError().isValid() ? failed(q) : read;
+    RecordedElsewhere found;
+    found.Id = q.value(0).toLongLong();
+    found.From = RaceKey{QDate::fromString(q.value(1).toString(), QLatin1StringView(DateFormat)),
+                         q.value(2).toString(), q.value(3).toInt(), q.value(4).toInt()};
+    if (!(race.Key.Venue.isEmpty() && race.Key.Race == 0)) {
+        QSqlError error;
+        const std::optional<Found> there = d->FindOne(
+            QStringLiteral("r.date = ? AND r.venue = ? AND r.race = ? AND r.seq = 0"),
+            {date, venue, race.Key.Race}, error);
+        if (error.isValid()) {
+            read.Failed = Refusal(QStringLiteral("記録を読めませんでした: ") + SqliteReason(error));
+            return read;
+        }
+        found.TargetHeld = there.has_value();
+        found.TargetHasOutcome = there && there->HasOutcome;
+    }
+    read.emplace(found);
+    return read;
+}
+
+MaybeRefusal RecordStore::Move(qint64 raceId, const RaceKey& to)
+{
+    if (!d->open)
+        return Refusal(QStringLiteral("記録のデータベースが開いていないため、移せません。"));
+    const QString date = to.Date.toString(QLatin1StringView(DateFormat));
+    const bool headingless = to.Venue.isEmpty() && to.Race == 0;
+    QSqlError error;
+    if (!d->Begin(error))
+        return d->WriteFailed(error);
+    QSqlQuery q(d->Db());
+    int sequence = 0;
+    if (headingless) {
+        if (!d->Exec(q,
+                     QStringLiteral("SELECT COALESCE(MAX(seq), 0) + 1 FROM races "
+                                    "WHERE date = ? AND venue = '' AND race = 0"),
+                     {date})
+            || !q.next()) {
+            error = q.lastError();
+            d->Rollback();
+            return d->WriteFailed(error);
+        }
+        sequence = q.value(0).toInt();
+    } else {
+        const std::optional<Found> there = d->FindOne(
+            QStringLiteral("r.date = ? AND r.venue = ? AND r.race = ? AND r.seq = 0"),
+            {date, NotNull(to.Venue), to.Race}, error);
+        if (error.isValid() || there) {
+            d->Rollback();
+            if (error.isValid())
+                return d->WriteFailed(error);
+            return Refusal(
+                QStringLiteral("%1 %2 にはすでに予想が記録されているので、移せません。").arg(date, RaceName(to)));
+        }
+    }
+    if (!d->Exec(q, QStringLiteral("UPDATE races SET date = ?, venue = ?, race = ?, seq = ? WHERE id = ?"),
+                 {date, NotNull(to.Venue), to.Race, sequence, raceId})) {
+        error = q.lastError();
+        d->Rollback();
+        return d->WriteFailed(error);
+    }
+    if (!d->Commit(error))
+        return d->WriteFailed(error);
     return std::nullopt;
 }
 

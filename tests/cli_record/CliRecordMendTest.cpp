@@ -218,6 +218,68 @@ TEST_F(CliRecordFiles, AddRecordsACardsForecastByTheWindowsRule)
     EXPECT_EQ(List().size(), 3);
 }
 
+// A card recorded under one race and forecast again under another (its date corrected) is refused
+// naming both unless --move, which moves the record with its result and purchase; a race that holds
+// a record already is never moved onto. Nothing is lost or merged.
+TEST_F(CliRecordFiles, ACorrectedCardMovesItsRecordOnlyWithMoveAndNeverOntoAnother)
+{
+    QByteArray card = Bytes(ExampleCardPath());
+    const auto dated = [&card](const char* day) {
+        QByteArray bytes = card;
+        bytes.replace(R"("Title": "ジャパンカップ"})", QByteArray(R"("Title": "ジャパンカップ", "Date": ")") + day
+                                                           + R"("}, "Identity": )"
+                                                             R"("0c1d2e3f-4a5b-4c6d-8e7f-0000000000aa")");
+        return bytes;
+    };
+    ASSERT_NE(dated("x"), card);
+    const QString path = Write(QStringLiteral("東京11R.json"), dated("2027-01-03"));
+    ASSERT_EQ(Record({QStringLiteral("add"), path}).Status, 0);
+    ASSERT_EQ(Record({QStringLiteral("bought"), QStringLiteral("2027-01-03"), QStringLiteral("東京"),
+                      QStringLiteral("11"), QStringLiteral("1-4:300")})
+                  .Status,
+              0);
+    ASSERT_EQ(
+        Record({QStringLiteral("result"), QStringLiteral("2027-01-03"), QStringLiteral("東京"),
+                QStringLiteral("11"), QStringLiteral("--wide"), QStringLiteral("1-4:230,1-7:1450,4-7:2010")})
+            .Status,
+        0);
+    const QByteArray before = Record({QStringLiteral("list")}).Out;
+
+    Write(QStringLiteral("東京11R.json"), dated("2026-05-31"));
+    const CliResult refused = Record({QStringLiteral("add"), path});
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_TRUE(refused.ErrText().contains(QStringLiteral("2027-01-03 東京 第11レース")))
+        << refused.Err.toStdString();
+    EXPECT_TRUE(refused.ErrText().contains(QStringLiteral("2026-05-31 東京 第11レース")));
+    EXPECT_TRUE(refused.ErrText().contains(QStringLiteral("--move")));
+    EXPECT_EQ(Record({QStringLiteral("list")}).Out, before);
+
+    const CliResult moved = Record({QStringLiteral("add"), path, QStringLiteral("--move")});
+    ASSERT_EQ(moved.Status, 2) << "the result is in: the forecast itself is replaced only with --replace";
+    EXPECT_TRUE(QString::fromUtf8(moved.Out).contains(
+        QStringLiteral("2027-01-03 東京 第11レース を 2026-05-31 東京 第11レース に移しました")))
+        << moved.Out.toStdString();
+    const QString list = QString::fromUtf8(Record({QStringLiteral("list")}).Out);
+    EXPECT_EQ(list.count(u'\n'), 1) << list.toStdString();
+    EXPECT_TRUE(list.startsWith(QStringLiteral("2026-05-31 東京 第11レース"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QStringLiteral("結果あり")));
+    EXPECT_TRUE(list.contains(QStringLiteral("購入 1-4 300円")));
+
+    // Onto a race that holds another card's forecast: refused, both kept as they are.
+    const QString other = Copy(ExampleCardPath(), QStringLiteral("other.json"));
+    ASSERT_EQ(
+        Record({QStringLiteral("add"), other, QStringLiteral("--date"), QStringLiteral("2026-06-07")}).Status,
+        0);
+    Write(QStringLiteral("東京11R.json"), dated("2026-06-07"));
+    const QByteArray two = Record({QStringLiteral("list")}).Out;
+    const CliResult onto = Record({QStringLiteral("add"), path, QStringLiteral("--move")});
+    EXPECT_EQ(onto.Status, 2);
+    EXPECT_TRUE(
+        onto.ErrText().contains(QStringLiteral("2026-06-07 東京 第11レース にはすでに予想が記録されている")))
+        << onto.Err.toStdString();
+    EXPECT_EQ(Record({QStringLiteral("list")}).Out, two);
+}
+
 TEST_F(CliRecordFiles, AWrongResultIsReplacedOnlyWhenAskedAndARaceClearedOrDeleted)
 {
     const QString card = Copy(ExampleCardPath(), QStringLiteral("東京11R.json"));

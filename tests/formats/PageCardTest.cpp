@@ -113,6 +113,49 @@ TEST(PageCardTest, OddsOfTheRaceDayOrTheDayBeforeAreTaken)
     }
 }
 
+// A card whose pages name no day takes that of its odds: the odds' own day, or the next for odds
+// of the evening before (前日発売), unless they are the final odds of the race run; a day the
+// card or its past-performance page names stays.
+TEST(PageCardTest, ACardWithoutADayTakesThatOfItsOdds)
+{
+    struct Case {
+        const char* Time;
+        const char* Status;
+        const char* Day;
+    };
+    const Case cases[] = {
+        {"2026-05-31 15:53:03", "middle", "2026-05-31"},
+        {"2026-05-30 17:10:00", "middle", "2026-05-31"},
+        {"2026-05-31 17:10:00", "result", "2026-05-31"},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = Replaced(Replaced(PageBytes("odds.json"), "2026-12-13 15:20:00", c.Time),
+                                           "\"status\": \"result\"",
+                                           std::string("\"status\": \"") + c.Status + "\"");
+        CardDocument made;
+        ASSERT_EQ(Said(CardFromPages({Read(bytes)}, FigureKind::PopularityRank, made)), "") << c.Time;
+        EXPECT_EQ(made.Heading.Date, c.Day) << c.Time << " " << c.Status;
+        CardDocument typed;
+        typed.Cells[1].Figure1 = "2";
+        ASSERT_EQ(Said(OddsOntoCard(std::get<PlaceOddsPage>(Read(bytes)), typed)), "") << c.Time;
+        EXPECT_EQ(typed.Heading.Date, c.Day) << c.Time << " " << c.Status;
+    }
+    CardDocument dated;
+    dated.Heading = {"中山", 11, "カペラS", "2026-12-13"};
+    ASSERT_EQ(Said(OddsOntoCard(std::get<PlaceOddsPage>(Read(Replaced(
+                                    PageBytes("odds.json"), "2026-12-13 15:20:00", "2026-12-12 18:00:00"))),
+                                dated)),
+              "");
+    EXPECT_EQ(dated.Heading.Date, "2026-12-13");
+    CardDocument fromPages;
+    ASSERT_EQ(Said(CardFromPages(
+                  {ReadFile("past_utf8.html"),
+                   Read(Replaced(PageBytes("odds.json"), "2026-12-13 15:20:00", "2026-12-12 18:00:00"))},
+                  FigureKind::PopularityRank, fromPages)),
+              "");
+    EXPECT_EQ(fromPages.Heading.Date, "2026-12-13");
+}
+
 // Odds alone onto a card of their race fill the odds, the time line and the cells' states as an
 // import does; the figures and the heading stay, the odds of rows past the field go.
 TEST(PageCardTest, OddsOntoACardOfTheRaceFillTheOddsOnly)

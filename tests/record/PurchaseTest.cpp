@@ -125,7 +125,7 @@ TEST(PurchaseMigration, ARecordOfTheSecondSchemaKeepsEverythingAndTakesPurchases
     {
         RecordStore store(fixture.Path());
         ASSERT_TRUE(store.Open(RecordOpening::Named).Ok());
-        EXPECT_EQ(store.SchemaVersion(), 3);
+        EXPECT_EQ(store.SchemaVersion(), RecordStore::LatestSchemaVersion());
         const std::vector<RecordSummary> list = store.List();
         ASSERT_EQ(list.size(), 2u);
         EXPECT_EQ(list[0].Key.Venue, QStringLiteral("東京"));
@@ -144,8 +144,56 @@ TEST(PurchaseMigration, ARecordOfTheSecondSchemaKeepsEverythingAndTakesPurchases
     }
     RecordStore reopened(fixture.Path());
     ASSERT_TRUE(reopened.Open(RecordOpening::Existing).Ok());
-    EXPECT_EQ(reopened.SchemaVersion(), 3);
+    EXPECT_EQ(reopened.SchemaVersion(), RecordStore::LatestSchemaVersion());
     EXPECT_EQ(reopened.List()[1].Bought.size(), 1u);
+}
+
+// The file was written by the program as it was before a purchase kept its split and budget: its
+// purchases (東京 11 1-4 300 yen at 5.1-5.6 and 1-2 200 yen, with the result in; 中山 3 2-4 500
+// yen) stay as bought, their split and budget not known; a purchase recorded now keeps both, read
+// back after a restart.
+TEST(PurchaseMigration, ARecordOfTheThirdSchemaKeepsItsPurchasesAndTakesTheirSplitAndBudget)
+{
+    RecordFixture fixture;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PERUMOA_SCHEMA3_RECORD), fixture.Path()));
+    QFile::setPermissions(fixture.Path(), QFile::ReadOwner | QFile::WriteOwner);
+    qint64 nakayama = 0;
+    {
+        RecordStore store(fixture.Path());
+        ASSERT_TRUE(store.Open(RecordOpening::Named).Ok());
+        EXPECT_EQ(store.SchemaVersion(), RecordStore::LatestSchemaVersion());
+        const std::vector<RecordSummary> list = store.List();
+        ASSERT_EQ(list.size(), 2u);
+        const RecordRead<std::optional<RecordedRace>> tokyo = store.Load(list[0].Id);
+        ASSERT_TRUE(tokyo.Ok() && tokyo.has_value());
+        ASSERT_EQ(tokyo->Key.Venue, QStringLiteral("東京"));
+        ASSERT_TRUE(tokyo->Outcome && tokyo->Bought);
+        ASSERT_EQ(tokyo->Bought->Pairs.size(), 2u);
+        EXPECT_EQ(std::tie(tokyo->Bought->Pairs[0].A, tokyo->Bought->Pairs[0].B, tokyo->Bought->Pairs[0].Stake),
+                  std::make_tuple(std::int16_t{1}, std::int16_t{4}, std::int64_t{300}));
+        EXPECT_EQ(tokyo->Bought->Pairs[0].WideLow, 5.1);
+        EXPECT_EQ(tokyo->Bought->Pairs[1].Stake, 200);
+        EXPECT_EQ(tokyo->Bought->Split, QString());
+        EXPECT_EQ(tokyo->Bought->Budget, 0);
+        EXPECT_FALSE(tokyo->Bought->Recorded.isEmpty());
+        // Bought: 1-4 at 300 yen pays 3 × 230.
+        const RecordFigures figures = FiguresOf(store.Judged());
+        EXPECT_EQ(figures.Bought.Stake, 500);
+        EXPECT_EQ(figures.Bought.Return, 690);
+
+        nakayama = list[1].Id;
+        Purchase made = Bought({{2, 4, 600}, {1, 2, 400}});
+        made.Split = QStringLiteral("払戻均等");
+        made.Budget = 1000;
+        ASSERT_TRUE(store.SetPurchase(nakayama, made, KeptForecast::Keep).Done());
+    }
+    RecordStore reopened(fixture.Path());
+    ASSERT_TRUE(reopened.Open(RecordOpening::Existing).Ok());
+    const RecordRead<std::optional<RecordedRace>> race = reopened.Load(nakayama);
+    ASSERT_TRUE(race.Ok() && race.has_value() && race->Bought);
+    EXPECT_EQ(race->Bought->Split, QStringLiteral("払戻均等"));
+    EXPECT_EQ(race->Bought->Budget, 1000);
+    EXPECT_EQ(race->Bought->Pairs.size(), 2u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -19,7 +20,11 @@
 #include "ui/common/MainMenu.h"
 #include "ui/record/ForecastRecorder.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
+
+#include "ui/bets/BetsTable.h"
 
 namespace perumoa::test {
 namespace {
@@ -67,6 +72,33 @@ TEST_F(BetsLinkTest, MenuOpensTheWindowOnTheCardAndTheCardKeepsTheOddsTaken)
     EXPECT_EQ(after.WideOdds.Of(1, 2), (WideRange{30, 33}));
     EXPECT_FALSE(after.WideOdds.Of(1, 4).Sold()); // the paste replaced them
     EXPECT_EQ(settings.Budget(), 2500);
+}
+
+// Wide odds of the site's odds reply taken onto a card without a day give it the day they were
+// sold for (odds of 17:10 the evening before: the next day); a card's own day stays.
+TEST_F(BetsLinkTest, WideOddsGiveACardWithoutADayTheirDay)
+{
+    const QString path = folder.filePath(QStringLiteral("odds.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        R"({"status": "middle", "data": {"official_datetime": "2026-05-30 17:10:00", "odds": )"
+        R"({"2": {"01": ["1.2", "1.5", "1"], "02": ["3.1", "4.1", "2"]}, "5": {"0102": ["4.8", "6.7", "1"]}}}})");
+    file.close();
+    for (const char* own : {"", "2026-06-07"}) {
+        CardDocument card = h.window->CurrentCard();
+        card.Heading.Date = own;
+        h.window->ShowCard(card);
+        h.dialogs.onRun = [&](QDialog& dialog) {
+            auto* bets = qobject_cast<BetsWindow*>(&dialog);
+            ASSERT_NE(bets, nullptr);
+            ASSERT_TRUE(bets->TakeWideOddsFiles({path}));
+        };
+        h.window->Menu().Bets->trigger();
+        EXPECT_EQ(h.window->CurrentCard().WideOdds.Of(1, 2), (WideRange{48, 67}));
+        EXPECT_EQ(h.window->CurrentCard().Heading.Date, *own ? std::string(own) : std::string("2026-05-31"))
+            << own;
+    }
 }
 
 TEST_F(BetsLinkTest, BOnTheResultSheetOpensIt)
@@ -156,6 +188,217 @@ TEST_F(PurchaseLinkTest, RecordKeepsTheStakedPairsForTheRaceForecastLast)
         EXPECT_EQ(pair.WideHigh, pasted ? 3.3 : 0.0) << pair.A << "-" << pair.B;
     }
     EXPECT_LE(total, settings.Budget());
+}
+
+// After a restart (a new store on the same file) the card of a race whose result is in is forecast
+// again and the recorded forecast kept (Cancel to the question): 記録 keeps the purchase for that
+// recorded race, asked as a first purchase, and the message says what was done.
+TEST_F(PurchaseLinkTest, APurchaseAfterARestartGoesToTheKeptForecastOfTheRace)
+{
+    h.Press(MainButton::Forecast);
+    auto rows = store.List();
+    ASSERT_TRUE(rows.Ok());
+    ASSERT_EQ(rows.size(), 1u);
+    const qint64 id = rows[0].Id;
+    const RaceOutcome outcome{{4, 1, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}};
+    ASSERT_EQ(Said(store.SetOutcome(id, outcome)), "");
+
+    purchases.reset();
+    recorder.reset();
+    RecordStore reopened(store.Path());
+    ASSERT_TRUE(reopened.Open().Ok());
+    ForecastRecorder again(reopened, clock, h.boxes);
+    PurchaseLink bought(*h.window, again, *link, reopened, h.boxes);
+    QObject::connect(h.window.get(), &MainWindow::SheetOpening, &again, &ForecastRecorder::Record);
+
+    h.boxes.shown.clear();
+    h.Press(MainButton::Forecast); // the question answered Cancel: the recorded forecast stays
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].text,
+              QStringLiteral("このレースは結果が入っています。記録した予想を置き換えますか？"));
+
+    h.boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    RecordFromTheWindow();
+    ASSERT_EQ(h.boxes.shown.size(), 3u);
+    EXPECT_EQ(h.boxes.shown[1].text, QStringLiteral("このレースは結果が入っています。購入を記録しますか？"));
+    EXPECT_EQ(h.boxes.shown[2].text, QStringLiteral("買い目を記録しました。"));
+    rows = reopened.List();
+    ASSERT_TRUE(rows.Ok());
+    ASSERT_EQ(rows.size(), 1u);
+    const auto race = reopened.Load(id);
+    ASSERT_TRUE(race.Ok() && race.has_value());
+    ASSERT_TRUE(race->Bought.has_value());
+    EXPECT_FALSE(race->Bought->Pairs.empty());
+    EXPECT_TRUE(race->Outcome.has_value()); // the result stays
+}
+
+// After a restart 買い目 of a race with a purchase recorded opens on that purchase, not on a new
+// plan: its pairs with their stakes, its budget and split, and says so. 記録 of it unchanged does
+// nothing; a changed plan replaces it only after a question naming both.
+TEST_F(PurchaseLinkTest, AReopenedBetsWindowShowsThePurchaseRecordedAndKeepsItUnlessChanged)
+{
+    CardDocument card = h.window->CurrentCard();
+    card.Heading = {"東京", 11, "", "2026-05-31"};
+    h.window->ShowCard(card);
+    h.Press(MainButton::Forecast);
+    Purchase made;
+    int leftOut = 0;
+    h.dialogs.onRun = [&](QDialog& dialog) {
+        auto* bets = qobject_cast<BetsWindow*>(&dialog);
+        ASSERT_NE(bets, nullptr);
+        EXPECT_FALSE(bets->ShowsBought());
+        bets->findChild<QSpinBox*>(QString::fromLatin1(BetsNames::Budget))->setValue(1500);
+        auto* table = bets->findChild<QTableWidget*>(QString::fromLatin1(BetsNames::Table));
+        table->item(1, static_cast<int>(BetsColumn::Buy))->setCheckState(Qt::Unchecked);
+        leftOut = bets->Plan().Lines[1].Pair.Row;
+        made = PurchaseOfPlan(bets->Plan(), bets->OddsTime());
+        bets->RecordButton()->click();
+    };
+    h.window->Menu().Bets->trigger();
+    ASSERT_FALSE(made.Pairs.empty());
+    ASSERT_EQ(h.boxes.shown.back().text, QStringLiteral("買い目を記録しました。"));
+    EXPECT_EQ(made.Budget, 1500);
+    EXPECT_EQ(made.Split, QStringLiteral("均等"));
+
+    purchases.reset();
+    recorder.reset();
+    RecordStore reopened(store.Path());
+    ASSERT_TRUE(reopened.Open().Ok());
+    ForecastRecorder again(reopened, clock, h.boxes);
+    PurchaseLink bought(*h.window, again, *link, reopened, h.boxes);
+    const qint64 id = *reopened.Find(RaceKey{{2026, 5, 31}, QStringLiteral("東京"), 11, 0});
+    const QString recorded = reopened.Load(id)->Bought->Recorded;
+
+    h.boxes.shown.clear();
+    h.dialogs.onRun = [&](QDialog& dialog) {
+        auto* bets = qobject_cast<BetsWindow*>(&dialog);
+        ASSERT_NE(bets, nullptr);
+        EXPECT_TRUE(bets->ShowsBought());
+        EXPECT_EQ(bets->Plan().Budget, 1500);
+        EXPECT_EQ(bets->findChild<QSpinBox*>(QString::fromLatin1(BetsNames::Budget))->value(), 1500);
+        auto* note = bets->findChild<QLabel*>(QString::fromLatin1(BetsNames::Bought));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->text().startsWith(QStringLiteral("記録した購入です（")))
+            << note->text().toStdString();
+        EXPECT_TRUE(SamePurchase(PurchaseOfPlan(bets->Plan(), bets->OddsTime()), made));
+        for (const BetLine& line : bets->Plan().Lines)
+            EXPECT_EQ(line.Chosen, line.Pair.Row != leftOut) << line.Pair.Row;
+        bets->RecordButton()->click(); // unchanged: nothing written
+        ASSERT_EQ(h.boxes.shown.size(), 1u);
+        EXPECT_EQ(h.boxes.shown[0].text, QStringLiteral("記録した購入のままです。記録は変わりません。"));
+
+        // Another budget: asked, naming what is kept and what replaces it; Cancel keeps it.
+        bets->findChild<QSpinBox*>(QString::fromLatin1(BetsNames::Budget))->setValue(1000);
+        EXPECT_FALSE(bets->ShowsBought());
+        bets->RecordButton()->click();
+        ASSERT_EQ(h.boxes.shown.size(), 2u);
+        EXPECT_TRUE(h.boxes.shown[1].text.startsWith(QStringLiteral("記録した購入を置き換えますか？")));
+        EXPECT_TRUE(h.boxes.shown[1].text.contains(QStringLiteral("（均等、予算 1500円）")));
+        EXPECT_TRUE(h.boxes.shown[1].text.contains(QStringLiteral("（均等、予算 1000円）")));
+        EXPECT_EQ(reopened.Load(id)->Bought->Budget, 1500);
+        h.boxes.answers.push_back(MessageBoxes::Answer::Ok);
+        bets->RecordButton()->click();
+    };
+    h.window->Menu().Bets->trigger();
+    ASSERT_EQ(h.boxes.shown.size(), 4u);
+    EXPECT_EQ(h.boxes.shown[3].text, QStringLiteral("買い目を記録しました。"));
+    const auto race = reopened.Load(id);
+    ASSERT_TRUE(race.Ok() && race.has_value() && race->Bought);
+    EXPECT_EQ(race->Bought->Budget, 1000);
+    EXPECT_EQ(reopened.List().size(), 1u);
+    (void)recorded;
+}
+
+// A card recorded under one race and forecast, after a restart, under another (its date corrected)
+// is asked once, naming both, whether its record moves: OK moves the forecast with its result and
+// purchase, Cancel records the new race beside it; onto a race that holds a record it is never
+// moved, and what is there is replaced only after a second question. Nothing is lost or merged.
+TEST_F(PurchaseLinkTest, ACorrectedCardIsAskedWhetherItsRecordMoves)
+{
+    const auto setDay = [this](const char* day) {
+        CardDocument card = h.window->CurrentCard();
+        card.Heading = {"東京", 11, "", day};
+        h.window->ShowCard(card);
+    };
+    setDay("2027-01-03");
+    h.Press(MainButton::Forecast);
+    const qint64 id = *store.Find(RaceKey{{2027, 1, 3}, QStringLiteral("東京"), 11, 0});
+    ASSERT_NE(id, 0);
+    ASSERT_TRUE(store.SetPurchase(id, Purchase{{{1, 4, 300}}, {}, {}, {}, 0}, KeptForecast::Keep).Done());
+    ASSERT_EQ(Said(store.SetOutcome(id, RaceOutcome{{4, 1, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}})),
+              "");
+
+    purchases.reset();
+    recorder.reset();
+    RecordStore reopened(store.Path());
+    ASSERT_TRUE(reopened.Open().Ok());
+    ForecastRecorder again(reopened, clock, h.boxes);
+    QObject::connect(h.window.get(), &MainWindow::SheetOpening, &again, &ForecastRecorder::Record);
+
+    // OK: the record moves, result and purchase with it; its forecast is kept (Cancel to the
+    // question the result asks).
+    setDay("2026-05-31");
+    h.boxes.shown.clear();
+    h.boxes.answers = {MessageBoxes::Answer::Ok};
+    h.Press(MainButton::Forecast);
+    ASSERT_EQ(h.boxes.shown.size(), 2u);
+    EXPECT_EQ(h.boxes.shown[0].text,
+              QStringLiteral("記録の 2027-01-03 東京11R を 2026-05-31 東京11R に移しますか？"));
+    EXPECT_EQ(h.boxes.shown[1].text,
+              QStringLiteral("このレースは結果が入っています。記録した予想を置き換えますか？"));
+    auto rows = reopened.List();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Id, id);
+    EXPECT_EQ(rows[0].Key.Date, QDate(2026, 5, 31));
+    EXPECT_TRUE(rows[0].HasOutcome);
+    EXPECT_EQ(rows[0].Bought.size(), 1u);
+
+    // Cancel: the new race is recorded beside the old.
+    setDay("2026-06-07");
+    h.boxes.shown.clear();
+    h.Press(MainButton::Forecast);
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].text,
+              QStringLiteral("記録の 2026-05-31 東京11R を 2026-06-07 東京11R に移しますか？"));
+    rows = reopened.List();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Key.Date, QDate(2026, 6, 7));
+    EXPECT_FALSE(rows[0].HasOutcome);
+    EXPECT_EQ(rows[1].Id, id);
+    EXPECT_TRUE(rows[1].HasOutcome);
+
+    // Onto a race that holds another card's forecast and result: said, not moved, and that record
+    // replaced only when the second question says so (here Cancel).
+    RecordedRace held = MakeRecordedRace(QDate(2026, 6, 14), RaceHeading{"東京", 11, "", "2026-06-14"}, 8,
+                                         h.window->CurrentCard().Cells, PredictionResult{});
+    held.Card = NewCardIdentity();
+    ASSERT_TRUE(reopened.Record(held, KeptForecast::Keep).Done());
+    ASSERT_EQ(
+        Said(reopened.SetOutcome(held.Id, RaceOutcome{{4, 1, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}})),
+        "");
+    const auto before = reopened.List();
+    setDay("2026-06-14");
+    h.boxes.shown.clear();
+    h.boxes.answers = {MessageBoxes::Answer::Ok};
+    h.Press(MainButton::Forecast);
+    ASSERT_EQ(h.boxes.shown.size(), 3u);
+    EXPECT_EQ(h.boxes.shown[0].text,
+              QStringLiteral("記録の 2026-06-07 東京11R を 2026-06-14 東京11R に移しますか？"));
+    EXPECT_EQ(h.boxes.shown[1].kind, FakeMessageBoxes::Kind::Warning);
+    EXPECT_EQ(h.boxes.shown[1].text,
+              QStringLiteral("2026-06-14 東京11R にはすでに予想と結果が記録されているので、"
+                             "2026-06-07 東京11R は移さずにそのまま残します。"));
+    EXPECT_EQ(
+        h.boxes.shown[2].text,
+        QStringLiteral("このレースには別のカードの予想が記録されています。記録した予想を置き換えますか？"));
+    const auto after = reopened.List();
+    ASSERT_EQ(after.size(), 3u);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].Id, before[i].Id);
+        EXPECT_EQ(after[i].Key.Date, before[i].Key.Date);
+        EXPECT_EQ(after[i].HasOutcome, before[i].HasOutcome);
+    }
+    EXPECT_EQ(reopened.Load(held.Id)->Card, held.Card);
 }
 
 } // namespace

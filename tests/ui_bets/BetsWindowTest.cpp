@@ -150,3 +150,51 @@ TEST_F(BetsWindowTest, BadOddsAreToldAndChangeNothing)
 
 } // namespace
 } // namespace perumoa
+
+namespace perumoa {
+namespace {
+
+// A recorded purchase shown again: its pairs with their stakes and odds, the others left out, the
+// totals of those stakes (not split again); a purchase recorded before its split and budget were
+// kept says so, and one pair not on the sheet is named. A change makes the plan again from the
+// budget shown. Figures by hand: 1-4 300 yen at 5.1-5.6 pays 1,530-1,680 yen.
+TEST_F(BetsWindowTest, ARecordedPurchaseIsShownAsBoughtUntilChanged)
+{
+    BetsWindow window(ExampleRace(), 1000, boxes, files);
+    BetsBought bought;
+    bought.Pairs = {{1, 4, 300, 5.1, 5.6}, {6, 2, 200}, {3, 8, 100}};
+    bought.OddsTime = QStringLiteral("12/13 10:42");
+    window.ShowBought(bought);
+    EXPECT_TRUE(window.ShowsBought());
+    EXPECT_EQ(window.Plan().Total, 500);
+    EXPECT_EQ(Find<QSpinBox>(window, BetsNames::Budget)->value(), 600); // the stakes together
+    EXPECT_EQ(window.OddsTime(), QStringLiteral("12/13 10:42"));
+    const auto& lines = window.Plan().Lines;
+    ASSERT_EQ(lines.size(), 10u);
+    for (const BetLine& line : lines) {
+        const std::pair<int, int> pair{std::min<int>(line.Pair.A, line.Pair.B),
+                                       std::max<int>(line.Pair.A, line.Pair.B)};
+        const int stake = pair == std::pair{1, 4} ? 300 : pair == std::pair{2, 6} ? 200 : 0;
+        EXPECT_EQ(line.Stake, stake) << line.Pair.A << "-" << line.Pair.B;
+        EXPECT_EQ(line.Chosen, stake > 0) << line.Pair.A << "-" << line.Pair.B;
+    }
+    EXPECT_EQ(lines[0].Odds, (WideRange{51, 56}));
+    EXPECT_EQ(lines[0].Payout().Low, 1530);
+    EXPECT_EQ(lines[0].Payout().High, 1680);
+    EXPECT_EQ(Cell(window, 0, BetsColumn::Stake), QStringLiteral("300"));
+    const QString note = Find<QLabel>(window, BetsNames::Bought)->text();
+    EXPECT_TRUE(note.contains(QStringLiteral("記録した購入です（3点 600円"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("分け方と予算は記録されていません")));
+    EXPECT_TRUE(note.contains(QStringLiteral("1点はシートにない組です")));
+
+    // 均等 again over the two pairs chosen: 600 yen, 300 each.
+    Find<QComboBox>(window, BetsNames::Split)->setCurrentIndex(1);
+    Find<QComboBox>(window, BetsNames::Split)->setCurrentIndex(0);
+    EXPECT_FALSE(window.ShowsBought());
+    EXPECT_EQ(window.Plan().Total, 600);
+    for (const BetLine& line : window.Plan().Lines)
+        EXPECT_EQ(line.Stake, line.Chosen ? 300 : 0);
+}
+
+} // namespace
+} // namespace perumoa

@@ -127,6 +127,13 @@ TEST_F(ImportTest, FullRaceFillsOddsRunnerCountHeadingAndFileTime)
     OddsFixture race = Race(18, QStringLiteral("ジャパンカップ（ＧⅠ）　"));
     race.NextLine = QStringLiteral("発走１５：４０");
     Write("ZO-5XB.JRA", race);
+    // Odds of the evening before (前日発売): the race is the next day's, and the card takes that day.
+    {
+        QFile file(Path(QStringLiteral("ZO-5XB.JRA")));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 5, 30), QTime(17, 10)),
+                                     QFileDevice::FileModificationTime));
+    }
     ScanAndChoose(Venue::Tokyo, 11);
     Import();
 
@@ -148,10 +155,12 @@ TEST_F(ImportTest, FullRaceFillsOddsRunnerCountHeadingAndFileTime)
     EXPECT_EQ(h.RunnerCountList()->currentText(), "18");
     EXPECT_EQ(h.HeadingText(Heading::Venue), "東京");
     EXPECT_EQ(h.HeadingText(Heading::RaceNumber), "第11レース");
-    EXPECT_EQ(h.HeadingText(Heading::Title), "ジャパンカップ（ＧⅠ）"); // the title's line, blanks cut
+    // The title's line, blanks cut, after the race's day.
+    EXPECT_EQ(h.HeadingText(Heading::Title), "2026/05/31　ジャパンカップ（ＧⅠ）");
     EXPECT_EQ(h.state.Heading.Venue, "東京");
     EXPECT_EQ(h.state.Heading.RaceNumber, 11);
-    EXPECT_EQ(QString::fromStdString(h.state.Heading.Title), h.HeadingText(Heading::Title));
+    EXPECT_EQ(h.state.Heading.Date, "2026-05-31");
+    EXPECT_EQ(h.state.Heading.Title, "ジャパンカップ（ＧⅠ）");
     EXPECT_TRUE(h.FileTimeText(Block::Left).endsWith("    現在"));
     EXPECT_EQ(h.FileTimeText(Block::Left), h.FileTimeText(Block::Right));
 }
@@ -268,7 +277,9 @@ TEST_F(ImportTest, FewerThanNineRunnersShowsTheNoticeAndClearsTheRaceButtons)
     EXPECT_EQ(h.state.Heading.Venue, "中山");
     EXPECT_EQ(h.HeadingText(Heading::Venue), "中山");
     EXPECT_EQ(h.HeadingText(Heading::RaceNumber), "第1レース");
-    EXPECT_EQ(h.HeadingText(Heading::Title).trimmed(), "中山十二頭");
+    // After the day of the odds, the file's time.
+    EXPECT_EQ(h.HeadingText(Heading::Title).trimmed(),
+              QString::fromStdString(h.state.Heading.Date).replace(u'-', u'/') + QStringLiteral("　中山十二頭"));
 }
 
 TEST_F(ImportTest, SevenRunnersLeaveNoListEntryAndCountSeven)
@@ -292,7 +303,9 @@ TEST_F(ImportTest, NineRunnersFillNineRowsAndRaceButtonStaysWhenTheVenueChanges)
     Import();
 
     EXPECT_EQ(h.HeadingText(Heading::Venue), "小倉");
-    EXPECT_EQ(h.HeadingText(Heading::Title).trimmed(), "小倉三R");
+    // After the day of the odds, the file's time.
+    EXPECT_EQ(h.HeadingText(Heading::Title).trimmed(),
+              QString::fromStdString(h.state.Heading.Date).replace(u'-', u'/') + QStringLiteral("　小倉三R"));
     EXPECT_EQ(h.Text(OddsLowColumn, 9), LowText(9));
     EXPECT_EQ(h.Text(OddsLowColumn, 10), "");
     EXPECT_EQ(h.Text(OddsHighColumn, 10), "");

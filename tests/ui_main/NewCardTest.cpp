@@ -206,7 +206,7 @@ TEST(RaceInfo, DateBoxShowsEveryDayWholeInTheFontInUse)
             ASSERT_LE(metrics.horizontalAdvance(day), room) << what << ": " << day.toStdString();
     };
 
-    RaceInfoDialog dialog(RaceHeading{}, QDate(2026, 12, 12));
+    RaceInfoDialog dialog(RaceHeading{}, QString(), QDate(2026, 12, 12));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     checkWhole(*Field<QDateEdit>(dialog, RaceInfoNames::Day), "レース情報");

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include "tests/ui_main/CardWindow.h"
 #include "ui/common/Texts.h"
 #include "ui/main/CardCommands.h"
+#include "ui/main/RaceInfoDialog.h"
 
 namespace perumoa::test {
 namespace {
@@ -280,6 +283,45 @@ TEST_F(PageWindow, OddsAloneFillTheOddsOfTheCardInFront)
     EXPECT_EQ(Row(h, 1), QStringLiteral("1|2|5|1.4|1.9"));
     EXPECT_EQ(h.Text(2, 4), QStringLiteral("7"));
     EXPECT_EQ(h.FileTimeText(Block::Left), QStringLiteral("2026/12/13 15:35:00    現在"));
+}
+
+// A new card given the site's odds reply alone is of the race those odds were sold for: the card
+// takes their day, レース情報 shows it and says where it came from, and the forecast is filed under
+// it, not under the start-up calendar's day. A card with neither takes the calendar's, and says so.
+TEST_F(PageWindow, ANewCardTakesTheDayOfItsOdds)
+{
+    h.state.Setup.RaceDay = QDate(2027, 1, 3);
+    const auto shows = [this](const QDate& day, const QString& source) {
+        h.dialogs.onRun = [day, source](QDialog& dialog) {
+            auto* box = dialog.findChild<QDateEdit*>(QString::fromLatin1(RaceInfoNames::Day));
+            auto* said = dialog.findChild<QLabel*>(QString::fromLatin1(RaceInfoNames::DaySource));
+            ASSERT_TRUE(box && said);
+            EXPECT_EQ(box->date(), day);
+            EXPECT_EQ(said->text(), source);
+            box->setDate(QDate(2026, 5, 30)); // the user may pick another; it is then the card's own
+            EXPECT_EQ(said->text(), QString());
+            dialog.reject();
+        };
+        Menu(&MainMenuActions::RaceInfo);
+        h.dialogs.onRun = nullptr;
+    };
+    shows(QDate(2027, 1, 3), QStringLiteral("起動時のカレンダーで選んだ日です"));
+
+    const QString odds = Write(
+        dir, "odds.json",
+        Replaced(Replaced(PageBytes("odds.json"), "2026-12-13 15:20:00", "2026-05-31 15:53:03"),
+                 "\"status\": \"result\"", "\"status\": \"middle\""));
+    DropFiles(*h.window, {odds});
+    EXPECT_EQ(h.state.Heading.Date, "2026-05-31");
+    EXPECT_EQ(h.HeadingText(Heading::Title), QStringLiteral("2026/05/31　"));
+    shows(QDate(2026, 5, 31), QStringLiteral("オッズ（2026/05/31 15:53:03 現在）の日です"));
+
+    RaceHeading filed;
+    QObject::connect(h.window.get(), &MainWindow::SheetOpening, h.window.get(),
+                     [&filed](const CardCells&, const RaceHeading& heading, const RaceForecast&,
+                              const QString&) { filed = heading; });
+    h.Press(MainButton::Forecast);
+    EXPECT_EQ(filed.Date, "2026-05-31");
 }
 
 // Odds of another race than the card's are refused naming both, and the card stays as it was.

@@ -45,13 +45,24 @@ TEST_F(PurchaseWindowsTest, APurchaseIsRecordedAndAfterTheResultReplacedOnlyWhen
     EXPECT_FALSE(RecordPurchase(nullptr, store, boxes, id, second, QStringLiteral("買い目"))); // Cancel
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+    // What is kept and what would replace it are both named.
     EXPECT_EQ(boxes.shown[0].text,
-              QStringLiteral("このレースは結果が入っています。記録した購入を置き換えますか？"));
+              QStringLiteral("このレースは結果が入っています。記録した購入を置き換えますか？\n\n"
+                             "記録した購入: 1-4 300円 1-7 200円\n置き換える購入: 2-4 1000円"));
     EXPECT_EQ(store.Load(id)->Bought->Pairs.size(), 2u);
 
     boxes.answers.push_back(MessageBoxes::Answer::Ok);
     ASSERT_TRUE(RecordPurchase(nullptr, store, boxes, id, second, QStringLiteral("買い目")));
     EXPECT_EQ(store.Load(id)->Bought->Pairs[0].Stake, 1000);
+
+    // The purchase recorded, recorded again, changes nothing and says so.
+    const QString recorded = store.Load(id)->Bought->Recorded;
+    boxes.shown.clear();
+    EXPECT_FALSE(RecordPurchase(nullptr, store, boxes, id, second, QStringLiteral("買い目")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Plain);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("記録した購入のままです。記録は変わりません。"));
+    EXPECT_EQ(store.Load(id)->Bought->Recorded, recorded);
 
     // What the race cannot have is told, nothing changed.
     EXPECT_FALSE(

@@ -1,5 +1,8 @@
 #include "ui/bets/BetsWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -10,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -92,6 +96,10 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     m_trigami = new QLabel(this);
     m_trigami->setObjectName(Name(BetsNames::Trigami));
     SetTextColour(m_trigami, QColor(Qt::red));
+    m_bought = new QLabel(this);
+    m_bought->setObjectName(Name(BetsNames::Bought));
+    m_bought->setWordWrap(true);
+    m_bought->hide();
 
     auto* paste = new QPushButton(QStringLiteral("貼り付け"), this);
     paste->setObjectName(Name(BetsNames::Paste));
@@ -118,6 +126,7 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
+    layout->addWidget(m_bought);
     layout->addWidget(m_time);
     layout->addWidget(m_table, 1);
     layout->addLayout(choices);
@@ -197,8 +206,55 @@ void BetsWindow::TakeOdds(const WideOddsTable& odds, const QString& time)
     emit WideOddsTaken(m_odds, m_oddsTime);
 }
 
+void BetsWindow::ShowBought(const BetsBought& bought)
+{
+    long long total = 0;
+    for (const BoughtPair& pair : bought.Pairs)
+        total += pair.Stake;
+    {
+        const QSignalBlocker quietBudget(m_budget);
+        const QSignalBlocker quietSplit(m_split);
+        m_budget->setValue(static_cast<int>(
+            std::clamp<long long>(bought.Budget > 0 ? bought.Budget : total, StakeUnit, MaxBudget)));
+        m_split->setCurrentIndex(static_cast<int>(bought.Split.value_or(StakeSplit::Even)));
+    }
+    m_oddsTime = bought.OddsTime;
+    m_plan = PlanBets(m_forecast.Result, m_chances, m_odds, m_budget->value(),
+                      static_cast<StakeSplit>(std::max(0, m_split->currentIndex())));
+    m_leftOut = {};
+    std::size_t shown = 0;
+    for (BetLine& line : m_plan.Lines) {
+        const auto pair = std::find_if(bought.Pairs.begin(), bought.Pairs.end(), [&](const BoughtPair& p) {
+            return (p.A == line.Pair.A && p.B == line.Pair.B) || (p.A == line.Pair.B && p.B == line.Pair.A);
+        });
+        const bool was = pair != bought.Pairs.end();
+        line.Chosen = was;
+        line.Stake = was ? static_cast<int>(pair->Stake) : 0;
+        if (was && pair->WideLow > 0)
+            line.Odds = WideRange{static_cast<int>(std::lround(pair->WideLow * 10)),
+                                  static_cast<int>(std::lround(pair->WideHigh * 10))};
+        m_leftOut[static_cast<std::size_t>(line.Pair.Row)] = !was;
+        shown += was ? 1 : 0;
+    }
+    CountTotals(m_plan);
+    m_asBought = true;
+    QString note = QStringLiteral("記録した購入です（%1点 %2円").arg(bought.Pairs.size()).arg(YenText(total));
+    if (!bought.Split || bought.Budget <= 0)
+        note += QStringLiteral("、分け方と予算は記録されていません");
+    if (shown < bought.Pairs.size())
+        note += QStringLiteral("、%1点はシートにない組です").arg(bought.Pairs.size() - shown);
+    m_bought->setText(note + QStringLiteral("）。変えて記録すると置き換えます。"));
+    m_bought->show();
+    Show();
+    emit PlanChanged();
+}
+
 void BetsWindow::Recompute()
 {
+    if (m_asBought) {
+        m_asBought = false;
+        m_bought->setText(QStringLiteral("記録した購入から変えています（記録すると置き換えます）。"));
+    }
     m_plan = PlanBets(m_forecast.Result, m_chances, m_odds, m_budget->value(),
                       static_cast<StakeSplit>(std::max(0, m_split->currentIndex())), m_leftOut);
     Show();

@@ -3,7 +3,11 @@
 // budget and its split, and the wide odds taken by paste, by a dropped file or from a saved page.
 #include <QDialog>
 
+#include <optional>
+#include <vector>
+
 #include "engine/Forecast.h"
+#include "engine/Judging.h"
 #include "engine/RaceHeading.h"
 #include "engine/Stakes.h"
 
@@ -28,6 +32,7 @@ inline constexpr const char* Budget = "BetsBudget";
 inline constexpr const char* Split = "BetsSplit";
 inline constexpr const char* Total = "BetsTotal";
 inline constexpr const char* Trigami = "BetsTrigami";
+inline constexpr const char* Bought = "BetsBought";
 inline constexpr const char* Paste = "BetsPaste";
 inline constexpr const char* Pages = "BetsPages";
 inline constexpr const char* Record = "BetsRecord";
@@ -40,6 +45,15 @@ struct BetsRace {
     RaceHeading Heading;
     WideOddsTable Odds;
     QString OddsTime;
+};
+
+// What was bought for the race, to be shown again: the pairs with their stakes and the wide odds
+// they were bought at, the odds' time, and the budget and split it was made with.
+struct BetsBought {
+    std::vector<BoughtPair> Pairs;
+    QString OddsTime;
+    int Budget = 0;                  // 0: not known (a purchase recorded before they were kept)
+    std::optional<StakeSplit> Split; // none: not known
 };
 
 class BetsWindow final : public QDialog {
@@ -59,6 +73,13 @@ public:
     // JSON); a refusal is told in a message box and nothing changes. True when taken.
     bool TakeWideOddsText(const QString& text);
     bool TakeWideOddsFiles(const QStringList& paths);
+
+    // Shows the purchase as it was bought, and says so: its pairs chosen with their stakes and odds
+    // (the others left out), its budget and split. The stakes stay as bought until the user
+    // changes the lines, the budget, the split or the odds; the plan is then made again.
+    void ShowBought(const BetsBought& bought);
+    // Whether the plan shown is still the purchase ShowBought showed.
+    bool ShowsBought() const { return m_asBought; }
 
     // 記録: disabled here; whoever keeps what was bought enables and connects it.
     QPushButton* RecordButton() const { return m_record; }
@@ -84,6 +105,7 @@ private:
     QString m_oddsTime;
     LeftOutRows m_leftOut{};
     BetPlan m_plan;
+    bool m_asBought = false;
 
     QLabel* m_time = nullptr;
     QTableWidget* m_table = nullptr;
@@ -91,6 +113,7 @@ private:
     QComboBox* m_split = nullptr;
     QLabel* m_total = nullptr;
     QLabel* m_trigami = nullptr;
+    QLabel* m_bought = nullptr;
     QPushButton* m_record = nullptr;
 };
 

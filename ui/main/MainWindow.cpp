@@ -334,7 +334,10 @@ bool MainWindow::OpenFiles(const QStringList& paths)
 void MainWindow::ImportOdds(const std::function<void()>& import)
 {
     d->cards->Undoable([this, &import] {
+        const std::string day = d->state.Heading.Date;
         import();
+        if (d->state.Heading.Date != day) // the race's day is that of its odds
+            ShowHeading(d->state.Heading, *d->grid);
         emit CardEdited();
     });
 }
@@ -347,6 +350,11 @@ void MainWindow::SetWideOdds(const WideOddsTable& odds, const QString& time)
 {
     d->state.WideOdds = odds;
     d->state.WideOddsTime = time;
+    // A card without a day takes that of its odds.
+    if (const QDate day = OddsRaceDay(time); d->state.Heading.Date.empty() && day.isValid()) {
+        d->state.Heading.Date = DayText(day);
+        ShowHeading(d->state.Heading, *d->grid);
+    }
     emit CardEdited();
 }
 
@@ -374,8 +382,8 @@ void MainWindow::ShowCard(const CardDocument& card)
 
 void MainWindow::EditRaceInfo()
 {
-    const QDate day = d->state.Setup.RaceDay.isValid() ? d->state.Setup.RaceDay : QDate::currentDate();
-    RaceInfoDialog dialog(d->state.Heading, day, this);
+    const QDate calendar = d->state.Setup.RaceDay.isValid() ? d->state.Setup.RaceDay : d->clock->Today();
+    RaceInfoDialog dialog(d->state.Heading, d->grid->FileTime(), calendar, this);
     if (d->runner->Run(dialog) != QDialog::Accepted)
         return;
     d->state.Heading = dialog.Heading();
@@ -432,11 +440,11 @@ void MainWindow::StartForecast()
                              ConfirmTitle())
                != MessageBoxes::Answer::Ok)
         return;
-    // The race is printed and recorded under its own day; a card without one under the day chosen
-    // in the start-up calendar.
+    // The race is printed and recorded under its own day; a card without one under that of its
+    // odds, and one with neither under the day chosen in the start-up calendar.
     RaceHeading filed = d->state.Heading;
     const QDate calendar = d->state.Setup.RaceDay.isValid() ? d->state.Setup.RaceDay : d->clock->Today();
-    filed.Date = DayText(RaceDay(filed, calendar));
+    filed.Date = DayText(CardRaceDay(filed, d->grid->FileTime(), calendar));
     const SheetOutputs outputs{*d->fileDialogs,   *d->runner,           d->boxes,    d->folders,
                                HeadingDay(filed), RaceShortName(filed), d->menu.Bets};
     RunForecast(d->state.Card, filed, cells, *d->progress, *d->runner, d->boxes, this, &outputs,
@@ -463,7 +471,13 @@ void MainWindow::TakeRaceRead(const PlaceOddsData& data, int venue, int race)
         d->state.Card.Runners[h].OddsHigh = data.OddsHigh[h];
     }
     d->state.Heading.Venue = VenueName(venue).toStdString();
-    d->state.Heading.Date.clear(); // an odds file names no day
+    // An odds file names no day: the race is the one its odds were sold for by their time (the
+    // file's), unless the card names its day already.
+    const bool sameRace = before.Venue == d->state.Heading.Venue && before.RaceNumber == race;
+    if (!sameRace || d->state.Heading.Date.empty()) {
+        const QDate day = OddsRaceDay(data.Modified);
+        d->state.Heading.Date = day.isValid() ? DayText(day) : std::string();
+    }
 }
 
 void MainWindow::TakeForecast(const CardCells& cells, const RaceHeading& filed, const RaceForecast& forecast)

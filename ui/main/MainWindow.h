@@ -57,8 +57,9 @@ public:
     // The dialogs must outlive the window.
     void SetFileDialogs(FileDialogs& dialogs);
 
-    // The clock whose day stands for the start-up calendar's when none was chosen: a card without
-    // a day of its own is printed and recorded under the calendar's day. By default the system's.
+    // The clock whose day stands for the start-up calendar's when none was chosen: a card with
+    // neither a day of its own nor timed odds is printed and recorded under the calendar's day. By
+    // default the system's.
     // The clock must outlive the window.
     void SetClock(const Clock& clock);
 
@@ -90,7 +91,7 @@ public:
 signals:
     // A forecast's picks are made and its result sheet opens now under the heading; cells are the
     // grid's texts it was made from, card the identity of the card they are. The heading's day is
-    // the card's own, or the start-up calendar's for a card without one. Not sent for a forecast
+    // the card's own, else that of its odds, else the start-up calendar's. Not sent for a forecast
     // that marks no horse.
     void SheetOpening(const perumoa::CardCells& cells, const perumoa::RaceHeading& heading,
                       const perumoa::RaceForecast& forecast, const QString& card);

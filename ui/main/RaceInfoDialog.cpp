@@ -29,9 +29,33 @@ QLabel* Caption(QWidget* parent, const QString& text)
     return label;
 }
 
+// The odds' time as the line above the grid shows it, without its "現在".
+QString OddsTimeShown(const QString& line)
+{
+    QString time = line.trimmed();
+    if (time.endsWith(QStringLiteral("現在")))
+        time.chop(2);
+    return time.trimmed();
+}
+
+// Where the day shown came from: the odds (the race they were sold for), or the start-up
+// calendar; nothing for a day of the card's own that its odds do not give.
+QString DaySourceText(const QDate& shown, const QDate& own, const QString& oddsTime)
+{
+    const QDate odds = OddsRaceDay(oddsTime);
+    if (odds.isValid() && odds == shown) {
+        const QString time = OddsTimeShown(oddsTime);
+        return OddsRaceDay(oddsTime, true) == odds
+                   ? QStringLiteral("オッズ（%1 現在）の日です").arg(time)
+                   : QStringLiteral("オッズ（%1 現在、前日発売）の翌日です").arg(time);
+    }
+    return own.isValid() ? QString() : QStringLiteral("起動時のカレンダーで選んだ日です");
+}
+
 } // namespace
 
-RaceInfoDialog::RaceInfoDialog(const RaceHeading& heading, const QDate& day, QWidget* parent)
+RaceInfoDialog::RaceInfoDialog(const RaceHeading& heading, const QString& oddsTime, const QDate& calendar,
+                               QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(Name(RaceInfoNames::Dialog));
@@ -44,8 +68,17 @@ RaceInfoDialog::RaceInfoDialog(const RaceHeading& heading, const QDate& day, QWi
     m_day->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     m_day->setCalendarPopup(true);
     const QDate own = HeadingDay(heading);
-    m_day->setDate(own.isValid() ? own : day);
+    m_day->setDate(CardRaceDay(heading, oddsTime, calendar));
     FitDateBox(*m_day);
+    m_source = new QLabel(DaySourceText(m_day->date(), own, oddsTime), this);
+    m_source->setObjectName(Name(RaceInfoNames::DaySource));
+    SetTextColour(m_source, Colors::Yellow);
+    m_source->setVisible(!m_source->text().isEmpty());
+    // Told apart from the odds' day once the user picks another.
+    connect(m_day, &QDateEdit::dateChanged, this, [this, oddsTime](const QDate& day) {
+        m_source->setText(DaySourceText(day, day, oddsTime));
+        m_source->setVisible(!m_source->text().isEmpty());
+    });
 
     m_venue = new QComboBox(this);
     m_venue->setObjectName(Name(RaceInfoNames::Venue));
@@ -76,12 +109,13 @@ RaceInfoDialog::RaceInfoDialog(const RaceHeading& heading, const QDate& day, QWi
     auto* fields = new QGridLayout;
     fields->addWidget(Caption(this, QStringLiteral("開催日")), 0, 0);
     fields->addWidget(m_day, 0, 1, Qt::AlignLeft);
-    fields->addWidget(Caption(this, QStringLiteral("開催地")), 1, 0);
-    fields->addWidget(m_venue, 1, 1, Qt::AlignLeft);
-    fields->addWidget(Caption(this, QStringLiteral("レース")), 2, 0);
-    fields->addWidget(m_race, 2, 1, Qt::AlignLeft);
-    fields->addWidget(Caption(this, QStringLiteral("レース名")), 3, 0);
-    fields->addWidget(m_title, 3, 1);
+    fields->addWidget(m_source, 1, 1, Qt::AlignLeft);
+    fields->addWidget(Caption(this, QStringLiteral("開催地")), 2, 0);
+    fields->addWidget(m_venue, 2, 1, Qt::AlignLeft);
+    fields->addWidget(Caption(this, QStringLiteral("レース")), 3, 0);
+    fields->addWidget(m_race, 3, 1, Qt::AlignLeft);
+    fields->addWidget(Caption(this, QStringLiteral("レース名")), 4, 0);
+    fields->addWidget(m_title, 4, 1);
     fields->setHorizontalSpacing(Tw(240));
     fields->setVerticalSpacing(Tw(120));
 

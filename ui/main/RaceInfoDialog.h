@@ -7,6 +7,7 @@
 #include "engine/RaceHeading.h"
 
 class QComboBox;
+class QLabel;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +18,7 @@ namespace perumoa {
 namespace RaceInfoNames {
 inline constexpr const char* Dialog = "FormRaceInfo";
 inline constexpr const char* Day = "RaceInfoDate";
+inline constexpr const char* DaySource = "RaceInfoDateSource";
 inline constexpr const char* Venue = "RaceInfoVenue";
 inline constexpr const char* Race = "RaceInfoRace";
 inline constexpr const char* Title = "RaceInfoTitle";
@@ -26,9 +28,11 @@ inline constexpr const char* Cancel = "RaceInfoCancel";
 
 class RaceInfoDialog final : public QDialog {
 public:
-    // Shows `heading`; its day when it has one, else `day`. A venue outside the ten and race 0
-    // show no choice, and OK waits until both are chosen.
-    RaceInfoDialog(const RaceHeading& heading, const QDate& day, QWidget* parent = nullptr);
+    // Shows `heading`; its day when it has one, else that of its odds (`oddsTime`, the time line
+    // above the grid), else `calendar` (the start-up calendar's), and under it where the day came
+    // from. A venue outside the ten and race 0 show no choice, and OK waits until both are chosen.
+    RaceInfoDialog(const RaceHeading& heading, const QString& oddsTime, const QDate& calendar,
+                   QWidget* parent = nullptr);
 
     // The heading as the dialog holds it now.
     RaceHeading Heading() const;
@@ -37,6 +41,7 @@ private:
     void EnableOk();
 
     QDateEdit* m_day = nullptr;
+    QLabel* m_source = nullptr;
     QComboBox* m_venue = nullptr;
     QComboBox* m_race = nullptr;
     QLineEdit* m_title = nullptr;
