@@ -340,9 +340,10 @@ int Stats(RecordStore& store, const Arguments& a, Console& console)
     if (!judged.Ok())
         return console.Fail(judged.Failed->Message, ExitUsage);
     const RecordFigures figures = FiguresOf(judged);
-    return console.Write(a.Format == Output::Json  ? TwoFiguresJson(figures.Totals, figures.Bought)
-                         : a.Format == Output::Csv ? TwoFiguresCsv(figures.Totals, figures.Bought)
-                                                   : TwoFiguresText(figures.Totals, figures.Bought));
+    return console.Write(
+        a.Format == Output::Json  ? TwoFiguresJson(figures.Totals, figures.Bought, &figures.Chances)
+        : a.Format == Output::Csv ? TwoFiguresCsv(figures.Totals, figures.Bought, &figures.Chances)
+                                  : TwoFiguresText(figures.Totals, figures.Bought, &figures.Chances));
 }
 
 struct Sub {

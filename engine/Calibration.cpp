@@ -130,14 +130,20 @@ void Calibration::Add(const Calibration& other)
     HasBought = HasBought || other.HasBought;
 }
 
-Calibration CalibrateRace(const CalibrationRace& race) { return CalibrateRace(race, ComputePairChances(*race.Card)); }
+Calibration CalibrateRace(const CalibrationRace& race)
+{
+    return CalibrateRace(race, ComputePairChances(*race.Card));
+}
 
 Calibration CalibrateRace(const CalibrationRace& race, const PairChances& chances)
 {
     Calibration out;
     const RaceOutcome& outcome = *race.Outcome;
     const bool bought = race.Bought != nullptr && !race.Bought->empty();
-    out.HasWideOdds = race.WideOdds != nullptr;
+    out.HasWideOdds = race.WideOdds != nullptr
+                      || (bought
+                          && std::any_of(race.Bought->begin(), race.Bought->end(),
+                                         [](const BoughtPair& pair) { return pair.WideLow > 0.0; }));
     out.HasBought = bought;
     if (chances.Counted < 3)
         return out; // no chances to check
@@ -180,6 +186,39 @@ Calibration CalibrateRace(const CalibrationRace& race, const PairChances& chance
             out.BoughtValue.AddPair(chances.Of(pair.A, pair.B), pair.WideLow, pair.Stake, paid > 0, paid);
         }
     return out;
+}
+
+CalibrationRun::CalibrationRun(unsigned threads) : m_threads(std::max(1u, threads)) {}
+
+void CalibrationRun::Add(const RaceCard& card, const SheetBets& bets, const RaceOutcome& outcome,
+                         const WideOddsTable* wideOdds, const std::vector<BoughtPair>* bought)
+{
+    Race& race = m_batch.emplace_back();
+    race.Card = card;
+    race.Bets = bets;
+    race.Outcome = outcome;
+    if (wideOdds != nullptr)
+        race.WideOdds = *wideOdds;
+    if (bought != nullptr)
+        race.Bought = *bought;
+    if (m_batch.size() >= BatchRaces)
+        Flush();
+}
+
+const Calibration& CalibrationRun::Figures()
+{
+    Flush();
+    return m_total;
+}
+
+void CalibrationRun::Flush()
+{
+    AddCalibrations(m_total, m_batch.size(), m_threads, [this](std::size_t i) {
+        const Race& race = m_batch[i];
+        return CalibrationRace{&race.Card, &race.Bets, &race.Outcome,
+                               race.WideOdds ? &*race.WideOdds : nullptr, &race.Bought};
+    });
+    m_batch.clear();
 }
 
 unsigned CalibrationThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }

@@ -42,9 +42,15 @@ struct BandFigures {
     std::int64_t Paid = 0;  // yen paid on the band's hits
 
     double MeanChance() const { return Pairs == 0 ? 0.0 : ChanceSum / static_cast<double>(Pairs); }
-    double HitRate() const { return Pairs == 0 ? 0.0 : static_cast<double>(Hits) / static_cast<double>(Pairs); }
+    double HitRate() const
+    {
+        return Pairs == 0 ? 0.0 : static_cast<double>(Hits) / static_cast<double>(Pairs);
+    }
     // Paid ÷ Stake; 0 when nothing was staked.
-    double Return() const { return Stake == 0 ? 0.0 : static_cast<double>(Paid) / static_cast<double>(Stake); }
+    double Return() const
+    {
+        return Stake == 0 ? 0.0 : static_cast<double>(Paid) / static_cast<double>(Stake);
+    }
     void Add(const BandFigures& other);
 };
 
@@ -78,9 +84,9 @@ struct ValueBands {
 struct Calibration {
     CalibrationSet All;
     CalibrationSet Shown;
-    ValueBands ShownValue;  // the pairs shown whose wide odds are known
-    ValueBands BoughtValue; // the pairs bought at known odds
-    bool HasWideOdds = false; // some race gave the wide odds of its decision
+    ValueBands ShownValue;    // the pairs shown whose wide odds are known
+    ValueBands BoughtValue;   // the pairs bought at known odds
+    bool HasWideOdds = false; // some race gave the wide odds of its decision (a line's or a purchase's)
     bool HasBought = false;   // some race had pairs bought
 
     void Add(const Calibration& other);
@@ -93,7 +99,7 @@ struct CalibrationRace {
     const RaceCard* Card = nullptr;
     const SheetBets* Bets = nullptr;
     const RaceOutcome* Outcome = nullptr;
-    const WideOddsTable* WideOdds = nullptr;          // none: not known
+    const WideOddsTable* WideOdds = nullptr;         // none: not known
     const std::vector<BoughtPair>* Bought = nullptr; // none or empty: nothing bought
 };
 
@@ -129,6 +135,34 @@ void AddCalibrations(Calibration& total, std::size_t count, unsigned threads, Ra
     for (const Calibration& one : each)
         total.Add(one);
 }
+
+// Races gathered one by one (copied) and calibrated a batch at a time on the threads, in order:
+// what `backtest`, `record stats` and 成績 count with.
+class CalibrationRun {
+public:
+    explicit CalibrationRun(unsigned threads = CalibrationThreads());
+    // The race's card (its place odds), the sheet's bets, the result; the wide odds of the decision
+    // and what was bought when known.
+    void Add(const RaceCard& card, const SheetBets& bets, const RaceOutcome& outcome,
+             const WideOddsTable* wideOdds = nullptr, const std::vector<BoughtPair>* bought = nullptr);
+    // Every race added so far, counted.
+    const Calibration& Figures();
+
+private:
+    struct Race {
+        RaceCard Card;
+        SheetBets Bets;
+        RaceOutcome Outcome;
+        std::optional<WideOddsTable> WideOdds;
+        std::vector<BoughtPair> Bought;
+    };
+    static constexpr std::size_t BatchRaces = 4096;
+    void Flush();
+
+    unsigned m_threads;
+    std::vector<Race> m_batch;
+    Calibration m_total;
+};
 
 // The one line 成績 says of the chance bands: among the bands of at least VerdictMinPairs pairs, the
 // one whose hit rate is furthest from its mean chance, named when the gap exceeds two standard

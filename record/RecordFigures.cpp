@@ -14,13 +14,17 @@ RecordFigures FiguresOf(const std::vector<JudgedRow>& rows)
     RecordFigures figures;
     figures.Balance.reserve(rows.size());
     figures.BoughtBalance.reserve(rows.size());
+    CalibrationRun chances;
     for (const JudgedRow& row : rows) {
-        figures.Totals.Add(JudgeRace(BetsOfSheet(row.Picks), row.Outcome));
+        const SheetBets bets = BetsOfSheet(row.Picks);
+        figures.Totals.Add(JudgeRace(bets, row.Outcome));
+        chances.Add(row.Card, bets, row.Outcome, nullptr, &row.Bought);
         figures.Balance.push_back(figures.Totals.Balance());
         if (const std::optional<RaceJudgement> bought = JudgeBoughtRow(row))
             figures.Bought.Add(*bought);
         figures.BoughtBalance.push_back(figures.Bought.Balance());
     }
+    figures.Chances = chances.Figures();
     return figures;
 }
 

@@ -3,6 +3,7 @@
 // method's (100 yen on every pair the sheet shows) and, kept apart, what was really bought.
 #include <vector>
 
+#include "engine/Calibration.h"
 #include "engine/Judging.h"
 #include "record/RecordStore.h"
 
@@ -15,6 +16,9 @@ struct RecordFigures {
     // What was bought: return − stake after each race of Balance (unchanged by a race with
     // nothing bought).
     std::vector<std::int64_t> BoughtBalance;
+    // The pair chances of each race's card checked against its result (engine/Calibration.h); the
+    // value bands where a purchase kept its wide odds.
+    Calibration Chances;
 };
 
 // The judgement of what was bought for the race, none when nothing was.

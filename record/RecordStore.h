@@ -35,6 +35,9 @@ struct JudgedRow {
     PredictionResult Picks;
     RaceOutcome Outcome; // the wide payouts and the horses that did not run (not the placed horses)
     std::vector<BoughtPair> Bought; // empty when nothing was bought
+    // The card the forecast was made on: its runner count and each horse's numbers, read from the
+    // recorded cells (the place odds give the pair chances). Empty when its cells cannot be read.
+    RaceCard Card;
 };
 
 // What a read of the record gives: what was read (the rows, the race, its id) and, when the read

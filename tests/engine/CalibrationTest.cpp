@@ -55,9 +55,12 @@ struct ThreeRaces {
     CalibrationRace Race(std::size_t i) const
     {
         switch (i % 3) {
-        case 0: return {&Card1, &Bets1, &Outcome1, &Odds1, nullptr};
-        case 1: return {&Card2, &Bets2, &Outcome2, nullptr, &Bought2};
-        default: return {&Card3, &Bets3, &Outcome3, nullptr, nullptr};
+        case 0:
+            return {&Card1, &Bets1, &Outcome1, &Odds1, nullptr};
+        case 1:
+            return {&Card2, &Bets2, &Outcome2, nullptr, &Bought2};
+        default:
+            return {&Card3, &Bets3, &Outcome3, nullptr, nullptr};
         }
     }
 };
@@ -189,9 +192,9 @@ TEST(CalibrationVerdict, NamesTheBandFurthestOffWhenBeyondTwoStandardErrors)
     // 99 pairs are too few to judge, however far off.
     EXPECT_EQ(CalibrationVerdict(BandOf(8, 99, 0.65, 0)), "組が少なく、まだ判断できません");
     // Of two large bands the one further off is named; a small band is passed over.
-    CalibrationSet two = BandOf(6, 1000, 0.35, 300); // 0.05 off
+    CalibrationSet two = BandOf(6, 1000, 0.35, 300);   // 0.05 off
     two.Bands[3] = BandOf(3, 1000, 0.07, 50).Bands[3]; // 0.02 off
-    two.Bands[8] = BandOf(8, 50, 0.7, 0).Bands[8];    // far off but small
+    two.Bands[8] = BandOf(8, 50, 0.7, 0).Bands[8];     // far off but small
     EXPECT_EQ(CalibrationVerdict(two),
               "0.30以上0.40未満の組は確率ほど当たっていません（確率 0.35、的中 0.30、1000組）");
 }
