@@ -336,14 +336,14 @@ int Stats(RecordStore& store, const Arguments& a, Console& console)
         return console.Fail(
             QStringLiteral("--venue: %1 という開催場はありません（%2）").arg(filter.Venue, venues.join(u'、')));
     }
-    const RecordRead<std::vector<JudgedRow>> judged = store.Judged(filter);
+    const RecordRead<std::vector<JudgedRow>> judged = store.Judged(filter, true);
     if (!judged.Ok())
         return console.Fail(judged.Failed->Message, ExitUsage);
     const RecordFigures figures = FiguresOf(judged);
-    return console.Write(
-        a.Format == Output::Json  ? TwoFiguresJson(figures.Totals, figures.Bought, &figures.Chances)
-        : a.Format == Output::Csv ? TwoFiguresCsv(figures.Totals, figures.Bought, &figures.Chances)
-                                  : TwoFiguresText(figures.Totals, figures.Bought, &figures.Chances));
+    const Calibration chances = ChancesOf(judged);
+    return console.Write(a.Format == Output::Json  ? TwoFiguresJson(figures.Totals, figures.Bought, &chances)
+                         : a.Format == Output::Csv ? TwoFiguresCsv(figures.Totals, figures.Bought, &chances)
+                                                   : TwoFiguresText(figures.Totals, figures.Bought, &chances));
 }
 
 struct Sub {

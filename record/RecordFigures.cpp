@@ -14,18 +14,27 @@ RecordFigures FiguresOf(const std::vector<JudgedRow>& rows)
     RecordFigures figures;
     figures.Balance.reserve(rows.size());
     figures.BoughtBalance.reserve(rows.size());
-    CalibrationRun chances;
     for (const JudgedRow& row : rows) {
-        const SheetBets bets = BetsOfSheet(row.Picks);
-        figures.Totals.Add(JudgeRace(bets, row.Outcome));
-        chances.Add(row.Card, bets, row.Outcome, nullptr, &row.Bought);
+        figures.Totals.Add(JudgeRace(BetsOfSheet(row.Picks), row.Outcome));
         figures.Balance.push_back(figures.Totals.Balance());
         if (const std::optional<RaceJudgement> bought = JudgeBoughtRow(row))
             figures.Bought.Add(*bought);
         figures.BoughtBalance.push_back(figures.Bought.Balance());
     }
-    figures.Chances = chances.Figures();
     return figures;
+}
+
+Calibration ChancesOf(const std::vector<JudgedRow>& rows)
+{
+    Calibration chances;
+    AddCalibrations(chances, rows.size(), CalibrationThreads(), [&rows](std::size_t i) {
+        const JudgedRow& row = rows[i];
+        if (!row.Card)
+            return Calibration{};
+        const SheetBets bets = BetsOfSheet(row.Picks);
+        return CalibrateRace({row.Card.get(), &bets, &row.Outcome, nullptr, &row.Bought});
+    });
+    return chances;
 }
 
 } // namespace perumoa

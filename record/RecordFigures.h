@@ -16,14 +16,16 @@ struct RecordFigures {
     // What was bought: return − stake after each race of Balance (unchanged by a race with
     // nothing bought).
     std::vector<std::int64_t> BoughtBalance;
-    // The pair chances of each race's card checked against its result (engine/Calibration.h); the
-    // value bands where a purchase kept its wide odds.
-    Calibration Chances;
 };
 
 // The judgement of what was bought for the race, none when nothing was.
 std::optional<RaceJudgement> JudgeBoughtRow(const JudgedRow& row);
 
 RecordFigures FiguresOf(const std::vector<JudgedRow>& rows);
+
+// The pair chances of each race's card (rows read with their cards) checked against its result
+// (engine/Calibration.h), with the value bands where a purchase kept its wide odds; on the
+// machine's threads, the figures the same on any number of them.
+Calibration ChancesOf(const std::vector<JudgedRow>& rows);
 
 } // namespace perumoa

@@ -43,9 +43,8 @@ TEST(RecordCalibration, TheChancesOfTheRecordedCardsCheckedAfterARestart)
             ids.push_back(race.Id);
         }
         // 1 - 3 of the second race bought, 300 yen at 2.2: its value 0.5 × 2.2 = 1.1.
-        ASSERT_TRUE(store.SetPurchase(ids[1], Purchase{{{1, 3, 300, 2.2, 2.6}}, {}, {}},
-                                      KeptForecast::Replace)
-                        .Done());
+        ASSERT_TRUE(
+            store.SetPurchase(ids[1], Purchase{{{1, 3, 300, 2.2, 2.6}}, {}, {}}, KeptForecast::Replace).Done());
     }
     ASSERT_EQ(DamageRecord(fixture.Path(),
                            QStringLiteral("UPDATE races SET cells = '[[\"x\"]]' WHERE id = %1").arg(ids[3])),
@@ -53,11 +52,11 @@ TEST(RecordCalibration, TheChancesOfTheRecordedCardsCheckedAfterARestart)
 
     RecordStore reopened(fixture.Path());
     ASSERT_TRUE(reopened.Open(RecordOpening::Existing).Ok());
-    const RecordRead<std::vector<JudgedRow>> rows = reopened.Judged();
+    const RecordRead<std::vector<JudgedRow>> rows = reopened.Judged({}, true);
     ASSERT_TRUE(rows.Ok()) << Said(rows.Failed);
     const RecordFigures figures = FiguresOf(rows);
     EXPECT_EQ(figures.Totals.Races, 4);
-    const Calibration& c = figures.Chances;
+    const Calibration c = ChancesOf(rows);
     EXPECT_EQ(c.All.Pairs, 27);
     EXPECT_EQ(c.All.Hits, 11);
     EXPECT_NEAR(c.All.LogLoss(), (12 * std::log(2.0) + 3 * std::log(7.0) + 12 * std::log(7.0 / 6)) / 27, 1e-9);

@@ -10,6 +10,7 @@
 
 #include "app/RecordSheetLink.h"
 #include "engine/Forecast.h"
+#include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/RefusalText.h"
@@ -82,14 +83,15 @@ TEST_F(ReliabilityTest, TheBandsOfASeasonAsTheBacktestCountsThemDrawnBesideTheDi
     ASSERT_EQ(Said(store.RecordMany(recorded, outcomes)), "");
 
     StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
-    const Calibration& shown = dialog.Figures().Chances;
+    ReliabilityChart& chart = *dialog.Reliability();
+    chart.WaitForCount();
+    const Calibration shown = ChancesOf(store.Judged({}, true));
     const Calibration& expected = backtest.Figures();
     // The record adds its races in its own order (by venue within a day): the sums to the last bits.
     ExpectSameSet(shown.Shown, expected.Shown);
     ExpectSameSet(shown.All, expected.All);
     ASSERT_GT(shown.Shown.Pairs, 1000);
 
-    ReliabilityChart& chart = *dialog.Reliability();
     const std::vector<ReliabilityPlot::Point>& points = chart.Plot()->ShownPoints();
     std::size_t next = 0;
     for (const BandFigures& band : shown.Shown.Bands) {
@@ -126,6 +128,7 @@ TEST_F(ReliabilityTest, TooFewPairsAreSaidSoAndThePurchasesValueBandsShown)
 {
     {
         StatsDialog empty(store, boxes, RecordSheetOpener(runner));
+        empty.Reliability()->WaitForCount();
         EXPECT_EQ(empty.Reliability()->Verdict()->text(), QStringLiteral("組が少なく、まだ判断できません"));
         EXPECT_TRUE(empty.Reliability()->Plot()->ShownPoints().empty());
     }
@@ -137,13 +140,16 @@ TEST_F(ReliabilityTest, TooFewPairsAreSaidSoAndThePurchasesValueBandsShown)
     ASSERT_TRUE(
         store.SetPurchase(race.Id, Purchase{{{1, 4, 300, 5.1, 5.6}}, {}, {}}, KeptForecast::Replace).Done());
     StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
-    const ReliabilityChart& chart = *dialog.Reliability();
+    ReliabilityChart& chart = *dialog.Reliability();
+    EXPECT_EQ(chart.Verdict()->text(), QStringLiteral("確率を計算しています…"));
+    chart.WaitForCount();
     EXPECT_EQ(chart.Verdict()->text(), QStringLiteral("組が少なく、まだ判断できません"));
     ASSERT_EQ(chart.Plot()->ShownPoints().size(), 1u);
     EXPECT_NEAR(chart.Plot()->ShownPoints()[0].Chance, 6.0 / 56, 1e-9);
     EXPECT_EQ(chart.Plot()->ShownPoints()[0].Pairs, 10);
     EXPECT_FALSE(chart.ValueLine()->isHidden());
-    EXPECT_EQ(chart.ValueLine()->text(), QStringLiteral("購入の組の期待値ごとの回収率: 0.8未満 230.0%（1組）"));
+    EXPECT_EQ(chart.ValueLine()->text(),
+              QStringLiteral("購入の組の期待値ごとの回収率: 0.8未満 230.0%（1組）"));
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include "record/RecordFigures.h"
 
 namespace perumoa {
 namespace {
@@ -55,7 +58,7 @@ QRectF ReliabilityPlot::PlotArea() const
 {
     const QFontMetricsF metrics(font());
     const double left = metrics.horizontalAdvance(QStringLiteral("0.0")) + 14;
-    const double top = metrics.height() * 2 + 8;     // the title and the legend
+    const double top = metrics.height() * 2 + 8;    // the title and the legend
     const double bottom = metrics.height() * 2 + 8; // the tick labels and the axis title
     const double side = std::max(10.0, std::min(width() - left - 12, height() - top - bottom));
     return {left, top, side, side};
@@ -136,7 +139,8 @@ void ReliabilityPlot::paintEvent(QPaintEvent* /*event*/)
         const QString label = QStringLiteral("%1組").arg(p->Pairs);
         const QRectF box(at + QPointF(Radius + 2, -Radius - metrics.height()),
                          QSizeF(metrics.horizontalAdvance(label), metrics.height()));
-        if (std::any_of(labels.begin(), labels.end(), [&](const QRectF& other) { return other.intersects(box); }))
+        if (std::any_of(labels.begin(), labels.end(),
+                        [&](const QRectF& other) { return other.intersects(box); }))
             continue;
         labels.push_back(box);
         painter.setPen(text);
@@ -145,7 +149,8 @@ void ReliabilityPlot::paintEvent(QPaintEvent* /*event*/)
 }
 
 ReliabilityChart::ReliabilityChart(QWidget* parent)
-    : QWidget(parent), m_plot(new ReliabilityPlot(this)), m_verdict(new QLabel(this)), m_value(new QLabel(this))
+    : QWidget(parent), m_plot(new ReliabilityPlot(this)), m_verdict(new QLabel(this)),
+      m_value(new QLabel(this))
 {
     m_verdict->setWordWrap(true);
     m_value->setWordWrap(true);
@@ -155,6 +160,55 @@ ReliabilityChart::ReliabilityChart(QWidget* parent)
     layout->addWidget(m_plot, 1);
     layout->addWidget(m_verdict);
     layout->addWidget(m_value);
+}
+
+ReliabilityChart::~ReliabilityChart()
+{
+    if (m_counting.joinable())
+        m_counting.join();
+}
+
+void ReliabilityChart::Count(const RecordStore& store, const RecordFilter& filter)
+{
+    if (m_counting.joinable())
+        m_counting.join();
+    const int count = ++m_count;
+    if (!store.IsOpen()) { // no record yet: nothing to count
+        Show(Calibration{});
+        return;
+    }
+    m_verdict->setText(QStringLiteral("確率を計算しています…"));
+    m_counting = std::thread([this, path = store.Path(), filter, count] {
+        Calibration chances;
+        QString failed;
+        {
+            RecordStore record(path);
+            const RecordStore::OpenReport opened = record.Open(RecordOpening::Existing);
+            const RecordRead<std::vector<JudgedRow>> rows = opened.Ok() ? record.Judged(filter, true)
+                                                                        : RecordRead<std::vector<JudgedRow>>{};
+            if (!opened.Ok() || !rows.Ok())
+                failed = (opened.Ok() ? rows.Failed : opened.Failed)->Message;
+            else
+                chances = ChancesOf(rows);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, count, chances, failed] {
+                if (count != m_count)
+                    return;
+                Show(chances);
+                if (!failed.isEmpty())
+                    m_verdict->setText(QStringLiteral("確率を確かめられません: ") + failed);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ReliabilityChart::WaitForCount()
+{
+    if (m_counting.joinable())
+        m_counting.join();
+    QCoreApplication::sendPostedEvents(this);
 }
 
 void ReliabilityChart::Show(const Calibration& calibration)

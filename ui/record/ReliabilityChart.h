@@ -3,7 +3,10 @@
 // its mean chance, the diagonal where a perfect model's bands would lie, each band's number of
 // pairs beside its point), drawn on QPainter, for the pairs shown and, lighter, every pair the model
 // counts; under it the one line that says what it shows (CalibrationVerdict) and, where purchases
-// kept their odds, the return of each value band.
+// kept their odds, the return of each value band. The chances of a season take a while to count:
+// they are counted in the background on a connection of their own, so that 成績 opens as quickly
+// as without them.
+#include <thread>
 #include <vector>
 
 #include <QColor>
@@ -11,6 +14,7 @@
 #include <QWidget>
 
 #include "engine/Calibration.h"
+#include "record/RecordStore.h"
 
 class QLabel;
 
@@ -52,6 +56,16 @@ private:
 class ReliabilityChart final : public QWidget {
 public:
     explicit ReliabilityChart(QWidget* parent = nullptr);
+    ~ReliabilityChart() override;
+    ReliabilityChart(const ReliabilityChart&) = delete;
+    ReliabilityChart& operator=(const ReliabilityChart&) = delete;
+
+    // Counts the chances of the races of `store` that `filter` takes, in the background (a count
+    // under way is waited for first), on a connection of its own to the same file; meanwhile the
+    // line says so, and the chart shows the count when it is done.
+    void Count(const RecordStore& store, const RecordFilter& filter);
+    // Waits for the count under way, if any, and shows it.
+    void WaitForCount();
     void Show(const Calibration& calibration);
 
     ReliabilityPlot* Plot() const { return m_plot; }
@@ -64,6 +78,8 @@ private:
     ReliabilityPlot* m_plot = nullptr;
     QLabel* m_verdict = nullptr;
     QLabel* m_value = nullptr;
+    std::thread m_counting;
+    int m_count = 0; // the latest count asked for: an earlier one that ends late is not shown
 };
 
 } // namespace perumoa

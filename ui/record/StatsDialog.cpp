@@ -283,6 +283,7 @@ void StatsDialog::Recount()
     m_model->Reset(std::move(judged));
     ShowTotals();
     ShowCharts();
+    m_reliability->Count(m_store, filter);
     if (failed) { // never shown as a record of no races
         m_totals->setText(failed->Message.toHtmlEscaped());
         m_boxes.Warning(this, failed->Message, windowTitle());
@@ -358,7 +359,6 @@ void StatsDialog::ShowCharts()
     }
     m_hitRateChart->ShowBars(kinds, std::move(rates), AxisScale{0, 100, 20},
                              [](double percent) { return Percent(percent); });
-    m_reliability->Show(m_figures.Chances);
 }
 
 void StatsDialog::OpenRace(int row)
