@@ -215,8 +215,8 @@ void CalibrationRun::Flush()
 {
     AddCalibrations(m_total, m_batch.size(), m_threads, [this](std::size_t i) {
         const Race& race = m_batch[i];
-        return CalibrationRace{&race.Card, &race.Bets, &race.Outcome,
-                               race.WideOdds ? &*race.WideOdds : nullptr, &race.Bought};
+        return CalibrateRace(
+            {&race.Card, &race.Bets, &race.Outcome, race.WideOdds ? &*race.WideOdds : nullptr, &race.Bought});
     });
     m_batch.clear();
 }

@@ -110,15 +110,15 @@ Calibration CalibrateRace(const CalibrationRace& race, const PairChances& chance
 // The number of threads the figures of many races are computed on: the machine's, at most eight.
 unsigned CalibrationThreads();
 
-// Calibrates races 0..count−1, race i given by race(i), on `threads` threads, and adds them to
-// `total` in the order of i.
-template <class RaceAt>
-void AddCalibrations(Calibration& total, std::size_t count, unsigned threads, RaceAt race)
+// Races 0..count−1 calibrated by calibrate(i) (a Calibration, e.g. CalibrateRace of the race) on
+// `threads` threads, then added to `total` in the order of i.
+template <class Calibrate>
+void AddCalibrations(Calibration& total, std::size_t count, unsigned threads, Calibrate calibrate)
 {
     std::vector<Calibration> each(count);
     const auto work = [&](std::size_t first, std::size_t step) {
         for (std::size_t i = first; i < count; i += step)
-            each[i] = CalibrateRace(race(i));
+            each[i] = calibrate(i);
     };
     threads = count < 64 ? 1 : std::max(1u, threads);
     if (threads == 1) {

@@ -56,8 +56,9 @@ QByteArray BandsText(const std::array<BandFigures, N>& bands, const std::array<d
 QByteArray SetText(const QByteArray& name, const CalibrationSet& set)
 {
     return name + "  組数 " + Int(set.Pairs) + "  的中 " + Int(set.Hits) + "  平均確率 "
-           + QByteArray::number(set.MeanChance(), 'f', 4) + "  対数損失 " + QByteArray::number(set.LogLoss(), 'f', 4)
-           + "（一様な確率で " + QByteArray::number(set.NaiveLogLoss(), 'f', 4) + "）  ブライア "
+           + QByteArray::number(set.MeanChance(), 'f', 4) + "  対数損失 "
+           + QByteArray::number(set.LogLoss(), 'f', 4) + "（一様な確率で "
+           + QByteArray::number(set.NaiveLogLoss(), 'f', 4) + "）  ブライア "
            + QByteArray::number(set.Brier(), 'f', 4) + "\n";
 }
 
@@ -77,8 +78,8 @@ QByteArray BandsCsv(const QByteArray& name, const std::array<BandFigures, N>& ba
 QByteArray SetCsv(const QByteArray& name, const CalibrationSet& set)
 {
     return name + ",,," + Int(set.Pairs) + ',' + Int(set.Hits) + ',' + Decimal6(set.MeanChance()) + ','
-           + Decimal6(set.LogLoss()) + ',' + Decimal6(set.NaiveLogLoss()) + ',' + Decimal6(set.Brier()) + ",\n"
-           + BandsCsv(name, set.Bands, ChanceBandEdges);
+           + Decimal6(set.LogLoss()) + ',' + Decimal6(set.NaiveLogLoss()) + ',' + Decimal6(set.Brier())
+           + ",\n" + BandsCsv(name, set.Bands, ChanceBandEdges);
 }
 
 } // namespace

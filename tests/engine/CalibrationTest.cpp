@@ -72,7 +72,7 @@ TEST(Calibration, ThreeRacesWorkedOutByHand)
 {
     const ThreeRaces races;
     Calibration total;
-    AddCalibrations(total, 3, 1, [&](std::size_t i) { return races.Race(i); });
+    AddCalibrations(total, 3, 1, [&](std::size_t i) { return CalibrateRace(races.Race(i)); });
 
     // All: 6 + 6 + 15 pairs (race 3 without horse 7's six), hits 3 + 5 + 3.
     const CalibrationSet& all = total.All;
@@ -125,7 +125,7 @@ TEST(Calibration, TheSameFiguresOnAnyNumberOfThreads)
     const ThreeRaces races;
     const auto run = [&](unsigned threads) {
         Calibration total;
-        AddCalibrations(total, 3000, threads, [&](std::size_t i) { return races.Race(i); });
+        AddCalibrations(total, 3000, threads, [&](std::size_t i) { return CalibrateRace(races.Race(i)); });
         return total;
     };
     const Calibration one = run(1);
