@@ -90,6 +90,37 @@ TEST_F(CliRecordTest, BacktestJsonHasExactlyTheKeysInOrder)
     EXPECT_TRUE(priced.Out.contains(R"({"From": 1.20, "To": null, )"));
 }
 
+// The CSV's table and the text's lines of the chances' check follow the figures after a blank line.
+TEST_F(CliRecordTest, BacktestCsvAndTextEndWithTheChancesCheck)
+{
+    QByteArray odds = Line(HitResult);
+    odds.insert(odds.lastIndexOf('}'), R"(, "WideOdds": [[1, 4, "2.1", "2.5"]])");
+    const QString file = Write(QStringLiteral("odds.jsonl"), Line(MissResult) + odds);
+    const CliResult csv = RunCli({QStringLiteral("backtest"), QStringLiteral("--csv"), file});
+    ASSERT_EQ(csv.Status, 0) << csv.Err.toStdString();
+    QList<QByteArray> tables = csv.Out.split('\n');
+    for (QByteArray& line : tables)
+        line.replace('\r', ""); // lines end in CR LF
+    const auto blank = tables.indexOf(QByteArray());
+    ASSERT_EQ(blank, 9) << "the kinds' table, its heading and 全体 first";
+    EXPECT_EQ(tables[10], "set,from,to,pairs,hits,mean_chance,log_loss,naive_log_loss,brier,return");
+    // 42 pairs of seven horses, 4 of them hits (3 - 7 once, 1 - 4, 1 - 7 and 4 - 7).
+    EXPECT_TRUE(tables[11].startsWith("Shown,,,")) << tables[11].toStdString();
+    EXPECT_TRUE(tables[21].startsWith("All,,,42,4,")) << tables[21].toStdString();
+    EXPECT_EQ(tables[22].left(13), "All,0.00,0.01");
+    EXPECT_EQ(tables[30].left(13), "All,0.60,1.00");
+    // 1 - 4 shown at 2.1: its value band, the last one open above.
+    EXPECT_EQ(tables[31].left(15), "ValueShown,0.00");
+    EXPECT_EQ(tables[34].left(21), "ValueShown,1.20,,0,0,");
+    EXPECT_EQ(tables.size(), 36); // and the last line's end
+
+    const CliResult text = RunCli({QStringLiteral("backtest"), file});
+    ASSERT_EQ(text.Status, 0);
+    EXPECT_TRUE(text.Out.contains("\n\n確率の検証（組の確率と結果）\n表示の組  組数 "));
+    EXPECT_TRUE(text.Out.contains("\n全組      組数 42  的中 4  平均確率 0.1429"));
+    EXPECT_TRUE(text.Out.contains("\n表示の組の期待値"));
+}
+
 TEST_F(CliRecordTest, BacktestLongestMissFollowsTheFileOrderAndAFileOfNoRaceIsRefused)
 {
     const QString split = Write(QStringLiteral("split.jsonl"),
