@@ -10,7 +10,7 @@ namespace {
 int ChanceBand(double chance)
 {
     for (int band = 0; band < ChanceBandCount - 1; ++band)
-        if (chance < ChanceBandEdges[static_cast<std::size_t>(band + 1)])
+        if (chance < ChanceBandEdges[static_cast<std::size_t>(band) + 1])
             return band;
     return ChanceBandCount - 1; // [0.60, 1], closed at 1
 }
@@ -18,7 +18,7 @@ int ChanceBand(double chance)
 int ValueBand(double value)
 {
     for (int band = 0; band < ValueBandCount - 1; ++band)
-        if (value < ValueBandEdges[static_cast<std::size_t>(band + 1)])
+        if (value < ValueBandEdges[static_cast<std::size_t>(band) + 1])
             return band;
     return ValueBandCount - 1;
 }

@@ -128,10 +128,11 @@ void ReliabilityPlot::paintEvent(QPaintEvent* /*event*/)
     painter.setBrush(AllColour.lighter(130));
     for (const Point& p : m_all)
         painter.drawEllipse(Position(p.Chance, p.HitRate), Radius - 1, Radius - 1);
-    // Each band's pairs beside its point, but where the bands crowd together near 0 only those
-    // whose number finds room.
+    // Each band's pairs beside its point, the highest band first; where the bands crowd together
+    // near 0 only those whose number finds room.
     std::vector<QRectF> labels;
-    for (auto p = m_shown.rbegin(); p != m_shown.rend(); ++p) {
+    for (std::size_t i = m_shown.size(); i-- > 0;) {
+        const Point* const p = &m_shown[i];
         const QPointF at = Position(p->Chance, p->HitRate);
         painter.setPen(Qt::NoPen);
         painter.setBrush(ShownColour);
