@@ -8,6 +8,7 @@
 #include "cli/CardInput.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
+#include "engine/Calibration.h"
 #include "engine/Forecast.h"
 #include "engine/Judging.h"
 #include "formats/BacktestLine.h"
@@ -21,8 +22,10 @@ const char* const BacktestUsage =
     "usage: perumoa-cli backtest [--json|--csv] FILE\n"
     "FILE（- は標準入力）の1行1レースで方法を判定します。記録には触れません。\n"
     "  {\"Date\": \"2026-12-13\", \"Card\": CARD, \"Result\": {\"Placed\": [3, 7, 12],\n"
-    "   \"Wide\": [{\"Pair\": [3, 7], \"Yen\": 230}, ...]}}\n"
+    "   \"Wide\": [{\"Pair\": [3, 7], \"Yen\": 230}, ...]}[, \"WideOdds\": [[3, 7, \"5.1\", \"5.6\"], "
+    "...]]}\n"
     "CARD は perumoa-cli forecast が読む JSON のカードで、同じ決まりで読みます。\n"
+    "組の確率と結果の検証（確率帯ごとの的中と回収率）も書きます。WideOdds があれば期待値帯ごとにも。\n"
     "  --json   成績を JSON で書きます\n"
     "  --csv    組ごとの成績を CSV で書きます（record stats --csv と同じ）\n";
 
@@ -48,6 +51,7 @@ int RunBacktestCommand(const QStringList& args, Console& console)
                                 : QStringLiteral("標準入力: 開けません（%1）").arg(file.errorString()));
 
     MethodFigures figures;
+    CalibrationRun calibration;
     simdjson::dom::parser parser;
     BacktestRace race;
     for (long number = 1; !file.atEnd(); ++number) {
@@ -58,15 +62,18 @@ int RunBacktestCommand(const QStringList& args, Console& console)
                 parser, std::string_view(line.constData(), static_cast<std::size_t>(line.size())), race))
             return console.Fail(refused->At(QStringLiteral("%1: %2行目").arg(path).arg(number)).Message);
         const RaceForecast forecast = ForecastRace(race.Cells, race.RunnerCount);
-        figures.Add(JudgeRace(BetsOfSheet(forecast.Result), race.Outcome));
+        const SheetBets bets = BetsOfSheet(forecast.Result);
+        figures.Add(JudgeRace(bets, race.Outcome));
+        calibration.Add(forecast.Card, bets, race.Outcome, race.HasWideOdds ? &race.WideOdds : nullptr);
     }
     if (ReadFailed(file))
         return console.Fail(QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString()));
     if (figures.Races == 0)
         return console.Fail(QStringLiteral("%1: レースがありません").arg(path));
-    return console.Write(parsed.Format == Output::Json  ? FiguresJson(figures)
-                         : parsed.Format == Output::Csv ? FiguresCsv(figures)
-                                                        : FiguresText(figures));
+    const Calibration& checked = calibration.Figures();
+    return console.Write(parsed.Format == Output::Json  ? FiguresJson(figures, &checked)
+                         : parsed.Format == Output::Csv ? FiguresCsv(figures, &checked)
+                                                        : FiguresText(figures, &checked));
 }
 
 } // namespace perumoa::cli

@@ -456,7 +456,8 @@ int Stats(RecordStore& store, const Arguments& a, Console& console)
         if (!by)
             return console.Fail(QStringLiteral("--by: day、month、year のどれかで指定して下さい"));
     }
-    const RecordRead<std::vector<JudgedRow>> judged = store.Judged(filter);
+    // The chances' check needs each race's card; the balance by period does not.
+    const RecordRead<std::vector<JudgedRow>> judged = store.Judged(filter, !by);
     if (!judged.Ok())
         return console.Fail(judged.Failed->Message, ExitUsage);
     if (by) {
@@ -466,9 +467,10 @@ int Stats(RecordStore& store, const Arguments& a, Console& console)
                                                        : BalanceText(rows));
     }
     const RecordFigures figures = FiguresOf(judged);
-    return console.Write(a.Format == Output::Json  ? TwoFiguresJson(figures.Totals, figures.Bought)
-                         : a.Format == Output::Csv ? TwoFiguresCsv(figures.Totals, figures.Bought)
-                                                   : TwoFiguresText(figures.Totals, figures.Bought));
+    const Calibration chances = ChancesOf(judged);
+    return console.Write(a.Format == Output::Json  ? TwoFiguresJson(figures.Totals, figures.Bought, &chances)
+                         : a.Format == Output::Csv ? TwoFiguresCsv(figures.Totals, figures.Bought, &chances)
+                                                   : TwoFiguresText(figures.Totals, figures.Bought, &chances));
 }
 
 struct Sub {

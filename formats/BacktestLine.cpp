@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include <simdjson.h>
 
@@ -242,6 +243,49 @@ MaybeRefusal ReadResult(const element& value, RaceOutcome& outcome)
     return refused;
 }
 
+// One odds of a WideOdds entry: a text as the card file writes it ("5.1"), or the number 5.1.
+std::optional<int> WideTenths(const element& value)
+{
+    std::string_view text;
+    if (!value.get_string().get(text))
+        return WideOddsTenths(text);
+    double number = 0;
+    if (value.get_double().get(number))
+        return std::nullopt;
+    const double scaled = std::round(number * 10.0);
+    if (std::fabs(number * 10.0 - scaled) > 1e-6 || scaled < 10.0 || scaled > MaxWideTenths)
+        return std::nullopt;
+    return static_cast<int>(scaled);
+}
+
+MaybeRefusal ReadWideOdds(const element& value, BacktestRace& race)
+{
+    simdjson::dom::array entries;
+    if (value.get_array().get(entries))
+        return Refusal("WideOdds: [[1, 4, \"5.1\", \"5.6\"], …] のリストで書いて下さい");
+    std::size_t i = 0;
+    for (const element entry : entries) {
+        const std::string where = "WideOdds " + std::to_string(++i) + "つ目: ";
+        simdjson::dom::array item;
+        std::int16_t a = 0;
+        std::int16_t b = 0;
+        if (entry.get_array().get(item) || item.size() != 4 || !HorseNumber(item.at(0).value_unsafe(), a)
+            || !HorseNumber(item.at(1).value_unsafe(), b) || a < 1 || b < 1 || a > race.RunnerCount
+            || b > race.RunnerCount || a == b)
+            return Refusal(where + "[1, 4, \"5.1\", \"5.6\"] の形で、馬番は1から"
+                           + std::to_string(race.RunnerCount) + "までです");
+        const std::optional<int> low = WideTenths(item.at(2).value_unsafe());
+        const std::optional<int> high = WideTenths(item.at(3).value_unsafe());
+        if (!low || !high || *low > *high)
+            return Refusal(where + "オッズは 1.0 以上の下限と上限で書いて下さい");
+        if (race.WideOdds.Of(a, b).Sold())
+            return Refusal(where + "同じ組が二度あります");
+        race.WideOdds.Set(a, b, {*low, *high});
+    }
+    race.HasWideOdds = true;
+    return {};
+}
+
 void AppendJsonText(std::string& out, std::string_view text)
 {
     out += '"';
@@ -295,23 +339,33 @@ MaybeRefusal ReadBacktestLine(simdjson::dom::parser& parser, std::string_view li
     if (document.get_object().get(top))
         return Refusal("JSON のオブジェクト { … } ではありません");
     bool have[3] = {false, false, false};
-    MaybeRefusal refused = Members(
-        top, "", {"Date", "Card", "Result"}, [&](std::string_view key, const element& v) -> MaybeRefusal {
-            if (key == "Date") {
-                have[0] = true;
-                std::string_view date;
-                if (v.get_string().get(date) || !IsDate(date))
-                    return Refusal("Date: \"2026-12-13\" のような日付で書いて下さい");
-                race.Date.assign(date);
-                return {};
-            }
-            if (key == "Card") {
-                have[1] = true;
-                return ReadCard(v, race);
-            }
-            have[2] = true;
-            return ReadResult(v, race.Outcome);
-        });
+    const element* wideOdds = nullptr; // read once the runner count is known
+    element wideOddsValue;
+    MaybeRefusal refused = Members(top, "", {"Date", "Card", "Result", "WideOdds"},
+                                   [&](std::string_view key, const element& v) -> MaybeRefusal {
+                                       if (key == "WideOdds") {
+                                           if (wideOdds != nullptr)
+                                               return Refusal("WideOdds: 二度あります");
+                                           wideOddsValue = v;
+                                           wideOdds = &wideOddsValue;
+                                           return {};
+                                       }
+                                       if (key == "Date") {
+                                           have[0] = true;
+                                           std::string_view date;
+                                           if (v.get_string().get(date) || !IsDate(date))
+                                               return Refusal(
+                                                   "Date: \"2026-12-13\" のような日付で書いて下さい");
+                                           race.Date.assign(date);
+                                           return {};
+                                       }
+                                       if (key == "Card") {
+                                           have[1] = true;
+                                           return ReadCard(v, race);
+                                       }
+                                       have[2] = true;
+                                       return ReadResult(v, race.Outcome);
+                                   });
     if (refused)
         return refused;
     const char* const names[3] = {"Date", "Card", "Result"};
@@ -321,6 +375,8 @@ MaybeRefusal ReadBacktestLine(simdjson::dom::parser& parser, std::string_view li
     NormaliseOutcome(race.Outcome);
     if (const std::optional<std::string> problem = CheckOutcome(race.Outcome, race.RunnerCount))
         return Refusal("Result: " + *problem);
+    if (wideOdds != nullptr)
+        return ReadWideOdds(*wideOdds, race);
     return {};
 }
 
@@ -342,7 +398,24 @@ std::string WriteBacktestLine(const BacktestRace& race)
     AppendJsonText(out, race.Heading.Venue);
     out += ", \"Race\": " + std::to_string(race.Heading.RaceNumber) + ", \"Title\": ";
     AppendJsonText(out, race.Heading.Title);
-    out += "}}, \"Result\": " + BacktestResultJson(race.Outcome) + "}";
+    out += "}}, \"Result\": " + BacktestResultJson(race.Outcome);
+    if (race.HasWideOdds) {
+        out += ", \"WideOdds\": [";
+        bool first = true;
+        for (int a = 1; a <= MaxRunners; ++a)
+            for (int b = a + 1; b <= MaxRunners; ++b)
+                if (const WideRange range = race.WideOdds.Of(a, b); range.Sold()) {
+                    out += first ? "[" : ", [";
+                    first = false;
+                    out += std::to_string(a) + ", " + std::to_string(b) + ", ";
+                    AppendJsonText(out, WideOddsText(range.Low));
+                    out += ", ";
+                    AppendJsonText(out, WideOddsText(range.High));
+                    out += ']';
+                }
+        out += ']';
+    }
+    out += '}';
     return out;
 }
 

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <simdjson.h>
+
 namespace perumoa {
 namespace {
 
@@ -58,6 +60,46 @@ MaybeRefusal ReadCellsColumn(const QString& text, int runnerCount, CardCells& ce
     }
     cells = read;
     return std::nullopt;
+}
+
+namespace {
+
+bool ReadCellsFast(std::string_view utf8, int runnerCount, CardCells& cells)
+{
+    thread_local simdjson::dom::parser parser;
+    simdjson::dom::array rows;
+    if (parser.parse(utf8.data(), utf8.size()).get_array().get(rows)
+        || rows.size() != static_cast<std::size_t>(RowCount(runnerCount)))
+        return false;
+    CardCells read = cells;
+    std::size_t r = 0;
+    for (const simdjson::dom::element row : rows) {
+        simdjson::dom::array texts;
+        if (row.get_array().get(texts) || texts.size() != 5)
+            return false;
+        RunnerCells& horse = read[++r];
+        std::string* const fields[5] = {&horse.Figure3, &horse.Figure2, &horse.Figure1, &horse.OddsLow,
+                                        &horse.OddsHigh};
+        std::size_t k = 0;
+        for (const simdjson::dom::element cell : texts) {
+            std::string_view text;
+            if (cell.get_string().get(text))
+                return false;
+            fields[k++]->assign(text);
+        }
+    }
+    cells = read;
+    return true;
+}
+
+} // namespace
+
+MaybeRefusal ReadCellsColumn(std::string_view utf8, int runnerCount, CardCells& cells)
+{
+    if (ReadCellsFast(utf8, runnerCount, cells))
+        return std::nullopt;
+    return ReadCellsColumn(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), runnerCount,
+                           cells);
 }
 
 } // namespace perumoa

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "formats/CalibrationOutput.h"
+
 namespace perumoa {
 namespace {
 
@@ -38,7 +40,22 @@ QByteArray FiguresObject(const MethodFigures& f)
 
 } // namespace
 
-QByteArray FiguresJson(const MethodFigures& f) { return FiguresObject(f) + '\n'; }
+namespace {
+
+// The object with the calibration's members before its closing brace.
+QByteArray WithCalibration(QByteArray object, const Calibration* calibration)
+{
+    if (calibration != nullptr)
+        object.insert(object.size() - 1, ", " + CalibrationJsonMembers(*calibration));
+    return object;
+}
+
+} // namespace
+
+QByteArray FiguresJson(const MethodFigures& f, const Calibration* calibration)
+{
+    return WithCalibration(FiguresObject(f), calibration) + '\n';
+}
 
 QByteArray Percent(std::int64_t part, std::int64_t whole)
 {
@@ -47,7 +64,9 @@ QByteArray Percent(std::int64_t part, std::int64_t whole)
     return QByteArray::number(100.0 * static_cast<double>(part) / static_cast<double>(whole), 'f', 1) + "%";
 }
 
-QByteArray FiguresText(const MethodFigures& f)
+namespace {
+
+QByteArray MethodText(const MethodFigures& f)
 {
     QByteArray out;
     out += "レース数      " + Int(f.Races) + "\n";
@@ -67,7 +86,19 @@ QByteArray FiguresText(const MethodFigures& f)
     return out;
 }
 
+} // namespace
+
+QByteArray FiguresText(const MethodFigures& f, const Calibration* calibration)
+{
+    return MethodText(f) + (calibration != nullptr ? "\n" + CalibrationText(*calibration) : QByteArray());
+}
+
 namespace {
+
+QByteArray CsvTail(const Calibration* calibration)
+{
+    return calibration != nullptr ? "\n" + CalibrationCsv(*calibration) : QByteArray();
+}
 
 // The CSV's rows after pair_kind, one set of figures a column each per row: kind rows, then 全体.
 std::array<QByteArray, PairKindCount + 1> CsvCells(const MethodFigures& f)
@@ -88,33 +119,39 @@ QByteArray CsvRowName(std::size_t row)
 
 } // namespace
 
-QByteArray FiguresCsv(const MethodFigures& f)
+QByteArray FiguresCsv(const MethodFigures& f, const Calibration* calibration)
 {
     QByteArray out = "pair_kind,bets,hits,return\n";
     const auto cells = CsvCells(f);
     for (std::size_t row = 0; row < cells.size(); ++row)
         out += CsvRowName(row) + ',' + cells[row] + '\n';
-    return out;
+    return out + CsvTail(calibration);
 }
 
-QByteArray TwoFiguresJson(const MethodFigures& method, const MethodFigures& bought)
+QByteArray TwoFiguresJson(const MethodFigures& method, const MethodFigures& bought,
+                          const Calibration* calibration)
 {
-    return "{\"Method\": " + FiguresObject(method) + ", \"Bought\": " + FiguresObject(bought) + "}\n";
+    return WithCalibration("{\"Method\": " + FiguresObject(method) + ", \"Bought\": " + FiguresObject(bought)
+                               + "}",
+                           calibration)
+           + '\n';
 }
 
-QByteArray TwoFiguresCsv(const MethodFigures& method, const MethodFigures& bought)
+QByteArray TwoFiguresCsv(const MethodFigures& method, const MethodFigures& bought,
+                         const Calibration* calibration)
 {
     QByteArray out = "pair_kind,予想bets,予想hits,予想return,購入bets,購入hits,購入return\n";
     const auto methodCells = CsvCells(method);
     const auto boughtCells = CsvCells(bought);
     for (std::size_t row = 0; row < methodCells.size(); ++row)
         out += CsvRowName(row) + ',' + methodCells[row] + ',' + boughtCells[row] + '\n';
-    return out;
+    return out + CsvTail(calibration);
 }
 
-QByteArray TwoFiguresText(const MethodFigures& method, const MethodFigures& bought)
+QByteArray TwoFiguresText(const MethodFigures& method, const MethodFigures& bought,
+                          const Calibration* calibration)
 {
-    return "予想（各100円）\n" + FiguresText(method) + "\n購入\n" + FiguresText(bought);
+    return "予想（各100円）\n" + MethodText(method) + "\n購入\n" + FiguresText(bought, calibration);
 }
 
 } // namespace perumoa

@@ -1,11 +1,14 @@
 // One line of backtest input: refused with a message, or read into a race the forecast and the
-// judging take as it is (runner count in range, a sound result, hits never more than bets).
+// judging take as it is (runner count in range, a sound result, hits never more than bets), its
+// wide odds sound pairs of its runners, and the chances' check counts no more than the pairs there
+// are.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include <simdjson.h>
 
+#include "engine/Calibration.h"
 #include "engine/Forecast.h"
 #include "engine/Judging.h"
 #include "formats/BacktestLine.h"
@@ -27,5 +30,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                              race.Outcome);
     Check(judged.Hits <= judged.Bets && judged.Bets <= 13);
     Check(judged.Stake == judged.Bets * perumoa::StakePerBet);
+    Check(race.HasWideOdds || race.WideOdds.Empty());
+    for (int a = 1; a <= perumoa::MaxRunners; ++a)
+        for (int b = 1; b <= perumoa::MaxRunners; ++b) {
+            const perumoa::WideRange range = race.WideOdds.Of(a, b);
+            Check(range == perumoa::WideRange{}
+                  || (range.Sold() && a != b && a <= race.RunnerCount && b <= race.RunnerCount
+                      && range.High <= perumoa::MaxWideTenths));
+        }
+    const perumoa::SheetBets bets = perumoa::BetsOfSheet(forecast.Result);
+    const perumoa::Calibration checked = perumoa::CalibrateRace(
+        {&forecast.Card, &bets, &race.Outcome, race.HasWideOdds ? &race.WideOdds : nullptr, nullptr});
+    const int n = race.RunnerCount;
+    Check(checked.All.Pairs <= n * (n - 1) / 2 && checked.All.Hits <= checked.All.Pairs);
+    Check(checked.Shown.Pairs <= judged.Bets && checked.Shown.Hits <= judged.Hits);
+    Check(checked.ShownValue.Pairs() <= checked.Shown.Pairs);
+    Check(checked.All.LogLossSum >= 0 && checked.All.BrierSum >= 0 && checked.All.BrierSum <= checked.All.Pairs);
     return 0;
 }

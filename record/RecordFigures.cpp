@@ -33,4 +33,17 @@ std::vector<BalanceRow> BalanceOf(const std::vector<JudgedRow>& rows, BalancePer
     return book.Rows();
 }
 
+Calibration ChancesOf(const std::vector<JudgedRow>& rows)
+{
+    Calibration chances;
+    AddCalibrations(chances, rows.size(), CalibrationThreads(), [&rows](std::size_t i) {
+        const JudgedRow& row = rows[i];
+        if (!row.Card)
+            return Calibration{};
+        const SheetBets bets = BetsOfSheet(row.Picks);
+        return CalibrateRace({row.Card.get(), &bets, &row.Outcome, nullptr, &row.Bought});
+    });
+    return chances;
+}
+
 } // namespace perumoa

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Balance.h"
+#include "engine/Calibration.h"
 #include "engine/Judging.h"
 #include "record/RecordStore.h"
 
@@ -25,5 +26,9 @@ RecordFigures FiguresOf(const std::vector<JudgedRow>& rows);
 
 // The balance by day, month or year of the same races, each on its own race day.
 std::vector<BalanceRow> BalanceOf(const std::vector<JudgedRow>& rows, BalancePeriod period);
+// The pair chances of each race's card (rows read with their cards) checked against its result
+// (engine/Calibration.h), with the value bands where a purchase kept its wide odds; on the
+// machine's threads, the figures the same on any number of them.
+Calibration ChancesOf(const std::vector<JudgedRow>& rows);
 
 } // namespace perumoa

@@ -205,7 +205,7 @@ RecordRead<std::optional<qint64>> RecordStore::Find(const RaceKey& key) const
     return found;
 }
 
-RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filter) const
+RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filter, bool withCards) const
 {
     RecordRead<std::vector<JudgedRow>> rows;
     if (!d->open) // no record yet: nothing recorded
@@ -227,8 +227,10 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
     QVariantList values;
     const QByteArray sql =
         (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.marks, r.longshots, o.wide, "
-                        "o.scratched, p.pairs FROM races r JOIN results o ON o.race_id = r.id "
-                        "LEFT JOIN purchases p ON p.race_id = r.id")
+                        "o.scratched, p.pairs")
+         + (withCards ? QStringLiteral(", r.runners, r.cells") : QString())
+         + QStringLiteral(" FROM races r JOIN results o ON o.race_id = r.id "
+                          "LEFT JOIN purchases p ON p.race_id = r.id")
          + FilterClause(filter, values) + QStringLiteral(" ORDER BY r.date, r.venue, r.race, r.seq"))
             .toUtf8();
     sqlite3_stmt* statement = nullptr;
@@ -285,6 +287,18 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
         if (!bought.empty() && failed.isEmpty())
             if (const MaybeRefusal refused = ParseBoughtText(text(bought), row.Bought))
                 failed = UnreadablePurchase(key, text(bought), *refused);
+        // The card is for the chances alone: a race whose cells cannot be read is judged as ever,
+        // left out of the chances' check only.
+        if (const int runners = withCards ? sqlite3_column_int(statement, 10) : 0;
+            runners >= 1 && runners <= MaxRunners) {
+            CardCells cells;
+            if (!ReadCellsColumn(ColumnText(statement, 11), runners, cells)) {
+                auto card = std::make_shared<RaceCard>();
+                card->RunnerCount = static_cast<std::int16_t>(runners);
+                ReadRaceCard(cells, *card);
+                row.Card = std::move(card);
+            }
+        }
         if (!failed.isEmpty()) {
             sqlite3_finalize(statement);
             rows.clear();

@@ -35,6 +35,10 @@ struct JudgedRow {
     PredictionResult Picks;
     RaceOutcome Outcome; // the wide payouts and the horses that did not run (not the placed horses)
     std::vector<BoughtPair> Bought; // empty when nothing was bought
+    // The card the forecast was made on, read only when asked (Judged's withCards): its runner count
+    // and each horse's numbers from the recorded cells, whose place odds give the pair chances.
+    // None when not asked for or when its cells cannot be read (a row stays small without it).
+    std::shared_ptr<const RaceCard> Card;
 };
 
 // What a read of the record gives: what was read (the rows, the race, its id) and, when the read
@@ -151,7 +155,8 @@ public:
     RecordRead<std::optional<qint64>> Find(const RaceKey& key) const;
     // The races with a result, oldest first (date, venue, race, sequence). A race whose stored
     // result cannot be read fails the read, naming the race: it is never left out of the figures.
-    RecordRead<std::vector<JudgedRow>> Judged(const RecordFilter& filter = {}) const;
+    // With `withCards`, each row's Card too (a season's cards take several times the rest's time).
+    RecordRead<std::vector<JudgedRow>> Judged(const RecordFilter& filter = {}, bool withCards = false) const;
     // Venue names that occur in the record, in order.
     RecordRead<QStringList> Venues() const;
 

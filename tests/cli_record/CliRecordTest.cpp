@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "record/RecordStore.h"
@@ -33,6 +34,17 @@ QByteArray Line(const char* result, const char* date = "2026-12-13")
     return QByteArray("{\"Date\": \"") + date + "\", \"Card\": " + Card + ", \"Result\": " + result + "}\n";
 }
 
+// The JSON keys of `json` from the key `first` on, in order, each followed by a blank.
+QByteArray KeysAfter(const QByteArray& json, const char* first)
+{
+    QByteArray keys;
+    const QRegularExpression key(QStringLiteral("\"([A-Za-z]+)\": "));
+    const QString text = QString::fromUtf8(json.mid(json.indexOf(QByteArray("\"") + first + "\"")));
+    for (auto match = key.globalMatch(text); match.hasNext();)
+        keys += match.next().captured(1).toUtf8() + ' ';
+    return keys;
+}
+
 class CliRecordTest : public ::testing::Test {
 protected:
     QString Write(const QString& name, const QByteArray& bytes)
@@ -51,8 +63,7 @@ TEST_F(CliRecordTest, BacktestJsonHasExactlyTheKeysInOrder)
                                Line(MissResult) + Line(MissResult) + "\n" + Line(HitResult));
     const CliResult result = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"), file});
     ASSERT_EQ(result.Status, 0) << result.Err.toStdString();
-    EXPECT_EQ(
-        result.Out,
+    EXPECT_TRUE(result.Out.startsWith(
         QByteArray("{\"Races\": 3, \"Bets\": 30, \"Stake\": 3000, \"Return\": 1680, \"ReturnRate\": 0.56, "
                    "\"HitRaces\": 1, \"LongestMiss\": 2, \"Kinds\": {"
                    "\"◎○\": {\"Bets\": 3, \"Hits\": 1, \"Return\": 230}, "
@@ -61,7 +72,53 @@ TEST_F(CliRecordTest, BacktestJsonHasExactlyTheKeysInOrder)
                    "\"◎△\": {\"Bets\": 6, \"Hits\": 0, \"Return\": 0}, "
                    "\"○△\": {\"Bets\": 6, \"Hits\": 0, \"Return\": 0}, "
                    "\"▲△\": {\"Bets\": 6, \"Hits\": 0, \"Return\": 0}, "
-                   "\"◎×\": {\"Bets\": 3, \"Hits\": 1, \"Return\": 1450}}}\n"));
+                   "\"◎×\": {\"Bets\": 3, \"Hits\": 1, \"Return\": 1450}}, "
+                   // Horse 8 has no place odds: 21 pairs of seven horses a race; the misses hit 3 - 7.
+                   "\"Calibration\": {\"All\": {\"Pairs\": 63, \"Hits\": 5, ")));
+    // The keys of the chances' check in order: both sets, each band, no value bands without odds.
+    const QByteArray band = "From To Pairs MeanChance Hits Return ";
+    const QByteArray set = "Pairs Hits MeanChance LogLoss NaiveLogLoss Brier Bands " + band.repeated(9);
+    EXPECT_EQ(KeysAfter(result.Out, "Calibration"), "Calibration All " + set + "Shown " + set);
+
+    // With WideOdds the value bands of the pairs shown follow, To null above 1.2.
+    QByteArray odds = Line(HitResult);
+    odds.insert(odds.lastIndexOf('}'), R"(, "WideOdds": [[1, 4, "2.1", "2.5"], [1, 7, "14.0", "16.2"]])");
+    const CliResult priced = RunCli(
+        {QStringLiteral("backtest"), QStringLiteral("--json"), Write(QStringLiteral("odds.jsonl"), odds)});
+    ASSERT_EQ(priced.Status, 0) << priced.Err.toStdString();
+    EXPECT_EQ(KeysAfter(priced.Out, "ValueBands"), "ValueBands Shown " + band.repeated(4));
+    EXPECT_TRUE(priced.Out.contains(R"({"From": 1.20, "To": null, )"));
+}
+
+// The CSV's table and the text's lines of the chances' check follow the figures after a blank line.
+TEST_F(CliRecordTest, BacktestCsvAndTextEndWithTheChancesCheck)
+{
+    QByteArray odds = Line(HitResult);
+    odds.insert(odds.lastIndexOf('}'), R"(, "WideOdds": [[1, 4, "2.1", "2.5"]])");
+    const QString file = Write(QStringLiteral("odds.jsonl"), Line(MissResult) + odds);
+    const CliResult csv = RunCli({QStringLiteral("backtest"), QStringLiteral("--csv"), file});
+    ASSERT_EQ(csv.Status, 0) << csv.Err.toStdString();
+    QList<QByteArray> tables = csv.Out.split('\n');
+    for (QByteArray& line : tables)
+        line.replace('\r', ""); // lines end in CR LF
+    const auto blank = tables.indexOf(QByteArray());
+    ASSERT_EQ(blank, 9) << "the kinds' table, its heading and 全体 first";
+    EXPECT_EQ(tables[10], "set,from,to,pairs,hits,mean_chance,log_loss,naive_log_loss,brier,return");
+    // 42 pairs of seven horses, 4 of them hits (3 - 7 once, 1 - 4, 1 - 7 and 4 - 7).
+    EXPECT_TRUE(tables[11].startsWith("Shown,,,")) << tables[11].toStdString();
+    EXPECT_TRUE(tables[21].startsWith("All,,,42,4,")) << tables[21].toStdString();
+    EXPECT_EQ(tables[22].left(13), "All,0.00,0.01");
+    EXPECT_EQ(tables[30].left(13), "All,0.60,1.00");
+    // 1 - 4 shown at 2.1: its value band, the last one open above.
+    EXPECT_EQ(tables[31].left(15), "ValueShown,0.00");
+    EXPECT_EQ(tables[34].left(21), "ValueShown,1.20,,0,0,");
+    EXPECT_EQ(tables.size(), 36); // and the last line's end
+
+    const CliResult text = RunCli({QStringLiteral("backtest"), file});
+    ASSERT_EQ(text.Status, 0);
+    EXPECT_TRUE(text.Out.contains("\n\n確率の検証（組の確率と結果）\n表示の組  組数 "));
+    EXPECT_TRUE(text.Out.contains("\n全組      組数 42  的中 4  平均確率 0.1429"));
+    EXPECT_TRUE(text.Out.contains("\n表示の組の期待値"));
 }
 
 TEST_F(CliRecordTest, BacktestLongestMissFollowsTheFileOrderAndAFileOfNoRaceIsRefused)
@@ -171,8 +228,13 @@ protected:
         PredictionResult picks;
         picks.MarkedHorses = {1, 4, 2, 6, 5};
         picks.LongShots = {2, 6, 5, 7};
+        CardCells cells; // the worked example's, as the backtest's line gives them
+        for (std::size_t h = 0; h < WorkedExampleRows.size(); ++h) {
+            const auto& row = WorkedExampleRows[h];
+            cells[h + 1] = {row[0], row[1], row[2], row[3], row[4]};
+        }
         RecordedRace race = MakeRecordedRace(QDate(2026, 12, 13), RaceHeading{"東京", 11, "ジャパンカップ"},
-                                             8, CardCells{}, picks);
+                                             8, cells, picks);
         ASSERT_EQ(Said(store.Record(race)), "");
     }
     QString Db() const { return dir.filePath(QStringLiteral("record.sqlite")); }
@@ -194,10 +256,15 @@ TEST_F(CliRecordStoreTest, AResultEnteredCountsInTheStatsAsInTheBacktest)
     const CliResult backtest = RunCli({QStringLiteral("backtest"), QStringLiteral("--json"),
                                        Write(QStringLiteral("one.jsonl"), Line(HitResult))});
     ASSERT_EQ(stats.Status, 0) << stats.Err.toStdString();
-    // The method's figures are the backtest's; nothing was bought.
+    // The method's figures and the chances' check are the backtest's, the check computed from the
+    // card the record kept; nothing was bought.
     ASSERT_TRUE(stats.Out.startsWith("{\"Method\": "));
+    QJsonObject backtestFigures = QJsonDocument::fromJson(backtest.Out).object();
+    const QJsonValue backtestChances = backtestFigures.take(QStringLiteral("Calibration"));
     EXPECT_EQ(QJsonDocument::fromJson(stats.Out).object()[QStringLiteral("Method")].toObject(),
-              QJsonDocument::fromJson(backtest.Out).object());
+              backtestFigures);
+    EXPECT_EQ(backtestChances[QStringLiteral("All")][QStringLiteral("Pairs")], 21);
+    EXPECT_EQ(QJsonDocument::fromJson(stats.Out).object()[QStringLiteral("Calibration")], backtestChances);
     EXPECT_EQ(QJsonDocument::fromJson(stats.Out)
                   .object()[QStringLiteral("Bought")]
                   .toObject()[QStringLiteral("Races")],

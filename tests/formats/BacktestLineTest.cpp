@@ -50,6 +50,8 @@ void ExpectSameRace(const BacktestRace& a, const BacktestRace& b)
         EXPECT_EQ(a.Outcome.Wide[i].B, b.Outcome.Wide[i].B) << i;
         EXPECT_EQ(a.Outcome.Wide[i].Yen, b.Outcome.Wide[i].Yen) << i;
     }
+    EXPECT_EQ(a.HasWideOdds, b.HasWideOdds);
+    EXPECT_TRUE(a.WideOdds == b.WideOdds);
 }
 
 TEST(BacktestLine, WrittenRacesReadBackTheSame)
@@ -89,6 +91,19 @@ TEST(BacktestLine, WrittenRacesReadBackTheSame)
         race.Outcome.Wide = {{1, 2, 230}, {1, 3, 450}, {1, 4, 460}, {2, 3, 1020}, {2, 4, 990}};
         cases.push_back({"quotes, backslash and a dead heat", race});
     }
+    {
+        // The wide odds of the decision: 5.1-5.6, the highest the table takes, and the lowest.
+        BacktestRace race = Race(18, "");
+        race.HasWideOdds = true;
+        race.WideOdds.Set(1, 4, {51, 56});
+        race.WideOdds.Set(18, 2, {999'999, 999'999});
+        race.WideOdds.Set(3, 17, {10, 10});
+        cases.push_back({"wide odds", race});
+        // Given, but no pair sold: still given.
+        BacktestRace none = Race(8, "");
+        none.HasWideOdds = true;
+        cases.push_back({"wide odds of no pair", none});
+    }
     simdjson::dom::parser parser;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -98,6 +113,44 @@ TEST(BacktestLine, WrittenRacesReadBackTheSame)
         ASSERT_EQ(Said(ReadBacktestLine(parser, line, back)), "") << line;
         ExpectSameRace(c.Race, back);
         EXPECT_EQ(WriteBacktestLine(back), line);
+    }
+}
+
+TEST(BacktestLine, WideOddsAsTheCardFileWritesThemOrAsNumbers)
+{
+    const std::string head = R"({"Date": "2026-12-13", "Card": {"RunnerCount": 8, "Cells": []}, )"
+                             R"("Result": {"Placed": [1, 2, 3], "Wide": [{"Pair": [1, 2], "Yen": 230}, )"
+                             R"({"Pair": [1, 3], "Yen": 450}, {"Pair": [2, 3], "Yen": 1020}]}, "WideOdds": )";
+    simdjson::dom::parser parser;
+    BacktestRace race;
+    // Either way round, full-width as the tote's texts, or numbers.
+    ASSERT_EQ(Said(ReadBacktestLine(parser, head + R"([[4, 1, "５．１", "5.6"], [2, 3, 12, 14.5]]})", race)),
+              "");
+    EXPECT_TRUE(race.HasWideOdds);
+    EXPECT_EQ(race.WideOdds.Of(1, 4), (WideRange{51, 56}));
+    EXPECT_EQ(race.WideOdds.Of(2, 3), (WideRange{120, 145}));
+    EXPECT_EQ(race.WideOdds.Count(), 2);
+    // A line without them has none.
+    ASSERT_EQ(Said(ReadBacktestLine(parser, head.substr(0, head.size() - 14) + "}", race)), "");
+    EXPECT_FALSE(race.HasWideOdds);
+
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {R"({"1-4": "5.1"})", "WideOdds: [[1, 4, \"5.1\", \"5.6\"], …] のリストで書いて下さい"},
+        {R"([[1, 4, "5.1"]])", "WideOdds 1つ目: [1, 4, \"5.1\", \"5.6\"] の形で、馬番は1から8までです"},
+        {R"([[1, 9, "5.1", "5.6"]])",
+         "WideOdds 1つ目: [1, 4, \"5.1\", \"5.6\"] の形で、馬番は1から8までです"},
+        {R"([[1, 4, "5.1", "5.6"], [4, 4, "5.1", "5.6"]])",
+         "WideOdds 2つ目: [1, 4, \"5.1\", \"5.6\"] の形で、馬番は1から8までです"},
+        {R"([[1, 4, "5.6", "5.1"]])", "WideOdds 1つ目: オッズは 1.0 以上の下限と上限で書いて下さい"},
+        {R"([[1, 4, "---.-", "5.1"]])", "WideOdds 1つ目: オッズは 1.0 以上の下限と上限で書いて下さい"},
+        {R"([[1, 4, 0.9, 5.1]])", "WideOdds 1つ目: オッズは 1.0 以上の下限と上限で書いて下さい"},
+        {R"([[1, 4, 5.15, 5.2]])", "WideOdds 1つ目: オッズは 1.0 以上の下限と上限で書いて下さい"},
+        {R"([[1, 4, "5.1", "5.6"], [4, 1, "5.1", "5.6"]])", "WideOdds 2つ目: 同じ組が二度あります"},
+        {R"([], "WideOdds": [])", "WideOdds: 二度あります"},
+    };
+    for (const auto& [odds, expected] : refused) {
+        const std::string line = head + odds + "}";
+        EXPECT_EQ(Said(ReadBacktestLine(parser, line, race)), expected) << line;
     }
 }
 

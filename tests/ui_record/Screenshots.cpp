@@ -12,6 +12,7 @@
 #include "tools/racegen/RaceGenerator.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/record/ReliabilityChart.h"
 #include "ui/record/StatsDialog.h"
 
 namespace {
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     stats.show();
     (void)QTest::qWaitForWindowExposed(&stats);
     QTest::qWait(500);
+    stats.Reliability()->WaitForCount();
     stats.grab().save(out.filePath(QStringLiteral("stats.png")));
     // A race where more than one pair hit.
     const std::vector<JudgedRow> rows = store.Judged();

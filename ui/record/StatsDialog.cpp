@@ -24,6 +24,7 @@
 #include "ui/common/Widgets.h"
 #include "ui/record/Chart.h"
 #include "ui/record/RecordMending.h"
+#include "ui/record/ReliabilityChart.h"
 
 namespace perumoa {
 namespace {
@@ -181,6 +182,7 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
 
     m_balanceChart = new Chart(QStringLiteral("収支の推移（払戻 − 購入）"), this);
     m_hitRateChart = new Chart(QStringLiteral("組ごとの的中率"), this);
+    m_reliability = new ReliabilityChart(this);
     m_model = new JudgedRaceModel(m_rows, m_figures, this);
     m_races = new QTableView(this);
     m_races->setModel(m_model);
@@ -211,7 +213,8 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     mending->addWidget(m_clearButton);
 
     // Above: the totals, the figures of each pair kind and their hit rates; below: the running
-    // balance beside the races it runs through, with the buttons that mend the selected race.
+    // balance and the chances' check beside the races it runs through, with the buttons that mend
+    // the selected race.
     auto* top = new QHBoxLayout;
     top->addWidget(m_totals, 0, Qt::AlignTop);
     top->addWidget(m_boughtTotals, 0, Qt::AlignTop);
@@ -223,6 +226,7 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     raceList->addLayout(mending);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_balanceChart, 3);
+    bottom->addWidget(m_reliability, 2);
     bottom->addLayout(raceList, 2);
     auto* contents = new QWidget;
     auto* layout = new QVBoxLayout(contents);
@@ -279,6 +283,7 @@ void StatsDialog::Recount()
     m_model->Reset(std::move(judged));
     ShowTotals();
     ShowCharts();
+    m_reliability->Count(m_store, filter);
     if (failed) { // never shown as a record of no races
         m_totals->setText(failed->Message.toHtmlEscaped());
         m_boxes.Warning(this, failed->Message, windowTitle());

@@ -21,6 +21,7 @@ class QTableWidget;
 namespace perumoa {
 
 class Chart;
+class ReliabilityChart;
 class MessageBoxes;
 class RecordStore;
 class JudgedRaceModel;
@@ -54,6 +55,8 @@ public:
     QLabel* BoughtTotals() const { return m_boughtTotals; }
     Chart* BalanceChart() const { return m_balanceChart; }
     Chart* HitRateChart() const { return m_hitRateChart; }
+    // The pair chances against the results, with its one line.
+    ReliabilityChart* Reliability() const { return m_reliability; }
 
     QPushButton* ClearButton() const { return m_clearButton; }
     QPushButton* DeleteButton() const { return m_deleteButton; }
@@ -85,6 +88,7 @@ private:
     QLabel* m_periodNote = nullptr;
     Chart* m_balanceChart = nullptr;
     Chart* m_hitRateChart = nullptr;
+    ReliabilityChart* m_reliability = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
 
