@@ -14,6 +14,7 @@
 #include "tests/common/FakeFileDialogs.h"
 #include "tests/common/RefusalText.h"
 #include "tests/common/WorkedExample.h"
+#include "tests/formats/PageFixtures.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "ui/bets/BetsWindow.h"
 #include "ui/common/MainMenu.h"
@@ -67,6 +68,32 @@ TEST_F(BetsLinkTest, MenuOpensTheWindowOnTheCardAndTheCardKeepsTheOddsTaken)
     EXPECT_EQ(after.WideOdds.Of(1, 2), (WideRange{30, 33}));
     EXPECT_FALSE(after.WideOdds.Of(1, 4).Sold()); // the paste replaced them
     EXPECT_EQ(settings.Budget(), 2500);
+}
+
+// Webページから読込 of an odds reply with wide odds: 買い目 shows them and their time; the odds reply of
+// an eighteen-runner race given there afterwards is refused and the card keeps the nine-runner odds.
+TEST_F(BetsLinkTest, TheWideOddsOfAnOddsReplyReadIntoTheCardGoToTheBetsWindow)
+{
+    ASSERT_TRUE(h.window->OpenFiles({QString::fromStdString(PagePath("odds.json"))}));
+    ASSERT_EQ(h.window->CurrentCard().RunnerCount, 9);
+    h.dialogs.onRun = [&](QDialog& dialog) {
+        auto* bets = qobject_cast<BetsWindow*>(&dialog);
+        ASSERT_NE(bets, nullptr);
+        EXPECT_EQ(bets->OddsTime(), QStringLiteral("2026-12-13 15:20:00"));
+        EXPECT_EQ(bets->WideOdds().Of(1, 2), (WideRange{48, 67}));
+        EXPECT_FALSE(bets->TakeWideOddsFiles({QString::fromStdString(PagePath("odds_18_all.json"))}));
+    };
+    h.window->Menu().Bets->trigger();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_NE(h.boxes.shown[0].text.indexOf(
+                  QStringLiteral("は9頭、ワイドオッズ「2026-05-31 15:53:03 現在」には18番")),
+              -1)
+        << h.boxes.shown[0].text.toStdString();
+    const CardDocument after = h.window->CurrentCard();
+    EXPECT_EQ(after.WideOddsTime, QStringLiteral("2026-12-13 15:20:00"));
+    EXPECT_EQ(after.WideOdds.Of(1, 2), (WideRange{48, 67}));
+    EXPECT_FALSE(after.WideOdds.Of(2, 17).Sold());
 }
 
 TEST_F(BetsLinkTest, BOnTheResultSheetOpensIt)
