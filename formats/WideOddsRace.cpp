@@ -13,14 +13,15 @@ PlaceOddsPage LinesAsReply(const WideOddsTable& odds)
     for (int a = 1; a <= MaxRunners; ++a)
         for (int b = a + 1; b <= MaxRunners; ++b)
             if (odds.Of(a, b).Sold())
-                page.Wide.push_back({a, b, WideOddsText(odds.Of(a, b).Low), WideOddsText(odds.Of(a, b).High), 0});
+                page.Wide.push_back(
+                    {a, b, WideOddsText(odds.Of(a, b).Low), WideOddsText(odds.Of(a, b).High), 0});
     return page;
 }
 
 } // namespace
 
-MaybeRefusal ReadWideOddsForRace(QByteArrayView bytes, const RaceHeading& race, int runners, WideOddsTable& odds,
-                                 QString& time)
+MaybeRefusal ReadWideOddsForRace(QByteArrayView bytes, const RaceHeading& race, int runners,
+                                 WideOddsTable& odds, QString& time)
 {
     WideOddsTable read;
     QString readTime;

@@ -15,7 +15,7 @@ namespace perumoa {
 // refused naming both races when it names another race, is timed neither on the race's day nor
 // the day before, or names a horse above the runner count; lines, which name no race nor day, when
 // a pair is above the runner count. Refused, nothing changed; else `odds` and `time` replaced.
-MaybeRefusal ReadWideOddsForRace(QByteArrayView bytes, const RaceHeading& race, int runners, WideOddsTable& odds,
-                                 QString& time);
+MaybeRefusal ReadWideOddsForRace(QByteArrayView bytes, const RaceHeading& race, int runners,
+                                 WideOddsTable& odds, QString& time);
 
 } // namespace perumoa

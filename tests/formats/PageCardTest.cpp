@@ -166,6 +166,10 @@ TEST(PageCardTest, OddsOfAnotherRaceAreNotPutOntoTheCard)
          {"中山", 11, "", "2026-12-20"},
          "odds.json",
          {"2026-12-20 中山11R", "2026-12-13 15:20:00 現在"}},
+        {"another race by JRA's heading",
+         {"中山", 10, "", "2026-03-22"},
+         "odds_jra_heading_sjis.html",
+         {"カードは「2026-03-22 中山10R」", "複勝オッズは「2026-03-22 中山11R 千葉ステークス」"}},
     };
     for (const Case& c : cases) {
         CardDocument card;
@@ -300,6 +304,17 @@ TEST(PageCardTest, TheWideOddsOfAReplyGoIntoTheCardWithTheirTime)
               "");
     EXPECT_EQ(odds.Count(), 35);
     EXPECT_EQ(time, QStringLiteral("2026-12-13 14:05:00"));
+}
+
+// JRA's odds page makes the card of its own race: the number and the name its heading gives.
+TEST(PageCardTest, JrasOddsPageGivesTheCardItsRaceNumberAndName)
+{
+    CardDocument card;
+    ASSERT_EQ(Said(CardFromPages({ReadFile("odds_jra_heading_sjis.html")}, FigureKind::PopularityRank, card)),
+              "");
+    EXPECT_EQ(std::tie(card.Heading.Date, card.Heading.Venue, card.Heading.RaceNumber, card.Heading.Title),
+              std::make_tuple("2026-03-22", "中山", 11, "千葉ステークス"));
+    EXPECT_EQ(card.RunnerCount, 16);
 }
 
 TEST(PageCardTest, ThePastPerformancePageAloneMarksTheScratchedHorse)
