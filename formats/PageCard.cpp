@@ -7,6 +7,7 @@
 #include <simdjson.h>
 
 #include "engine/Venues.h"
+#include "formats/DayPayoutPage.h"
 #include "formats/WideOddsText.h"
 
 namespace perumoa {
@@ -156,7 +157,9 @@ MaybeRefusal ReadRacePage(std::string_view bytes, RacePage& out)
     if (MaybeRefusal refused = html.Parse(bytes))
         return refused;
     MaybeRefusal refused;
-    if (IsPastPerformancePage(html)) {
+    if (IsDayPayoutPage(html)) {
+        refused = DayPayoutRefusal(html);
+    } else if (IsPastPerformancePage(html)) {
         PastPerformancePage page;
         if (refused = ReadPastPerformancePage(html, page); !refused)
             out = std::move(page);

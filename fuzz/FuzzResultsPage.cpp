@@ -1,9 +1,11 @@
 // The results page: any bytes are read or refused; a result read is sound for its runner count
 // (placed horses and wide pairs in range, payouts of 100 yen or more, the horses that did not run
-// in order) and makes no card.
+// in order) and makes no card; a day's payout list is never read as one race, its day and venue
+// in range.
 #include <cstdint>
 #include <string_view>
 
+#include "formats/DayPayoutPage.h"
 #include "formats/ResultsPage.h"
 #include "fuzz/PageChecks.h"
 
@@ -13,6 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     perumoa::ResultsPage page;
+    perumoa::HtmlPage html;
+    if (!html.Parse(bytes) && perumoa::IsDayPayoutPage(html)) {
+        const perumoa::DayPayoutHeading day = perumoa::ReadDayPayoutHeading(html);
+        Check((day.Date.empty() || day.Date.size() == 10) && day.Venue >= 0 && day.Venue <= 10
+              && day.Races >= 0);
+        Check(perumoa::ReadResultsPage(bytes, page).has_value());
+        return 0;
+    }
     if (perumoa::ReadResultsPage(bytes, page))
         return 0;
     Check(!perumoa::CheckOutcome(page.Outcome, page.RunnerCount));

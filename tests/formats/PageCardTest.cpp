@@ -54,6 +54,9 @@ TEST(PageCardTest, PagesAreToldApartByWhatTheyHold)
         EXPECT_EQ(refused.find("table"), std::string::npos) << refused;
     }
     EXPECT_FALSE(LooksLikePage(R"({"RunnerCount": 9, "Cells": []})"));
+    // The payout list of a day is no race's page of any kind.
+    EXPECT_EQ(Said(ReadRacePage(PageBytes("payback_list_eucjp.html"), page)),
+              "1日分の払戻一覧のページです（2020-03-15 中山）。1レースの結果のページを保存してください。");
 }
 
 // Figures of the chosen kind with 前1走 the latest, odds, the heading and the time line; the

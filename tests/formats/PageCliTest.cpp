@@ -112,6 +112,9 @@ TEST(PageCliTest, RecordResultTakesTheResultsPageOfTheRecordedRaceOnly)
             RecordedRace race = MakeRecordedRace(QDate(2026, 12, 13), heading, 9, CardCells{}, picks);
             ASSERT_EQ(Said(store.Record(race)), "");
         }
+        RecordedRace first = MakeRecordedRace(QDate(2020, 3, 15), RaceHeading{"中山", 1, ""}, 8, CardCells{},
+                                              picks);
+        ASSERT_EQ(Said(store.Record(first)), "");
         for (const RaceHeading& heading :
              {RaceHeading{"中山", 11, "千葉ステークス"}, RaceHeading{"中山", 10, ""}}) {
             RecordedRace race = MakeRecordedRace(QDate(2026, 3, 22), heading, 16, CardCells{}, picks);
@@ -130,6 +133,12 @@ TEST(PageCliTest, RecordResultTakesTheResultsPageOfTheRecordedRaceOnly)
         jra10.ErrText().contains(QStringLiteral("別のレースのページです: ページは「2026-03-22 中山11R "
                                                 "千葉ステークス」、記録するのは「2026-03-22 中山10R」")))
         << jra10.ErrText().toStdString();
+    // A day's payout list gives no race's result, not even its first race's.
+    const CliResult list = record("payback_list_eucjp.html", "1", "2020-03-15");
+    EXPECT_EQ(list.Status, 2);
+    EXPECT_TRUE(list.ErrText().contains(QStringLiteral(
+        "1日分の払戻一覧のページです（2020-03-15 中山）。1レースの結果のページを保存してください。")))
+        << list.ErrText().toStdString();
     const CliResult jra11 = record("result_jra_heading_sjis.html", "11", "2026-03-22");
     EXPECT_EQ(jra11.Status, 0) << jra11.ErrText().toStdString();
     // The racing authority's page names its race in its header, the past races' page in its address.

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "formats/Cp932.h"
+#include "formats/DayPayoutPage.h"
 #include "formats/PastPerformancePage.h"
 #include "formats/PlaceOddsPage.h"
 #include "formats/ResultsPage.h"
@@ -275,6 +276,42 @@ TEST(RaceHeaderTest, JraPagesNameTheirRaceByTheHeadingOrTheTitleBlockNeverTheRac
                 << name << ": " << c.Name;
         }
     }
+}
+
+// The payout list of a venue's day is refused wherever one race's results are read, never read as
+// its first race; its day and venue are its own address's, never those of its day menu's links.
+TEST(DayPayoutPageTest, TheListOfADayIsToldApartWithItsOwnDayAndNeverReadAsOneRace)
+{
+    const std::string list = PageBytes("payback_list_eucjp.html");
+    HtmlPage html;
+    ASSERT_EQ(Said(html.Parse(list)), "");
+    ASSERT_TRUE(IsDayPayoutPage(html));
+    const DayPayoutHeading heading = ReadDayPayoutHeading(html);
+    EXPECT_EQ(std::tie(heading.Date, heading.Venue, heading.Races), std::make_tuple("2020-03-15", 6, 3));
+
+    const std::string said =
+        "1日分の払戻一覧のページです（2020-03-15 中山）。1レースの結果のページを保存してください。";
+    const std::string withoutAddress = Replaced(
+        Replaced(list, "<link rel=\"canonical\"", "<link rel=\"alternate\""), "property=\"og:url\"",
+        "property=\"og:site\"");
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Says;
+    } cases[] = {
+        {"as saved", list, said},
+        {"its address alone, no race blocks",
+         Replaced(list, "class=\"AllResultRaceTitle\"", "class=\"RaceTitle\""), said},
+        {"its race blocks alone, no address of its own", withoutAddress,
+         "1日分の払戻一覧のページです。1レースの結果のページを保存してください。"},
+    };
+    for (const auto& c : cases) {
+        ResultsPage page;
+        EXPECT_EQ(Said(ReadResultsPage(c.Bytes, page)), c.Says) << c.Name;
+        EXPECT_TRUE(page.Outcome.Placed.empty()) << c.Name;
+    }
+    ResultsPage page;
+    EXPECT_EQ(Said(ReadResultsPage(PageBytes("result_utf8.html"), page)), ""); // one race's page is read
 }
 
 TEST(PageReadersTest, BadPagesAreRefusedNamingWhatWasNotFound)

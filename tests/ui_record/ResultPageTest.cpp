@@ -125,6 +125,12 @@ TEST_F(ResultPageTest, AnotherRacesPageOrAnotherKindOfPageIsRefusedAndNothingFil
          "past_utf8.html",
          {"結果のページを読み込めませんでした。\npast_utf8.html: "
           "出馬表（5走）のページです。レース結果のページを保存してください"}},
+        {"a day's payout list",
+         11,
+         "payback_list_eucjp.html",
+         {"結果のページを読み込めませんでした。\npayback_list_eucjp.html: "
+          "1日分の払戻一覧のページです（2020-03-15 "
+          "中山）。1レースの結果のページを保存してください。"}},
         {"no race chosen, the page's not recorded",
          0,
          "tokyo10.html",
@@ -173,6 +179,30 @@ TEST_F(ResultPageTest, AResultsPageDroppedOnTheMainWindowOpensResultEntryOnItsRa
     EXPECT_EQ(placed, QStringLiteral("3,9,1"));
     EXPECT_TRUE(h.boxes.shown.empty()) << h.boxes.shown[0].text.toStdString();
     EXPECT_EQ(h.CardSnapshot(), card);
+}
+
+// A day's payout list dropped on the main window is refused there: no 結果入力, no race named.
+TEST_F(ResultPageTest, ADaysPayoutListDroppedOnTheMainWindowIsRefused)
+{
+    MainWindowHarness h;
+    RecordMenu menu(*h.window, *h.window->menuBar(), store, h.boxes, h.dialogs, RecordSheetOpener(h.dialogs));
+    LinkResultsPages(*h.window, menu);
+    const QString card = h.CardSnapshot();
+    for (const QStringList& pages :
+         {QStringList{Page("payback_list_eucjp.html")},
+          QStringList{Page("result_utf8.html"), Page("payback_list_eucjp.html")}}) {
+        h.boxes.shown.clear();
+        DropFiles(*h.window, pages);
+        EXPECT_TRUE(h.dialogs.shown.empty());
+        ASSERT_EQ(h.boxes.shown.size(), 1u);
+        EXPECT_TRUE(h.boxes.shown[0].text.contains(
+            QStringLiteral("payback_list_eucjp.html: 1日分の払戻一覧のページです（2020-03-15 "
+                           "中山）。1レースの結果のページを保存してください。")))
+            << h.boxes.shown[0].text.toStdString();
+    }
+    EXPECT_EQ(h.CardSnapshot(), card);
+    for (const RecordSummary& row : store.List())
+        EXPECT_FALSE(row.HasOutcome);
 }
 
 // Several results pages at once: each stored for its race after one question, which names the
