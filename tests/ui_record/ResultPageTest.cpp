@@ -231,6 +231,21 @@ TEST_F(ResultPageTest, SeveralResultsPagesAreStoredEachForItsRace)
             stored += row.HasOutcome ? 1 : 0;
         EXPECT_EQ(stored, answer == MessageBoxes::Answer::Ok ? 2 : 0);
     }
+    // JRA's page goes to the race its heading names, not to a race 0 of its day.
+    RecordedRace chiba = ExampleRace(QStringLiteral("2026-03-22"), QStringLiteral("中山"), 11);
+    chiba.RunnerCount = 16;
+    ASSERT_EQ(Said(store.Record(chiba)), "");
+    {
+        ResultEntryDialog jra(store, boxes);
+        boxes.shown.clear();
+        boxes.answers = {MessageBoxes::Answer::Cancel};
+        DropFiles(jra, {Page("result_jra_heading_sjis.html"), Page("result_utf8.html")});
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("\n2026/03/22 中山 11R")))
+            << boxes.shown[0].text.toStdString();
+        EXPECT_FALSE(boxes.shown[0].text.contains(QStringLiteral("は記録にありません")))
+            << boxes.shown[0].text.toStdString();
+    }
     // 結果のページから読込… takes several as well.
     ResultEntryDialog dialog(store, boxes);
     dialog.SetFileDialogs(files);
