@@ -28,7 +28,7 @@ std::string Parameter(const std::string& address, std::string_view name, std::si
     for (std::size_t at = address.find(mark); at != std::string::npos; at = address.find(mark, at + 1)) {
         if (at > 0 && address[at - 1] != '?' && address[at - 1] != '&')
             continue;
-        const std::string digits = address.substr(at + mark.size(), count);
+        std::string digits = address.substr(at + mark.size(), count);
         if (digits.size() == count && digits.find_first_not_of("0123456789") == std::string::npos)
             return digits;
     }
