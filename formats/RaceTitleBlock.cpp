@@ -6,6 +6,7 @@
 #include <libxml/tree.h>
 
 #include "engine/Venues.h"
+#include "formats/CardRules.h"
 
 namespace perumoa {
 namespace {
@@ -187,6 +188,8 @@ PageHeading ReadRaceHeader(const HtmlPage& page)
     if (!name)
         name = page.First("//*[" + HasClassTest("race_header") + "]" + nameTest);
     heading.Title = Text(name);
+    if (HasControlCharacters(heading.Title)) // a name garbled beyond reading is no name
+        heading.Title.clear();
     return heading;
 }
 
