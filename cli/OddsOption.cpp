@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "formats/CardFile.h"
-#include "formats/WideOddsText.h"
+#include "formats/WideOddsRace.h"
 
 #include "pat98/VenueCodes.h"
 
@@ -51,7 +51,8 @@ MaybeRefusal ApplyWideOddsFile(const QString& path, CardInput& card)
     QByteArray bytes;
     if (auto refused = ReadCardBytes(path, bytes))
         return refused->At(QStringLiteral("--wide-odds"));
-    if (auto refused = ReadWideOddsFile(bytes, card.WideOdds, card.WideOddsTime))
+    if (auto refused = ReadWideOddsForRace(bytes, card.Heading, card.RunnerCount, card.WideOdds,
+                                           card.WideOddsTime))
         return refused->At(QStringLiteral("--wide-odds %1").arg(QFileInfo(path).fileName()));
     return std::nullopt;
 }

@@ -23,8 +23,9 @@ void ApplyPlaceOdds(const PlaceOddsData& data, CardInput& card);
 MaybeRefusal ApplyOddsFile(const QString& path, CardInput& card);
 
 // Reads the wide odds in `path` (the race site's odds JSON, or lines or columns as
-// formats/WideOddsText.h reads them) into the card in place of any it holds, with their time; refused, the
-// card unchanged, when the file cannot be read (a CardTransform for forecast --wide-odds).
+// formats/WideOddsText.h reads them) into the card in place of any it holds, with their time; refused,
+// the card unchanged, when the file cannot be read or its odds are another race's
+// (formats/WideOddsRace.h) (a CardTransform for forecast --wide-odds).
 MaybeRefusal ApplyWideOddsFile(const QString& path, CardInput& card);
 
 } // namespace perumoa::cli

@@ -6,37 +6,13 @@
 #include "engine/CardLimits.h"
 #include "engine/Venues.h"
 #include "formats/BacktestLine.h"
-#include "formats/RaceTitleBlock.h"
+#include "formats/DayPayoutPage.h"
 #include "formats/ResultsPage.h"
 
 namespace perumoa {
 namespace {
 
 const char* const PageName = "払戻一覧";
-
-bool AllDigits(std::string_view text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// The digits after `mark` in an address, `count` of them, or "".
-std::string DigitsAfter(std::string_view address, std::string_view mark, std::size_t count)
-{
-    const std::size_t at = address.find(mark);
-    if (at == std::string_view::npos)
-        return {};
-    const std::string_view digits = address.substr(at + mark.size(), count);
-    return digits.size() == count && AllDigits(digits) ? std::string(digits) : std::string();
-}
-
-// The page's own address: og:url, else the canonical link.
-std::string OwnAddress(const HtmlPage& page)
-{
-    std::string address = Attribute(page.First("//meta[@property='og:url']"), "content");
-    if (address.empty())
-        address = Attribute(page.First("//link[@rel='canonical']"), "href");
-    return address;
-}
 
 bool IsTitle(HtmlNode node)
 {
@@ -59,15 +35,16 @@ int RaceOfTitle(HtmlNode title)
     return race >= 1 && race <= RaceCount ? race : 0;
 }
 
-// One race's block as a page of its own: its title and tables, in UTF-8, read by the results
-// page's reader so that a day's page and a race's page follow the same rules.
+// One race's block as a page of its own: its tables (not its title, which makes a page a day's
+// list), in UTF-8, read by the results page's reader so that a day's page and a race's page follow
+// the same rules.
 std::string BlockPage(const std::vector<HtmlNode>& nodes)
 {
     std::string bytes = "<!DOCTYPE html><html><head><meta charset=\"UTF-8\"></head><body>";
     xmlBufferPtr buffer = xmlBufferCreate();
-    for (const HtmlNode node : nodes) {
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
         xmlBufferEmpty(buffer);
-        auto* own = const_cast<xmlNodePtr>(node); // NOLINT: libxml2 takes no const node to write
+        auto* own = const_cast<xmlNodePtr>(nodes[i]); // NOLINT: libxml2 takes no const node to write
         if (htmlNodeDump(buffer, own->doc, own) >= 0)
             bytes.append(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
                          static_cast<std::size_t>(xmlBufferLength(buffer)));
@@ -80,28 +57,12 @@ std::string RaceName(int race) { return std::string(PageName) + "の" + std::to_
 
 } // namespace
 
-bool IsDayResultsPage(const HtmlPage& page)
-{
-    if (OwnAddress(page).find("payback_list") != std::string::npos)
-        return true;
-    return !page.Elements(IsTitle).empty();
-}
-
 MaybeRefusal ReadDayResultsPage(const HtmlPage& page, DayResultsPage& out)
 {
     DayResultsPage read;
-    const std::string address = OwnAddress(page);
-    const std::string title = Text(page.First("//title"));
-    if (const std::string day = DigitsAfter(address, "kaisai_date=", 8); !day.empty())
-        read.Date = day.substr(0, 4) + "-" + day.substr(4, 2) + "-" + day.substr(6, 2);
-    else
-        read.Date = JapaneseDate(title);
-    if (const std::string meeting = DigitsAfter(address, "kaisai_id=", 10); !meeting.empty()) {
-        const int venue = LeadingNumber(std::string_view(meeting).substr(4, 2));
-        read.Venue = venue >= 1 && venue <= VenueCount ? venue : 0;
-    }
-    if (read.Venue == 0)
-        read.Venue = VenueInText(title);
+    const DayPayoutHeading heading = ReadDayPayoutHeading(page);
+    read.Date = heading.Date;
+    read.Venue = heading.Venue;
     if (read.Date.empty() || read.Venue == 0)
         return Refusal(std::string(PageName) + "の日付と開催場（kaisai_date、kaisai_id）が見つかりません");
 

@@ -25,13 +25,8 @@ struct DayResultsPage {
     std::vector<DayResultsRace> Races; // in the page's order
 };
 
-// Whether the page is a day's 払戻一覧: its own address (og:url or the canonical link) is a
-// payback_list page, or it has race blocks headed p.AllResultRaceTitle.
-bool IsDayResultsPage(const HtmlPage& page);
-
-// The day (kaisai_date= of the page's own address, never of a link: the first such link is the
-// day before; else "2020年3月15日" in the page's title), the venue (kaisai_id=, year, venue code
-// 01..10, meeting, day; else the venue named in the title) and every race block. Nothing when
+// The day and venue of the page (formats/DayPayoutPage.h: its own address, never a link's) and
+// every race block (a page is told to be a day's list by IsDayPayoutPage). Nothing when
 // read, otherwise a Japanese message naming the race and what was looked for and not found.
 MaybeRefusal ReadDayResultsPage(const HtmlPage& page, DayResultsPage& out);
 MaybeRefusal ReadDayResultsPage(std::string_view bytes, DayResultsPage& out);

@@ -7,7 +7,9 @@
 #include <simdjson.h>
 
 #include "engine/Venues.h"
+#include "formats/DayPayoutPage.h"
 #include "formats/DayText.h"
+#include "formats/WideOddsText.h"
 
 namespace perumoa {
 namespace {
@@ -126,6 +128,20 @@ void TakeOddsDay(const PlaceOddsPage& odds, CardDocument& card)
         card.Heading.Date = DayText(day);
 }
 
+// Odds that name a horse above the race's runner count are another race's: refused naming the
+// race (`race`, "カード「…」") and the odds.
+MaybeRefusal CheckField(const PlaceOddsPage& odds, const std::string& oddsKind, const std::string& race,
+                        int runners)
+{
+    const int highest = HighestHorse(odds);
+    if (highest <= runners)
+        return {};
+    const bool named = !odds.Time.empty() || HeadingName(odds.Heading) != HeadingName({});
+    return Refusal("別のレースのオッズです: " + race + "は" + std::to_string(runners) + "頭、" + oddsKind
+                   + (named ? "「" + RaceNameOf(odds) + "」" : std::string()) + "には"
+                   + std::to_string(highest) + "番があります");
+}
+
 bool HasHeading(const RaceHeading& heading)
 {
     return !heading.Venue.empty() || heading.RaceNumber != 0 || !heading.Title.empty() || !heading.Date.empty();
@@ -152,7 +168,9 @@ MaybeRefusal ReadRacePage(std::string_view bytes, RacePage& out)
     if (MaybeRefusal refused = html.Parse(bytes))
         return refused;
     MaybeRefusal refused;
-    if (IsPastPerformancePage(html)) {
+    if (IsDayPayoutPage(html)) {
+        refused = DayPayoutRefusal(html);
+    } else if (IsPastPerformancePage(html)) {
         PastPerformancePage page;
         if (refused = ReadPastPerformancePage(html, page); !refused)
             out = std::move(page);
@@ -173,7 +191,14 @@ MaybeRefusal ReadRacePage(std::string_view bytes, RacePage& out)
 std::string PageKindName(const RacePage& page)
 {
     static constexpr std::array<const char*, 3> Names{"出馬表（5走）", "複勝オッズ", "レース結果"};
+    if (const auto* odds = std::get_if<PlaceOddsPage>(&page))
+        return OddsKindName(*odds);
     return Names[page.index()];
+}
+
+std::string OddsKindName(const PlaceOddsPage& odds)
+{
+    return odds.HasPlaceOdds() ? "複勝オッズ" : "ワイドオッズ";
 }
 
 const PageHeading& HeadingOf(const RacePage& page)
@@ -183,14 +208,15 @@ const PageHeading& HeadingOf(const RacePage& page)
 
 std::string PageName(const RacePage& page) { return PageKindName(page) + "「" + RaceNameOf(page) + "」"; }
 
-MaybeRefusal CheckOddsDay(const PlaceOddsPage& odds, const PageHeading& race, const std::string& raceKind)
+MaybeRefusal CheckOddsDay(const PlaceOddsPage& odds, const PageHeading& race, const std::string& raceKind,
+                          const std::string& oddsKind)
 {
     const QDate oddsDay = OddsDay(odds.Time);
     const QDate raceDay = QDate::fromString(QString::fromStdString(race.Date), Qt::ISODate);
     if (!oddsDay.isValid() || !raceDay.isValid() || oddsDay == raceDay || oddsDay == raceDay.addDays(-1))
         return {};
-    return Refusal("別のレースのオッズです: " + raceKind + "は「" + HeadingName(race) + "」、複勝オッズは「"
-                   + RaceNameOf(odds) + "」（オッズはレースの日か前日のものです）");
+    return Refusal("別のレースのオッズです: " + raceKind + "は「" + HeadingName(race) + "」、" + oddsKind
+                   + "は「" + RaceNameOf(odds) + "」（オッズはレースの日か前日のものです）");
 }
 
 MaybeRefusal CheckSameRace(const std::vector<RacePage>& pages)
@@ -216,13 +242,19 @@ MaybeRefusal CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, 
     if (auto refused = CheckSameRace(pages))
         return refused;
     const PastPerformancePage* past = Find<PastPerformancePage>(pages);
-    const PlaceOddsPage* odds = Find<PlaceOddsPage>(pages);
-    if (past && odds) {
-        if (auto refused = CheckOddsDay(*odds, past->Heading, PageKindName(*past)))
+    const PlaceOddsPage* reply = Find<PlaceOddsPage>(pages);
+    // The place odds of the odds page or reply; a reply of wide odds alone gives none.
+    const PlaceOddsPage* odds = reply && reply->HasPlaceOdds() ? reply : nullptr;
+    if (reply && !odds && !past)
+        return Refusal("ワイドオッズだけではカードを作れません（出馬表（5走）か複勝オッズのページも下さい）");
+    if (past && reply) {
+        if (auto refused = CheckOddsDay(*reply, past->Heading, PageKindName(*past), OddsKindName(*reply)))
             return refused;
-        if (past->RunnerCount != odds->RunnerCount)
+        if (odds && past->RunnerCount != odds->RunnerCount)
             return Refusal("頭数が合いません: " + PageName(*past) + "は" + std::to_string(past->RunnerCount)
                            + "頭、" + PageName(*odds) + "は" + std::to_string(odds->RunnerCount) + "頭です");
+        if (auto refused = CheckField(*reply, OddsKindName(*reply), PageName(*past), past->RunnerCount))
+            return refused;
     }
 
     CardDocument made;
@@ -241,6 +273,10 @@ MaybeRefusal CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, 
         }
         if (!odds->Time.empty())
             made.OddsFileTime = OddsTimeLine(odds->Time);
+    }
+    if (reply && !reply->Wide.empty()) {
+        made.WideOdds = WideOddsOfPage(*reply);
+        made.WideOddsTime = QString::fromStdString(reply->Time);
     }
     if (past) {
         ApplyHeading(past->Heading, made);
@@ -270,15 +306,37 @@ MaybeRefusal CardFromPages(const std::vector<RacePage>& pages, FigureKind kind, 
     return {};
 }
 
+MaybeRefusal CheckWideOddsRace(const PlaceOddsPage& odds, const RaceHeading& card, int runners)
+{
+    const PageHeading race = PageHeadingOf(card);
+    if (!SameRace(race, odds.Heading))
+        return Refusal("別のレースのオッズです: カードは「" + HeadingName(race) + "」、ワイドオッズは「"
+                       + RaceNameOf(odds) + "」");
+    if (auto refused = CheckOddsDay(odds, race, "カード", "ワイドオッズ"))
+        return refused;
+    return CheckField(odds, "ワイドオッズ", "カード「" + HeadingName(race) + "」", runners);
+}
+
 MaybeRefusal OddsOntoCard(const PlaceOddsPage& odds, CardDocument& card)
 {
     const PageHeading race = PageHeadingOf(card.Heading);
     if (!SameRace(race, odds.Heading))
         return Refusal("別のレースのオッズです: カードは「" + HeadingName(race) + "」、複勝オッズは「"
                        + RaceNameOf(odds) + "」");
-    if (auto refused = CheckOddsDay(odds, race, "カード"))
+    if (auto refused = CheckOddsDay(odds, race, "カード", OddsKindName(odds)))
         return refused;
     CardDocument made = card;
+    if (!odds.Wide.empty()) {
+        made.WideOdds = WideOddsOfPage(odds);
+        made.WideOddsTime = QString::fromStdString(odds.Time);
+    }
+    if (!odds.HasPlaceOdds()) { // a reply of the wide odds alone: the card's own field and place odds stay
+        if (auto refused = CheckField(odds, OddsKindName(odds), "カード「" + HeadingName(race) + "」",
+                                      card.RunnerCount))
+            return refused;
+        card = std::move(made);
+        return {};
+    }
     if (!HasHeading(card.Heading))
         ApplyHeading(odds.Heading, made);
     TakeOddsDay(odds, made);

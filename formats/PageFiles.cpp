@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "engine/Venues.h"
+#include "formats/DayPayoutPage.h"
 #include "formats/FileProblem.h"
 
 namespace perumoa {
@@ -91,7 +92,7 @@ MaybeRefusal ReadResultsBytes(const QString& path, QByteArray& bytes)
 bool IsDayPage(const QByteArray& bytes)
 {
     HtmlPage page;
-    return !page.Parse(View(bytes)) && IsDayResultsPage(page);
+    return !page.Parse(View(bytes)) && IsDayPayoutPage(page);
 }
 
 } // namespace
@@ -101,9 +102,6 @@ MaybeRefusal ReadResultsPageFile(const QString& path, ResultsPage& page)
     QByteArray bytes;
     if (MaybeRefusal refused = ReadResultsBytes(path, bytes))
         return refused;
-    if (IsDayPage(bytes))
-        return FileRefusal(
-            path, Refusal("1日分の払戻一覧のページです。このレースの結果のページを保存してください"));
     return ReadResultsPageBytes(path, bytes, page);
 }
 

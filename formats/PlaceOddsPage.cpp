@@ -172,8 +172,11 @@ std::optional<std::string> WideOddsText(std::string text)
     return value >= 1.0 ? std::optional<std::string>(text) : std::nullopt;
 }
 
+// The wide pairs of the reply: of horses up to the place odds' runner count, or of the eighteen
+// a race can have when the reply holds the wide odds alone.
 MaybeRefusal ReadWideEntries(const simdjson::dom::object& wide, PlaceOddsPage& read)
 {
+    const int field = read.Runners.empty() ? MaxRunners : read.RunnerCount;
     const std::string bet = "ワイド";
     std::vector<JsonEntry> entries;
     if (auto refused = ReadEntries(wide, bet, entries))
@@ -190,9 +193,9 @@ MaybeRefusal ReadWideEntries(const simdjson::dom::object& wide, PlaceOddsPage& r
         int b = LeadingNumber(number.substr(2));
         if (a > b)
             std::swap(a, b);
-        if (a < 1 || a == b || b > read.RunnerCount)
+        if (a < 1 || a == b || b > field)
             return Refusal(std::string(JsonName) + ": " + EntryName(bet, entry) + "の組番「" + number
-                           + "」は1～" + std::to_string(read.RunnerCount) + "番の2頭ではありません");
+                           + "」は1～" + std::to_string(field) + "番の2頭ではありません");
         const std::optional<std::string> low = WideOddsText(entry.Values[0]);
         const std::optional<std::string> high = WideOddsText(entry.Values[1]);
         if (!low || !high)
@@ -252,6 +255,14 @@ bool OddsLeftToScript(const HtmlPage& page)
 }
 
 } // namespace
+
+int HighestHorse(const PlaceOddsPage& page)
+{
+    int highest = page.RunnerCount;
+    for (const WideOddsEntry& pair : page.Wide)
+        highest = std::max(highest, pair.B);
+    return highest;
+}
 
 bool IsPlaceOddsPage(const HtmlPage& page)
 {
@@ -323,18 +334,26 @@ MaybeRefusal ReadPlaceOddsJson(std::string_view bytes, PlaceOddsPage& out)
     simdjson::dom::object odds;
     if (data["odds"].get(odds) != simdjson::SUCCESS)
         return Refusal(name + ": data.odds が見つかりません");
+    // The place odds ("2"), the wide odds ("5"), or both: a reply of the wide odds alone is read too.
     simdjson::dom::object place;
-    if (odds["2"].get(place) != simdjson::SUCCESS)
+    simdjson::dom::object wide;
+    const bool hasPlace = odds["2"].get(place) == simdjson::SUCCESS;
+    const bool hasWide = odds["5"].get(wide) == simdjson::SUCCESS;
+    if (!hasPlace && (status == "yoso" || !hasWide))
         return Refusal(status == "yoso" ? name + ": 複勝の発売前です（予想オッズしかありません）"
                                         : name + ": 複勝オッズ（data.odds の \"2\"）が見つかりません");
     PlaceOddsPage read;
-    if (auto refused = ReadPlaceEntries(place, read))
-        return refused;
-    if (read.Runners.empty())
-        return Refusal(name + ": 複勝オッズに馬がありません");
-    if (simdjson::dom::object wide; odds["5"].get(wide) == simdjson::SUCCESS)
+    if (hasPlace) {
+        if (auto refused = ReadPlaceEntries(place, read))
+            return refused;
+        if (read.Runners.empty())
+            return Refusal(name + ": 複勝オッズに馬がありません");
+    }
+    if (hasWide)
         if (auto refused = ReadWideEntries(wide, read))
             return refused;
+    if (!hasPlace && read.Wide.empty())
+        return Refusal(name + ": ワイドオッズに組がありません");
     std::string_view time;
     if (data["official_datetime"].get(time) == simdjson::SUCCESS)
         read.Time = std::string(time.substr(0, 40));

@@ -27,13 +27,18 @@ struct WideOddsEntry {
 };
 
 struct PlaceOddsPage {
-    int RunnerCount = 0; // the highest horse number
+    int RunnerCount = 0; // the highest horse number of the place odds; 0 in a reply of wide odds alone
     PageHeading Heading; // what the page says of its race; the JSON says nothing
     std::string Time;    // the odds' time as the page gives it, e.g. "2026-12-13 15:20:00", or ""
     bool Final = false;  // the final odds of a race run (the JSON's status "result")
-    std::vector<PlaceOddsRunner> Runners;
-    std::vector<WideOddsEntry> Wide; // the JSON's wide odds (key "5"), sorted by A then B; else empty
+    std::vector<PlaceOddsRunner> Runners; // empty in a reply of wide odds alone
+    std::vector<WideOddsEntry> Wide;      // the JSON's wide odds (key "5"), sorted by A then B; else empty
+
+    bool HasPlaceOdds() const { return !Runners.empty(); }
 };
+
+// The highest horse the odds name: of the place odds or of any wide pair, sold or not.
+int HighestHorse(const PlaceOddsPage& page);
 
 // Whether the page has the place-odds cells (td.odds_fuku).
 bool IsPlaceOddsPage(const HtmlPage& page);
@@ -45,8 +50,9 @@ MaybeRefusal ReadPlaceOddsPage(const HtmlPage& page, PlaceOddsPage& out);
 MaybeRefusal ReadPlaceOddsPage(std::string_view bytes, PlaceOddsPage& out);
 
 // {"status": "result"|"middle"|"yoso", "data": {"official_datetime": "...", "odds": {"2":
-// {"01": ["3.1", "4.1", "5"], ...}}}}: key "2" holds the place odds as [low, high, popularity].
-// Forecast odds ("yoso", without key "2") are refused: sales have not started.
+// {"01": ["3.1", "4.1", "5"], ...}}}}: key "2" holds the place odds as [low, high, popularity],
+// key "5" the wide odds; a reply may hold either or both. Forecast odds ("yoso", without key "2")
+// are refused: sales have not started.
 MaybeRefusal ReadPlaceOddsJson(std::string_view bytes, PlaceOddsPage& out);
 
 // Whether the bytes look like JSON (the first character that is not white space is '{').

@@ -6,6 +6,7 @@
 #include <libxml/tree.h>
 
 #include "engine/Venues.h"
+#include "formats/CardRules.h"
 
 namespace perumoa {
 namespace {
@@ -165,7 +166,31 @@ PageHeading ReadRaceTitleBlock(const HtmlPage& page)
 
 PageHeading ReadRaceHeader(const HtmlPage& page)
 {
-    return HeadingInHeader(Text(page.First("//*[" + HasClassTest("race_header") + "]")));
+    // The page heading's own line, else the header block's text: the day, the venue, the race.
+    PageHeading heading = HeadingInHeader(Text(page.First("//h1//*[" + HasClassTest("opt") + "]")));
+    const PageHeading header = HeadingInHeader(Text(page.First("//*[" + HasClassTest("race_header") + "]")));
+    if (heading.Date.empty())
+        heading.Date = header.Date;
+    if (heading.Venue == 0)
+        heading.Venue = header.Venue;
+    if (heading.Race == 0)
+        heading.Race = header.Race;
+    // The race title block: the race's number as its image says it ("11レース"), and its name. The
+    // race menu before it shows every race of the day the same way, so only the block is read.
+    const HtmlNode block = page.First("//*[" + HasClassTest("race_title") + "]");
+    if (heading.Race == 0 && block) {
+        const HtmlNode number = page.First(".//*[" + HasClassTest("race_number") + "]", block);
+        const HtmlNode image = number ? page.First(".//img[@alt]", number) : nullptr;
+        heading.Race = HeadingInHeader(image ? Attribute(image, "alt") : Text(number)).Race;
+    }
+    const std::string nameTest = "//*[" + HasClassTest("race_name") + "]";
+    HtmlNode name = block ? page.First("." + nameTest, block) : nullptr;
+    if (!name)
+        name = page.First("//*[" + HasClassTest("race_header") + "]" + nameTest);
+    heading.Title = Text(name);
+    if (HasControlCharacters(heading.Title)) // a name garbled beyond reading is no name
+        heading.Title.clear();
+    return heading;
 }
 
 } // namespace perumoa

@@ -29,8 +29,10 @@ std::string HeadingName(const PageHeading& heading);
 // title ("2026年12月13日") or a link's kaisai_date=20261213.
 PageHeading ReadRaceTitleBlock(const HtmlPage& page);
 
-// The race of a page of the racing authority's site: .race_header's text "2026年12月13日（日曜）
-// 5回中山4日 11レース" (or "中山11R").
+// The race of a page of the racing authority's site: the heading's line (h1's span.opt) or
+// .race_header's text, "2026年12月13日（日曜） 5回中山4日 11レース" (or "中山11R"); the race number
+// else from the race title block (.race_title's .race_number, its image alt="11レース"), never from
+// the race menu that lists the day's races; the title from .race_name.
 PageHeading ReadRaceHeader(const HtmlPage& page);
 
 // "2026年12月13日" anywhere in the text as "2026-12-13", or "".

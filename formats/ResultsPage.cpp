@@ -6,6 +6,7 @@
 #include <libxml/tree.h>
 
 #include "engine/RaceCard.h"
+#include "formats/DayPayoutPage.h"
 
 namespace perumoa {
 namespace {
@@ -274,6 +275,8 @@ bool IsResultsPage(const HtmlPage& page)
 
 MaybeRefusal ReadResultsPage(const HtmlPage& page, ResultsPage& out)
 {
+    if (IsDayPayoutPage(page)) // its first race's blocks look like a race's results page
+        return DayPayoutRefusal(page);
     if (!IsResultsPage(page))
         return Refusal(Named("払戻の表（table.Payout_Detail_Table など）が見つかりません"));
     ResultsPage read;

@@ -25,7 +25,8 @@ bool IsResultsPage(const HtmlPage& page);
 // The finishing order (tr.HorseList rows: the place in .Rank or the first cell, 馬番 in the
 // third cell) and table.Payout_Detail_Table[summary="ワイド"]: the pairs as ul/li lists in
 // td.Result and the payouts one per line in td.Payout ("620円<br />6,940円"). Nothing when
-// read, otherwise a Japanese message naming what was looked for and not found.
+// read, otherwise a Japanese message naming what was looked for and not found. The payout list of
+// a day (formats/DayPayoutPage.h) is refused, never read as one race.
 MaybeRefusal ReadResultsPage(const HtmlPage& page, ResultsPage& out);
 MaybeRefusal ReadResultsPage(std::string_view bytes, ResultsPage& out);
 

@@ -37,8 +37,8 @@ QByteArray SlipsText(const QString& date, const std::vector<Slip>& slips)
     QByteArray out = date.toUtf8() + " の購入票（" + Int(static_cast<std::int64_t>(slips.size())) + "枚、"
                      + Int(static_cast<std::int64_t>(lines)) + "点、" + Yen(stake) + "）\n";
     for (std::size_t s = 0; s < slips.size(); ++s) {
-        out += "\n" + Int(static_cast<std::int64_t>(s + 1)) + "枚目" + Count(slips[s].Lines.size(), slips[s].Stake)
-               + "\n";
+        out += "\n" + Int(static_cast<std::int64_t>(s + 1)) + "枚目"
+               + Count(slips[s].Lines.size(), slips[s].Stake) + "\n";
         for (const SlipLine& line : slips[s].Lines)
             out += Venue(line) + "  " + (Int(line.Race) + 'R').rightJustified(3) + "  ワイド  "
                    + Pair(line).leftJustified(5) + " " + (Int(line.Units()) + "口").rightJustified(8) + " "
@@ -52,8 +52,8 @@ QByteArray SlipsCsv(const std::vector<Slip>& slips)
     QByteArray out = "slip,venue,race,type,pair,units,yen\n";
     for (std::size_t s = 0; s < slips.size(); ++s)
         for (const SlipLine& line : slips[s].Lines)
-            out += Int(static_cast<std::int64_t>(s + 1)) + ',' + Venue(line) + ',' + Int(line.Race) + ",ワイド,"
-                   + Pair(line) + ',' + Int(line.Units()) + ',' + Int(line.Stake) + '\n';
+            out += Int(static_cast<std::int64_t>(s + 1)) + ',' + Venue(line) + ',' + Int(line.Race)
+                   + ",ワイド," + Pair(line) + ',' + Int(line.Units()) + ',' + Int(line.Stake) + '\n';
     return out;
 }
 

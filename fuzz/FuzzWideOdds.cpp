@@ -8,6 +8,7 @@
 
 #include "engine/PairChance.h"
 #include "engine/Stakes.h"
+#include "formats/WideOddsRace.h"
 #include "formats/WideOddsText.h"
 
 #include "fuzz/FuzzCheck.h"
@@ -25,6 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(!refused->Message.isEmpty() && odds == before && time == QStringLiteral("before"));
         return 0;
     }
+    // Held to a race of nine runners on the reply's day: taken as read, or refused changing nothing.
+    perumoa::WideOddsTable forRace = before;
+    QString forRaceTime = QStringLiteral("before");
+    if (perumoa::ReadWideOddsForRace(bytes, {"中山", 11, "", "2026-12-13"}, 9, forRace, forRaceTime))
+        Check(forRace == before && forRaceTime == QStringLiteral("before"));
+    else
+        Check(forRace == odds && forRaceTime == time);
     perumoa::WideOddsTable back;
     QString backTime;
     Check(!perumoa::ParseWideOddsObject(perumoa::WideOddsObject(odds, time), back, backTime));

@@ -3,6 +3,7 @@
 // that the card file writes and reads back, every number in range.
 #include "formats/CardJson.h"
 #include "formats/PageCard.h"
+#include "formats/WideOddsText.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace perumoa::fuzz {
@@ -22,7 +23,8 @@ inline void CheckCardOfPage(RacePage page)
 }
 
 // Odds put onto a typed card of a race: refused with the card as it was, or the card of the odds'
-// field that the card file takes back, its figures kept.
+// field (wide odds alone: the card's own) that the card file takes back, its figures kept and the
+// reply's wide odds its own.
 inline void CheckOddsOntoCard(const PlaceOddsPage& odds)
 {
     CardDocument card;
@@ -33,7 +35,12 @@ inline void CheckOddsOntoCard(const PlaceOddsPage& odds)
         Check(card.RunnerCount == 12);
         return;
     }
-    Check(card.RunnerCount == odds.RunnerCount && card.Cells[1].Figure1 == "3");
+    // A reply of the wide odds alone keeps the card's field; its pairs are within it.
+    const int field = odds.HasPlaceOdds() ? odds.RunnerCount : 12;
+    Check(card.RunnerCount == field && card.Cells[1].Figure1 == "3");
+    Check(odds.Wide.empty() || card.WideOdds == WideOddsOfPage(odds));
+    for (const WideOddsEntry& pair : odds.Wide)
+        Check(pair.B <= field);
     CardDocument back;
     Check(!ParseJsonCard(CardJson(card), back).has_value());
 }

@@ -1,6 +1,7 @@
 // The 払戻一覧 page of a venue's day: every race's result, the day and venue of the page itself.
 #include <gtest/gtest.h>
 
+#include "formats/DayPayoutPage.h"
 #include "formats/DayResultsPage.h"
 #include "tests/common/RefusalText.h"
 #include "tests/formats/PageFixtures.h"
@@ -89,11 +90,11 @@ TEST(DayResultsPage, ARacesOwnResultsPageIsNoDaysPage)
     for (const char* name : {"result_utf8.html", "result_deadheat_eucjp.html", "result_jra_sjis.html"}) {
         HtmlPage page;
         ASSERT_EQ(Said(page.Parse(PageBytes(name))), "") << name;
-        EXPECT_FALSE(IsDayResultsPage(page)) << name;
+        EXPECT_FALSE(IsDayPayoutPage(page)) << name;
     }
     HtmlPage day;
     ASSERT_EQ(Said(day.Parse(PageBytes("payback_deadheat_scratched_eucjp.html"))), "");
-    EXPECT_TRUE(IsDayResultsPage(day));
+    EXPECT_TRUE(IsDayPayoutPage(day));
 }
 
 } // namespace

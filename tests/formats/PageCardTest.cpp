@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "formats/PageCard.h"
+#include "formats/WideOddsRace.h"
+#include "formats/WideOddsText.h"
 #include "tests/common/RefusalText.h"
 #include "tests/formats/PageFixtures.h"
 
@@ -52,6 +54,9 @@ TEST(PageCardTest, PagesAreToldApartByWhatTheyHold)
         EXPECT_EQ(refused.find("table"), std::string::npos) << refused;
     }
     EXPECT_FALSE(LooksLikePage(R"({"RunnerCount": 9, "Cells": []})"));
+    // The payout list of a day is no race's page of any kind.
+    EXPECT_EQ(Said(ReadRacePage(PageBytes("payback_list_eucjp.html"), page)),
+              "1日分の払戻一覧のページです（2020-03-15 中山）。1レースの結果のページを保存してください。");
 }
 
 // Figures of the chosen kind with 前1走 the latest, odds, the heading and the time line; the
@@ -207,6 +212,10 @@ TEST(PageCardTest, OddsOfAnotherRaceAreNotPutOntoTheCard)
          {"中山", 11, "", "2026-12-20"},
          "odds.json",
          {"2026-12-20 中山11R", "2026-12-13 15:20:00 現在"}},
+        {"another race by JRA's heading",
+         {"中山", 10, "", "2026-03-22"},
+         "odds_jra_heading_sjis.html",
+         {"カードは「2026-03-22 中山10R」", "複勝オッズは「2026-03-22 中山11R 千葉ステークス」"}},
     };
     for (const Case& c : cases) {
         CardDocument card;
@@ -218,6 +227,140 @@ TEST(PageCardTest, OddsOfAnotherRaceAreNotPutOntoTheCard)
             EXPECT_NE(refused.find(says), std::string::npos) << c.Name << ": " << refused;
         EXPECT_EQ(std::tie(card.RunnerCount, card.Cells[1].OddsLow), std::make_tuple(8, "4.0")) << c.Name;
     }
+}
+
+// Wide odds going into a card from a file: an odds reply of another race's day or field, or lines
+// with a pair above the field, are refused naming both and leave the card's odds as they were.
+TEST(PageCardTest, WideOddsOfAnotherRaceAreRefusedNamingBoth)
+{
+    const QByteArray reply = QByteArray::fromStdString(PageBytes("odds_18_all.json"));
+    const QByteArray lines = QByteArrayLiteral("1-2 3.0-3.5\n2-12 8.1-9.0\n");
+    struct Case {
+        const char* Name;
+        RaceHeading Race;
+        int Runners;
+        QByteArray Bytes;
+        std::vector<const char*> Says; // empty: taken
+    };
+    const Case cases[] = {
+        {"a reply of another day",
+         {"京都", 11, "", "2026-02-08"},
+         9,
+         reply,
+         {"別のレースのオッズです", "カードは「2026-02-08 京都11R」",
+          "ワイドオッズは「2026-05-31 15:53:03 現在」"}},
+        {"a reply of another field on the day",
+         {"京都", 11, "", "2026-05-31"},
+         9,
+         reply,
+         {"別のレースのオッズです", "カード「2026-05-31 京都11R」は9頭",
+          "「2026-05-31 15:53:03 現在」には18番"}},
+        {"a reply of another field, the card without a day",
+         {"京都", 11, "", ""},
+         16,
+         reply,
+         {"カード「京都11R」は16頭", "18番"}},
+        {"a reply of the race", {"東京", 11, "", "2026-05-31"}, 18, reply, {}},
+        {"a reply sold the day before", {"東京", 11, "", "2026-06-01"}, 18, reply, {}},
+        {"lines above the field",
+         {"京都", 11, "", "2026-02-08"},
+         9,
+         lines,
+         {"カード「2026-02-08 京都11R」は9頭", "ワイドオッズには12番"}},
+        {"lines within the field", {"京都", 11, "", "2026-02-08"}, 12, lines, {}},
+    };
+    for (const Case& c : cases) {
+        WideOddsTable odds;
+        odds.Set(1, 2, {30, 35});
+        const WideOddsTable before = odds;
+        QString time = QStringLiteral("before");
+        const std::string refused = Said(ReadWideOddsForRace(c.Bytes, c.Race, c.Runners, odds, time));
+        for (const char* says : c.Says)
+            EXPECT_NE(refused.find(says), std::string::npos) << c.Name << ": " << refused;
+        if (!c.Says.empty()) {
+            EXPECT_EQ(odds, before) << c.Name;
+            EXPECT_EQ(time, QStringLiteral("before")) << c.Name;
+            continue;
+        }
+        EXPECT_EQ(refused, "") << c.Name;
+        EXPECT_NE(odds, before) << c.Name;
+    }
+    // The reply's own pair 2-3 as it gives it, once taken.
+    WideOddsTable odds;
+    QString time;
+    ASSERT_EQ(Said(ReadWideOddsForRace(reply, {"東京", 11, "", "2026-05-31"}, 18, odds, time)), "");
+    EXPECT_EQ(odds.Of(2, 3), (WideRange{12645, 12773}));
+    EXPECT_EQ(odds.Count(), 153);
+    EXPECT_EQ(time, QStringLiteral("2026-05-31 15:53:03"));
+}
+
+// Every odds reply that holds wide odds gives them to the card with their time, whether it holds
+// the place odds too or not; a reply of the wide odds alone keeps the card's field and place odds
+// and must be within that field.
+TEST(PageCardTest, TheWideOddsOfAReplyGoIntoTheCardWithTheirTime)
+{
+    const RacePage wideOnly = ReadFile("odds_wide_only.json");
+    EXPECT_EQ(PageKindName(wideOnly), "ワイドオッズ");
+    CardDocument card;
+    ASSERT_EQ(Said(CardFromPages({ReadFile("past_utf8.html"), ReadFile("odds.json")},
+                                 FigureKind::PopularityRank, card)),
+              "");
+    EXPECT_EQ(card.WideOddsTime, QStringLiteral("2026-12-13 15:20:00"));
+    EXPECT_EQ(card.WideOdds, WideOddsOfPage(std::get<PlaceOddsPage>(ReadFile("odds.json"))));
+    EXPECT_FALSE(card.WideOdds.Empty());
+
+    CardDocument withWide;
+    ASSERT_EQ(
+        Said(CardFromPages({ReadFile("past_utf8.html"), wideOnly}, FigureKind::PopularityRank, withWide)), "");
+    EXPECT_EQ(withWide.RunnerCount, 9);
+    EXPECT_EQ(withWide.WideOddsTime, QStringLiteral("2026-12-13 14:05:00"));
+    EXPECT_EQ(withWide.WideOdds.Of(1, 2), (WideRange{29, 41}));
+    EXPECT_FALSE(withWide.WideOdds.Of(1, 6).Sold());
+    EXPECT_EQ(withWide.Cells[1].OddsLow, "");
+    EXPECT_EQ(Said(CardFromPages({wideOnly}, FigureKind::PopularityRank, card)),
+              "ワイドオッズだけではカードを作れません（出馬表（5走）か複勝オッズのページも下さい）");
+
+    // Onto a card: the place odds of a whole reply and its wide odds; a wide-only reply its wide odds alone.
+    CardDocument typed;
+    typed.RunnerCount = 9;
+    typed.Heading = {"中山", 11, "カペラS", "2026-12-13"};
+    typed.Cells[1] = {"1", "2", "3", "4.0", "5.0"};
+    CardDocument whole = typed;
+    ASSERT_EQ(Said(OddsOntoCard(std::get<PlaceOddsPage>(ReadFile("odds.json")), whole)), "");
+    EXPECT_EQ(whole.WideOddsTime, QStringLiteral("2026-12-13 15:20:00"));
+    EXPECT_FALSE(whole.WideOdds.Empty());
+    CardDocument wide = typed;
+    ASSERT_EQ(Said(OddsOntoCard(std::get<PlaceOddsPage>(wideOnly), wide)), "");
+    EXPECT_EQ(std::tie(wide.RunnerCount, wide.Cells[1].OddsLow, wide.OddsFileTime),
+              std::make_tuple(9, "4.0", QString()));
+    EXPECT_EQ(wide.WideOdds.Of(8, 9), (WideRange{519, 727}));
+    EXPECT_EQ(wide.WideOddsTime, QStringLiteral("2026-12-13 14:05:00"));
+    CardDocument small = typed;
+    small.RunnerCount = 8;
+    EXPECT_EQ(Said(OddsOntoCard(std::get<PlaceOddsPage>(wideOnly), small)),
+              "別のレースのオッズです: カード「2026-12-13 中山11R カペラS」は8頭、ワイドオッズ「2026-12-13 "
+              "14:05:00 "
+              "現在」には9番があります");
+    EXPECT_TRUE(small.WideOdds.Empty());
+
+    // The reply of the wide odds alone is a file of wide odds too.
+    WideOddsTable odds;
+    QString time;
+    ASSERT_EQ(Said(ReadWideOddsFile(QByteArray::fromStdString(PageBytes("odds_wide_only.json")), odds, time)),
+              "");
+    EXPECT_EQ(odds.Count(), 35);
+    EXPECT_EQ(time, QStringLiteral("2026-12-13 14:05:00"));
+}
+
+// JRA's odds page makes the card of its own race: the number and the name its heading gives.
+TEST(PageCardTest, JrasOddsPageGivesTheCardItsRaceNumberAndName)
+{
+    CardDocument card;
+    ASSERT_EQ(Said(CardFromPages({ReadFile("odds_jra_heading_sjis.html")}, FigureKind::PopularityRank, card)),
+              "");
+    EXPECT_EQ(std::tie(card.Heading.Date, card.Heading.Venue, card.Heading.RaceNumber, card.Heading.Title),
+              std::make_tuple("2026-03-22", "中山", 11, "千葉ステークス"));
+    EXPECT_EQ(card.RunnerCount, 16);
 }
 
 TEST(PageCardTest, ThePastPerformancePageAloneMarksTheScratchedHorse)

@@ -112,12 +112,32 @@ TEST(PageCliTest, RecordResultTakesTheResultsPageOfTheRecordedRaceOnly)
             RecordedRace race = MakeRecordedRace(QDate(2026, 12, 13), heading, 9, CardCells{}, picks);
             ASSERT_EQ(Said(store.Record(race)), "");
         }
+        RecordedRace first = MakeRecordedRace(QDate(2020, 3, 15), RaceHeading{"中山", 1, ""}, 8, CardCells{},
+                                              picks);
+        ASSERT_EQ(Said(store.Record(first)), "");
+        for (const RaceHeading& heading :
+             {RaceHeading{"中山", 11, "千葉ステークス"}, RaceHeading{"中山", 10, ""}}) {
+            RecordedRace race = MakeRecordedRace(QDate(2026, 3, 22), heading, 16, CardCells{}, picks);
+            ASSERT_EQ(Said(store.Record(race)), "");
+        }
     }
-    const auto record = [&db](const char* page, const char* race) {
+    const auto record = [&db](const char* page, const char* race, const char* day = "2026-12-13") {
         return RunCli({QStringLiteral("record"), QStringLiteral("--db"), db, QStringLiteral("result"),
-                       QStringLiteral("--page"), Page(page), QStringLiteral("2026-12-13"),
-                       QStringLiteral("中山"), QString::fromUtf8(race)});
+                       QStringLiteral("--page"), Page(page), QString::fromUtf8(day), QStringLiteral("中山"),
+                       QString::fromUtf8(race)});
     };
+    // JRA's page names its race in its heading and its title block, whatever its race menu lists.
+    const CliResult jra10 = record("result_jra_heading_sjis.html", "10", "2026-03-22");
+    EXPECT_EQ(jra10.Status, 2);
+    EXPECT_TRUE(
+        jra10.ErrText().contains(QStringLiteral("別のレースのページです: ページは「2026-03-22 中山11R "
+                                                "千葉ステークス」、記録するのは「2026-03-22 中山10R」")))
+        << jra10.ErrText().toStdString();
+    // A day's payout list with a race named gives that race's block (1R's here, not another's).
+    const CliResult list = record("payback_list_eucjp.html", "1", "2020-03-15");
+    EXPECT_EQ(list.Status, 0) << list.ErrText().toStdString();
+    const CliResult jra11 = record("result_jra_heading_sjis.html", "11", "2026-03-22");
+    EXPECT_EQ(jra11.Status, 0) << jra11.ErrText().toStdString();
     // The racing authority's page names its race in its header, the past races' page in its address.
     for (const char* page : {"result_utf8.html", "result_jra_sjis.html", "result_db_eucjp.html"}) {
         const CliResult other = record(page, "10");
@@ -132,7 +152,8 @@ TEST(PageCliTest, RecordResultTakesTheResultsPageOfTheRecordedRaceOnly)
                                   QStringLiteral("export"), QStringLiteral("--csv")});
     ASSERT_EQ(csv.Status, 0);
     EXPECT_TRUE(csv.Out.contains(",3 9 1,3-9:250 1-3:180 1-9:6940")) << csv.Out.toStdString();
-    EXPECT_EQ(csv.Out.count("3-9:250"), 1); // race 10 still has no result
+    EXPECT_EQ(csv.Out.count("3-9:250"), 1);  // race 10 still has no result
+    EXPECT_EQ(csv.Out.count("3-9:1230"), 1); // 2026-03-22's race 11 alone has its result
 }
 
 // A day's 払戻一覧: result prints every race of it, named; record result --page without a race
@@ -140,7 +161,8 @@ TEST(PageCliTest, RecordResultTakesTheResultsPageOfTheRecordedRaceOnly)
 // what it did with each.
 TEST(PageCliTest, TheDaysPageGivesEveryRaceAndEntersEachRecordedOne)
 {
-    const CliResult result = RunCli({QStringLiteral("result"), Page("payback_deadheat_scratched_eucjp.html")});
+    const CliResult result = RunCli(
+        {QStringLiteral("result"), Page("payback_deadheat_scratched_eucjp.html")});
     ASSERT_EQ(result.Status, 0) << result.ErrText().toStdString();
     EXPECT_EQ(
         result.Out,

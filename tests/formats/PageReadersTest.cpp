@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "formats/Cp932.h"
+#include "formats/DayPayoutPage.h"
 #include "formats/PastPerformancePage.h"
 #include "formats/PlaceOddsPage.h"
 #include "formats/ResultsPage.h"
@@ -224,6 +226,92 @@ TEST(ResultsPageTest, PlacedHorsesWidePairsAndScratchedHorsesOfEveryLayout)
         EXPECT_EQ(page.Heading.Date, "2026-12-13") << c.Name;
         EXPECT_EQ(page.RunnerCount, 9) << c.Name;
     }
+}
+
+// The text in the Shift_JIS bytes of JRA's pages.
+std::string Sjis(const char* text) { return EncodeCp932(QString::fromUtf8(text))->toStdString(); }
+
+// JRA's own odds and results pages name their race in the heading's line and in the race title
+// block; the race menu before both lists every race of the day the same way and is never read.
+TEST(RaceHeaderTest, JraPagesNameTheirRaceByTheHeadingOrTheTitleBlockNeverTheRaceMenu)
+{
+    const std::string heading = Sjis("2回中山8日 11レース</span>");
+    const std::string block = Sjis("alt=\"11レース\"></div>");
+    const std::pair<std::string, std::string> heading10{heading, Sjis("2回中山8日 10レース</span>")};
+    const std::pair<std::string, std::string> block10{block, Sjis("alt=\"10レース\"></div>")};
+    const std::pair<std::string, std::string> noHeading{heading, Sjis("2回中山8日</span>")};
+    const std::pair<std::string, std::string> noBlock{block, Sjis("alt=\"\"></div>")};
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<std::string, std::string>> Edits; // of both pages' bytes
+        int Race;
+    };
+    const Case cases[] = {
+        {"as saved", {}, 11},
+        {"edited to 10レース", {heading10, block10}, 10},
+        {"the heading's line without its race", {noHeading}, 11},
+        {"the title block without its number", {noBlock}, 11},
+        {"neither", {noHeading, noBlock}, 0},
+    };
+    for (const char* name : {"odds_jra_heading_sjis.html", "result_jra_heading_sjis.html"}) {
+        for (const Case& c : cases) {
+            std::string bytes = PageBytes(name);
+            for (const auto& [from, to] : c.Edits)
+                bytes = Replaced(bytes, from, to);
+            PageHeading read;
+            if (std::string_view(name).starts_with("odds")) {
+                PlaceOddsPage page;
+                ASSERT_EQ(Said(ReadPlaceOddsPage(bytes, page)), "") << name << ": " << c.Name;
+                EXPECT_EQ(page.RunnerCount, 16) << name;
+                read = page.Heading;
+            } else {
+                ResultsPage page;
+                ASSERT_EQ(Said(ReadResultsPage(bytes, page)), "") << name << ": " << c.Name;
+                EXPECT_EQ(page.Outcome.Placed, (std::vector<std::int16_t>{3, 9, 1})) << name;
+                read = page.Heading;
+            }
+            EXPECT_EQ(read.Race, c.Race) << name << ": " << c.Name;
+            EXPECT_EQ(std::tie(read.Date, read.Venue, read.Title),
+                      std::make_tuple("2026-03-22", 6, "千葉ステークス"))
+                << name << ": " << c.Name;
+        }
+    }
+}
+
+// The payout list of a venue's day is refused wherever one race's results are read, never read as
+// its first race; its day and venue are its own address's, never those of its day menu's links.
+TEST(DayPayoutPageTest, TheListOfADayIsToldApartWithItsOwnDayAndNeverReadAsOneRace)
+{
+    const std::string list = PageBytes("payback_list_eucjp.html");
+    HtmlPage html;
+    ASSERT_EQ(Said(html.Parse(list)), "");
+    ASSERT_TRUE(IsDayPayoutPage(html));
+    const DayPayoutHeading heading = ReadDayPayoutHeading(html);
+    EXPECT_EQ(std::tie(heading.Date, heading.Venue, heading.Races), std::make_tuple("2020-03-15", 6, 3));
+
+    const std::string said =
+        "1日分の払戻一覧のページです（2020-03-15 中山）。1レースの結果のページを保存してください。";
+    const std::string withoutAddress = Replaced(
+        Replaced(list, "<link rel=\"canonical\"", "<link rel=\"alternate\""), "property=\"og:url\"",
+        "property=\"og:site\"");
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Says;
+    } cases[] = {
+        {"as saved", list, said},
+        {"its address alone, no race blocks",
+         Replaced(list, "class=\"AllResultRaceTitle\"", "class=\"RaceTitle\""), said},
+        {"its race blocks alone, no address of its own", withoutAddress,
+         "1日分の払戻一覧のページです。1レースの結果のページを保存してください。"},
+    };
+    for (const auto& c : cases) {
+        ResultsPage page;
+        EXPECT_EQ(Said(ReadResultsPage(c.Bytes, page)), c.Says) << c.Name;
+        EXPECT_TRUE(page.Outcome.Placed.empty()) << c.Name;
+    }
+    ResultsPage page;
+    EXPECT_EQ(Said(ReadResultsPage(PageBytes("result_utf8.html"), page)), ""); // one race's page is read
 }
 
 TEST(PageReadersTest, BadPagesAreRefusedNamingWhatWasNotFound)

@@ -15,6 +15,7 @@
 #include "tests/common/FakeFileDialogs.h"
 #include "tests/common/RefusalText.h"
 #include "tests/common/WorkedExample.h"
+#include "tests/formats/PageFixtures.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "ui/bets/BetsWindow.h"
 #include "ui/common/MainMenu.h"
@@ -75,7 +76,8 @@ TEST_F(BetsLinkTest, MenuOpensTheWindowOnTheCardAndTheCardKeepsTheOddsTaken)
 }
 
 // Wide odds of the site's odds reply taken onto a card without a day give it the day they were
-// sold for (odds of 17:10 the evening before: the next day); a card's own day stays.
+// sold for (odds of 17:10 the evening before: the next day); onto a card of another day they are
+// another race's, refused, and the card keeps its day and its odds.
 TEST_F(BetsLinkTest, WideOddsGiveACardWithoutADayTheirDay)
 {
     const QString path = folder.filePath(QStringLiteral("odds.json"));
@@ -88,17 +90,43 @@ TEST_F(BetsLinkTest, WideOddsGiveACardWithoutADayTheirDay)
     for (const char* own : {"", "2026-06-07"}) {
         CardDocument card = h.window->CurrentCard();
         card.Heading.Date = own;
+        card.WideOdds = {};
         h.window->ShowCard(card);
         h.dialogs.onRun = [&](QDialog& dialog) {
             auto* bets = qobject_cast<BetsWindow*>(&dialog);
             ASSERT_NE(bets, nullptr);
-            ASSERT_TRUE(bets->TakeWideOddsFiles({path}));
+            EXPECT_EQ(bets->TakeWideOddsFiles({path}), !*own) << own;
         };
         h.window->Menu().Bets->trigger();
-        EXPECT_EQ(h.window->CurrentCard().WideOdds.Of(1, 2), (WideRange{48, 67}));
+        EXPECT_EQ(h.window->CurrentCard().WideOdds.Of(1, 2).Sold(), !*own) << own;
         EXPECT_EQ(h.window->CurrentCard().Heading.Date, *own ? std::string(own) : std::string("2026-05-31"))
             << own;
     }
+}
+
+// Webページから読込 of an odds reply with wide odds: 買い目 shows them and their time; the odds reply of
+// an eighteen-runner race given there afterwards is refused and the card keeps the nine-runner odds.
+TEST_F(BetsLinkTest, TheWideOddsOfAnOddsReplyReadIntoTheCardGoToTheBetsWindow)
+{
+    ASSERT_TRUE(h.window->OpenFiles({QString::fromStdString(PagePath("odds.json"))}));
+    ASSERT_EQ(h.window->CurrentCard().RunnerCount, 9);
+    h.dialogs.onRun = [&](QDialog& dialog) {
+        auto* bets = qobject_cast<BetsWindow*>(&dialog);
+        ASSERT_NE(bets, nullptr);
+        EXPECT_EQ(bets->OddsTime(), QStringLiteral("2026-12-13 15:20:00"));
+        EXPECT_EQ(bets->WideOdds().Of(1, 2), (WideRange{48, 67}));
+        EXPECT_FALSE(bets->TakeWideOddsFiles({QString::fromStdString(PagePath("odds_18_all.json"))}));
+    };
+    h.window->Menu().Bets->trigger();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    // The card took the day of its odds (2026-12-13): the reply of 2026-05-31 is another day's.
+    EXPECT_NE(h.boxes.shown[0].text.indexOf(QStringLiteral("別のレースのオッズです: カードは「2026-12-13")), -1)
+        << h.boxes.shown[0].text.toStdString();
+    const CardDocument after = h.window->CurrentCard();
+    EXPECT_EQ(after.WideOddsTime, QStringLiteral("2026-12-13 15:20:00"));
+    EXPECT_EQ(after.WideOdds.Of(1, 2), (WideRange{48, 67}));
+    EXPECT_FALSE(after.WideOdds.Of(2, 17).Sold());
 }
 
 TEST_F(BetsLinkTest, BOnTheResultSheetOpensIt)

@@ -12,6 +12,7 @@
 
 #include "tests/common/FakeFileDialogs.h"
 #include "tests/common/FakeMessageBoxes.h"
+#include "tests/formats/PageFixtures.h"
 #include "ui/bets/BetsTable.h"
 #include "ui/bets/BetsWindow.h"
 
@@ -146,6 +147,44 @@ TEST_F(BetsWindowTest, BadOddsAreToldAndChangeNothing)
     EXPECT_FALSE(window.TakeWideOddsFiles({dir.filePath(QStringLiteral("none.txt"))}));
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{60, 65}));
+}
+
+// The odds reply of an eighteen-runner race of another day, chosen or dropped: refused naming both
+// races, the window's odds and their time as they were, nothing told to the card.
+TEST_F(BetsWindowTest, WideOddsOfAnotherRaceAreRefusedNamingBoth)
+{
+    BetsRace race = ExampleRace();
+    race.Heading = {"京都", 11, "", "2026-02-08"};
+    race.Odds.Set(1, 4, {51, 56});
+    race.OddsTime = QStringLiteral("2026-02-08 15:00:00");
+    BetsWindow window(race, 1000, boxes, files);
+    bool told = false;
+    QObject::connect(&window, &BetsWindow::WideOddsTaken, [&told] { told = true; });
+    const QString reply = QString::fromStdString(test::PagePath("odds_18_all.json"));
+    files.pagePaths = {reply};
+    Find<QPushButton>(window, BetsNames::Pages)->click();
+    EXPECT_FALSE(window.TakeWideOddsFiles({reply, QString::fromStdString(test::PagePath("past_utf8.html"))}));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    for (const auto& shown : boxes.shown)
+        EXPECT_EQ(shown.text, QStringLiteral("odds_18_all.json: 別のレースのオッズです: カードは「2026-02-08 "
+                                             "京都11R」、ワイドオッズは「2026-05-31 15:53:03 "
+                                             "現在」（オッズはレースの日か前日のものです）"));
+    EXPECT_FALSE(told);
+    EXPECT_EQ(window.WideOdds().Count(), 1);
+    EXPECT_EQ(window.OddsTime(), QStringLiteral("2026-02-08 15:00:00"));
+    EXPECT_EQ(Find<QLabel>(window, BetsNames::OddsTime)->text(),
+              QStringLiteral("ワイドオッズ: 2026-02-08 15:00:00"));
+    EXPECT_EQ(window.Plan().Total, 1000); // the one pair with odds takes the budget, as before
+
+    // Of the race's day but another field: the eight-runner window does not take pairs of horse 18.
+    race.Heading.Date = "2026-05-31";
+    BetsWindow sameDay(race, 1000, boxes, files);
+    EXPECT_FALSE(sameDay.TakeWideOddsFiles({reply}));
+    EXPECT_NE(boxes.shown.back().text.indexOf(
+                  QStringLiteral("は8頭、ワイドオッズ「2026-05-31 15:53:03 現在」には18番")),
+              -1)
+        << boxes.shown.back().text.toStdString();
+    EXPECT_EQ(sameDay.WideOdds().Count(), 1);
 }
 
 } // namespace

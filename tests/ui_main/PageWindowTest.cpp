@@ -126,6 +126,9 @@ TEST_F(PageWindow, PagesOfTwoRacesAndBadPagesAreRefusedAndChangeNothing)
     const QString otherRace = Write(dir, "tokyo10.html",
                                     Replaced(Replaced(past, "race_id=202606050811", "race_id=202605050810"),
                                              "2026年12月13日", "2026年12月12日"));
+    const QString nakayama10 = Write(dir, "nakayama10.html",
+                                     Replaced(Replaced(past, "race_id=202606050811", "race_id=202606020810"),
+                                              "2026年12月13日", "2026年3月22日"));
     const QString empty = Write(dir, "empty.html", "");
     const QString moved = Write(dir, "moved.html", Replaced(past, "sort_table", "new_table"));
     const QString card = Write(dir, "card.json", R"({"RunnerCount": 9})");
@@ -141,6 +144,9 @@ TEST_F(PageWindow, PagesOfTwoRacesAndBadPagesAreRefusedAndChangeNothing)
         {"two races",
          {Page("odds_sjis.html"), otherRace},
          {"別のレースのページです", "2026-12-13 中山11R", "2026-12-12 東京10R ペルモア記念"}},
+        {"JRA's odds page of race 11 with race 10's",
+         {nakayama10, Page("odds_jra_heading_sjis.html")},
+         {"別のレースのページです", "2026-03-22 中山10R", "2026-03-22 中山11R 千葉ステークス"}},
         {"empty", {empty}, {"empty.html: ページが空です"}},
         {"layout changed", {moved, Page("odds.json")}, {"moved.html: ", "5走（馬柱）のページを保存してください"}},
         {"odds of another day",

@@ -125,6 +125,12 @@ TEST_F(ResultPageTest, AnotherRacesPageOrAnotherKindOfPageIsRefusedAndNothingFil
          "past_utf8.html",
          {"結果のページを読み込めませんでした。\npast_utf8.html: "
           "出馬表（5走）のページです。レース結果のページを保存してください"}},
+        {"a day's payout list",
+         11,
+         "payback_list_eucjp.html",
+         {"結果のページを読み込めませんでした。\npayback_list_eucjp.html: "
+          "1日分の払戻一覧のページです（2020-03-15 "
+          "中山）。1レースの結果のページを保存してください。"}},
         {"no race chosen, the page's not recorded",
          0,
          "tokyo10.html",
@@ -175,6 +181,30 @@ TEST_F(ResultPageTest, AResultsPageDroppedOnTheMainWindowOpensResultEntryOnItsRa
     EXPECT_EQ(h.CardSnapshot(), card);
 }
 
+// A day's payout list dropped on the main window is refused there: no 結果入力, no race named.
+TEST_F(ResultPageTest, ADaysPayoutListDroppedOnTheMainWindowIsRefused)
+{
+    MainWindowHarness h;
+    RecordMenu menu(*h.window, *h.window->menuBar(), store, h.boxes, h.dialogs, RecordSheetOpener(h.dialogs));
+    LinkResultsPages(*h.window, menu);
+    const QString card = h.CardSnapshot();
+    for (const QStringList& pages :
+         {QStringList{Page("payback_list_eucjp.html")},
+          QStringList{Page("result_utf8.html"), Page("payback_list_eucjp.html")}}) {
+        h.boxes.shown.clear();
+        DropFiles(*h.window, pages);
+        EXPECT_TRUE(h.dialogs.shown.empty());
+        ASSERT_EQ(h.boxes.shown.size(), 1u);
+        EXPECT_TRUE(h.boxes.shown[0].text.contains(
+            QStringLiteral("payback_list_eucjp.html: 1日分の払戻一覧のページです（2020-03-15 "
+                           "中山）。1レースの結果のページを保存してください。")))
+            << h.boxes.shown[0].text.toStdString();
+    }
+    EXPECT_EQ(h.CardSnapshot(), card);
+    for (const RecordSummary& row : store.List())
+        EXPECT_FALSE(row.HasOutcome);
+}
+
 // Several results pages at once: each stored for its race after one question, which names the
 // races and the pages left out; Cancel stores nothing.
 TEST_F(ResultPageTest, SeveralResultsPagesAreStoredEachForItsRace)
@@ -200,6 +230,21 @@ TEST_F(ResultPageTest, SeveralResultsPagesAreStoredEachForItsRace)
         for (const RecordSummary& row : store.List())
             stored += row.HasOutcome ? 1 : 0;
         EXPECT_EQ(stored, answer == MessageBoxes::Answer::Ok ? 2 : 0);
+    }
+    // JRA's page goes to the race its heading names, not to a race 0 of its day.
+    RecordedRace chiba = ExampleRace(QStringLiteral("2026-03-22"), QStringLiteral("中山"), 11);
+    chiba.RunnerCount = 16;
+    ASSERT_EQ(Said(store.Record(chiba)), "");
+    {
+        ResultEntryDialog jra(store, boxes);
+        boxes.shown.clear();
+        boxes.answers = {MessageBoxes::Answer::Cancel};
+        DropFiles(jra, {Page("result_jra_heading_sjis.html"), Page("result_utf8.html")});
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("\n2026/03/22 中山 11R")))
+            << boxes.shown[0].text.toStdString();
+        EXPECT_FALSE(boxes.shown[0].text.contains(QStringLiteral("は記録にありません")))
+            << boxes.shown[0].text.toStdString();
     }
     // 結果のページから読込… takes several as well.
     ResultEntryDialog dialog(store, boxes);

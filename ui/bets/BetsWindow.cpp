@@ -20,6 +20,7 @@
 
 #include "engine/SheetCaptions.h"
 #include "formats/CardFile.h"
+#include "formats/WideOddsRace.h"
 #include "formats/WideOddsText.h"
 #include "ui/bets/BetsTable.h"
 #include "ui/common/FileDialogs.h"
@@ -53,8 +54,8 @@ QString HeadingText(const RaceHeading& heading)
 
 BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, FileDialogs& files,
                        QWidget* parent)
-    : QDialog(parent), m_boxes(boxes), m_files(files), m_forecast(race.Forecast), m_odds(race.Odds),
-      m_oddsTime(race.OddsTime)
+    : QDialog(parent), m_boxes(boxes), m_files(files), m_forecast(race.Forecast), m_heading(race.Heading),
+      m_odds(race.Odds), m_oddsTime(race.OddsTime)
 {
     setObjectName(Name(BetsNames::Dialog));
     setWindowTitle(QStringLiteral("買い目"));
@@ -190,6 +191,11 @@ bool BetsWindow::TakeWideOddsFiles(const QStringList& paths)
             return false;
         }
         if (!refused) {
+            // The file that holds them is the race's or is refused, whatever other files say.
+            if (auto other = ReadWideOddsForRace(bytes, m_heading, m_forecast.Card.RunnerCount, odds, time)) {
+                m_boxes.Warning(this, other->At(QFileInfo(path).fileName()).Message, AppTitle());
+                return false;
+            }
             TakeOdds(odds, time);
             return true;
         }

@@ -70,7 +70,9 @@ public:
     QString OddsTime() const { return m_oddsTime; }
 
     // Wide odds as pasted text, or in files dropped or chosen (lines, or the race site's odds
-    // JSON); a refusal is told in a message box and nothing changes. True when taken.
+    // JSON); a refusal is told in a message box and nothing changes. True when taken. Odds of
+    // another race than the window's (another race named, another day, a horse above the runner
+    // count) are refused naming both.
     bool TakeWideOddsText(const QString& text);
     bool TakeWideOddsFiles(const QStringList& paths);
 
@@ -100,6 +102,7 @@ private:
     MessageBoxes& m_boxes;
     FileDialogs& m_files;
     RaceForecast m_forecast;
+    RaceHeading m_heading;
     PairChances m_chances;
     WideOddsTable m_odds;
     QString m_oddsTime;
