@@ -78,7 +78,7 @@ int ProgramSettings::Budget() const
 {
     bool ok = false;
     const int yen = Read(m_file, BudgetKey).trimmed().toInt(&ok);
-    return ok && yen >= StakeUnit && yen <= MaxBudget ? yen : DefaultBudget;
+    return ok && IsBudget(yen) ? yen : DefaultBudget;
 }
 
 MaybeRefusal ProgramSettings::SetBudget(int yen) { return Write(m_file, BudgetKey, QString::number(yen)); }

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "tests/common/FakeFileDialogs.h"
 #include "tests/common/FakeMessageBoxes.h"
@@ -121,6 +122,43 @@ TEST_F(BetsWindowTest, BudgetSplitAndLeftOutPairsChangeTheStakes)
             EXPECT_GE(line.ValueLow(), 1.0);
         }
     }
+}
+
+// A budget typed is taken only by the rule (100 to 1,000,000 yen in 100s): anything else is
+// refused in a warning, the box shows the budget again and the stakes and settings keep it.
+TEST_F(BetsWindowTest, ABudgetOffTheRuleIsRefusedAndTheBudgetKept)
+{
+    BetsWindow window(ExampleRace(), 900, boxes, files);
+    window.show();
+    auto* box = Find<QSpinBox>(window, BetsNames::Budget);
+    int chosen = 0;
+    QObject::connect(&window, &BetsWindow::BudgetChosen, [&](int yen) { chosen = yen; });
+    const auto type = [&](const QString& text) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    for (const char* typed : {"150", "999999", "999,999", "0", "50", "abc", "1000100"}) {
+        SCOPED_TRACE(typed);
+        boxes.shown.clear();
+        type(QString::fromUtf8(typed));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, test::FakeMessageBoxes::Kind::Warning);
+        EXPECT_EQ(boxes.shown[0].text,
+                  QStringLiteral("予算は 100～1,000,000 円の 100 円単位で指定して下さい（%1）")
+                      .arg(QString::fromUtf8(typed)));
+        EXPECT_EQ(box->value(), 900);
+        EXPECT_EQ(box->text(), QStringLiteral("900 円"));
+        EXPECT_EQ(window.Plan().Budget, 900);
+        EXPECT_EQ(chosen, 0);
+        EXPECT_TRUE(window.isVisible()); // Enter in the box presses no button of the window
+    }
+    boxes.shown.clear();
+    type(QStringLiteral("2,500"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(chosen, 2500);
+    EXPECT_EQ(window.Plan().Budget, 2500);
+    EXPECT_EQ(box->text(), QStringLiteral("2,500 円"));
 }
 
 TEST_F(BetsWindowTest, BadOddsAreToldAndChangeNothing)

@@ -18,6 +18,7 @@
 #include "formats/CardFile.h"
 #include "formats/WideOddsText.h"
 #include "ui/bets/BetsTable.h"
+#include "ui/bets/BudgetBox.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/FileDrop.h"
 #include "ui/common/Look.h"
@@ -75,13 +76,9 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
 
-    m_budget = new QSpinBox(this);
+    m_budget = new BudgetBox(this);
     m_budget->setObjectName(Name(BetsNames::Budget));
-    m_budget->setRange(StakeUnit, MaxBudget);
-    m_budget->setSingleStep(StakeUnit);
-    m_budget->setGroupSeparatorShown(true);
-    m_budget->setSuffix(QStringLiteral(" 円"));
-    m_budget->setValue(std::clamp(budget, StakeUnit, MaxBudget));
+    m_budget->setValue(IsBudget(budget) ? budget : DefaultBudget);
     m_split = new QComboBox(this);
     m_split->setObjectName(Name(BetsNames::Split));
     for (const char* split : StakeSplitNames)
@@ -135,6 +132,9 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     connect(m_budget, &QSpinBox::valueChanged, this, [this](int yen) {
         Recompute();
         emit BudgetChosen(yen);
+    });
+    connect(m_budget, &BudgetBox::Refused, this, [this](const QString& typed) {
+        m_boxes.Warning(this, QString::fromStdString(BudgetRefusalText(typed.toStdString())), AppTitle());
     });
     connect(m_split, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
     connect(paste, &QPushButton::clicked, this,
