@@ -161,6 +161,31 @@ TEST_F(BetsWindowTest, ABudgetOffTheRuleIsRefusedAndTheBudgetKept)
     EXPECT_EQ(box->text(), QStringLiteral("2,500 円"));
 }
 
+// The トリガミ line keeps its place while it is empty: the buttons below it do not move when it
+// comes, so a click aimed at them does not miss.
+TEST_F(BetsWindowTest, TheButtonsStayWhereTheyAreWhenTheTrigamiLineComes)
+{
+    BetsRace race = ExampleRace();
+    race.Odds.Set(1, 4, {51, 56}); // all on ◎○ at 5.1: no トリガミ
+    BetsWindow window(race, 1000, boxes, files);
+    window.show();
+    const std::vector<QWidget*> controls{
+        Find<QSpinBox>(window, BetsNames::Budget), Find<QComboBox>(window, BetsNames::Split),
+        Find<QPushButton>(window, BetsNames::Paste), Find<QPushButton>(window, BetsNames::Close)};
+    const auto places = [&] {
+        std::vector<QPoint> at;
+        for (QWidget* control : controls)
+            at.push_back(control->mapTo(&window, QPoint(0, 0)));
+        return at;
+    };
+    ASSERT_FALSE(window.Plan().Trigami);
+    const std::vector<QPoint> before = places();
+    ASSERT_TRUE(window.TakeWideOddsText(QStringLiteral("1-4 5.1-5.6\n1-2 1.8-2.4\n")));
+    ASSERT_TRUE(window.Plan().Trigami);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(places(), before);
+}
+
 TEST_F(BetsWindowTest, BadOddsAreToldAndChangeNothing)
 {
     BetsRace race = ExampleRace();

@@ -89,6 +89,9 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     m_trigami = new QLabel(this);
     m_trigami->setObjectName(Name(BetsNames::Trigami));
     SetTextColour(m_trigami, QColor(Qt::red));
+    // The line keeps its place while empty, so the controls around it stay where they are.
+    m_trigami->setText(QStringLiteral("トリガミ"));
+    m_trigami->setFixedHeight(m_trigami->sizeHint().height());
 
     auto* paste = new QPushButton(QStringLiteral("貼り付け"), this);
     paste->setObjectName(Name(BetsNames::Paste));
@@ -220,7 +223,6 @@ void BetsWindow::Show()
                            ? QStringLiteral("トリガミ: 的中しても払戻が合計 %1円 に届かない買い目があります")
                                  .arg(YenText(m_plan.Total))
                            : QString());
-    m_trigami->setVisible(m_plan.Trigami);
 }
 
 } // namespace perumoa
