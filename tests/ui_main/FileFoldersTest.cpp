@@ -156,7 +156,7 @@ TEST(FileFolders, PictureAndPdfOfferedUnderTheRaceDayInOneFolder)
                            chosen.filePath(QStringLiteral("2026-12-13_中山11R.pdf"))}));
     ASSERT_EQ(s.w.h.boxes.shown.size(), 1u);
     EXPECT_EQ(s.w.h.boxes.shown[0].text, QStringLiteral("プリンターが見つかりません。PDFに保存しますか？"));
-    EXPECT_EQ(s.w.h.boxes.shown[0].title, ConfirmTitle());
+    EXPECT_EQ(s.w.h.boxes.shown[0].title, AppTitle());
     EXPECT_EQ(s.w.h.boxes.shown[0].byDefault, Answer::Ok);
     EXPECT_EQ(s.w.h.dialogs.shown.size(), 1u) << "the sheet only: no print dialog";
     QFile pdf(chosen.filePath(QStringLiteral("sheet.pdf")));

@@ -28,7 +28,7 @@ CardCommands::CardCommands(QWidget& window, MessageBoxes& boxes, std::function<F
 
 bool CardCommands::New()
 {
-    if (!MayDiscard(QStringLiteral("新規作成しますか？")))
+    if (!MayDiscard(QStringLiteral("新規作成の前に保存しますか？")))
         return false;
     CardDocument empty;
     empty.Kind = m_view.Take().Kind; // the figure wording is the settings', not the card's
@@ -41,10 +41,18 @@ bool CardCommands::New()
 
 bool CardCommands::MayDiscard(const QString& what)
 {
-    return !Unsaved()
-           || m_boxes.Question(&m_window, QStringLiteral("入力中のカードは保存されていません。破棄して") + what,
-                               ConfirmTitle())
-                  == MessageBoxes::Answer::Ok;
+    if (!Unsaved())
+        return true;
+    switch (m_boxes.SaveQuestion(&m_window, QStringLiteral("入力中のカードは保存されていません。") + what,
+                                 AppTitle())) {
+    case MessageBoxes::SaveAnswer::Save:
+        return Save();
+    case MessageBoxes::SaveAnswer::Discard:
+        return true;
+    case MessageBoxes::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool CardCommands::SaveBeforeEnd()
@@ -85,7 +93,7 @@ bool CardCommands::OpenPath(const QString& path)
                         AppTitle());
         return false;
     }
-    if (!MayDiscard(QStringLiteral("開きますか？")))
+    if (!MayDiscard(QStringLiteral("開く前に保存しますか？")))
         return false;
     // Rows filled below the card's runner count are horses of the race: the count takes them in.
     const int from = card.RunnerCount;
@@ -131,7 +139,7 @@ bool CardCommands::OpenPagePaths(const QStringList& paths)
     const FigureKind kind = m_view.Take().Kind.value_or(FigureKind::PopularityRank);
     if (const MaybeRefusal refused = CardFromPages(pages, kind, card))
         return refuse(refused->Message);
-    if (!MayDiscard(QStringLiteral("読み込みますか？")))
+    if (!MayDiscard(QStringLiteral("読み込む前に保存しますか？")))
         return false;
     return Undoable([this, &card] {
         m_view.Show(card);

@@ -202,8 +202,12 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     // Handlers of this window's own controls; the settings, about and help items are connected by
     // their windows' owners.
     connect(d->menu.End, &QAction::triggered, this, [this] {
-        if (!d->cards->SaveBeforeEnd())
+        // A card not saved is asked about once: its 保存 or 保存しない is the answer to the end too.
+        if (d->cards->Unsaved()) {
+            if (d->cards->SaveBeforeEnd())
+                d->programEnd();
             return;
+        }
         if (d->boxes.Question(this, QStringLiteral("終了してよろしいですか？"), ConfirmTitle())
             == MessageBoxes::Answer::Ok)
             d->programEnd();
@@ -420,8 +424,7 @@ void MainWindow::StartForecast()
     const CardCells cells = d->grid->Texts();
     const int from = d->state.Card.RunnerCount;
     if (const int to = RunnerCountAskedFor(cells, from)) {
-        if (d->boxes.Question(this, RunnerCountQuestionText(from, to), ConfirmTitle())
-            != MessageBoxes::Answer::Ok)
+        if (d->boxes.Question(this, RunnerCountQuestionText(from, to), AppTitle()) != MessageBoxes::Answer::Ok)
             return;
         d->runners->SelectRunnerEntry(to - MinListedRunners);
     }
@@ -429,7 +432,7 @@ void MainWindow::StartForecast()
     if (const std::string reversed = ReversedOddsText(cells, d->state.Card.RunnerCount);
         !reversed.empty()
         && d->boxes.Question(this, QString::fromStdString(reversed) + QStringLiteral("このまま予想しますか？"),
-                             ConfirmTitle())
+                             AppTitle())
                != MessageBoxes::Answer::Ok)
         return;
     // The race is printed and recorded under its own day; a card without one under the day chosen
