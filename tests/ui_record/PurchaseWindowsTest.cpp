@@ -14,6 +14,7 @@
 #include "tests/record/RecordFixture.h"
 #include "ui/record/Chart.h"
 #include "ui/record/PurchaseRecording.h"
+#include "ui/record/RecordMending.h"
 #include "ui/record/ResultEntryDialog.h"
 #include "ui/record/StatsDialog.h"
 
@@ -32,6 +33,27 @@ struct PurchaseWindowsTest : ::testing::Test, RecordFixture {
     FakeMessageBoxes boxes;
     qint64 id = 0;
 };
+
+// レースを削除 says what goes with the race: its purchase too, when one is recorded.
+TEST_F(PurchaseWindowsTest, DeletingARaceSaysItsPurchaseGoesToo)
+{
+    const QString plain = QStringLiteral(
+        "2026/12/13 東京 第11レース の記録を削除しますか？\n予想も結果も記録から消えます。");
+    EXPECT_FALSE(DeleteRecordedRace(nullptr, store, boxes, id, QStringLiteral("結果入力"))); // Cancel
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, plain);
+
+    ASSERT_TRUE(
+        RecordPurchase(nullptr, store, boxes, id, Purchase{{{1, 4, 300}}, {}, {}}, QStringLiteral("買い目")));
+    boxes.shown.clear();
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    ASSERT_TRUE(DeleteRecordedRace(nullptr, store, boxes, id, QStringLiteral("結果入力")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral(
+                  "2026/12/13 東京 第11レース の記録を削除しますか？\n予想も結果も購入も記録から消えます。"));
+    EXPECT_FALSE(store.Load(id));
+}
 
 TEST_F(PurchaseWindowsTest, APurchaseIsRecordedAndAfterTheResultReplacedOnlyWhenTheUserSaysSo)
 {
