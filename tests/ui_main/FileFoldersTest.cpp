@@ -72,30 +72,39 @@ TEST(FileFolders, CardDialogsStartInDocumentsThenInTheLastFolderKeptInTheSetting
     QTemporaryDir elsewhere;
     SettingsFile settings(settingsDir.path());
 
+    DayClock clock;
     CardWindow first;
+    first.h.window->SetClock(clock);
     first.h.window->KeepFoldersIn(settings);
     first.Menu(&MainMenuActions::OpenCard); // cancelled
     ASSERT_EQ(first.files.folders.size(), 1);
     EXPECT_EQ(first.files.folders[0], UserFolders::Documents());
-    // A new card is suggested in Documents; a name typed without an ending is a card file.
+    // A new card is suggested in Documents under the race day; a name typed without an ending is
+    // a card file.
     first.h.Type(1, 1, QStringLiteral("3"));
     first.files.savePath = elsewhere.filePath(QStringLiteral("土曜の予想"));
     first.Menu(&MainMenuActions::SaveCard);
     ASSERT_EQ(first.files.suggested.size(), 1);
     EXPECT_EQ(first.files.suggested[0],
-              QDir(UserFolders::Documents()).filePath(QStringLiteral("レースカード.perumoa.json")));
+              QDir(UserFolders::Documents()).filePath(QStringLiteral("2026-12-13_レースカード.perumoa.json")));
     EXPECT_TRUE(QFile::exists(elsewhere.filePath(QStringLiteral("土曜の予想.perumoa.json"))));
     EXPECT_EQ(QDir::fromNativeSeparators(ProgramSettings(settings).CardFolder()), elsewhere.path());
 
     // The next window (another run of the program) starts where that card went.
+    // A card of a race with a day of its own is offered under that day, so next week's card of
+    // the same race is not offered the same name.
     CardWindow second;
+    second.h.window->SetClock(clock);
     second.h.window->KeepFoldersIn(settings);
     second.h.state.Heading = RaceHeading{"中山", 11, "カペラS"};
     second.Menu(&MainMenuActions::OpenCard);
     second.Menu(&MainMenuActions::SaveCardAs);
+    second.h.state.Heading = RaceHeading{"京都", 11, "きさらぎ賞", "2026-02-08"};
+    second.Menu(&MainMenuActions::SaveCardAs);
     EXPECT_EQ(second.files.folders, QStringList{elsewhere.path()});
     EXPECT_EQ(second.files.suggested,
-              QStringList{elsewhere.filePath(QStringLiteral("中山11R.perumoa.json"))});
+              (QStringList{elsewhere.filePath(QStringLiteral("2026-12-13_中山11R.perumoa.json")),
+                           elsewhere.filePath(QStringLiteral("2026-02-08_京都11R.perumoa.json"))}));
 
     // A kept folder that is gone counts as none.
     ASSERT_TRUE(elsewhere.remove());
@@ -105,6 +114,52 @@ TEST(FileFolders, CardDialogsStartInDocumentsThenInTheLastFolderKeptInTheSetting
     EXPECT_EQ(third.files.folders, QStringList{UserFolders::Documents()});
     for (const QString& offered : first.files.folders + second.files.suggested + third.files.folders)
         EXPECT_FALSE(offered.startsWith(user.Working())) << offered.toStdString();
+}
+
+// Only a save or an open that worked moves the card folder: a save refused (its folder not there,
+// or not writable) or a file that is no card leaves it where it was. A folder whose name the
+// settings file's Shift_JIS cannot hold is kept all the same.
+TEST(FileFolders, OnlyACardSavedOrOpenedMovesTheCardFolder)
+{
+    UserFolders user;
+    QTemporaryDir settingsDir;
+    QTemporaryDir dir;
+    SettingsFile settings(settingsDir.path());
+    const QString good = dir.filePath(QStringLiteral("𠮷田の馬券"));
+    ASSERT_TRUE(QDir().mkpath(good));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("other"))));
+    const QString notACard = dir.filePath(QStringLiteral("other/note.json"));
+    {
+        QFile file(notACard);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a card");
+    }
+
+    CardWindow w;
+    w.h.window->KeepFoldersIn(settings);
+    w.h.Type(1, 1, QStringLiteral("3"));
+    w.files.savePath = QDir(good).filePath(QStringLiteral("card.perumoa.json"));
+    w.Menu(&MainMenuActions::SaveCardAs);
+    ASSERT_TRUE(QFile::exists(w.files.savePath));
+    EXPECT_EQ(QDir::fromNativeSeparators(ProgramSettings(settings).CardFolder()), good);
+
+    w.h.boxes.shown.clear();
+    w.files.savePath = dir.filePath(QStringLiteral("gone/card.perumoa.json"));
+    w.Menu(&MainMenuActions::SaveCardAs);
+    ASSERT_EQ(w.h.boxes.shown.size(), 1u) << "the failed save is told";
+    w.files.openPath = notACard;
+    w.Menu(&MainMenuActions::OpenCard);
+    ASSERT_EQ(w.h.boxes.shown.size(), 2u) << "the file that is no card is told";
+    w.files.openPath.clear();
+    w.Menu(&MainMenuActions::OpenCard);
+    EXPECT_EQ(w.files.folders.back(), good);
+    EXPECT_EQ(QDir::fromNativeSeparators(ProgramSettings(settings).CardFolder()), good);
+
+    // Another run of the program starts there too.
+    CardWindow next;
+    next.h.window->KeepFoldersIn(settings);
+    next.Menu(&MainMenuActions::OpenCard);
+    EXPECT_EQ(next.files.folders, QStringList{good});
 }
 
 struct SheetWindow {

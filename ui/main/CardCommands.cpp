@@ -9,6 +9,7 @@
 #include "formats/CardFile.h"
 #include "formats/CardJson.h"
 #include "formats/CardRules.h"
+#include "formats/DayText.h"
 #include "formats/PageFiles.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/MessageBoxes.h"
@@ -16,6 +17,7 @@
 #include "ui/main/CardView.h"
 #include "ui/main/FileFolders.h"
 #include "ui/main/RunnerControls.h"
+#include "ui/main/SheetExport.h"
 
 namespace perumoa {
 
@@ -76,8 +78,8 @@ void CardCommands::Open()
     const QString path = m_dialogs().OpenCardPath(&m_window, m_folders.Folder(FileFolders::Kind::Card));
     if (path.isEmpty())
         return;
-    m_folders.Used(FileFolders::Kind::Card, path);
-    OpenPath(path);
+    if (OpenPath(path)) // a folder whose card could not be opened is not remembered
+        m_folders.Used(FileFolders::Kind::Card, path);
 }
 
 bool CardCommands::OpenPath(const QString& path)
@@ -216,24 +218,30 @@ bool CardCommands::Save()
 
 // New cards are named *.perumoa.json: still JSON for perumoa-cli, and the desktop's file type for
 // the program, so a double click opens them here.
+QString CardFileEnding() { return QStringLiteral(".perumoa.json"); }
+
+QString SuggestedCardFileName(const RaceHeading& heading, const QDate& otherwise)
+{
+    const QString race = RaceShortName(heading);
+    return SheetFileName(RaceDay(heading, otherwise), race.isEmpty() ? QStringLiteral("レースカード") : race)
+           + CardFileEnding();
+}
+
 bool CardCommands::SaveAs()
 {
     QString suggested = m_path;
     if (CardFormatFor(suggested) == CardFormat::Csv)
         suggested = QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName()
-                                                        + QStringLiteral(".perumoa.json"));
-    if (suggested.isEmpty()) {
-        const QString name = RaceShortName(m_view.Take().Heading);
+                                                        + CardFileEnding());
+    if (suggested.isEmpty())
         suggested = QDir(m_folders.Folder(FileFolders::Kind::Card))
-                        .filePath((name.isEmpty() ? QStringLiteral("レースカード") : name)
-                                  + QStringLiteral(".perumoa.json"));
-    }
+                        .filePath(
+                            SuggestedCardFileName(m_view.Take().Heading, m_raceDay ? m_raceDay() : QDate()));
     QString path = m_dialogs().SaveCardPath(&m_window, suggested);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".perumoa.json");
-    m_folders.Used(FileFolders::Kind::Card, path);
+        path += CardFileEnding();
     return SaveTo(path);
 }
 
@@ -246,6 +254,8 @@ bool CardCommands::SaveTo(const QString& path)
     }
     m_kept = CardJson(card);
     SetPath(QFileInfo(path).absoluteFilePath());
+    // Only a folder that took the card is where the next card dialog starts.
+    m_folders.Used(FileFolders::Kind::Card, path);
     return true;
 }
 

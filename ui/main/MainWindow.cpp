@@ -228,6 +228,7 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     d->cards = new CardCommands(
         *this, boxes, [this]() -> FileDialogs& { return *d->fileDialogs; }, d->folders,
         {[this] { return CurrentCard(); }, [this](const CardDocument& c) { ShowCard(c); }});
+    d->cards->OnRaceDay([this] { return RaceDayChosen(); });
     connect(d->menu.NewCard, &QAction::triggered, d->cards, &CardCommands::New);
     connect(d->menu.OpenCard, &QAction::triggered, d->cards, &CardCommands::Open);
     connect(d->menu.SaveCard, &QAction::triggered, d->cards, &CardCommands::Save);
@@ -311,6 +312,11 @@ void MainWindow::SetProgramEnd(std::function<void()> end) { d->programEnd = std:
 void MainWindow::SetFileDialogs(FileDialogs& dialogs) { d->fileDialogs = &dialogs; }
 
 void MainWindow::SetClock(const Clock& clock) { d->clock = &clock; }
+
+QDate MainWindow::RaceDayChosen() const
+{
+    return d->state.Setup.RaceDay.isValid() ? d->state.Setup.RaceDay : d->clock->Today();
+}
 
 void MainWindow::SetResultsPages(std::function<bool(const QStringList&)> take)
 {
@@ -438,7 +444,7 @@ void MainWindow::StartForecast()
     // The race is printed and recorded under its own day; a card without one under the day chosen
     // in the start-up calendar.
     RaceHeading filed = d->state.Heading;
-    const QDate calendar = d->state.Setup.RaceDay.isValid() ? d->state.Setup.RaceDay : d->clock->Today();
+    const QDate calendar = RaceDayChosen();
     filed.Date = DayText(RaceDay(filed, calendar));
     const SheetOutputs outputs{*d->fileDialogs,   *d->runner,           d->boxes,    d->folders,
                                HeadingDay(filed), RaceShortName(filed), d->menu.Bets};
