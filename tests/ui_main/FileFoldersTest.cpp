@@ -16,6 +16,7 @@
 #include "settings/SettingsFile.h"
 #include "tests/common/WorkedExample.h"
 #include "tests/ui_main/CardWindow.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/common/Texts.h"
 
 namespace perumoa::test {
@@ -160,6 +161,37 @@ TEST(FileFolders, OnlyACardSavedOrOpenedMovesTheCardFolder)
     next.h.window->KeepFoldersIn(settings);
     next.Menu(&MainMenuActions::OpenCard);
     EXPECT_EQ(next.files.folders, QStringList{good});
+}
+
+// The page dialogs (Webページから読込, 結果のページから読込) start in Downloads, where browsers save
+// pages, then in the folder of the last page chosen, kept in the settings as [FOLDER] PAGE.
+TEST(FileFolders, PageDialogsStartInDownloadsThenWhereTheLastPageWas)
+{
+    UserFolders user;
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    ASSERT_TRUE(QDir().mkpath(downloads));
+    QTemporaryDir settingsDir;
+    QTemporaryDir pages;
+    SettingsFile settings(settingsDir.path());
+    ProgramSettings program(settings);
+    const auto wired = [&program](PageFolder& folder) {
+        folder.Kept = [&program] { return program.PageFolder(); };
+        folder.Keep = [&program](const QString& kept) { (void)program.SetPageFolder(kept); };
+    };
+
+    PageFolder first;
+    wired(first);
+    EXPECT_EQ(first.Folder(), downloads);
+    first.Used(QDir(pages.path()).filePath(QStringLiteral("race.html")));
+    EXPECT_EQ(first.Folder(), pages.path());
+    EXPECT_EQ(QDir::fromNativeSeparators(program.PageFolder()), pages.path());
+
+    PageFolder next; // another run of the program
+    wired(next);
+    EXPECT_EQ(next.Folder(), pages.path());
+    ASSERT_TRUE(pages.remove());
+    EXPECT_EQ(next.Folder(), downloads) << "a kept folder that is gone counts as none";
+    EXPECT_FALSE(next.Folder().startsWith(user.Working()));
 }
 
 struct SheetWindow {
