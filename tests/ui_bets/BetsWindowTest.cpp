@@ -15,6 +15,7 @@
 #include "tests/common/FakeMessageBoxes.h"
 #include "ui/bets/BetsTable.h"
 #include "ui/bets/BetsWindow.h"
+#include "ui/common/Look.h"
 
 namespace perumoa {
 namespace {
@@ -61,6 +62,10 @@ TEST_F(BetsWindowTest, ShowsTheSheetsPairsAndPricesThemOncePasted)
     EXPECT_EQ(Cell(window, 0, BetsColumn::Mark), QStringLiteral("◎○"));
     EXPECT_EQ(Cell(window, 0, BetsColumn::Pair), QStringLiteral("1 - 4"));
     EXPECT_EQ(Cell(window, 9, BetsColumn::Mark), QStringLiteral("◎×"));
+    // Every mark in the one face of the marks, bold, so ◎ ○ △ are not faint beside ▲.
+    for (int row = 0; row < table->rowCount(); ++row)
+        EXPECT_EQ(table->item(row, static_cast<int>(BetsColumn::Mark))->font(), MarkFont(table->font())) << row;
+    EXPECT_TRUE(table->item(0, static_cast<int>(BetsColumn::Mark))->font().bold());
     EXPECT_EQ(Cell(window, 0, BetsColumn::Odds), QStringLiteral("-"));
     EXPECT_EQ(Cell(window, 0, BetsColumn::Value), QStringLiteral("-"));
     EXPECT_NE(Cell(window, 0, BetsColumn::Chance), QStringLiteral("-"));

@@ -12,6 +12,7 @@
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/RefusalText.h"
 #include "tests/record/RecordFixture.h"
+#include "ui/common/Look.h"
 #include "ui/record/Chart.h"
 #include "ui/record/PurchaseRecording.h"
 #include "ui/record/RecordMending.h"
@@ -104,6 +105,17 @@ TEST_F(PurchaseWindowsTest, TheHorsesThatDidNotRunAreTypedInTheResultAndShownAga
 
 // 成績 over one race: the method's ten pairs, ◎△ 1 - 6, ○△ 4 - 6 and ▲△ 2 - 6 refunded (horse 6
 // did not run); bought 1 - 4 at 300 yen and 2 - 6 (refunded).
+// 成績's pairs are marked in the one face of the marks, so ◎ ○ △ are not faint beside ▲.
+TEST_F(PurchaseWindowsTest, StatsMarkEveryPairInTheFaceOfTheMarks)
+{
+    StatsDialog dialog(store, boxes, {});
+    QTableWidget* kinds = dialog.KindTable();
+    for (int row = 0; row < kinds->rowCount(); ++row) {
+        EXPECT_EQ(kinds->item(row, 0)->font(), MarkFont(kinds->font())) << row;
+        EXPECT_TRUE(kinds->item(row, 0)->font().bold());
+    }
+}
+
 TEST_F(PurchaseWindowsTest, StatsShowTheMethodAndWhatWasBoughtUnderTheirLabelsAndAsTwoLines)
 {
     ASSERT_TRUE(store.SetPurchase(id, Purchase{{{1, 4, 300}, {2, 6, 500}}, {}, {}}, KeptForecast::Keep).Done());
