@@ -108,6 +108,16 @@ int main(int argc, char** argv)
     MainWindow window(state, boxes);
     window.SetClock(clock);
     window.KeepFoldersIn(settings);
+    // One set of file dialogs for every window, so each page dialog starts where the last left off.
+    ProgramSettings programSettings(settings);
+    PageFolder pageFolder;
+    pageFolder.Kept = [&programSettings] { return programSettings.PageFolder(); };
+    pageFolder.Keep = [&programSettings](const QString& folder) {
+        (void)programSettings.SetPageFolder(folder);
+    };
+    QtFileDialogs fileDialogs;
+    fileDialogs.SharePageFolder(pageFolder);
+    window.SetFileDialogs(fileDialogs);
     MainWindowLinkTo link(window);
 
     // Member services (help and download menus): logon window, web links, mail inquiry and the
@@ -129,12 +139,11 @@ int main(int argc, char** argv)
     RecordStore record(RecordStore::DefaultPath());
     const RecordStore::OpenReport recordOpened = record.Open();
     RecordMenu recordMenu(window, *window.menuBar(), record, boxes, dialogs, RecordSheetOpener(dialogs));
+    recordMenu.SetFileDialogs(fileDialogs);
     LinkResultsPages(window, recordMenu);
     ForecastRecorder recorder(record, clock, boxes);
     // 買い目 (ファイル menu, B on the sheet): the sheet's pairs priced and the budget split into stakes;
     // its 記録 keeps what was bought for the race recorded last.
-    ProgramSettings programSettings(settings);
-    QtFileDialogs fileDialogs;
     BetsLink bets(window, programSettings, boxes, dialogs, fileDialogs);
     PurchaseLink purchases(window, recorder, bets, record, boxes);
     QObject::connect(&window, &MainWindow::SheetOpening, &recorder, &ForecastRecorder::Record);

@@ -33,7 +33,7 @@ const char* const ForecastUsage =
     "  --odds FILE   PAT98 のファイルから複勝オッズ、出走頭数、レース名を取り込みます\n"
     "  --figures K   Webページから: 着順 か 人気（既定）\n"
     "  --wide-odds FILE  ワイドのオッズ（「1-4 5.1-5.6」の行、表計算の列）で買い目を書きます\n"
-    "  --budget YEN  買い目の予算（100～1000000円、既定 1000）\n"
+    "  --budget YEN  買い目の予算（100～1000000円、100円単位、既定 1000）\n"
     "  --split S     予算の分け方: 均等（既定）、払戻均等、期待値\n"
     "  買い目はカードにワイドのオッズがあれば --budget か --split だけでも書きます。\n"
     "オプションはカードを読んだ後、指定した順に適用されます。\n";
@@ -95,13 +95,11 @@ MaybeRefusal PlanCardBets(const ParsedArguments& parsed, const CardInput& card, 
 {
     int budget = DefaultBudget;
     if (parsed.HasValue("--budget")) {
-        bool ok = false;
-        budget = parsed.Value("--budget").remove(u',').toInt(&ok);
-        if (!ok || budget < StakeUnit || budget > MaxBudget)
-            return Refusal(QStringLiteral("--budget: %1～%2 円の整数で指定して下さい（%3）")
-                               .arg(StakeUnit)
-                               .arg(MaxBudget)
-                               .arg(parsed.Value("--budget")));
+        const std::string typed = parsed.Value("--budget").toStdString();
+        const std::optional<int> yen = BudgetOfText(typed);
+        if (!yen)
+            return Refusal("--budget: " + BudgetRefusalText(typed));
+        budget = *yen;
     }
     StakeSplit split = StakeSplit::Even;
     if (parsed.HasValue("--split")) {

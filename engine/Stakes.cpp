@@ -197,6 +197,56 @@ BetPlan PlanBets(const PredictionResult& result, const PairChances& chances, con
     return plan;
 }
 
+bool IsBudget(long long yen) { return yen >= StakeUnit && yen <= MaxBudget && yen % StakeUnit == 0; }
+
+std::optional<int> BudgetOfText(std::string_view text)
+{
+    constexpr std::string_view FullWidthZero = "\xEF\xBC\x90"; // "０"; "９" is 0x99
+    constexpr std::string_view Yen = "円";
+    const auto trimBack = [&text] {
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+            text.remove_suffix(1);
+    };
+    trimBack();
+    if (text.ends_with(Yen))
+        text.remove_suffix(Yen.size());
+    trimBack();
+    long long yen = 0;
+    int digits = 0;
+    bool commaLast = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        int digit = -1;
+        if (text[i] >= '0' && text[i] <= '9')
+            digit = text[i] - '0';
+        else if (text.substr(i, 2) == FullWidthZero.substr(0, 2) && i + 2 < text.size()
+                 && static_cast<unsigned char>(text[i + 2]) >= 0x90
+                 && static_cast<unsigned char>(text[i + 2]) <= 0x99) {
+            digit = static_cast<unsigned char>(text[i + 2]) - 0x90;
+            i += 2;
+        } else if (text[i] == ',' && digits > 0 && !commaLast) {
+            commaLast = true;
+            continue;
+        } else if ((text[i] == ' ' || text[i] == '\t') && digits == 0) {
+            continue;
+        } else {
+            return std::nullopt;
+        }
+        commaLast = false;
+        if (++digits > 9)
+            return std::nullopt;
+        yen = yen * 10 + digit;
+    }
+    if (digits == 0 || commaLast || !IsBudget(yen))
+        return std::nullopt;
+    return static_cast<int>(yen);
+}
+
+std::string BudgetRefusalText(std::string_view typed)
+{
+    return "予算は " + YenWithCommas(StakeUnit) + "～" + YenWithCommas(MaxBudget) + " 円の "
+           + YenWithCommas(StakeUnit) + " 円単位で指定して下さい（" + std::string(typed) + "）";
+}
+
 std::string YenWithCommas(long long yen)
 {
     std::string digits = std::to_string(yen < 0 ? -yen : yen);

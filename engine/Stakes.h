@@ -29,6 +29,15 @@ inline constexpr int StakeUnit = 100;
 inline constexpr int DefaultBudget = 1000;
 inline constexpr int MaxBudget = 1'000'000;
 
+// The one rule of a budget, for the window and the command line alike: 100 to 1,000,000 yen in
+// steps of 100.
+bool IsBudget(long long yen);
+// A budget as typed: digits (full-width ones too), commas between them, blanks and a closing "円"
+// allowed; nothing when the text is no number or its yen break the rule.
+std::optional<int> BudgetOfText(std::string_view text);
+// Why a typed budget is refused: "予算は 100～1,000,000 円の 100 円単位で指定して下さい（150）".
+std::string BudgetRefusalText(std::string_view typed);
+
 struct YenRange {
     long long Low = 0;
     long long High = 0;

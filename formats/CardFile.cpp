@@ -36,7 +36,7 @@ MaybeRefusal ParseCard(QByteArrayView bytes, CardFormat format, CardDocument& ca
 
 MaybeRefusal ReadCardBytes(const QString& path, QByteArray& bytes)
 {
-    const QString name = Printable(path);
+    const QString name = Printable(ShownPath(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Refusal(QStringLiteral("%1: %2").arg(name, OpenProblem(file)));
@@ -65,10 +65,12 @@ MaybeRefusal WriteCardFile(const QString& path, const CardDocument& card)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Refusal(QStringLiteral("%1: 書き込めません（%2）").arg(Printable(path), file.errorString()));
+        return Refusal(
+            QStringLiteral("%1: 書き込めません（%2）").arg(Printable(ShownPath(path)), file.errorString()));
     const QByteArray bytes = CardJson(card);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return Refusal(QStringLiteral("%1: 書き込めません（%2）").arg(Printable(path), file.errorString()));
+        return Refusal(
+            QStringLiteral("%1: 書き込めません（%2）").arg(Printable(ShownPath(path)), file.errorString()));
     return std::nullopt;
 }
 

@@ -16,4 +16,15 @@ QString OpenProblem(const QFileDevice& file)
     return QStringLiteral("開けません（%1）").arg(file.errorString());
 }
 
+QString WindowsPath(QString path) { return path.replace(u'/', u'\\'); }
+
+QString ShownPath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return WindowsPath(path);
+#else
+    return path;
+#endif
+}
+
 } // namespace perumoa

@@ -10,4 +10,10 @@ namespace perumoa {
 // "フォルダで、ファイルではありません", "ファイルがありません", … for `file` that failed to open.
 QString OpenProblem(const QFileDevice& file);
 
+// A path as messages show it: as the system writes paths, "C:\Users\…" on Windows where Qt's
+// file dialogs give "C:/Users/…"; as it is elsewhere.
+QString ShownPath(const QString& path);
+// `path` with Windows' separators, on any system.
+QString WindowsPath(QString path);
+
 } // namespace perumoa

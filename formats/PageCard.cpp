@@ -99,10 +99,18 @@ std::string RaceNameOf(const RacePage& page)
 
 // Why a page of no kind read is refused, in what the user sees of the site: the entries of a race
 // without their past runs (出馬表 shown otherwise) are the one such page worth a word of its own.
+// The entries page (出馬表 without the past runs) is told by its table or its title: its odds cells,
+// left for a script to draw, make it look like an odds page saved too early.
+bool IsEntriesPage(const HtmlPage& html)
+{
+    return html.First("//table[" + HasClassTest("Shutuba_Table") + "]") != nullptr
+           || Text(html.First("//title")).find("出馬表") != std::string::npos;
+}
+
 std::string UnreadPageText(const HtmlPage& html)
 {
     const bool entries = html.First("//tr[" + HasClassTest("HorseList") + "]") != nullptr
-                         || Text(html.First("//title")).find("出馬表") != std::string::npos;
+                         || IsEntriesPage(html);
     return entries ? "5走（馬柱）の載っていない出馬表のページです。5走（馬柱）のページを保存してください"
                    : "出馬表（5走）、複勝オッズ、レース結果のどのページでもありません。出馬表なら"
                      "5走（馬柱）のページを保存してください";
@@ -178,6 +186,8 @@ MaybeRefusal ReadRacePage(std::string_view bytes, RacePage& out)
         PlaceOddsPage page;
         if (refused = ReadPlaceOddsPage(html, page); !refused)
             out = std::move(page);
+        else if (IsEntriesPage(html))
+            refused = Refusal(UnreadPageText(html));
     } else if (IsResultsPage(html)) {
         ResultsPage page;
         if (refused = ReadResultsPage(html, page); !refused)

@@ -26,13 +26,14 @@ MaybeRefusal ReadPageBytes(const QString& path, QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Refusal(QStringLiteral("%1: %2").arg(path, OpenProblem(file)));
+        return Refusal(QStringLiteral("%1: %2").arg(ShownPath(path), OpenProblem(file)));
     bytes = file.read(static_cast<qint64>(MaxPageBytes) + 1);
     if (file.error() != QFileDevice::NoError)
-        return Refusal(QStringLiteral("%1: 読めません（%2）").arg(path, file.errorString()));
+        return Refusal(QStringLiteral("%1: 読めません（%2）").arg(ShownPath(path), file.errorString()));
     if (static_cast<std::size_t>(bytes.size()) > MaxPageBytes)
-        return Refusal(
-            QStringLiteral("%1: %2MBを超えるのでページではありません").arg(path).arg(MaxPageBytes >> 20));
+        return Refusal(QStringLiteral("%1: %2MBを超えるのでページではありません")
+                           .arg(ShownPath(path))
+                           .arg(MaxPageBytes >> 20));
     return {};
 }
 

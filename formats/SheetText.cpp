@@ -56,7 +56,7 @@ QString SheetText(const SheetCaptions& sheet)
     lines << QStringLiteral("大予想！！！");
     for (std::size_t i = 0; i < sheet.Pairs.size(); ++i) {
         if (i == 3)
-            lines << QStringLiteral("  ┈┈┈┈┈┈┈┈┈┈┈┈");
+            lines << QStringLiteral("  ────────────");
         const QString marks = QString::fromUtf8(MarkSymbols[MarkedPairs[i][0]])
                               + QString::fromUtf8(MarkSymbols[MarkedPairs[i][1]]);
         AddRow(lines, marks, sheet.Pairs[i], PairWidth);

@@ -1,6 +1,9 @@
 #include "settings/ProgramSettings.h"
 
+#include <cstring>
+
 #include "engine/Stakes.h"
+#include "formats/Cp932.h"
 
 namespace perumoa {
 namespace {
@@ -16,6 +19,7 @@ constexpr Key MemberIdKey{"USER", "IDNM"};
 constexpr Key ClearTextPasswordKey{"USER", "PSWD"};
 constexpr Key CardFolderKey{"FOLDER", "CARD"};
 constexpr Key SheetFolderKey{"FOLDER", "SHEET"};
+constexpr Key PageFolderKey{"FOLDER", "PAGE"};
 constexpr Key BudgetKey{"BET", "BUDGET"};
 
 QString Read(const SettingsFile& file, Key key)
@@ -60,25 +64,48 @@ MaybeRefusal ProgramSettings::RemoveClearTextPassword()
                                 QString::fromLatin1(ClearTextPasswordKey.Name));
 }
 
-QString ProgramSettings::CardFolder() const { return Read(m_file, CardFolderKey); }
+QString ProgramSettings::FolderSettingText(const QString& folder)
+{
+    const bool plain = EncodeCp932(folder).has_value() && !folder.startsWith(QLatin1StringView(Utf8FolderTag));
+    return plain ? folder
+                 : QLatin1StringView(Utf8FolderTag)
+                       + QString::fromLatin1(folder.toUtf8().toPercentEncoding("/\\:"));
+}
+
+QString ProgramSettings::FolderOfSettingText(const QString& text)
+{
+    if (!text.startsWith(QLatin1StringView(Utf8FolderTag)))
+        return text;
+    const QByteArray encoded = text.mid(static_cast<qsizetype>(std::strlen(Utf8FolderTag))).toLatin1();
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded));
+}
+
+QString ProgramSettings::CardFolder() const { return FolderOfSettingText(Read(m_file, CardFolderKey)); }
 
 MaybeRefusal ProgramSettings::SetCardFolder(const QString& folder)
 {
-    return Write(m_file, CardFolderKey, folder);
+    return Write(m_file, CardFolderKey, FolderSettingText(folder));
 }
 
-QString ProgramSettings::SheetFolder() const { return Read(m_file, SheetFolderKey); }
+QString ProgramSettings::SheetFolder() const { return FolderOfSettingText(Read(m_file, SheetFolderKey)); }
 
 MaybeRefusal ProgramSettings::SetSheetFolder(const QString& folder)
 {
-    return Write(m_file, SheetFolderKey, folder);
+    return Write(m_file, SheetFolderKey, FolderSettingText(folder));
+}
+
+QString ProgramSettings::PageFolder() const { return FolderOfSettingText(Read(m_file, PageFolderKey)); }
+
+MaybeRefusal ProgramSettings::SetPageFolder(const QString& folder)
+{
+    return Write(m_file, PageFolderKey, FolderSettingText(folder));
 }
 
 int ProgramSettings::Budget() const
 {
     bool ok = false;
     const int yen = Read(m_file, BudgetKey).trimmed().toInt(&ok);
-    return ok && yen >= StakeUnit && yen <= MaxBudget ? yen : DefaultBudget;
+    return ok && IsBudget(yen) ? yen : DefaultBudget;
 }
 
 MaybeRefusal ProgramSettings::SetBudget(int yen) { return Write(m_file, BudgetKey, QString::number(yen)); }

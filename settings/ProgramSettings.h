@@ -36,10 +36,19 @@ public:
 
     // The folder a card was last opened from or saved to ([FOLDER] CARD), and the one the result
     // sheet's picture or PDF was last saved to ([FOLDER] SHEET); "" when none.
+    // A folder whose name Shift_JIS cannot hold (`Documents\𠮷田の馬券`) is kept in the same key
+    // as "utf8:" and its UTF-8 percent-encoded, which this program reads back.
     QString CardFolder() const;
     MaybeRefusal SetCardFolder(const QString& folder);
     QString SheetFolder() const;
     MaybeRefusal SetSheetFolder(const QString& folder);
+    // The folder a saved Web page or results page was last read from ([FOLDER] PAGE); "" when none.
+    QString PageFolder() const;
+    MaybeRefusal SetPageFolder(const QString& folder);
+    // A folder as its key holds it, and back.
+    static QString FolderSettingText(const QString& folder);
+    static QString FolderOfSettingText(const QString& text);
+    static constexpr const char* Utf8FolderTag = "utf8:";
     // The budget the 買い目 window splits into stakes, in yen ([BET] BUDGET): 100 to 1,000,000;
     // 1,000 when the file holds none or anything else.
     int Budget() const;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <tuple>
 
 #include "engine/Stakes.h"
@@ -224,6 +225,46 @@ TEST(Stakes, YenWithCommasGroupsThreeDigits)
                                                        {-2300, "-2,300"}, {1234567, "1,234,567"}};
     for (const auto& [yen, text] : cases)
         EXPECT_EQ(YenWithCommas(yen), text) << yen;
+}
+
+// The one budget rule: 100 to 1,000,000 yen in steps of 100, as typed in the window or given to
+// --budget; anything else is no budget, never one rounded or clamped into the rule.
+TEST(Stakes, ABudgetIsAHundredToAMillionYenInHundreds)
+{
+    const struct {
+        const char* Typed;
+        std::optional<int> Yen;
+    } cases[] = {
+        {"100", 100},
+        {"1000", 1000},
+        {"1,000", 1000},
+        {"1,000,000", 1'000'000},
+        {"2500 円", 2500},
+        {" 3000", 3000},
+        {"１２００", 1200},
+        {"1,000円", 1000},
+        {"150", std::nullopt},
+        {"999999", std::nullopt},
+        {"0", std::nullopt},
+        {"50", std::nullopt},
+        {"1000100", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"1,", std::nullopt},
+        {",100", std::nullopt},
+        {"-100", std::nullopt},
+        {"10.0", std::nullopt},
+        {"10000000000000000000", std::nullopt},
+        {"1,,000", std::nullopt},
+        {"円", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BudgetOfText(c.Typed), c.Yen) << c.Typed;
+    EXPECT_TRUE(IsBudget(100));
+    EXPECT_TRUE(IsBudget(MaxBudget));
+    EXPECT_FALSE(IsBudget(150));
+    EXPECT_FALSE(IsBudget(MaxBudget + 100));
+    EXPECT_EQ(BudgetRefusalText("150"), "予算は 100～1,000,000 円の 100 円単位で指定して下さい（150）");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "formats/CardFile.h"
 #include "formats/CardJson.h"
 #include "formats/Cp932.h"
+#include "formats/FileProblem.h"
 #include "tests/common/RefusalText.h"
 
 namespace perumoa {
@@ -167,6 +168,32 @@ TEST(CardFile, RefusalLeavesTheCardAsItWasAndWriteFailureIsReported)
     const auto failed = WriteCardFile(dir.filePath(QStringLiteral("no/such/folder/card.json")), card);
     ASSERT_TRUE(failed);
     EXPECT_TRUE(failed->Message.contains(QStringLiteral("書き込めません")));
+}
+
+// Paths in messages are written as the system writes them: Qt's file dialogs give "C:/Users/…",
+// which Windows shows as "C:\Users\…"; elsewhere they stay as they are.
+TEST(CardFile, PathsInMessagesAreShownAsTheSystemWritesThem)
+{
+    EXPECT_EQ(WindowsPath(QStringLiteral("C:/Users/競馬/Documents/card.json")),
+              QStringLiteral("C:\\Users\\競馬\\Documents\\card.json"));
+    EXPECT_EQ(WindowsPath(QStringLiteral("C:\\Users\\a/b")), QStringLiteral("C:\\Users\\a\\b"));
+
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("no/such/folder/card.json"));
+    CardDocument card = WindowCard();
+    const auto failed = WriteCardFile(missing, card);
+    QByteArray bytes;
+    const auto unread = ReadCardBytes(missing, bytes);
+    ASSERT_TRUE(failed && unread);
+#ifdef Q_OS_WIN
+    const QString shown = WindowsPath(missing);
+#else
+    const QString shown = missing;
+#endif
+    EXPECT_EQ(ShownPath(missing), shown);
+    EXPECT_TRUE(failed->Message.startsWith(shown + QStringLiteral(": 書き込めません")))
+        << failed->Message.toStdString();
+    EXPECT_TRUE(unread->Message.startsWith(shown + QStringLiteral(": "))) << unread->Message.toStdString();
 }
 
 TEST(CardFile, JsonNumbersStandForTheirTextsAndRunnerCountDefaultsToTheRows)

@@ -40,6 +40,10 @@ TEST(PageCardTest, PagesAreToldApartByWhatTheyHold)
     EXPECT_EQ(Said(ReadRacePage(PageBytes("odds_script_eucjp.html"), page)),
               "このページのオッズはブラウザで表示されたもので、保存されていません。"
               "オッズのJSON（またはJRAのオッズのページ）を保存してください。");
+    // The race card without its past runs, its odds left for a script as on the odds page: told as
+    // the race card it is, and the page to save named.
+    EXPECT_EQ(Said(ReadRacePage(PageBytes("entries_utf8.html"), page)),
+              "5走（馬柱）の載っていない出馬表のページです。5走（馬柱）のページを保存してください");
     for (const char* name : {"result_phone_utf8.html", "result_jra_sjis.html", "result_db_eucjp.html"})
         EXPECT_EQ(PageKindName(ReadFile(name)), "レース結果") << name;
     EXPECT_TRUE(LooksLikePage(PageBytes("odds.json")));

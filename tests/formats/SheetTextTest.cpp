@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/SheetCaptions.h"
+#include "formats/Cp932.h"
 #include "formats/SheetText.h"
 
 namespace perumoa {
@@ -38,7 +39,7 @@ TEST(SheetText, HalfWidthKatakanaTakeOneColumnEach)
                                "  ◎○    1 - 4\n"
                                "  ◎▲     ﾜｲﾄﾞ\n"
                                "  ○▲    2 - 4\n"
-                               "  ┈┈┈┈┈┈┈┈┈┈┈┈\n"
+                               "  ────────────\n"
                                "  ◎△  12 - 18\n"
                                "  ◎△      ｱｲｳ\n"
                                "  ○△    4 - 6\n"
@@ -54,6 +55,8 @@ TEST(SheetText, HalfWidthKatakanaTakeOneColumnEach)
                                "\n"
                                "Good Luck!!!\n";
     EXPECT_EQ(SheetText(sheet).toUtf8().toStdString(), std::string(golden));
+    // Every character is one a Japanese Windows console (CP932) has, so none shows as a box there.
+    EXPECT_TRUE(EncodeCp932(SheetText(sheet)).has_value());
 }
 
 } // namespace

@@ -51,12 +51,37 @@ TEST_F(ProgramSettingsTest, BudgetIsKeptAndAnythingElseReadsAsTheDefault)
     ASSERT_EQ(Said(settings.SetBudget(3500)), "");
     EXPECT_EQ(file.ReadSetting(QStringLiteral("BET"), QStringLiteral("BUDGET")), QStringLiteral("3500"));
     EXPECT_EQ(settings.Budget(), 3500);
-    for (const char* stored : {"50", "abc", "2000000", ""}) {
+    for (const char* stored : {"50", "150", "abc", "2000000", ""}) {
         ASSERT_EQ(Said(file.WriteSetting(QStringLiteral("BET"), QStringLiteral("BUDGET"),
                                          QString::fromLatin1(stored))),
                   "");
         EXPECT_EQ(settings.Budget(), 1000) << stored;
     }
+}
+
+// The folders kept: a name Shift_JIS holds as it is; one it cannot hold (𠮷) in the same key as
+// "utf8:" and percent-encoded UTF-8, read back as it was; the card, sheet and page keys alike.
+TEST_F(ProgramSettingsTest, FoldersAreKeptEvenWhenShiftJisCannotHoldTheirNames)
+{
+    const QString plain = QStringLiteral("C:\\Users\\競馬\\Documents");
+    const QString beyond = QStringLiteral("C:\\Users\\競馬\\Documents\\𠮷田の馬券");
+    ASSERT_EQ(Said(settings.SetCardFolder(plain)), "");
+    EXPECT_EQ(file.ReadSetting(QStringLiteral("FOLDER"), QStringLiteral("CARD")), plain);
+    EXPECT_EQ(settings.CardFolder(), plain);
+
+    ASSERT_EQ(Said(settings.SetCardFolder(beyond)), "");
+    ASSERT_EQ(Said(settings.SetSheetFolder(beyond)), "");
+    ASSERT_EQ(Said(settings.SetPageFolder(beyond)), "");
+    const QString stored = file.ReadSetting(QStringLiteral("FOLDER"), QStringLiteral("CARD"));
+    EXPECT_EQ(stored, QStringLiteral("utf8:C:\\Users\\%E7%AB%B6%E9%A6%AC\\Documents\\%F0%A0%AE%B7%E7%94%B0%"
+                                     "E3%81%AE%E9%A6%AC%E5%88%B8"));
+    EXPECT_EQ(settings.CardFolder(), beyond);
+    EXPECT_EQ(settings.SheetFolder(), beyond);
+    EXPECT_EQ(settings.PageFolder(), beyond);
+    // A folder whose own name starts so is kept encoded, so it reads back as it is too.
+    const QString tagged = QStringLiteral("utf8:%41");
+    ASSERT_EQ(Said(settings.SetPageFolder(tagged)), "");
+    EXPECT_EQ(settings.PageFolder(), tagged);
 }
 
 TEST(FigureKindText, NumbersOneAndZeroOnly)

@@ -9,12 +9,14 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "tests/common/FakeFileDialogs.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/formats/PageFixtures.h"
 #include "ui/bets/BetsTable.h"
 #include "ui/bets/BetsWindow.h"
+#include "ui/common/Look.h"
 
 namespace perumoa {
 namespace {
@@ -61,6 +63,10 @@ TEST_F(BetsWindowTest, ShowsTheSheetsPairsAndPricesThemOncePasted)
     EXPECT_EQ(Cell(window, 0, BetsColumn::Mark), QStringLiteral("◎○"));
     EXPECT_EQ(Cell(window, 0, BetsColumn::Pair), QStringLiteral("1 - 4"));
     EXPECT_EQ(Cell(window, 9, BetsColumn::Mark), QStringLiteral("◎×"));
+    // Every mark in the one face of the marks, bold, so ◎ ○ △ are not faint beside ▲.
+    for (int row = 0; row < table->rowCount(); ++row)
+        EXPECT_EQ(table->item(row, static_cast<int>(BetsColumn::Mark))->font(), MarkFont(table->font())) << row;
+    EXPECT_TRUE(table->item(0, static_cast<int>(BetsColumn::Mark))->font().bold());
     EXPECT_EQ(Cell(window, 0, BetsColumn::Odds), QStringLiteral("-"));
     EXPECT_EQ(Cell(window, 0, BetsColumn::Value), QStringLiteral("-"));
     EXPECT_NE(Cell(window, 0, BetsColumn::Chance), QStringLiteral("-"));
@@ -122,6 +128,68 @@ TEST_F(BetsWindowTest, BudgetSplitAndLeftOutPairsChangeTheStakes)
             EXPECT_GE(line.ValueLow(), 1.0);
         }
     }
+}
+
+// A budget typed is taken only by the rule (100 to 1,000,000 yen in 100s): anything else is
+// refused in a warning, the box shows the budget again and the stakes and settings keep it.
+TEST_F(BetsWindowTest, ABudgetOffTheRuleIsRefusedAndTheBudgetKept)
+{
+    BetsWindow window(ExampleRace(), 900, boxes, files);
+    window.show();
+    auto* box = Find<QSpinBox>(window, BetsNames::Budget);
+    int chosen = 0;
+    QObject::connect(&window, &BetsWindow::BudgetChosen, [&](int yen) { chosen = yen; });
+    const auto type = [&](const QString& text) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    for (const char* typed : {"150", "999999", "999,999", "0", "50", "abc", "1000100"}) {
+        SCOPED_TRACE(typed);
+        boxes.shown.clear();
+        type(QString::fromUtf8(typed));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, test::FakeMessageBoxes::Kind::Warning);
+        EXPECT_EQ(boxes.shown[0].text,
+                  QStringLiteral("予算は 100～1,000,000 円の 100 円単位で指定して下さい（%1）")
+                      .arg(QString::fromUtf8(typed)));
+        EXPECT_EQ(box->value(), 900);
+        EXPECT_EQ(box->text(), QStringLiteral("900 円"));
+        EXPECT_EQ(window.Plan().Budget, 900);
+        EXPECT_EQ(chosen, 0);
+        EXPECT_TRUE(window.isVisible()); // Enter in the box presses no button of the window
+    }
+    boxes.shown.clear();
+    type(QStringLiteral("2,500"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(chosen, 2500);
+    EXPECT_EQ(window.Plan().Budget, 2500);
+    EXPECT_EQ(box->text(), QStringLiteral("2,500 円"));
+}
+
+// The トリガミ line keeps its place while it is empty: the buttons below it do not move when it
+// comes, so a click aimed at them does not miss.
+TEST_F(BetsWindowTest, TheButtonsStayWhereTheyAreWhenTheTrigamiLineComes)
+{
+    BetsRace race = ExampleRace();
+    race.Odds.Set(1, 4, {51, 56}); // all on ◎○ at 5.1: no トリガミ
+    BetsWindow window(race, 1000, boxes, files);
+    window.show();
+    const std::vector<QWidget*> controls{
+        Find<QSpinBox>(window, BetsNames::Budget), Find<QComboBox>(window, BetsNames::Split),
+        Find<QPushButton>(window, BetsNames::Paste), Find<QPushButton>(window, BetsNames::Close)};
+    const auto places = [&] {
+        std::vector<QPoint> at;
+        for (QWidget* control : controls)
+            at.push_back(control->mapTo(&window, QPoint(0, 0)));
+        return at;
+    };
+    ASSERT_FALSE(window.Plan().Trigami);
+    const std::vector<QPoint> before = places();
+    ASSERT_TRUE(window.TakeWideOddsText(QStringLiteral("1-4 5.1-5.6\n1-2 1.8-2.4\n")));
+    ASSERT_TRUE(window.Plan().Trigami);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(places(), before);
 }
 
 TEST_F(BetsWindowTest, BadOddsAreToldAndChangeNothing)

@@ -25,6 +25,7 @@ namespace perumoa::test {
 namespace {
 
 using Answer = MessageBoxes::Answer;
+using SaveAnswer = MessageBoxes::SaveAnswer;
 
 // A 12-runner race imported from 東京 11R, horse 4 without low odds; figures typed, depth 前2走,
 // finishing positions, a figure left in a disabled cell.
@@ -286,10 +287,10 @@ TEST(CardFileWindow, UnsavedInputIsReplacedOnlyAfterAsking)
         maker.h.Type(1, 2, QStringLiteral("4"));
         ASSERT_EQ(WriteCardFile(other, maker.h.window->CurrentCard()), std::nullopt);
     }
-    const QString question = QStringLiteral("入力中のカードは保存されていません。破棄して開きますか？");
+    const QString question = QStringLiteral("入力中のカードは保存されていません。開く前に保存しますか？");
     auto asked = [&question](const CardWindow& w) {
-        return w.h.boxes.shown.size() == 1 && w.h.boxes.shown[0].kind == FakeMessageBoxes::Kind::Question
-               && w.h.boxes.shown[0].text == question && w.h.boxes.shown[0].title == ConfirmTitle();
+        return w.h.boxes.shown.size() == 1 && w.h.boxes.shown[0].kind == FakeMessageBoxes::Kind::SaveQuestion
+               && w.h.boxes.shown[0].text == question && w.h.boxes.shown[0].title == AppTitle();
     };
 
     CardWindow w;
@@ -328,11 +329,22 @@ TEST(CardFileWindow, UnsavedInputIsReplacedOnlyAfterAsking)
     EXPECT_EQ(w.StatusName(), QStringLiteral("other.json"));
 
     w.h.Type(2, 3, QStringLiteral("9"));
-    w.h.Answer({Answer::Ok});
+    w.h.boxes.saveAnswers = {SaveAnswer::Discard};
     Drop(*w.h.window, saved);
     EXPECT_TRUE(asked(w));
     EXPECT_EQ(w.h.Text(2, 3), QStringLiteral("9"));
     EXPECT_EQ(w.StatusName(), QStringLiteral("saved.json"));
+
+    // 保存 writes the typing into the card's own file first, then opens the other.
+    w.h.Type(2, 4, QStringLiteral("5"));
+    w.h.boxes.shown.clear();
+    w.h.boxes.saveAnswers = {SaveAnswer::Save};
+    Drop(*w.h.window, other);
+    EXPECT_TRUE(asked(w));
+    EXPECT_EQ(w.StatusName(), QStringLiteral("other.json"));
+    CardDocument kept;
+    ASSERT_EQ(ReadCardFile(saved, kept), std::nullopt);
+    EXPECT_EQ(kept.Cells[4].Figure2, "5");
 
     // A new card with something typed asks as well; one whose typing was taken back does not.
     CardWindow fresh;

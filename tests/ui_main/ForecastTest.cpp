@@ -18,6 +18,7 @@
 #include "tests/common/WorkedExample.h"
 #include "tests/ui_main/MainWindowHarness.h"
 #include "tests/ui_main/SystemClose.h"
+#include "ui/common/Texts.h"
 #include "ui/main/RaceGrid.h"
 #include "ui/main/ResultSheetWindow.h"
 
@@ -194,7 +195,7 @@ TEST_F(ForecastTest, OddsTheWrongWayRoundAreAskedAboutFirst)
     EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
     EXPECT_EQ(h.boxes.shown[0].text,
               QStringLiteral("3番の複勝オッズが 3.5～0.5 です。このまま予想しますか？"));
-    EXPECT_EQ(h.boxes.shown[0].title, QStringLiteral("終了確認"));
+    EXPECT_EQ(h.boxes.shown[0].title, AppTitle());
     EXPECT_TRUE(h.dialogs.shown.empty()) << "Cancel: no forecast";
 
     h.Answer({MessageBoxes::Answer::Ok});

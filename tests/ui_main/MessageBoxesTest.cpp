@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -232,6 +233,28 @@ TEST(WindowPlacement, WindowsOpenWholeOnTheScreenAndBoxesStandOverThem)
     });
     boxes.Warning(&corner, QStringLiteral("ファイルが見つかりません。"), QString());
     EXPECT_TRUE(area.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+}
+
+// A box of a dialog not shown yet (結果入力 reading the pages it was opened with) stands over the
+// window the dialog belongs to, not in the screen's corner.
+TEST(WindowPlacement, ABoxOfADialogNotYetShownStandsOverItsWindow)
+{
+    QWidget window;
+    window.setFixedSize(400, 300);
+    PlaceMainWindow(window, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QDialog dialog(&window);
+    ASSERT_FALSE(dialog.isVisible());
+    QPoint middle;
+    test::OnModal(QString(), [&middle](QWidget* box) {
+        middle = box->frameGeometry().center();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QtMessageBoxes().Warning(&dialog, QStringLiteral("結果のページを読み込めませんでした。"),
+                             QStringLiteral("結果入力"));
+    EXPECT_LE((middle - window.frameGeometry().center()).manhattanLength(), 4)
+        << middle.x() << "," << middle.y();
 }
 
 // A dialog opens over the middle of its parent's window, or of the screen when it has none; one

@@ -72,10 +72,11 @@ void TypeRace(QDialog& dialog, const QString& venue, int race, const QString& ti
     Field<QPushButton>(dialog, RaceInfoNames::Ok)->click();
 }
 
-bool AskedOnly(const CardWindow& w, FakeMessageBoxes::Kind kind, const QString& text)
+bool AskedOnly(const CardWindow& w, FakeMessageBoxes::Kind kind, const QString& text,
+               const QString& title = ConfirmTitle())
 {
     return w.h.boxes.shown.size() == 1 && w.h.boxes.shown[0].kind == kind && w.h.boxes.shown[0].text == text
-           && w.h.boxes.shown[0].title == ConfirmTitle();
+           && w.h.boxes.shown[0].title == title;
 }
 
 TEST(NewCard, EmptiesCellsOddsRunnerCountAndHeadingAfterAskingWhenInputIsUnsaved)
@@ -85,20 +86,21 @@ TEST(NewCard, EmptiesCellsOddsRunnerCountAndHeadingAfterAskingWhenInputIsUnsaved
     CardWindow w;
     ImportTokyo11(w, dir);
     const QString typed = w.h.CardSnapshot();
-    const QString question = QStringLiteral("入力中のカードは保存されていません。破棄して新規作成しますか？");
+    const QString question = QStringLiteral(
+        "入力中のカードは保存されていません。新規作成の前に保存しますか？");
 
-    w.h.Answer({Answer::Cancel});
+    w.h.boxes.saveAnswers = {SaveAnswer::Cancel};
     w.Menu(&MainMenuActions::NewCard);
-    EXPECT_TRUE(AskedOnly(w, FakeMessageBoxes::Kind::Question, question));
+    EXPECT_TRUE(AskedOnly(w, FakeMessageBoxes::Kind::SaveQuestion, question, AppTitle()));
     EXPECT_EQ(w.h.CardSnapshot(), typed) << "Cancel changes nothing";
 
     // Ctrl+N and OK: everything as at start, the stored odds and the venue and race buttons too.
     w.h.boxes.shown.clear();
     w.h.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.h.window.get()));
-    w.h.Answer({Answer::Ok});
+    w.h.boxes.saveAnswers = {SaveAnswer::Discard};
     QTest::keyClick(w.h.Cell(1, 1), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(AskedOnly(w, FakeMessageBoxes::Kind::Question, question));
+    EXPECT_TRUE(AskedOnly(w, FakeMessageBoxes::Kind::SaveQuestion, question, AppTitle()));
     EXPECT_EQ(w.h.CardSnapshot(), start.h.CardSnapshot());
     EXPECT_EQ(w.h.state.Card.Runners[1].OddsLow, 0.0);
     EXPECT_EQ(Chosen(w), std::make_pair(0, 0));
@@ -243,8 +245,9 @@ TEST(RaceInfo, DoubleClickOnAnyHeadingLabelOpensIt)
     }
 }
 
-// 終了 with input not saved: 保存 / 保存しない / キャンセル first, then the end question as always.
-TEST(EndWithUnsavedCard, SaveQuestionComesFirstAndCancelEndsNothing)
+// 終了 with input not saved: 保存 / 保存しない / キャンセル is the one question, its answer the
+// end's too; the end question comes only when nothing is unsaved.
+TEST(EndWithUnsavedCard, SaveQuestionIsAskedOnceAndCancelEndsNothing)
 {
     const QString saveQuestion = QStringLiteral("入力中のカードは保存されていません。保存しますか？");
     const QString endQuestion = QStringLiteral("終了してよろしいですか？");
@@ -253,7 +256,7 @@ TEST(EndWithUnsavedCard, SaveQuestionComesFirstAndCancelEndsNothing)
         SaveAnswer answer;
         bool fileChosen; // the save dialog's answer
         bool saved;
-        bool endAsked;
+        bool ends;
     } cases[] = {
         {"キャンセル", SaveAnswer::Cancel, true, false, false},
         {"保存しない", SaveAnswer::Discard, true, false, true},
@@ -271,15 +274,8 @@ TEST(EndWithUnsavedCard, SaveQuestionComesFirstAndCancelEndsNothing)
         w.h.Answer({Answer::Ok});
         w.Menu(&MainMenuActions::End);
 
-        ASSERT_GE(w.h.boxes.shown.size(), 1u);
-        EXPECT_EQ(w.h.boxes.shown[0].kind, FakeMessageBoxes::Kind::SaveQuestion);
-        EXPECT_EQ(w.h.boxes.shown[0].text, saveQuestion);
-        EXPECT_EQ(w.h.boxes.shown[0].title, ConfirmTitle());
-        EXPECT_EQ(w.h.boxes.shown.size(), c.endAsked ? 2u : 1u);
-        if (c.endAsked) {
-            EXPECT_EQ(w.h.boxes.shown.back().text, endQuestion);
-        }
-        EXPECT_EQ(w.h.programEnds, c.endAsked ? 1 : 0);
+        EXPECT_TRUE(AskedOnly(w, FakeMessageBoxes::Kind::SaveQuestion, saveQuestion));
+        EXPECT_EQ(w.h.programEnds, c.ends ? 1 : 0);
         EXPECT_EQ(QFile::exists(path), c.saved);
         EXPECT_EQ(w.h.Text(1, 1), QStringLiteral("4"));
     }
@@ -323,7 +319,7 @@ TEST(OpenCard, MovesTheVenueAndRaceButtonsToItsRaceOrClearsThem)
         {tokyo, {static_cast<int>(Venue::Tokyo), 11}, true},     {elsewhere, {0, 0}, false}, // no JRA venue
         {hanshin, {static_cast<int>(Venue::Hanshin), 5}, false},
     };
-    w.h.Answer({Answer::Ok}); // typed input thrown away once
+    w.h.boxes.saveAnswers = {SaveAnswer::Discard}; // typed input thrown away once
     for (const auto& c : cards) {
         SCOPED_TRACE(c.path.toStdString());
         w.files.openPath = c.path;

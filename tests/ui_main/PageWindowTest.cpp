@@ -192,15 +192,15 @@ TEST_F(PageWindow, UnsavedInputIsReplacedOnlyAfterOkAndCtrlZTakesTheWholeFillBac
     h.Type(4, 1, QStringLiteral("2.5"));
     const QString typed = h.CardSnapshot();
 
-    h.Answer({Answer::Cancel});
-    FromMenu(*this, race);
+    FromMenu(*this, race); // キャンセル
     ASSERT_EQ(h.boxes.shown.size(), 1u);
-    EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+    EXPECT_EQ(h.boxes.shown[0].kind, FakeMessageBoxes::Kind::SaveQuestion);
     EXPECT_EQ(h.boxes.shown[0].text,
-              QStringLiteral("入力中のカードは保存されていません。破棄して読み込みますか？"));
+              QStringLiteral("入力中のカードは保存されていません。読み込む前に保存しますか？"));
+    EXPECT_EQ(h.boxes.shown[0].title, AppTitle());
     EXPECT_EQ(h.CardSnapshot(), typed) << "Cancel changes nothing";
 
-    h.Answer({Answer::Ok});
+    h.boxes.saveAnswers = {MessageBoxes::SaveAnswer::Discard};
     FromMenu(*this, race);
     EXPECT_EQ(Row(h, 1), QStringLiteral("1|2|5|1.2|1.5"));
     CtrlZ(h.Cell(2, 3));

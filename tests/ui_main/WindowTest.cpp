@@ -269,6 +269,7 @@ TEST(MainWindowMenu, EveryItemWithCaptionPlaceAndState)
         {&M::MemberRegistration, "dlkaiin", "ダウンロード会員登録", "downloadMenu", true},
         {&M::HomePage, "lnfhome", "lunarfoldホームページへ", "hlpMenu", true},
         {&M::MailInquiry, "mailinquiry", "問合せ", "hlpMenu", true},
+        {&M::Manual, "manual", "マニュアル", "hlpMenu", true},
         {&M::HelpSeparator, "line00", "", "hlpMenu", true}, // a plain separator line
         {&M::About, "ver", "バージョン情報", "hlpMenu", true},
     };

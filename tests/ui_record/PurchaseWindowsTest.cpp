@@ -12,8 +12,10 @@
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/RefusalText.h"
 #include "tests/record/RecordFixture.h"
+#include "ui/common/Look.h"
 #include "ui/record/Chart.h"
 #include "ui/record/PurchaseRecording.h"
+#include "ui/record/RecordMending.h"
 #include "ui/record/ResultEntryDialog.h"
 #include "ui/record/StatsDialog.h"
 
@@ -32,6 +34,27 @@ struct PurchaseWindowsTest : ::testing::Test, RecordFixture {
     FakeMessageBoxes boxes;
     qint64 id = 0;
 };
+
+// レースを削除 says what goes with the race: its purchase too, when one is recorded.
+TEST_F(PurchaseWindowsTest, DeletingARaceSaysItsPurchaseGoesToo)
+{
+    const QString plain = QStringLiteral(
+        "2026/12/13 東京 第11レース の記録を削除しますか？\n予想も結果も記録から消えます。");
+    EXPECT_FALSE(DeleteRecordedRace(nullptr, store, boxes, id, QStringLiteral("結果入力"))); // Cancel
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, plain);
+
+    ASSERT_TRUE(
+        RecordPurchase(nullptr, store, boxes, id, Purchase{{{1, 4, 300}}, {}, {}}, QStringLiteral("買い目")));
+    boxes.shown.clear();
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    ASSERT_TRUE(DeleteRecordedRace(nullptr, store, boxes, id, QStringLiteral("結果入力")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral(
+                  "2026/12/13 東京 第11レース の記録を削除しますか？\n予想も結果も購入も記録から消えます。"));
+    EXPECT_FALSE(store.Load(id));
+}
 
 TEST_F(PurchaseWindowsTest, APurchaseIsRecordedAndAfterTheResultReplacedOnlyWhenTheUserSaysSo)
 {
@@ -93,6 +116,17 @@ TEST_F(PurchaseWindowsTest, TheHorsesThatDidNotRunAreTypedInTheResultAndShownAga
 
 // 成績 over one race: the method's ten pairs, ◎△ 1 - 6, ○△ 4 - 6 and ▲△ 2 - 6 refunded (horse 6
 // did not run); bought 1 - 4 at 300 yen and 2 - 6 (refunded).
+// 成績's pairs are marked in the one face of the marks, so ◎ ○ △ are not faint beside ▲.
+TEST_F(PurchaseWindowsTest, StatsMarkEveryPairInTheFaceOfTheMarks)
+{
+    StatsDialog dialog(store, boxes, {});
+    QTableWidget* kinds = dialog.KindTable();
+    for (int row = 0; row < kinds->rowCount(); ++row) {
+        EXPECT_EQ(kinds->item(row, 0)->font(), MarkFont(kinds->font())) << row;
+        EXPECT_TRUE(kinds->item(row, 0)->font().bold());
+    }
+}
+
 TEST_F(PurchaseWindowsTest, StatsShowTheMethodAndWhatWasBoughtUnderTheirLabelsAndAsTwoLines)
 {
     ASSERT_TRUE(store.SetPurchase(id, Purchase{{{1, 4, 300}, {2, 6, 500}}, {}, {}}, KeptForecast::Keep).Done());

@@ -63,14 +63,22 @@ TEST(AboutBox, NamesTheSettingsFileInUse)
         ASSERT_NE(label, nullptr);
         // In the system's own separators: "\\" on Windows.
         EXPECT_EQ(label->toolTip(), QStringLiteral("設定ファイル：") + QDir::toNativeSeparators(path));
-        // Whole where it fits; a long path keeps its file name and loses its middle.
-        if (path == shortPath)
-            EXPECT_EQ(label->text(), label->toolTip());
-        else
-            EXPECT_TRUE(label->text().contains(QChar(0x2026))
-                        && label->text().endsWith(QStringLiteral("dezezuv.ini")))
-                << label->text().toStdString();
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        // Whole, never shortened: a long path wraps over lines that each fit, within the box and
+        // above the separator.
+        QString whole = label->text();
+        EXPECT_EQ(whole.remove(u'\n'), label->toolTip());
+        const QStringList lines = label->text().split(u'\n');
+        EXPECT_EQ(lines.size() > 1, path == longPath);
+        for (const QString& line : lines)
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
+        EXPECT_GE(label->height(), label->sizeHint().height());
+        EXPECT_LE(label->geometry().bottom(), about.findChild<QWidget*>(QStringLiteral("Line1_0"))->y());
+        EXPECT_LE(about.findChild<QWidget*>(QStringLiteral("lblLicense"))->geometry().bottom(), label->y());
+        for (const char* button : {"cmdOK", "cmdSysInfo"}) {
+            const QWidget* pressed = about.findChild<QWidget*>(QString::fromLatin1(button));
+            EXPECT_GT(pressed->y(), about.findChild<QWidget*>(QStringLiteral("Line1_1"))->y()) << button;
+            EXPECT_LE(pressed->geometry().bottom(), about.height()) << button;
+        }
     }
 }
 

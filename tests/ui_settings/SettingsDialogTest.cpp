@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileSystemModel>
+
+#include <QScrollBar>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -214,6 +218,35 @@ TEST_F(FolderChooserTest, StoresTheOpenedFolderNotAMerelyHighlightedOne)
     tree->setCurrentIndex(chooser.IndexOf(other)); // highlighted only
     test::PressChooserOk(chooser);
     EXPECT_EQ(world.Read(QStringLiteral("DBDRV")), FolderChooser::StoredForm(sub));
+}
+
+// The list keeps the opened folder in sight while it fills, but once the user scrolls away to
+// browse, folders that finish loading later do not pull it back.
+TEST_F(FolderChooserTest, TheListStaysWhereTheUserBrowsesWhileFoldersLoad)
+{
+    const QString here = Make(QStringLiteral("current"));
+    for (int i = 0; i < 80; ++i)
+        Make(QStringLiteral("current/f%1").arg(i, 2, 10, QLatin1Char('0')));
+    test::CurrentFolder current(here);
+    FolderChooser chooser(world.Context());
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    auto* tree = qobject_cast<QTreeView*>(FolderTree(chooser));
+    ASSERT_NE(tree, nullptr);
+    auto* files = chooser.findChild<QFileSystemModel*>();
+    ASSERT_NE(files, nullptr);
+    // The folders read in the background, however long a loaded machine takes.
+    QScrollBar* bar = tree->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return tree->model()->rowCount(chooser.IndexOf(here)) == 80 && bar->maximum() > 0; }, 10000))
+        << "the list must be longer than the view";
+
+    bar->triggerAction(QAbstractSlider::SliderToMaximum); // the user scrolls to the end
+    const int browsed = bar->value();
+    emit files->directoryLoaded(QDir(here).absolutePath()); // a folder of the opened path done
+    emit files->directoryLoaded(QDir::rootPath());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), browsed);
 }
 
 // PAT98 run under Wine keeps its data folder below ~/.wine: hidden folders are listed and can be

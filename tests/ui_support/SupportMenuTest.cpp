@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
+#include <QDir>
+
+#include <QFile>
+
+#include <QTemporaryDir>
+
 #include <vector>
 
 #include <QAction>
@@ -48,6 +56,40 @@ TEST_F(SupportMenuTest, WebLinksOpenTheirPagesAndFailuresPassSilently)
     EXPECT_EQ(opener.opened[0].toString(), WebScheme() + "://" + WebHost() + "/index.htm");
     EXPECT_EQ(opener.opened[1].toString(), WebScheme() + "://" + WebHost() + "/lnf-member.htm");
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// ヘルプ → マニュアル opens the manual shipped beside the program (or installed by the package) in
+// the browser; a manual not there, or a desktop that cannot open it, is said with its path.
+TEST_F(SupportMenuTest, ManualOpensTheShippedPageOrSaysWhereItWasLookedFor)
+{
+    ASSERT_NE(window.menu.Manual, nullptr);
+    EXPECT_EQ(window.menu.Manual->text(), QStringLiteral("マニュアル"));
+    EXPECT_TRUE(SupportMenu::InstalledManualPath().endsWith(QStringLiteral("manual.html")));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("manual.html"));
+    menu.SetManualPath(path);
+    window.menu.Manual->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, Kind::Warning);
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("マニュアルが見つかりません。\n") + QDir::toNativeSeparators(path));
+    EXPECT_TRUE(opener.opened.empty());
+
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html></html>");
+    page.close();
+    boxes.shown.clear();
+    window.menu.Manual->trigger();
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(path));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    opener.succeed = false;
+    window.menu.Manual->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("マニュアルを開けませんでした。\n") + QDir::toNativeSeparators(path));
 }
 
 TEST_F(SupportMenuTest, UpdateOpensTheDownloadCornerWithTheStoredIdAndPassword)

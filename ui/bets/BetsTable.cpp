@@ -76,8 +76,7 @@ void ShowBetLines(QTableWidget& table, const BetPlan& plan)
             item->setFlags(Qt::ItemIsEnabled);
             item->setData(Qt::BackgroundRole, QVariant());
             item->setData(Qt::ForegroundRole, QVariant());
-            QFont font = table.font();
-            item->setFont(font);
+            item->setFont(column == static_cast<int>(BetsColumn::Mark) ? MarkFont(table.font()) : table.font());
         }
         QTableWidgetItem* buy = table.item(row, static_cast<int>(BetsColumn::Buy));
         buy->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);

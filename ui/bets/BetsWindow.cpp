@@ -23,6 +23,7 @@
 #include "formats/WideOddsRace.h"
 #include "formats/WideOddsText.h"
 #include "ui/bets/BetsTable.h"
+#include "ui/bets/BudgetBox.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/FileDrop.h"
 #include "ui/common/Look.h"
@@ -80,13 +81,9 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
 
-    m_budget = new QSpinBox(this);
+    m_budget = new BudgetBox(this);
     m_budget->setObjectName(Name(BetsNames::Budget));
-    m_budget->setRange(StakeUnit, MaxBudget);
-    m_budget->setSingleStep(StakeUnit);
-    m_budget->setGroupSeparatorShown(true);
-    m_budget->setSuffix(QStringLiteral(" 円"));
-    m_budget->setValue(std::clamp(budget, StakeUnit, MaxBudget));
+    m_budget->setValue(IsBudget(budget) ? budget : DefaultBudget);
     m_split = new QComboBox(this);
     m_split->setObjectName(Name(BetsNames::Split));
     for (const char* split : StakeSplitNames)
@@ -101,6 +98,9 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     m_bought->setObjectName(Name(BetsNames::Bought));
     m_bought->setWordWrap(true);
     m_bought->hide();
+    // The line keeps its place while empty, so the controls around it stay where they are.
+    m_trigami->setText(QStringLiteral("トリガミ"));
+    m_trigami->setFixedHeight(m_trigami->sizeHint().height());
 
     auto* paste = new QPushButton(QStringLiteral("貼り付け"), this);
     paste->setObjectName(Name(BetsNames::Paste));
@@ -145,6 +145,9 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     connect(m_budget, &QSpinBox::valueChanged, this, [this](int yen) {
         Recompute();
         emit BudgetChosen(yen);
+    });
+    connect(m_budget, &BudgetBox::Refused, this, [this](const QString& typed) {
+        m_boxes.Warning(this, QString::fromStdString(BudgetRefusalText(typed.toStdString())), AppTitle());
     });
     connect(m_split, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
     connect(paste, &QPushButton::clicked, this,
@@ -282,7 +285,6 @@ void BetsWindow::Show()
                            ? QStringLiteral("トリガミ: 的中しても払戻が合計 %1円 に届かない買い目があります")
                                  .arg(YenText(m_plan.Total))
                            : QString());
-    m_trigami->setVisible(m_plan.Trigami);
 }
 
 } // namespace perumoa

@@ -14,11 +14,11 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class QTableWidget;
 
 namespace perumoa {
 
+class BudgetBox;
 class FileDialogs;
 class MessageBoxes;
 
@@ -112,7 +112,7 @@ private:
 
     QLabel* m_time = nullptr;
     QTableWidget* m_table = nullptr;
-    QSpinBox* m_budget = nullptr;
+    BudgetBox* m_budget = nullptr;
     QComboBox* m_split = nullptr;
     QLabel* m_total = nullptr;
     QLabel* m_trigami = nullptr;

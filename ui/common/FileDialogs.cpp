@@ -1,6 +1,9 @@
 #include "ui/common/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace perumoa {
 namespace {
@@ -38,14 +41,43 @@ QString QtFileDialogs::SavePdfPath(QWidget* parent, const QString& suggested)
                                         QStringLiteral("PDF (*.pdf)"));
 }
 
+QString PageFolder::Folder() const
+{
+    const QString kept = m_folder.isEmpty() && Kept ? Kept() : m_folder;
+    if (!kept.isEmpty() && QFileInfo(kept).isAbsolute() && QFileInfo(kept).isDir())
+        return QDir::cleanPath(kept);
+    for (const QStandardPaths::StandardLocation kind :
+         {QStandardPaths::DownloadLocation, QStandardPaths::DocumentsLocation}) {
+        QString folder = QStandardPaths::writableLocation(kind);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
+void PageFolder::Used(const QString& file)
+{
+    m_folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+    if (Keep)
+        Keep(m_folder);
+}
+
 QStringList QtFileDialogs::OpenPagePaths(QWidget* parent)
 {
-    return QFileDialog::getOpenFileNames(parent, QStringLiteral("Webページから読込"), QString(), PageFilter);
+    QStringList paths = QFileDialog::getOpenFileNames(parent, QStringLiteral("Webページから読込"),
+                                                      m_pages->Folder(), PageFilter);
+    if (!paths.isEmpty())
+        m_pages->Used(paths.front());
+    return paths;
 }
 
 QStringList QtFileDialogs::OpenResultsPagePaths(QWidget* parent)
 {
-    return QFileDialog::getOpenFileNames(parent, QStringLiteral("結果のページから読込"), QString(), PageFilter);
+    QStringList paths = QFileDialog::getOpenFileNames(parent, QStringLiteral("結果のページから読込"),
+                                                      m_pages->Folder(), PageFilter);
+    if (!paths.isEmpty())
+        m_pages->Used(paths.front());
+    return paths;
 }
 
 } // namespace perumoa

@@ -1,6 +1,8 @@
 #pragma once
 // Every file dialog of the windows goes through this interface, so tests can answer them. An
 // empty path (no paths) means the user cancelled.
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -24,15 +26,37 @@ public:
     virtual QStringList OpenResultsPagePaths(QWidget* parent) = 0;
 };
 
-// The real dialogs, built on QFileDialog.
+// Where the dialogs of saved pages start: in Downloads, where browsers save pages, then in the
+// folder of the last page chosen. `Kept` and `Keep` hold that folder where it outlives the run (the
+// settings' [FOLDER] PAGE); without them it is kept for this run only.
+class PageFolder {
+public:
+    std::function<QString()> Kept;
+    std::function<void(const QString&)> Keep;
+
+    QString Folder() const;
+    // `file` was chosen in a page dialog: its folder is where the next one starts.
+    void Used(const QString& file);
+
+private:
+    QString m_folder;
+};
+
+// The real dialogs, built on QFileDialog. The page dialogs of every window that shares one
+// PageFolder start in the same folder.
 class QtFileDialogs final : public FileDialogs {
 public:
+    void SharePageFolder(PageFolder& folder) { m_pages = &folder; }
     QString OpenCardPath(QWidget* parent, const QString& folder) override;
     QString SaveCardPath(QWidget* parent, const QString& suggested) override;
     QString SaveImagePath(QWidget* parent, const QString& suggested) override;
     QString SavePdfPath(QWidget* parent, const QString& suggested) override;
     QStringList OpenPagePaths(QWidget* parent) override;
     QStringList OpenResultsPagePaths(QWidget* parent) override;
+
+private:
+    PageFolder m_ownPages;
+    PageFolder* m_pages = &m_ownPages;
 };
 
 } // namespace perumoa

@@ -181,6 +181,8 @@ QFont Gothic(double points, bool bold, bool italic)
     return JapaneseFont(GothicFamilies, points, bold, italic);
 }
 
+QFont MarkFont(const QFont& base) { return PGothic(base.pointSizeF() > 0 ? base.pointSizeF() : 9.0, true); }
+
 QString FirstAvailableFamily(const QStringList& wanted, const QStringList& available)
 {
     for (const QString& family : wanted)

@@ -61,6 +61,10 @@ inline const QColor LightBlue{128, 128, 255};
 QFont PGothic(double points, bool bold = false, bool italic = false);
 // "ＭＳ ゴシック", the fixed-pitch one.
 QFont Gothic(double points, bool bold = false, bool italic = false);
+// The marks ◎ ○ ▲ △ × in the windows' tables, at the size of `base`: one Japanese Gothic face
+// that has them all, bold, so the outline marks are not faint beside the solid ▲ (the program's
+// face on Windows would draw some of them from another font).
+QFont MarkFont(const QFont& base);
 
 // The first of `wanted` that `available` holds (without regard to case), or "".
 QString FirstAvailableFamily(const QStringList& wanted, const QStringList& available);

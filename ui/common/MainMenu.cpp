@@ -35,10 +35,10 @@ QAction* Separator(QWidget& owner, const char* name)
 
 QList<QAction*> MainMenuActions::All() const
 {
-    return {FileMenu,           NewCard,     OpenCard,    SaveCard,      SaveCardAs,    PagesSeparator,
-            ImportPages,        RefreshOdds, RaceInfo,    Bets,          FileSeparator, End,
-            ImportOdds,         Settings,    HelpMenu,    DownloadMenu,  MemberLogon,   Update,
-            MemberRegistration, HomePage,    MailInquiry, HelpSeparator, About};
+    return {FileMenu,           NewCard,     OpenCard,    SaveCard,     SaveCardAs,    PagesSeparator,
+            ImportPages,        RefreshOdds, RaceInfo,    Bets,         FileSeparator, End,
+            ImportOdds,         Settings,    HelpMenu,    DownloadMenu, MemberLogon,   Update,
+            MemberRegistration, HomePage,    MailInquiry, Manual,       HelpSeparator, About};
 }
 
 MainMenuActions BuildMainMenu(QMenuBar& bar)
@@ -78,6 +78,7 @@ MainMenuActions BuildMainMenu(QMenuBar& bar)
     items.MemberRegistration = Item(*download, "dlkaiin", QStringLiteral("ダウンロード会員登録"));
     items.HomePage = Item(*help, "lnfhome", QStringLiteral("lunarfoldホームページへ"));
     items.MailInquiry = Item(*help, "mailinquiry", QStringLiteral("問合せ"));
+    items.Manual = Item(*help, "manual", QStringLiteral("マニュアル"));
     items.HelpSeparator = Separator(*help, "line00");
     items.About = Item(*help, "ver", QStringLiteral("バージョン情報"));
     return items;

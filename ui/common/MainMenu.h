@@ -33,6 +33,7 @@ struct MainMenuActions {
     QAction* MemberRegistration = nullptr; // ダウンロード会員登録
     QAction* HomePage = nullptr;           // lunarfoldホームページへ (lnfhome)
     QAction* MailInquiry = nullptr;        // 問合せ (mailinquiry)
+    QAction* Manual = nullptr;             // マニュアル, the user's manual in the browser (manual)
     QAction* HelpSeparator = nullptr;      // the line above the about item (line00)
     QAction* About = nullptr;              // バージョン情報 (ver)
 

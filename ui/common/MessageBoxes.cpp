@@ -28,8 +28,15 @@ protected:
         QMessageBox::showEvent(event); // takes its final size here
         if (event->spontaneous())      // shown again by the window system, where the user left it
             return;
-        if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
+        // A window not shown yet (a dialog still reading what it was opened with) lends its box
+        // to the window it belongs to, so the box stands over what the user sees.
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        while (owner && !owner->isVisible())
+            owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr;
+        if (owner)
             CentreOver(*this, *owner);
+        else if (parentWidget())
+            CentreOnScreen(this);
     }
 };
 

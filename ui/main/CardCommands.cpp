@@ -9,6 +9,7 @@
 #include "formats/CardFile.h"
 #include "formats/CardJson.h"
 #include "formats/CardRules.h"
+#include "formats/DayText.h"
 #include "formats/PageFiles.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/MessageBoxes.h"
@@ -16,6 +17,7 @@
 #include "ui/main/CardView.h"
 #include "ui/main/FileFolders.h"
 #include "ui/main/RunnerControls.h"
+#include "ui/main/SheetExport.h"
 
 namespace perumoa {
 
@@ -28,7 +30,7 @@ CardCommands::CardCommands(QWidget& window, MessageBoxes& boxes, std::function<F
 
 bool CardCommands::New()
 {
-    if (!MayDiscard(QStringLiteral("新規作成しますか？")))
+    if (!MayDiscard(QStringLiteral("新規作成の前に保存しますか？")))
         return false;
     CardDocument empty;
     empty.Kind = m_view.Take().Kind; // the figure wording is the settings', not the card's
@@ -41,10 +43,18 @@ bool CardCommands::New()
 
 bool CardCommands::MayDiscard(const QString& what)
 {
-    return !Unsaved()
-           || m_boxes.Question(&m_window, QStringLiteral("入力中のカードは保存されていません。破棄して") + what,
-                               ConfirmTitle())
-                  == MessageBoxes::Answer::Ok;
+    if (!Unsaved())
+        return true;
+    switch (m_boxes.SaveQuestion(&m_window, QStringLiteral("入力中のカードは保存されていません。") + what,
+                                 AppTitle())) {
+    case MessageBoxes::SaveAnswer::Save:
+        return Save();
+    case MessageBoxes::SaveAnswer::Discard:
+        return true;
+    case MessageBoxes::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool CardCommands::SaveBeforeEnd()
@@ -68,8 +78,8 @@ void CardCommands::Open()
     const QString path = m_dialogs().OpenCardPath(&m_window, m_folders.Folder(FileFolders::Kind::Card));
     if (path.isEmpty())
         return;
-    m_folders.Used(FileFolders::Kind::Card, path);
-    OpenPath(path);
+    if (OpenPath(path)) // a folder whose card could not be opened is not remembered
+        m_folders.Used(FileFolders::Kind::Card, path);
 }
 
 bool CardCommands::OpenPath(const QString& path)
@@ -85,7 +95,7 @@ bool CardCommands::OpenPath(const QString& path)
                         AppTitle());
         return false;
     }
-    if (!MayDiscard(QStringLiteral("開きますか？")))
+    if (!MayDiscard(QStringLiteral("開く前に保存しますか？")))
         return false;
     // Rows filled below the card's runner count are horses of the race: the count takes them in.
     const int from = card.RunnerCount;
@@ -131,7 +141,7 @@ bool CardCommands::OpenPagePaths(const QStringList& paths)
     const FigureKind kind = m_view.Take().Kind.value_or(FigureKind::PopularityRank);
     if (const MaybeRefusal refused = CardFromPages(pages, kind, card))
         return refuse(refused->Message);
-    if (!MayDiscard(QStringLiteral("読み込みますか？")))
+    if (!MayDiscard(QStringLiteral("読み込む前に保存しますか？")))
         return false;
     return Undoable([this, &card] {
         m_view.Show(card);
@@ -209,23 +219,28 @@ bool CardCommands::Save()
 // New cards are named *.perumoa (formats/CardFile.h): JSON for perumoa-cli, and the program's own
 // file type for the desktop and Windows, so a double click opens them here. A card opened under
 // another name (an earlier version's *.perumoa.json) is saved under that name.
+QString SuggestedCardFileName(const RaceHeading& heading, const QDate& otherwise)
+{
+    const QString race = RaceShortName(heading);
+    return SheetFileName(RaceDay(heading, otherwise), race.isEmpty() ? QStringLiteral("レースカード") : race)
+           + CardFileEnding();
+}
+
 bool CardCommands::SaveAs()
 {
     QString suggested = m_path;
     if (CardFormatFor(suggested) == CardFormat::Csv)
         suggested = QFileInfo(suggested).dir().filePath(QFileInfo(suggested).completeBaseName()
                                                         + CardFileEnding());
-    if (suggested.isEmpty()) {
-        const QString name = RaceShortName(m_view.Take().Heading);
+    if (suggested.isEmpty())
         suggested = QDir(m_folders.Folder(FileFolders::Kind::Card))
-                        .filePath((name.isEmpty() ? QStringLiteral("レースカード") : name) + CardFileEnding());
-    }
+                        .filePath(
+                            SuggestedCardFileName(m_view.Take().Heading, m_raceDay ? m_raceDay() : QDate()));
     QString path = m_dialogs().SaveCardPath(&m_window, suggested);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += CardFileEnding();
-    m_folders.Used(FileFolders::Kind::Card, path);
     return SaveTo(path);
 }
 
@@ -238,6 +253,8 @@ bool CardCommands::SaveTo(const QString& path)
     }
     m_kept = CardJson(card);
     SetPath(QFileInfo(path).absoluteFilePath());
+    // Only a folder that took the card is where the next card dialog starts.
+    m_folders.Used(FileFolders::Kind::Card, path);
     return true;
 }
 

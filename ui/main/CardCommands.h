@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QDate>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +20,10 @@ namespace perumoa {
 class FileDialogs;
 class FileFolders;
 class MessageBoxes;
+
+// The name a new card is offered under: "2026-02-08_京都11R" and the ending, the day the heading's
+// own or `otherwise` (as the sheet's picture is named), "レースカード" for a card of no race.
+QString SuggestedCardFileName(const RaceHeading& heading, const QDate& otherwise);
 
 class CardCommands final : public QObject {
     Q_OBJECT
@@ -59,6 +64,8 @@ public:
     QString OddsPath() const { return m_oddsPath; }
     // What takes saved results pages given as pages of a race; true when taken.
     void OnResultsPages(std::function<bool(const QStringList&)> take) { m_resultsPages = std::move(take); }
+    // The day a card without one of its own is named under (the race day chosen at start-up).
+    void OnRaceDay(std::function<QDate()> day) { m_raceDay = std::move(day); }
     // Saves to the card's own file, or asks for one as SaveAs does when it has none.
     bool Save();
     // Asks for a file (the card's own, or one named after the race in the folder of the last card
@@ -120,6 +127,7 @@ private:
     std::optional<Kept> m_stepBack;
     QString m_oddsPath;
     std::function<bool(const QStringList&)> m_resultsPages;
+    std::function<QDate()> m_raceDay;
 };
 
 } // namespace perumoa

@@ -42,7 +42,7 @@ void FileFolders::Used(Kind kind, const QString& file)
     (kind == Kind::Card ? m_card : m_sheet) = folder;
     if (!m_settings)
         return;
-    // A folder the settings file cannot hold (a name outside Shift_JIS) is kept for this run only.
+    // A name outside Shift_JIS is kept too, in the form the settings file holds (ProgramSettings).
     ProgramSettings settings(*m_settings);
     (void)(kind == Kind::Card ? settings.SetCardFolder(folder) : settings.SetSheetFolder(folder));
 }

@@ -202,8 +202,12 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     // Handlers of this window's own controls; the settings, about and help items are connected by
     // their windows' owners.
     connect(d->menu.End, &QAction::triggered, this, [this] {
-        if (!d->cards->SaveBeforeEnd())
+        // A card not saved is asked about once: its 保存 or 保存しない is the answer to the end too.
+        if (d->cards->Unsaved()) {
+            if (d->cards->SaveBeforeEnd())
+                d->programEnd();
             return;
+        }
         if (d->boxes.Question(this, QStringLiteral("終了してよろしいですか？"), ConfirmTitle())
             == MessageBoxes::Answer::Ok)
             d->programEnd();
@@ -224,6 +228,7 @@ MainWindow::MainWindow(SharedState& state, MessageBoxes& boxes, QWidget* parent)
     d->cards = new CardCommands(
         *this, boxes, [this]() -> FileDialogs& { return *d->fileDialogs; }, d->folders,
         {[this] { return CurrentCard(); }, [this](const CardDocument& c) { ShowCard(c); }});
+    d->cards->OnRaceDay([this] { return RaceDayChosen(); });
     connect(d->menu.NewCard, &QAction::triggered, d->cards, &CardCommands::New);
     connect(d->menu.OpenCard, &QAction::triggered, d->cards, &CardCommands::Open);
     connect(d->menu.SaveCard, &QAction::triggered, d->cards, &CardCommands::Save);
@@ -307,6 +312,11 @@ void MainWindow::SetProgramEnd(std::function<void()> end) { d->programEnd = std:
 void MainWindow::SetFileDialogs(FileDialogs& dialogs) { d->fileDialogs = &dialogs; }
 
 void MainWindow::SetClock(const Clock& clock) { d->clock = &clock; }
+
+QDate MainWindow::RaceDayChosen() const
+{
+    return d->state.Setup.RaceDay.isValid() ? d->state.Setup.RaceDay : d->clock->Today();
+}
 
 void MainWindow::SetResultsPages(std::function<bool(const QStringList&)> take)
 {
@@ -428,8 +438,7 @@ void MainWindow::StartForecast()
     const CardCells cells = d->grid->Texts();
     const int from = d->state.Card.RunnerCount;
     if (const int to = RunnerCountAskedFor(cells, from)) {
-        if (d->boxes.Question(this, RunnerCountQuestionText(from, to), ConfirmTitle())
-            != MessageBoxes::Answer::Ok)
+        if (d->boxes.Question(this, RunnerCountQuestionText(from, to), AppTitle()) != MessageBoxes::Answer::Ok)
             return;
         d->runners->SelectRunnerEntry(to - MinListedRunners);
     }
@@ -437,13 +446,13 @@ void MainWindow::StartForecast()
     if (const std::string reversed = ReversedOddsText(cells, d->state.Card.RunnerCount);
         !reversed.empty()
         && d->boxes.Question(this, QString::fromStdString(reversed) + QStringLiteral("このまま予想しますか？"),
-                             ConfirmTitle())
+                             AppTitle())
                != MessageBoxes::Answer::Ok)
         return;
     // The race is printed and recorded under its own day; a card without one under that of its
     // odds, and one with neither under the day chosen in the start-up calendar.
     RaceHeading filed = d->state.Heading;
-    const QDate calendar = d->state.Setup.RaceDay.isValid() ? d->state.Setup.RaceDay : d->clock->Today();
+    const QDate calendar = RaceDayChosen();
     filed.Date = DayText(CardRaceDay(filed, d->grid->FileTime(), calendar));
     const SheetOutputs outputs{*d->fileDialogs,   *d->runner,           d->boxes,    d->folders,
                                HeadingDay(filed), RaceShortName(filed), d->menu.Bets};

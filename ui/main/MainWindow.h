@@ -105,6 +105,9 @@ private:
     // The window is the one writer of the race card, its heading and the availability table.
     void TakeRunnerCount(int runners);
     std::function<void()> FitRunnerCountToRows();
+    // The day chosen in the start-up calendar, today when none was: a race without a day of its
+    // own is printed, recorded and its card named under it.
+    QDate RaceDayChosen() const;
     void StartForecast();
     void TakeRaceRead(const PlaceOddsData& data, int venue, int race);
     // An odds import, as one step that Ctrl+Z takes back.

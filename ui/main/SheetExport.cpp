@@ -155,7 +155,7 @@ void AttachSheetExport(ResultSheetWindow& sheet, const SheetCaptions& captions, 
         printer.setDocName(heading);
         if (!outputs.Dialogs.HasPrinter()) {
             if (outputs.Boxes.Question(&sheet, QStringLiteral("プリンターが見つかりません。PDFに保存しますか？"),
-                                       ConfirmTitle(), MessageBoxes::Answer::Ok)
+                                       AppTitle(), MessageBoxes::Answer::Ok)
                 != MessageBoxes::Answer::Ok)
                 return;
             const QString path = outputs.Files.SavePdfPath(&sheet, offered(".pdf"));

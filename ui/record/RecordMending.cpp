@@ -44,10 +44,10 @@ bool DeleteRecordedRace(QWidget* parent, RecordStore& store, MessageBoxes& boxes
     const std::optional<RecordedRace> race = RaceToMend(parent, store, boxes, raceId, title);
     if (!race)
         return false;
-    return AskAndDo(
-        parent, boxes,
-        QStringLiteral("%1 の記録を削除しますか？\n予想も結果も記録から消えます。").arg(RaceCaption(*race)),
-        title, [&] { return store.Delete(raceId); });
+    const QString gone = race->Bought ? QStringLiteral("予想も結果も購入も記録から消えます。")
+                                      : QStringLiteral("予想も結果も記録から消えます。");
+    return AskAndDo(parent, boxes, QStringLiteral("%1 の記録を削除しますか？\n").arg(RaceCaption(*race)) + gone,
+                    title, [&] { return store.Delete(raceId); });
 }
 
 bool ClearRecordedResult(QWidget* parent, RecordStore& store, MessageBoxes& boxes, qint64 raceId,

@@ -53,6 +53,8 @@ bool RecordMenu::OpenResultEntry(const QStringList& pages)
     if (!RecordOpen())
         return false;
     ResultEntryDialog dialog(m_store, m_boxes, &m_window);
+    if (m_dialogs)
+        dialog.SetFileDialogs(*m_dialogs);
     if (!pages.isEmpty())
         dialog.TakeResultsPages(pages);
     m_runner.Run(dialog);

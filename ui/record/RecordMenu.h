@@ -12,6 +12,7 @@ class QWidget;
 namespace perumoa {
 
 class DialogRunner;
+class FileDialogs;
 class MessageBoxes;
 class RecordStore;
 
@@ -27,6 +28,9 @@ public:
     // 結果入力, with saved results pages read first as it reads them dropped on it (the race of a
     // single page chosen); false when the record is not open.
     bool OpenResultEntry(const QStringList& pages);
+    // The file dialogs 結果入力 uses from now on (the program's, sharing the page folder); by
+    // default its own.
+    void SetFileDialogs(FileDialogs& dialogs) { m_dialogs = &dialogs; }
 
 private:
     bool RecordOpen();
@@ -36,6 +40,7 @@ private:
     MessageBoxes& m_boxes;
     DialogRunner& m_runner;
     SheetOpener m_openSheet;
+    FileDialogs* m_dialogs = nullptr;
     QAction* m_resultEntry = nullptr;
     QAction* m_stats = nullptr;
 };

@@ -20,6 +20,7 @@
 
 #include "record/RecordStore.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Widgets.h"
 #include "ui/record/Chart.h"
@@ -170,6 +171,8 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
             auto* item = new QTableWidgetItem(
                 c == 0 ? QString::fromUtf8(PairKindNames[static_cast<std::size_t>(k)]) : QString());
             item->setTextAlignment(c == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+            if (c == 0)
+                item->setFont(MarkFont(m_kinds->font()));
             m_kinds->setItem(k, c, item);
         }
     m_kinds->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +32,18 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, c
     SetTextColour(label, colour);
     label->setGeometry(TwRect(twips));
     return label;
+}
+
+// `text` in lines no wider than `width`, broken anywhere: a path has no spaces to break at.
+QStringList LinesWithin(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines{QString()};
+    for (const QChar c : text) {
+        if (!lines.back().isEmpty() && metrics.horizontalAdvance(lines.back() + c) > width)
+            lines << QString();
+        lines.back() += c;
+    }
+    return lines;
 }
 
 } // namespace
@@ -78,11 +91,16 @@ AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, const QStr
                                 {1050, 3135, 4440, 240}, this);
     licence->setToolTip(QStringLiteral("GNU General Public License version 3 or later"));
 
-    // The settings file in use, shortened in the middle where it is long; whole in the tooltip.
+    // The settings file in use, whole, wrapped over as many lines as it takes; the box grows by the
+    // lines added, the separator and the buttons moving down with it.
     const QString settingsText = QStringLiteral("設定ファイル：") + QDir::toNativeSeparators(settingsPath);
     QLabel* settings = MakeLabel(QStringLiteral("lblSettings"), settingsText, PGothic(8), Colors::White,
                                  {1050, 3375, 4440, 240}, this);
-    settings->setText(settings->fontMetrics().elidedText(settingsText, Qt::ElideMiddle, settings->width()));
+    const QStringList lines = LinesWithin(settingsText, settings->fontMetrics(), settings->width());
+    const int added = static_cast<int>(lines.size() - 1) * settings->fontMetrics().lineSpacing();
+    settings->setText(lines.join(u'\n'));
+    settings->resize(settings->width(), settings->height() + added);
+    setFixedSize(width(), height() + added);
     settings->setToolTip(settingsText);
     settings->setTextInteractionFlags(Qt::TextSelectableByMouse);
     settings->raise();
@@ -94,14 +112,16 @@ AboutBox::AboutBox(SystemInfoPlatform& platform, MessageBoxes& boxes, const QStr
         line->setObjectName(QString::fromLatin1(name));
         line->setFrameStyle(QFrame::NoFrame);
         SetGround(line, colour);
-        line->setGeometry(Tw(90), Tw(top), Tw(5550), 1);
+        line->setGeometry(Tw(90), Tw(top) + added, Tw(5550), 1);
     }
 
-    QPushButton* ok = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
-                                 {.Geometry = TwRect(240, 3960, 1380, 375), .AutoDefault = true});
+    QPushButton* ok = MakeButton(
+        this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
+        {.Geometry = TwRect(240, 3960, 1380, 375).translated(0, added), .AutoDefault = true});
     ok->setDefault(true);
-    QPushButton* sysInfo = MakeButton(this, QStringLiteral("cmdSysInfo"), QStringLiteral("ｼｽﾃﾑ情報(&S)..."),
-                                      {.Geometry = TwRect(4110, 3960, 1380, 375), .AutoDefault = true});
+    QPushButton* sysInfo = MakeButton(
+        this, QStringLiteral("cmdSysInfo"), QStringLiteral("ｼｽﾃﾑ情報(&S)..."),
+        {.Geometry = TwRect(4110, 3960, 1380, 375).translated(0, added), .AutoDefault = true});
     // Esc rejects the dialog and Enter presses the default button: both close it as OK does.
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(sysInfo, &QPushButton::clicked, this, &AboutBox::StartSystemInformation);

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -124,15 +125,20 @@ FolderChooser::FolderChooser(DialogContext context, QWidget* parent, DriveList* 
 
     // The model reads folders in the background: keep the opened one in sight as they arrive.
     connect(m_files, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-        if (m_opened.startsWith(loaded)) {
+        if (m_followOpened && m_opened.startsWith(loaded)) {
             m_folders->scrollTo(IndexOf(m_opened), QAbstractItemView::PositionAtCenter);
             m_scrollOnSort = true;
         }
     });
     connect(m_tree, &QAbstractItemModel::layoutChanged, this, [this] {
-        if (std::exchange(m_scrollOnSort, false))
+        if (std::exchange(m_scrollOnSort, false) && m_followOpened)
             m_folders->scrollTo(IndexOf(m_opened), QAbstractItemView::PositionAtCenter);
     });
+    const auto browsing = [this] { m_followOpened = false; };
+    connect(m_folders->verticalScrollBar(), &QScrollBar::actionTriggered, this, browsing);
+    connect(m_folders, &QTreeView::pressed, this, browsing);
+    connect(m_folders, &QTreeView::expanded, this, browsing);
+    connect(m_folders, &QTreeView::collapsed, this, browsing);
     connect(m_drives, &QComboBox::activated, this, &FolderChooser::DriveChosen);
     connect(m_folders, &QTreeView::activated, this,
             [this](const QModelIndex& index) { OpenFolder(m_files->filePath(m_tree->mapToSource(index))); });
@@ -199,6 +205,7 @@ void FolderChooser::ShowOpened(const QString& folder)
     m_folders->setCurrentIndex(index);
     m_folders->expand(index);
     m_folders->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    m_followOpened = true; // a folder opened is kept in sight again
 }
 
 void FolderChooser::Store()

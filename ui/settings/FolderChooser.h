@@ -52,6 +52,9 @@ private:
     QString m_drive;  // root of the drive shown
     QString m_opened; // the folder list's path
     bool m_scrollOnSort = false;
+    // The opened folder is kept in sight as the list fills, until the user scrolls, expands,
+    // collapses or clicks in it: then the list stays where the user is browsing.
+    bool m_followOpened = true;
 };
 
 } // namespace perumoa

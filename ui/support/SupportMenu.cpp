@@ -1,6 +1,10 @@
 #include "ui/support/SupportMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QWidget>
 
 #include "services/MailInquiry.h"
@@ -25,6 +29,28 @@ SupportMenu::SupportMenu(QWidget* owner, const MainMenuActions& menu, MemberAcco
     connect(menu.MemberRegistration, &QAction::triggered, this, &SupportMenu::OpenMemberRegistration);
     connect(menu.HomePage, &QAction::triggered, this, &SupportMenu::OpenHomePage);
     connect(menu.MailInquiry, &QAction::triggered, this, &SupportMenu::SendInquiry);
+    connect(menu.Manual, &QAction::triggered, this, &SupportMenu::OpenManual);
+}
+
+QString SupportMenu::InstalledManualPath()
+{
+    QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual.html"));
+#if defined(PERUMOA_MANUAL_PATH) && !defined(Q_OS_WIN)
+    if (!QFileInfo::exists(beside))
+        return QStringLiteral(PERUMOA_MANUAL_PATH);
+#endif
+    return beside;
+}
+
+void SupportMenu::OpenManual()
+{
+    const QString shown = QDir::toNativeSeparators(m_manualPath);
+    if (!QFileInfo(m_manualPath).isFile()) {
+        m_boxes.Warning(m_owner, QStringLiteral("マニュアルが見つかりません。\n") + shown, QString());
+        return;
+    }
+    if (!m_opener.Open(QUrl::fromLocalFile(QFileInfo(m_manualPath).absoluteFilePath())))
+        m_boxes.Warning(m_owner, QStringLiteral("マニュアルを開けませんでした。\n") + shown, QString());
 }
 
 void SupportMenu::OpenLogon()
