@@ -148,7 +148,8 @@ int main(int argc, char** argv)
     PlaceMainWindow(window, recovery.Number());
     window.show();
     if (recordOpened.Failed)
-        boxes.Warning(&window, recordOpened.Failed->Message, AppTitle());
+        boxes.Warning(&window, recordOpened.Failed->Message + QStringLiteral("\n今回の予想は記録されません。"),
+                      AppTitle());
     else if (!recordOpened.Notice.isEmpty())
         boxes.Warning(&window, recordOpened.Notice, AppTitle());
     // `perumoa FILE` opens a card, as desktop programs do; `perumoa PAGE...` fills the card from the

@@ -413,10 +413,12 @@ int RunSub(const Sub& sub, const QStringList& args, Console& console)
         // empty, a named one that is not there is refused.
         if (db.isEmpty() && !sub.Writes && !QFileInfo::exists(store.Path()))
             return sub.Run(store, a, console);
-        const RecordStore::OpenReport opened = store.Open(
-            db.isEmpty() ? RecordOpening::Own : (sub.Writes ? RecordOpening::Named : RecordOpening::Existing));
+        // A read opens the record read-only: a damaged or empty file is refused, never moved aside.
+        const RecordStore::OpenReport opened = store.Open(!sub.Writes    ? RecordOpening::Read
+                                                          : db.isEmpty() ? RecordOpening::Own
+                                                                         : RecordOpening::Named);
         if (opened.Failed)
-            return console.Fail(opened.Failed->Message, db.isEmpty() ? ExitWriteFailed : ExitUsage);
+            return console.Fail(opened.Failed->Message, sub.Writes ? ExitWriteFailed : ExitUsage);
         if (!opened.Notice.isEmpty())
             console.Warn(opened.Notice);
         status = sub.Run(store, a, console);

@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include "formats/FileProblem.h"
 
-// Opening a record: the program's own (a damaged file kept aside and a fresh record begun) or one
-// the user named (opened only when it is a record), and a record busy in another program.
+// Opening a record: the program's own (a damaged file kept aside and a fresh record begun, any
+// other failure leaving it where it is), one the user named (opened only when it is a record), a
+// record opened only to read (never created, moved or written), and a record busy in another
+// program.
 namespace perumoa {
 namespace recordstore {
 namespace {
@@ -22,6 +25,8 @@ QString FreeName(const QString& path)
     return name;
 }
 
+QString EmptyFile() { return QStringLiteral("空のファイルで、SQLite のデータベースではありません"); }
+
 // Refuses a file that is no record of this program, read without writing a byte: a record is an
 // SQLite file whose schema has the races. The refusal says what the file is not, or why it could
 // not be read.
@@ -30,6 +35,8 @@ MaybeRefusal RecordFileRefusal(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Refusal(OpenProblem(file));
+    if (file.size() == 0)
+        return Refusal(EmptyFile());
     if (file.read(16) != QByteArray("SQLite format 3\0", 16))
         return Refusal(QStringLiteral("SQLite のデータベースではありません"));
     file.close();
@@ -57,6 +64,22 @@ MaybeRefusal RecordFileRefusal(const QString& path)
     return refused;
 }
 
+// The file's name as SQLite's URI, to read it as a file no one changes meanwhile.
+QString ImmutableUri(const QString& path)
+{
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+           + QStringLiteral("?immutable=1");
+}
+
+// SQLITE_CANTOPEN, SQLITE_READONLY, SQLITE_IOERR, SQLITE_FULL: what a read-only folder or a full
+// disk gives a WAL record whose -shm file cannot be made.
+bool WantsItsSideFiles(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 14 || code == 8 || code == 10 || code == 13);
+}
+
 } // namespace
 } // namespace recordstore
 
@@ -75,6 +98,14 @@ void RecordStore::Private::Close()
     open = false;
 }
 
+OpenAttempt RecordStore::Private::Failure(const QSqlError& error)
+{
+    return {IsBusy(error)     ? OpenState::Busy
+            : IsDamage(error) ? OpenState::Damaged
+                              : OpenState::Failed,
+            SqliteReason(error)};
+}
+
 OpenAttempt RecordStore::Private::TryOpen(const QString& file)
 {
     Close();
@@ -83,25 +114,93 @@ OpenAttempt RecordStore::Private::TryOpen(const QString& file)
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     if (!db.open())
-        return {OpenState::Damaged, SqliteReason(db.lastError())};
+        return Failure(db.lastError());
     QSqlQuery q(db);
     QSqlError error;
     // Reading the header finds a file that is no database; quick_check finds damaged pages.
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.exec(QStringLiteral("PRAGMA quick_check"))
-        || !q.next()) {
-        error = q.lastError();
-        return {IsBusy(error) ? OpenState::Busy : OpenState::Damaged, SqliteReason(error)};
+        || !q.next())
+        return Failure(q.lastError());
+    if (q.value(0).toString() != QLatin1StringView("ok")) {
+        qCWarning(RecordLog, "quick_check: %s", qPrintable(q.value(0).toString().section(u'\n', 0, 0)));
+        return {OpenState::Damaged, QStringLiteral("ファイルが壊れています")};
     }
-    if (q.value(0).toString() != QLatin1StringView("ok"))
-        return {OpenState::Damaged, q.value(0).toString()};
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     // Reading a season's races for the figures goes through the file's pages in place.
     q.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     if (!Migrate(error))
-        return {IsBusy(error) ? OpenState::Busy : OpenState::Damaged, SqliteReason(error)};
+        return Failure(error);
     open = true;
     return {};
+}
+
+OpenAttempt RecordStore::Private::TryOpenToRead()
+{
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {QFileInfo(path).isDir() ? OpenState::Damaged : OpenState::Failed, OpenProblem(file), true};
+        if (file.size() == 0)
+            return {OpenState::Damaged, EmptyFile(), true};
+        if (file.read(16) != QByteArray("SQLite format 3\0", 16))
+            return {OpenState::Damaged, QStringLiteral("SQLite のデータベースではありません"), true};
+    }
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    bool earlier = false; // an earlier program's schema, to bring up to date first
+    for (bool immutable : {!folder.isWritable(), true}) {
+        Close();
+        connection = ConnectionName("record-read");
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        // Where SQLite can keep its -wal and -shm files beside the record, the connection is one
+        // that may not write (query_only), so that it takes them away again as it closes; where
+        // it cannot, the file is read as it stands.
+        db.setDatabaseName(immutable ? ImmutableUri(path) : path);
+        db.setConnectOptions((immutable ? QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;") : QString())
+                             + QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        QSqlQuery q(db);
+        if (!db.open() || !q.exec(QStringLiteral("PRAGMA query_only=ON"))
+            || !q.exec(
+                QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'races'"))
+            || !q.next()) {
+            const QSqlError error = db.isOpen() ? q.lastError() : db.lastError();
+            if (!immutable && WantsItsSideFiles(error))
+                continue; // the folder takes no -shm file: read the file as it stands
+            return Failure(error);
+        }
+        if (q.value(0).toInt() == 0)
+            return {OpenState::Damaged, QStringLiteral("ペルモアの記録ではありません"), true};
+        if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
+            return Failure(q.lastError());
+        if (q.value(0).toString() != QLatin1StringView("ok")) {
+            qCWarning(RecordLog, "quick_check: %s", qPrintable(q.value(0).toString().section(u'\n', 0, 0)));
+            return {OpenState::Damaged, QStringLiteral("ファイルが壊れています")};
+        }
+        q.finish();
+        QSqlError error;
+        if (!ReadVersion(error))
+            return Failure(error);
+        const int latest = static_cast<int>(Migrations().size());
+        if (version > latest)
+            return {OpenState::Failed, QStringLiteral("新しい版のペルモアが作った記録です")};
+        if (version < latest && immutable)
+            return {OpenState::Failed,
+                    QStringLiteral("前の版のペルモアの記録で、書き込めないため読めません")};
+        earlier = version < latest;
+        if (!earlier) {
+            q.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
+            open = true;
+            return {};
+        }
+        break;
+    }
+    if (!earlier)
+        return {OpenState::Failed, QString()};
+    // An earlier program's record is brought to this one's schema once, then read as any other.
+    if (const OpenAttempt migrated = TryOpen(path); migrated.State != OpenState::Ok)
+        return migrated;
+    Close();
+    return TryOpenToRead();
 }
 
 RecordStore::OpenReport RecordStore::Private::OpenNamed(RecordOpening how)
@@ -109,6 +208,28 @@ RecordStore::OpenReport RecordStore::Private::OpenNamed(RecordOpening how)
     OpenReport report;
     const QString name = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
+    if (!info.exists() && how == RecordOpening::Read) {
+        report.Failed = Refusal(QStringLiteral("記録のデータベース「%1」がありません。").arg(name));
+        return report;
+    }
+    if (how == RecordOpening::Read) {
+        const OpenAttempt opened = TryOpenToRead();
+        if (opened.State == OpenState::Ok)
+            return report;
+        Close();
+        report.Failed = Refusal(
+            opened.State == OpenState::Busy ? BusyMessage()
+            : opened.NotRecord
+                ? QStringLiteral("「%1」は記録のデータベースではありません（%2）。ファイルはそのままです。")
+                      .arg(name, opened.Detail)
+            : opened.State == OpenState::Damaged
+                ? QStringLiteral(
+                      "記録のデータベース「%1」は壊れていて読めません（%2）。ファイルはそのままです。")
+                      .arg(name, opened.Detail)
+                : QStringLiteral("記録のデータベース「%1」を開けません（%2）。ファイルはそのままです。")
+                      .arg(name, opened.Detail));
+        return report;
+    }
     if (info.exists()) {
         if (const MaybeRefusal notRecord = RecordFileRefusal(path)) {
             report.Failed = Refusal(
@@ -116,9 +237,6 @@ RecordStore::OpenReport RecordStore::Private::OpenNamed(RecordOpening how)
                     .arg(name, notRecord->Message));
             return report;
         }
-    } else if (how == RecordOpening::Existing) {
-        report.Failed = Refusal(QStringLiteral("記録のデータベース「%1」がありません。").arg(name));
-        return report;
     } else if (!info.absoluteDir().exists()) {
         report.Failed = Refusal(QStringLiteral("記録のデータベース「%1」のフォルダがありません。").arg(name));
         return report;
@@ -144,20 +262,26 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
     const OpenAttempt opened = d->TryOpen(d->path);
     if (opened.State == OpenState::Ok)
         return report;
+    d->Close();
     if (opened.State == OpenState::Busy) {
-        d->Close();
-        report.Failed = Refusal(BusyMessage() + QStringLiteral("\n今回の予想は記録されません。"));
+        report.Failed = Refusal(BusyMessage());
+        return report;
+    }
+    // Anything but damage to the file itself (a full disk, a read-only folder, no permission):
+    // the record stays where it is, to be opened again next time.
+    if (opened.State == OpenState::Failed) {
+        report.Failed = Refusal(QStringLiteral("記録のデータベース「%1」を開けません（%"
+                                               "2）。ファイルはそのままで、次に開くときにまた使います。")
+                                    .arg(QDir::toNativeSeparators(d->path), opened.Detail));
         return report;
     }
 
-    // Damaged or unreadable: keep the file aside untouched, begin a fresh record.
-    d->Close();
+    // Damaged: keep the file aside untouched, begin a fresh record.
     if (QFileInfo::exists(d->path)) {
         const QString aside = FreeName(d->path);
         if (!QFile::rename(d->path, aside)) {
-            report.Failed = Refusal(
-                QStringLiteral("記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
-                    .arg(QDir::toNativeSeparators(d->path), opened.Detail));
+            report.Failed = Refusal(QStringLiteral("記録のデータベース「%1」を開けません（%2）。")
+                                        .arg(QDir::toNativeSeparators(d->path), opened.Detail));
             return report;
         }
         for (const char* suffix : {"-wal", "-shm"})
@@ -167,9 +291,9 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
     }
     if (const OpenAttempt again = d->TryOpen(d->path); again.State != OpenState::Ok) {
         d->Close();
-        report.Failed = Refusal(
-            QStringLiteral("記録のデータベース「%1」を開けません（%2）。今回の予想は記録されません。")
-                .arg(QDir::toNativeSeparators(d->path), again.Detail.isEmpty() ? opened.Detail : again.Detail));
+        report.Failed = Refusal(QStringLiteral("記録のデータベース「%1」を開けません（%2）。")
+                                    .arg(QDir::toNativeSeparators(d->path),
+                                         again.Detail.isEmpty() ? opened.Detail : again.Detail));
         return report;
     }
     report.Notice = QStringLiteral(

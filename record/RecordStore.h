@@ -48,10 +48,12 @@ struct RecordRead : Read {
 
 // How a record is opened.
 enum class RecordOpening {
-    Own,      // the program's own record: folders made, a damaged file kept aside and a fresh one begun
-    Existing, // a named record to read: opened only when it is one; nothing is created
-    Named,    // a named record to write: an existing file only when it is a record; otherwise a new
-              // record where its folder is and no file is
+    Own,   // the program's own record: folders made, a damaged file kept aside and a fresh one begun;
+           // any other failure (a full disk, a read-only folder) leaves the file where it is
+    Read,  // a record only read: opened read-only when it is one; nothing is created, moved or
+           // written (but an earlier program's schema brought up to date where it can be)
+    Named, // a named record to write: an existing file only when it is a record; otherwise a new
+           // record where its folder is and no file is
 };
 
 // What recording a forecast did. Nothing is changed unless Done().
@@ -89,10 +91,11 @@ public:
     // <AppDataLocation>/record.sqlite
     static QString DefaultPath();
 
-    // Opens (creating and migrating as needed). The program's own record: a damaged or unreadable
-    // file is moved aside and a fresh record begun; only where that fails too does the store stay
-    // closed (Failed). A named record: anything but a record is refused untouched (the message
-    // naming the file), and so is a missing file when reading, or a missing folder.
+    // Opens (creating and migrating as needed). The program's own record: a damaged file (no
+    // database, or pages that fail the check) is moved aside and a fresh record begun; any other
+    // failure leaves it in place and the store closed (Failed). A named record: anything but a
+    // record is refused untouched (the message naming the file), and so is a missing folder. To
+    // read: a missing, empty, damaged or unreadable file is refused naming it.
     OpenReport Open(RecordOpening how = RecordOpening::Own);
     bool IsOpen() const;
     QString Path() const;

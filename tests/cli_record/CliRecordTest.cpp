@@ -415,7 +415,8 @@ TEST_F(CliRecordStoreTest, ARecordThatCannotBeReadIsSaidOnStderrNotListedAsEmpty
     const CliResult list = Record({QStringLiteral("list")});
     EXPECT_EQ(list.Status, 2);
     EXPECT_TRUE(list.Out.isEmpty());
-    EXPECT_TRUE(list.ErrText().contains(QStringLiteral("results"))) << list.Err.toStdString();
+    EXPECT_TRUE(list.ErrText().contains(QStringLiteral("記録の表の形が違います"))) << list.Err.toStdString();
+    EXPECT_FALSE(list.ErrText().contains(QStringLiteral("results"))) << list.Err.toStdString();
 
     // A race named by DATE VENUE RACE that cannot be looked up is said so, never "not recorded".
     ASSERT_EQ(DamageRecord(Db(), QStringLiteral("ALTER TABLE races RENAME COLUMN seq TO sequence")), QString());

@@ -143,7 +143,7 @@ TEST(PurchaseMigration, ARecordOfTheSecondSchemaKeepsEverythingAndTakesPurchases
         ASSERT_TRUE(store.SetPurchase(list[1].Id, Bought({{1, 4, 300}}), KeptForecast::Keep).Done());
     }
     RecordStore reopened(fixture.Path());
-    ASSERT_TRUE(reopened.Open(RecordOpening::Existing).Ok());
+    ASSERT_TRUE(reopened.Open(RecordOpening::Read).Ok());
     EXPECT_EQ(reopened.SchemaVersion(), 3);
     EXPECT_EQ(reopened.List()[1].Bought.size(), 1u);
 }
