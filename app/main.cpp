@@ -131,6 +131,9 @@ int main(int argc, char** argv)
     RecordMenu recordMenu(window, *window.menuBar(), record, boxes, dialogs, RecordSheetOpener(dialogs));
     LinkResultsPages(window, recordMenu);
     ForecastRecorder recorder(record, clock, boxes);
+    AddWaitingMark(*window.menuBar(), recorder);
+    // What still waits to be recorded is tried once more before the program ends, or named.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &recorder, &ForecastRecorder::Finish);
     // 買い目 (ファイル menu, B on the sheet): the sheet's pairs priced and the budget split into stakes;
     // its 記録 keeps what was bought for the race recorded last.
     ProgramSettings programSettings(settings);
@@ -148,7 +151,9 @@ int main(int argc, char** argv)
     PlaceMainWindow(window, recovery.Number());
     window.show();
     if (recordOpened.Failed)
-        boxes.Warning(&window, recordOpened.Failed->Message + QStringLiteral("\n今回の予想は記録されません。"),
+        boxes.Warning(&window,
+                      recordOpened.Failed->Message
+                          + QStringLiteral("\n予想は、記録を開けるようになりしだい記録します。"),
                       AppTitle());
     else if (!recordOpened.Notice.isEmpty())
         boxes.Warning(&window, recordOpened.Notice, AppTitle());

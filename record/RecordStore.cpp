@@ -1,5 +1,6 @@
 #include "record/RecordStorePrivate.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include <QFileInfo>
@@ -200,6 +201,14 @@ QString RecordStore::DefaultPath()
 }
 
 bool RecordStore::IsOpen() const { return d->open; }
+
+void RecordStore::SetBusyWait(int ms)
+{
+    if (!d->open)
+        return;
+    QSqlQuery q(d->Db());
+    q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(std::max(ms, 0)));
+}
 QString RecordStore::Path() const { return d->path; }
 int RecordStore::SchemaVersion() const { return d->version; }
 

@@ -98,6 +98,9 @@ public:
     // read: a missing, empty, damaged or unreadable file is refused naming it.
     OpenReport Open(RecordOpening how = RecordOpening::Own);
     bool IsOpen() const;
+    // How long the writes that follow wait for another program holding the record (BusyTimeoutMs
+    // unless set): 0 for a write tried again in the background, which should not hold up the user.
+    void SetBusyWait(int ms);
     QString Path() const;
     int SchemaVersion() const;
 

@@ -80,8 +80,7 @@ void FillDisk(const QString& folder)
     QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray page(512, 'f');
-    while (filler.write(page) == page.size()) {
-    }
+    while (filler.write(page) == page.size()) {}
 }
 #endif
 
@@ -129,7 +128,8 @@ TEST(RecordFaults, AFullDiskLeavesTheRecordWhereItIsAndItOpensAgainOnceThereIsRo
 TEST(RecordFaults, AReadOnlyFolderLetsTheRecordBeReadAndIsNeverWritten)
 {
 #ifndef Q_OS_LINUX
-    GTEST_SKIP() << "a read-only folder is a read-only bind mount or a folder without write permission: Linux only";
+    GTEST_SKIP()
+        << "a read-only folder is a read-only bind mount or a folder without write permission: Linux only";
 #else
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("shared"));
@@ -180,10 +180,11 @@ TEST(RecordFaults, ADamagedRecordIsRefusedByAReadAndNothingIsCreated)
     const RecordStore::OpenReport report = reader.Open(RecordOpening::Read);
     ASSERT_TRUE(report.Failed);
     EXPECT_FALSE(reader.IsOpen());
-    EXPECT_EQ(Said(report.Failed), QStringLiteral("記録のデータベース「%1」は壊れていて読めません（ファイルが壊れています）。"
-                                                  "ファイルはそのままです。")
-                                       .arg(QDir::toNativeSeparators(fixture.Path()))
-                                       .toStdString());
+    EXPECT_EQ(Said(report.Failed),
+              QStringLiteral("記録のデータベース「%1」は壊れていて読めません（ファイルが壊れています）。"
+                             "ファイルはそのままです。")
+                  .arg(QDir::toNativeSeparators(fixture.Path()))
+                  .toStdString());
     EXPECT_TRUE(report.MovedAsideTo.isEmpty());
     EXPECT_EQ(Bytes(fixture.Path()), before);
     EXPECT_EQ(FilesIn(fixture.dir.path()), files);

@@ -207,23 +207,63 @@ TEST_F(RecordingTest, AForecastAfterTheResultReplacesTheRecordedOneOnlyWhenTheUs
     EXPECT_EQ(store.List().size(), 1u);
 }
 
+// Another program holds a write on the record: every sheet opens, the user is told once, the main
+// window's mark counts the forecasts waiting, and each is recorded once the record is free again,
+// the later one after the earlier.
 TEST_F(RecordingTest, ARecordHeldByAnotherProgramStillLetsEverySheetOpenAndIsToldOnce)
 {
+    QLabel* mark = AddWaitingMark(*h.window->menuBar(), recorder);
     QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
     other.setDatabaseName(dir.filePath(QStringLiteral("record.sqlite")));
     ASSERT_TRUE(other.open());
     QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    h.state.Heading = RaceHeading{"東京", 10, "テスト"};
     Forecast();
+    h.state.Heading = RaceHeading{"東京", 11, "ジャパンカップ"};
     Forecast();
     EXPECT_EQ(h.dialogs.shown.size(), 2u); // both sheets shown
     QApplication::processEvents();
     ASSERT_EQ(h.boxes.shown.size(), 1u);
     EXPECT_TRUE(h.boxes.shown[0].text.contains(QStringLiteral("使用中")));
+    EXPECT_TRUE(h.boxes.shown[0].text.contains(QStringLiteral("書き込めるようになりしだい記録します")));
+    EXPECT_EQ(recorder.Waiting(), 2);
+    EXPECT_FALSE(mark->isHidden());
+    EXPECT_EQ(mark->text(), QStringLiteral("記録待ち 2件"));
+    EXPECT_FALSE(recorder.RecordWaiting()); // still held
+
     QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
     other.close();
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
-    EXPECT_TRUE(store.List().empty());
+    EXPECT_TRUE(recorder.RecordWaiting());
+    EXPECT_EQ(recorder.Waiting(), 0);
+    EXPECT_TRUE(mark->isHidden());
+    const std::vector<RecordSummary> list = store.List(); // newest first
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Key.Race, 11);
+    EXPECT_EQ(list[1].Key.Race, 10);
+    EXPECT_EQ(h.boxes.shown.size(), 1u);
+}
+
+// What is still held as the program ends is named in a message, never dropped without a word.
+TEST_F(RecordingTest, AForecastStillNotRecordedAsTheProgramEndsIsNamed)
+{
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    other.setDatabaseName(dir.filePath(QStringLiteral("record.sqlite")));
+    ASSERT_TRUE(other.open());
+    QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    h.state.Heading = RaceHeading{"東京", 11, "ジャパンカップ"};
+    Forecast();
+    QApplication::processEvents();
+    recorder.Finish();
+    ASSERT_EQ(h.boxes.shown.size(), 2u);
+    EXPECT_EQ(
+        h.boxes.shown[1].text,
+        QStringLiteral("記録に書き込めないため、次の予想は記録されていません。\n2026/12/13 東京 第11レース"));
+    QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
 }
 
 struct ResultEntryTest : ::testing::Test, TempRecord {
