@@ -157,31 +157,32 @@ int Result(RecordStore& store, const Arguments& a, Console& console)
     if (auto refused = FindRace(store, QStringLiteral("result"), a, key, id))
         return console.Fail(refused->Message);
     const QString race = key.Date.toString(Qt::ISODate) + u' ' + RaceName(key);
-    const RecordRead<std::optional<RecordedRace>> recorded = store.Load(id);
+    // A stored result that cannot be read is cleared or replaced as any other.
+    const RecordRead<std::optional<RaceToMend>> recorded = store.LoadToMend(id);
     if (!recorded.Ok())
         return console.Fail(recorded.Failed->Message, ExitUsage);
-    const std::optional<RaceOutcome> before = recorded->Outcome;
+    const std::optional<RaceOutcome> before = recorded->Race.Outcome;
+    const QString beforeText = before ? OutcomeText(*before) : QStringLiteral("読めない結果");
     if (a.Flags.contains(QStringLiteral("--clear"))) {
-        if (!before)
+        if (!recorded->HasOutcome())
             return console.Fail(QStringLiteral("%1 には結果が入っていません。").arg(race));
         if (const MaybeRefusal failed = store.ClearOutcome(id))
             return console.Fail(failed->Message, ExitWriteFailed);
-        return console.Write(
-            QStringLiteral("%1 の結果を消しました（%2）。\n").arg(race, OutcomeText(*before)).toUtf8());
+        return console.Write(QStringLiteral("%1 の結果を消しました（%2）。\n").arg(race, beforeText).toUtf8());
     }
-    if (before && !a.Flags.contains(QStringLiteral("--replace")))
+    if (recorded->HasOutcome() && !a.Flags.contains(QStringLiteral("--replace")))
         return console.Fail(
             QStringLiteral("%1 には結果が入っています（%2）。置き換えるには --replace を付けてください。")
-                .arg(race, OutcomeText(*before)));
+                .arg(race, beforeText));
     RaceOutcome outcome;
     if (auto refused = a.Values.contains(QStringLiteral("--page")) ? PageOutcome(a, key, outcome)
                                                                    : TypedOutcome(a, outcome))
         return console.Fail(refused->Message);
     if (const MaybeRefusal refused = store.SetOutcome(id, outcome))
         return console.Fail(refused->Message);
-    if (before)
+    if (recorded->HasOutcome())
         return console.Write(
-            QStringLiteral("%1 の結果を置き換えました（前: %2）。\n").arg(race, OutcomeText(*before)).toUtf8());
+            QStringLiteral("%1 の結果を置き換えました（前: %2）。\n").arg(race, beforeText).toUtf8());
     return ExitOk;
 }
 
@@ -253,20 +254,21 @@ int Bought(RecordStore& store, const Arguments& a, Console& console)
         return console.Fail(
             clear ? QStringLiteral("bought: --clear には買った組を付けません")
                   : QStringLiteral("bought: 買った組を 1-4:300,1-2:200 のように指定して下さい"));
-    const RecordRead<std::optional<RecordedRace>> recorded = store.Load(id);
+    // A stored result or purchase that cannot be read does not keep a purchase from being mended.
+    const RecordRead<std::optional<RaceToMend>> recorded = store.LoadToMend(id);
     if (!recorded.Ok())
         return console.Fail(recorded.Failed->Message, ExitUsage);
     const QString race = key.Date.toString(Qt::ISODate) + u' ' + RaceName(key);
-    const std::optional<Purchase> before = recorded->Bought;
+    const std::optional<Purchase> before = recorded->Race.Bought;
     const KeptForecast kept = a.Flags.contains(QStringLiteral("--replace")) ? KeptForecast::Replace
                                                                             : KeptForecast::Keep;
     Purchase purchase;
     if (!clear) {
         if (const MaybeRefusal refused = ParseBoughtText(a.Words[3], purchase.Pairs))
             return console.Fail(QStringLiteral("bought: ") + refused->Message);
-        if (const auto problem = CheckBought(purchase.Pairs, recorded->RunnerCount))
+        if (const auto problem = CheckBought(purchase.Pairs, recorded->Race.RunnerCount))
             return console.Fail(QStringLiteral("bought: ") + QString::fromStdString(*problem));
-    } else if (!before) {
+    } else if (!before && !recorded->PurchaseUnreadable) {
         return console.Fail(QStringLiteral("%1 には購入が記録されていません。").arg(race));
     }
     const Recording done = clear ? store.ClearPurchase(id, kept) : store.SetPurchase(id, purchase, kept);

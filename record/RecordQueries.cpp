@@ -116,19 +116,48 @@ RecordRead<std::vector<RecordSummary>> RecordStore::List(const RecordFilter& fil
 
 RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
 {
+    return d->LoadRace(raceId, nullptr);
+}
+
+RecordRead<std::optional<RaceToMend>> RecordStore::LoadToMend(qint64 raceId) const
+{
+    RecordRead<std::optional<RaceToMend>> read;
+    RaceToMend mending;
+    RecordRead<std::optional<RecordedRace>> race = d->LoadRace(raceId, &mending);
+    read.Failed = race.Failed;
+    if (race.Ok()) {
+        mending.Race = std::move(*race);
+        read.emplace(std::move(mending));
+    }
+    return read;
+}
+
+RecordRead<std::optional<RecordedRace>> RecordStore::Private::LoadRace(qint64 raceId, RaceToMend* mending) const
+{
     RecordRead<std::optional<RecordedRace>> read;
-    if (!d->open) { // no record yet: nothing recorded
+    // Mending reads on past what cannot be read, noting it; any other read fails at it.
+    const auto unreadable = [&read, mending](const QString& why, bool* part) {
+        if (!mending) {
+            read.Failed = Refusal(why);
+            return true;
+        }
+        if (mending->Unreadable.isEmpty())
+            mending->Unreadable = why;
+        if (part)
+            *part = true;
+        return false;
+    };
+    if (!open) { // no record yet: nothing recorded
         read.Failed = Refusal(QStringLiteral("その予想は記録にありません。"));
         return read;
     }
-    QSqlQuery q(d->Db());
-    if (!d->Exec(
-            q,
-            QStringLiteral("SELECT r.date, r.venue, r.race, r.seq, r.title, r.runners, r.cells, r.marks, "
-                           "r.longshots, r.pairs, o.placed, o.wide, r.card, o.scratched, p.pairs, "
-                           "p.odds_time, p.recorded FROM races r LEFT JOIN results o ON o.race_id = r.id "
-                           "LEFT JOIN purchases p ON p.race_id = r.id WHERE r.id = ?"),
-            {raceId})) {
+    QSqlQuery q(Db());
+    if (!Exec(q,
+              QStringLiteral("SELECT r.date, r.venue, r.race, r.seq, r.title, r.runners, r.cells, r.marks, "
+                             "r.longshots, r.pairs, o.placed, o.wide, r.card, o.scratched, p.pairs, "
+                             "p.odds_time, p.recorded FROM races r LEFT JOIN results o ON o.race_id = r.id "
+                             "LEFT JOIN purchases p ON p.race_id = r.id WHERE r.id = ?"),
+              {raceId})) {
         read.Failed = Refusal(ReadFailed(q.lastError()));
         return read;
     }
@@ -143,8 +172,9 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
     race.Title = q.value(4).toString();
     race.RunnerCount = q.value(5).toInt();
     if (const MaybeRefusal refused = ReadCellsColumn(q.value(6).toString(), race.RunnerCount, race.Cells)) {
-        read.Failed = Refusal(UnreadableCells(race.Key, q.value(6).toString(), *refused));
-        return read;
+        race.Cells = {};
+        if (unreadable(UnreadableCells(race.Key, q.value(6).toString(), *refused), nullptr))
+            return read;
     }
     ReadNumbers(q.value(7).toString(), race.Picks.MarkedHorses.data(), 5);
     ReadNumbers(q.value(8).toString(), race.Picks.LongShots.data(), 4);
@@ -152,32 +182,33 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
     race.Card = q.value(12).toString();
     if (!q.value(10).isNull()) {
         RaceOutcome outcome;
-        if (const MaybeRefusal refused = ParsePlacedText(q.value(10).toString(), outcome.Placed)) {
-            read.Failed = Refusal(UnreadableResult(race.Key.Date, race.Key, QStringLiteral("着順"),
-                                                   q.value(10).toString(), *refused));
+        bool* const part = mending ? &mending->OutcomeUnreadable : nullptr;
+        QString why;
+        if (const MaybeRefusal refused = ParsePlacedText(q.value(10).toString(), outcome.Placed))
+            why = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("着順"), q.value(10).toString(),
+                                   *refused);
+        else if (const MaybeRefusal refused = ParseWideText(q.value(11).toString(), outcome.Wide))
+            why = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("ワイド"), q.value(11).toString(),
+                                   *refused);
+        else if (const MaybeRefusal refused = ParseScratched(q.value(13).toString(), outcome.Scratched))
+            why = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("取消・除外"),
+                                   q.value(13).toString(), *refused);
+        if (why.isEmpty())
+            race.Outcome = std::move(outcome);
+        else if (unreadable(why, part))
             return read;
-        }
-        if (const MaybeRefusal refused = ParseWideText(q.value(11).toString(), outcome.Wide)) {
-            read.Failed = Refusal(UnreadableResult(race.Key.Date, race.Key, QStringLiteral("ワイド"),
-                                                   q.value(11).toString(), *refused));
-            return read;
-        }
-        if (const MaybeRefusal refused = ParseScratched(q.value(13).toString(), outcome.Scratched)) {
-            read.Failed = Refusal(UnreadableResult(race.Key.Date, race.Key, QStringLiteral("取消・除外"),
-                                                   q.value(13).toString(), *refused));
-            return read;
-        }
-        race.Outcome = std::move(outcome);
     }
     if (!q.value(14).isNull()) {
         Purchase bought;
         if (const MaybeRefusal refused = ParseBoughtText(q.value(14).toString(), bought.Pairs)) {
-            read.Failed = Refusal(UnreadablePurchase(race.Key, q.value(14).toString(), *refused));
-            return read;
+            if (unreadable(UnreadablePurchase(race.Key, q.value(14).toString(), *refused),
+                           mending ? &mending->PurchaseUnreadable : nullptr))
+                return read;
+        } else {
+            bought.OddsTime = q.value(15).toString();
+            bought.Recorded = q.value(16).toString();
+            race.Bought = std::move(bought);
         }
-        bought.OddsTime = q.value(15).toString();
-        bought.Recorded = q.value(16).toString();
-        race.Bought = std::move(bought);
     }
     read.emplace(std::move(race));
     return read;

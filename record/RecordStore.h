@@ -46,6 +46,17 @@ struct RecordRead : Read {
     bool Ok() const { return !Failed; }
 };
 
+// A recorded race to mend: its forecast, and its result and purchase where they can be read. A
+// stored result or purchase (or card) that cannot be read is left out of Race, and Unreadable says
+// what it was: such a result can still be cleared or replaced, the race deleted.
+struct RaceToMend {
+    RecordedRace Race;
+    QString Unreadable; // empty when everything stored was read
+    bool OutcomeUnreadable = false;
+    bool PurchaseUnreadable = false;
+    bool HasOutcome() const { return Race.Outcome || OutcomeUnreadable; }
+};
+
 // How a record is opened.
 enum class RecordOpening {
     Own,   // the program's own record: folders made, a damaged file kept aside and a fresh one begun;
@@ -132,6 +143,9 @@ public:
     // The race. One not recorded fails the read ("その予想は記録にありません。"), and so does a stored
     // result that cannot be read: a read that is Ok() holds the race.
     RecordRead<std::optional<RecordedRace>> Load(qint64 raceId) const;
+    // The race as Load reads it, but one whose stored result, purchase or card cannot be read is
+    // read all the same, for mending (RaceToMend says what was left out).
+    RecordRead<std::optional<RaceToMend>> LoadToMend(qint64 raceId) const;
     // The id of the race recorded under `key`, or none when it is not recorded.
     RecordRead<std::optional<qint64>> Find(const RaceKey& key) const;
     // The races with a result, oldest first (date, venue, race, sequence). A race whose stored

@@ -97,6 +97,9 @@ struct RecordStore::Private {
     // A record the user named: opened only when it is one, never moved or made over.
     OpenReport OpenNamed(RecordOpening how);
 
+    // Reading one race; with `mending`, what cannot be read is left out and said there.
+    RecordRead<std::optional<RecordedRace>> LoadRace(qint64 raceId, RaceToMend* mending) const;
+
     // Writing.
     // The first race the query finds, with its card and whether its result is in.
     std::optional<Found> FindOne(const QString& where, const QVariantList& values, QSqlError& error) const;

@@ -392,6 +392,66 @@ TEST_F(ResultEntryTest, AResultIsClearedAndARaceDeletedOnlyAfterTheQuestion)
     EXPECT_EQ(boxes.shown.size(), 4u);
 }
 
+// A stored result that cannot be read ("2-6:X00" where a payout was): 結果入力 says so beside the
+// race, with no box at each selection and nothing of the race selected before in its fields, and
+// the result is cleared, replaced, or the race deleted as any other.
+TEST_F(ResultEntryTest, AStoredResultThatCannotBeReadIsMendedInTheWindow)
+{
+    const std::vector<RecordSummary> races = store.List(); // newest first
+    const qint64 damaged = races[0].Id;
+    const RaceOutcome outcome{{1, 4, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}, {}};
+    ASSERT_EQ(Said(store.SetOutcome(races[1].Id, outcome)), "");
+    const auto damage = [&] {
+        ASSERT_EQ(Said(store.SetOutcome(damaged, outcome)), "");
+        ASSERT_EQ(DamageRecord(
+                      store.Path(),
+                      QStringLiteral("UPDATE results SET wide = '2-6:X00' WHERE race_id = %1").arg(damaged)),
+                  QString());
+        ASSERT_FALSE(store.Load(damaged).Ok());
+    };
+    damage();
+    ResultEntryDialog dialog(store, boxes);
+    QTableWidget* list = dialog.RaceList();
+    const auto said = [&dialog] {
+        QString texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            texts += label->text();
+        return texts;
+    };
+    list->selectRow(1);
+    ASSERT_FALSE(dialog.WideEdit()->toPlainText().isEmpty());
+    list->selectRow(0);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(dialog.WideEdit()->toPlainText().isEmpty()); // not the race before's
+    EXPECT_TRUE(dialog.PlacedEdit()->text().isEmpty());
+    EXPECT_TRUE(said().contains(QStringLiteral("の結果が読めません（ワイド「2-6:X00」")))
+        << said().toStdString();
+    ASSERT_TRUE(dialog.ClearButton()->isEnabled());
+
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    ASSERT_TRUE(dialog.ClearResult());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+    ASSERT_TRUE(store.Load(damaged).Ok());
+    EXPECT_FALSE(store.Load(damaged)->Outcome);
+    EXPECT_FALSE(said().contains(QStringLiteral("の結果が読めません")));
+
+    damage();
+    dialog.Reload();
+    list->selectRow(1);
+    list->selectRow(0);
+    dialog.WideEdit()->setPlainText(QStringLiteral("ワイド 1-4 240円\n1-7 1,450円\n4-7 2,010円"));
+    ASSERT_TRUE(dialog.StoreResult());
+    ASSERT_TRUE(store.Load(damaged).Ok());
+    EXPECT_EQ(WideText(store.Load(damaged)->Outcome->Wide), QStringLiteral("1-4:240,1-7:1450,4-7:2010"));
+
+    damage();
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    ASSERT_TRUE(dialog.DeleteRace());
+    EXPECT_EQ(store.List().size(), 1u);
+    EXPECT_EQ(boxes.shown.size(), 2u); // the two questions, no warning
+}
+
 // A generated season recorded with its results, forecast by the engine as the window would.
 void RecordSeason(RecordStore& store, int races)
 {
@@ -719,6 +779,10 @@ TEST_F(StatsTest, ARecordThatCannotBeReadIsSaidNotCountedAsNoRaces)
     for (const QLabel* label : dialog.findChildren<QLabel*>())
         said = said || label->text().contains(QStringLiteral("の結果が読めません"));
     EXPECT_TRUE(said); // in the window where the figures would be
+    // The long message wraps within the totals' width: the layout stays as it was.
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_LE(dialog.MethodTotals()->width(), dialog.width() / 4);
 }
 
 TEST_F(ResultEntryTest, ARecordThatCannotBeReadIsSaidNotListedAsEmpty)

@@ -60,6 +60,7 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
     m_list->horizontalHeader()->setSectionResizeMode(TitleColumn, QHeaderView::Stretch);
 
     m_selected = new QLabel(this);
+    m_selected->setWordWrap(true); // a long message of a stored result that cannot be read
     m_placed = new QLineEdit(this);
     m_placed->setPlaceholderText(QStringLiteral("例: 3,7,12（空ならワイドの組から）"));
     m_wide = new QPlainTextEdit(this);
@@ -157,27 +158,32 @@ void ResultEntryDialog::ShowSelected()
     m_deleteButton->setEnabled(row >= 0);
     m_pageButton->setEnabled(row >= 0);
     m_clearButton->setEnabled(row >= 0 && !m_list->item(row, ResultColumn)->text().isEmpty());
+    // Nothing of the race selected before stays in the fields.
+    m_placed->clear();
+    m_wide->clear();
+    m_scratched->clear();
     if (row < 0) {
         m_selected->clear();
         return;
     }
-    const RecordRead<std::optional<RecordedRace>> race = m_store.Load(RaceId(row));
-    if (!race.Ok()) {
-        m_selected->setText(race.Failed->Message);
-        m_boxes.Warning(this, race.Failed->Message, Title());
+    const RecordRead<std::optional<RaceToMend>> read = m_store.LoadToMend(RaceId(row));
+    if (!read.Ok()) {
+        m_selected->setText(read.Failed->Message);
+        m_boxes.Warning(this, read.Failed->Message, Title());
         return;
     }
-    m_selected->setText(QStringLiteral("%1 %2 %3（%4頭）")
-                            .arg(race->Key.Date.toString(QStringLiteral("yyyy/MM/dd")), RaceName(race->Key),
-                                 race->Title.trimmed())
-                            .arg(race->RunnerCount));
-    if (race->Outcome) {
-        ShowOutcome(*race->Outcome);
-    } else {
-        m_placed->clear();
-        m_wide->clear();
-        m_scratched->clear();
-    }
+    const RecordedRace& race = read->Race;
+    QString caption = QStringLiteral("%1 %2 %3（%4頭）")
+                          .arg(race.Key.Date.toString(QStringLiteral("yyyy/MM/dd")), RaceName(race.Key),
+                               race.Title.trimmed())
+                          .arg(race.RunnerCount);
+    // A stored result that cannot be read: said beside the race, to be cleared or entered again.
+    if (!read->Unreadable.isEmpty())
+        caption += u'\n' + read->Unreadable + QStringLiteral("\n結果を消すか、正しい結果を登録してください。");
+    m_selected->setText(caption);
+    m_clearButton->setEnabled(read->HasOutcome());
+    if (race.Outcome)
+        ShowOutcome(*race.Outcome);
 }
 
 void ResultEntryDialog::ShowOutcome(const RaceOutcome& outcome)

@@ -279,7 +279,13 @@ void StatsDialog::Recount()
     m_model->Reset(std::move(judged));
     ShowTotals();
     ShowCharts();
+    m_totals->setWordWrap(false);
+    m_totals->setMaximumWidth(QWIDGETSIZE_MAX);
     if (failed) { // never shown as a record of no races
+        // Wrapped within the width of the totals it stands for: the layout stays as it was.
+        m_totals->setWordWrap(true);
+        m_totals->setMaximumWidth(
+            m_totals->fontMetrics().horizontalAdvance(QStringLiteral("最長連続不的中　9,999,999,990円")));
         m_totals->setText(failed->Message.toHtmlEscaped());
         m_boxes.Warning(this, failed->Message, windowTitle());
     }
