@@ -125,9 +125,9 @@ int main(int argc, char** argv)
     ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, context, link, systemInfo);
 
     // The record of forecasts and results (menu 記録); every forecast is kept as its sheet opens.
-    // A record that cannot be opened is told about and the forecast goes on without it.
+    // A record that cannot be opened is told about; the forecasts wait for it.
+    // Opened once the splash has been shown: nothing of the record holds up the start.
     RecordStore record(RecordStore::DefaultPath());
-    const RecordStore::OpenReport recordOpened = record.Open();
     RecordMenu recordMenu(window, *window.menuBar(), record, boxes, dialogs, RecordSheetOpener(dialogs));
     LinkResultsPages(window, recordMenu);
     ForecastRecorder recorder(record, clock, boxes);
@@ -146,6 +146,7 @@ int main(int argc, char** argv)
 
     if (RunStartup(context, clock, link) == StartupResult::Quit)
         return 0;
+    const RecordStore::OpenReport recordOpened = record.Open();
     // Which window this is among those running decides where it opens.
     recovery.Claim();
     PlaceMainWindow(window, recovery.Number());

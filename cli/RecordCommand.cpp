@@ -309,10 +309,14 @@ RecordRead<std::vector<RecordedRace>> AllRecords(RecordStore& store)
     return races;
 }
 
-// record export: every recorded race, as CSV or JSON.
+// record export: every recorded race, as CSV or JSON, as the record was when the export began
+// (a race deleted meanwhile by another program is in it; one recorded meanwhile is not).
 int Export(RecordStore& store, const Arguments& a, Console& console)
 {
+    if (const MaybeRefusal refused = store.BeginSnapshot())
+        return console.Fail(refused->Message, ExitUsage);
     const RecordRead<std::vector<RecordedRace>> races = AllRecords(store);
+    store.EndSnapshot();
     if (!races.Ok())
         return console.Fail(races.Failed->Message, ExitUsage);
     return console.Write(a.Format == Output::Json ? RecordExportJson(races) : RecordExportCsv(races));

@@ -327,6 +327,25 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
     return rows;
 }
 
+MaybeRefusal RecordStore::BeginSnapshot()
+{
+    if (!d->open)
+        return std::nullopt; // no record yet: nothing to read
+    QSqlQuery q(d->Db());
+    // A deferred transaction: its snapshot is taken at its first read, and holds to its end.
+    if (!q.exec(QStringLiteral("BEGIN DEFERRED")))
+        return Refusal(ReadFailed(q.lastError()));
+    return std::nullopt;
+}
+
+void RecordStore::EndSnapshot()
+{
+    if (!d->open)
+        return;
+    QSqlQuery q(d->Db());
+    q.exec(QStringLiteral("COMMIT"));
+}
+
 RecordRead<QStringList> RecordStore::Venues() const
 {
     RecordRead<QStringList> venues;

@@ -151,6 +151,12 @@ public:
     // The races with a result, oldest first (date, venue, race, sequence). A race whose stored
     // result cannot be read fails the read, naming the race: it is never left out of the figures.
     RecordRead<std::vector<JudgedRow>> Judged(const RecordFilter& filter = {}) const;
+    // The reads between these two see the record as it was at the first of them, whatever another
+    // program writes meanwhile (an export of every race from one snapshot). Nothing when begun, else
+    // why not.
+    MaybeRefusal BeginSnapshot();
+    void EndSnapshot();
+
     // Venue names that occur in the record, in order.
     RecordRead<QStringList> Venues() const;
 

@@ -190,5 +190,27 @@ TEST(RecordFaults, ADamagedRecordIsRefusedByAReadAndNothingIsCreated)
     EXPECT_EQ(FilesIn(fixture.dir.path()), files);
 }
 
+// An export reads every race from one snapshot: a race deleted by another program while it runs
+// is exported as it was, and the export does not fail on it.
+TEST(RecordFaults, ASnapshotReadIsNotDisturbedByARaceDeletedMeanwhile)
+{
+    RecordFixture fixture;
+    MakeRecord(fixture.Path(), 20);
+    RecordStore reader(fixture.Path());
+    ASSERT_EQ(Said(reader.Open(RecordOpening::Read).Failed), "");
+    RecordStore writer(fixture.Path());
+    ASSERT_EQ(Said(writer.Open().Failed), "");
+
+    ASSERT_EQ(Said(reader.BeginSnapshot()), "");
+    const RecordRead<std::vector<RecordSummary>> rows = reader.List();
+    ASSERT_EQ(rows.size(), 20u);
+    ASSERT_EQ(Said(writer.Delete(rows[5].Id)), ""); // not held up by the reader
+    for (const RecordSummary& row : rows)
+        EXPECT_TRUE(reader.Load(row.Id).Ok()) << row.Id;
+    reader.EndSnapshot();
+    EXPECT_FALSE(reader.Load(rows[5].Id).Ok()); // after it, the record as it is now
+    EXPECT_EQ(reader.List().size(), 19u);
+}
+
 } // namespace
 } // namespace perumoa::test
