@@ -76,41 +76,85 @@ RecordRead<std::vector<RecordSummary>> RecordStore::List(const RecordFilter& fil
     RecordRead<std::vector<RecordSummary>> rows;
     if (!d->open) // no record yet: nothing recorded
         return rows;
-    QVariantList values;
-    QSqlQuery q(d->Db());
-    q.setForwardOnly(true);
-    const QString sql =
-        QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.title, r.runners, r.marks, "
-                       "o.race_id IS NOT NULL, p.pairs FROM races r LEFT JOIN results o ON o.race_id = r.id "
-                       "LEFT JOIN purchases p ON p.race_id = r.id")
-        + FilterClause(filter, values)
-        + QStringLiteral(" ORDER BY r.date DESC, r.race DESC, r.venue, r.seq DESC");
-    if (!d->Exec(q, sql, values)) {
-        rows.Failed = Refusal(ReadFailed(q.lastError()));
+    // Through SQLite's own interface, as the figures read: a hundred thousand rows without a
+    // QVariant and a UTF-16 copy of every column.
+    const QVariant handle = d->Db().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        rows.Failed = Refusal(ReadFailed(QStringLiteral("SQLite の接続がありません"), false));
         return rows;
     }
-    while (q.next()) {
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+    const auto failed = [&](int code) {
+        rows.clear();
+        rows.Failed = Refusal(ReadFailed(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(db)),
+                                                   QSqlError::StatementError, QString::number(code))));
+        return rows;
+    };
+    QVariantList values;
+    const QByteArray sql =
+        (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.title, r.runners, r.marks, "
+                        "o.race_id IS NOT NULL, p.pairs FROM races r LEFT JOIN results o ON o.race_id = r.id "
+                        "LEFT JOIN purchases p ON p.race_id = r.id")
+         + FilterClause(filter, values)
+         + QStringLiteral(" ORDER BY r.date DESC, r.race DESC, r.venue, r.seq DESC"))
+            .toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int prepared = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement,
+                                            nullptr);
+    if (prepared != SQLITE_OK)
+        return failed(prepared);
+    std::vector<QByteArray> bound;
+    bound.reserve(static_cast<std::size_t>(values.size()));
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        bound.push_back(values[i].toString().toUtf8());
+        sqlite3_bind_text(statement, static_cast<int>(i + 1), bound.back().constData(),
+                          static_cast<int>(bound.back().size()), SQLITE_TRANSIENT);
+    }
+    const auto text = [statement](int column) {
+        const std::string_view t = ColumnText(statement, column);
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    };
+    std::string lastDate;
+    QDate date;
+    std::string lastVenue;
+    QString venue;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const bool hasOutcome = sqlite3_column_int(statement, 8) != 0;
+        if (filter.WithOutcomeOnly && !hasOutcome)
+            continue;
         RecordSummary row;
-        row.Id = q.value(0).toLongLong();
-        row.Key = ReadKey(q, 1);
-        row.Title = q.value(5).toString();
-        row.RunnerCount = q.value(6).toInt();
-        ReadNumbers(q.value(7).toString(), row.Marks.data(), 5);
-        row.HasOutcome = q.value(8).toBool();
-        if (!q.value(9).isNull()) {
-            if (const MaybeRefusal refused = ParseBoughtText(q.value(9).toString(), row.Bought)) {
+        row.Id = sqlite3_column_int64(statement, 0);
+        const std::string_view dateText = ColumnText(statement, 1);
+        if (dateText != lastDate) { // races of a day share one date
+            lastDate = dateText;
+            date = QDate::fromString(QLatin1StringView(dateText.data(), static_cast<qsizetype>(dateText.size())),
+                                     QLatin1StringView(DateFormat));
+        }
+        const std::string_view venueText = ColumnText(statement, 2);
+        if (venueText != lastVenue) {
+            lastVenue = venueText;
+            venue = QString::fromUtf8(venueText.data(), static_cast<qsizetype>(venueText.size()));
+        }
+        row.Key = RaceKey{date, venue, sqlite3_column_int(statement, 3), sqlite3_column_int(statement, 4)};
+        row.Title = text(5);
+        row.RunnerCount = sqlite3_column_int(statement, 6);
+        ReadNumbers(ColumnText(statement, 7), row.Marks.data(), 5);
+        row.HasOutcome = hasOutcome;
+        if (sqlite3_column_type(statement, 9) != SQLITE_NULL) {
+            const QString pairs = text(9);
+            if (const MaybeRefusal refused = ParseBoughtText(pairs, row.Bought)) {
+                sqlite3_finalize(statement);
                 rows.clear();
-                rows.Failed = Refusal(UnreadablePurchase(row.Key, q.value(9).toString(), *refused));
+                rows.Failed = Refusal(UnreadablePurchase(row.Key, pairs, *refused));
                 return rows;
             }
         }
-        if (!filter.WithOutcomeOnly || row.HasOutcome)
-            rows.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
-    if (q.lastError().isValid()) { // the rows stopped short of the end
-        rows.clear();
-        rows.Failed = Refusal(ReadFailed(q.lastError()));
-    }
+    sqlite3_finalize(statement);
+    if (step != SQLITE_DONE) // the rows stopped short of the end
+        return failed(step);
     return rows;
 }
 

@@ -12,6 +12,7 @@
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/RefusalText.h"
 #include "tests/record/RecordFixture.h"
+#include "tests/ui_record/RaceListCells.h"
 #include "ui/record/Chart.h"
 #include "ui/record/PurchaseRecording.h"
 #include "ui/record/ResultEntryDialog.h"

@@ -34,6 +34,7 @@
 #include "tests/common/WorkedExample.h"
 #include "tests/record/RecordFixture.h"
 #include "tests/ui_main/MainWindowHarness.h"
+#include "tests/ui_record/RaceListCells.h"
 #include "tools/racegen/RaceGenerator.h"
 #include "ui/common/Look.h"
 #include "ui/record/Chart.h"
@@ -286,12 +287,12 @@ struct ResultEntryTest : ::testing::Test, TempRecord {
 TEST_F(ResultEntryTest, NewestFirstAndAResultPastedFromAResultsPageIsStored)
 {
     ResultEntryDialog dialog(store, boxes);
-    QTableWidget* list = dialog.RaceList();
-    ASSERT_EQ(list->rowCount(), 2);
-    EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("2026/12/13"));
-    EXPECT_EQ(list->item(0, 2)->text(), QStringLiteral("11R"));
-    EXPECT_EQ(list->item(0, 4)->text(), QStringLiteral("◎1 ○4 ▲2 △6 △5"));
-    EXPECT_EQ(list->item(0, 5)->text(), QString());
+    QTableView* list = dialog.RaceList();
+    ASSERT_EQ(Rows(list), 2);
+    EXPECT_EQ(CellText(list, 0, 0), QStringLiteral("2026/12/13"));
+    EXPECT_EQ(CellText(list, 0, 2), QStringLiteral("11R"));
+    EXPECT_EQ(CellText(list, 0, 4), QStringLiteral("◎1 ○4 ▲2 △6 △5"));
+    EXPECT_EQ(CellText(list, 0, 5), QString());
 
     list->selectRow(0);
     dialog.WideEdit()->setPlainText(
@@ -299,8 +300,8 @@ TEST_F(ResultEntryTest, NewestFirstAndAResultPastedFromAResultsPageIsStored)
                        "3連複 1-4-7 5,030円"));
     ASSERT_TRUE(dialog.StoreResult());
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(list->item(0, 5)->text(), QStringLiteral("済"));
-    const std::optional<RecordedRace> race = store.Load(list->item(0, 0)->data(Qt::UserRole).toLongLong());
+    EXPECT_EQ(CellText(list, 0, 5), QStringLiteral("済"));
+    const std::optional<RecordedRace> race = store.Load(CellData(list, 0, 0, Qt::UserRole).toLongLong());
     ASSERT_TRUE(race->Outcome);
     EXPECT_EQ(race->Outcome->Placed, (std::vector<std::int16_t>{1, 4, 7})); // from the pairs
     EXPECT_EQ(WideText(race->Outcome->Wide), QStringLiteral("1-4:230,1-7:1450,4-7:2010"));
@@ -349,7 +350,7 @@ TEST_F(ResultEntryTest, BadInputIsToldInJapaneseAndNothingStored)
     ASSERT_TRUE(dialog.StoreResult());
     EXPECT_TRUE(boxes.shown.empty());
     const std::optional<RecordedRace> race = store.Load(
-        dialog.RaceList()->item(1, 0)->data(Qt::UserRole).toLongLong());
+        CellData(dialog.RaceList(), 1, 0, Qt::UserRole).toLongLong());
     ASSERT_TRUE(race && race->Outcome);
     EXPECT_EQ(WideText(race->Outcome->Wide), QStringLiteral("1-4:100,1-7:100,4-7:100"));
 }
@@ -361,7 +362,7 @@ TEST_F(ResultEntryTest, AResultIsClearedAndARaceDeletedOnlyAfterTheQuestion)
     ASSERT_EQ(
         Said(store.SetOutcome(newest, RaceOutcome{{1, 4, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}})), "");
     ResultEntryDialog dialog(store, boxes);
-    QTableWidget* list = dialog.RaceList();
+    QTableView* list = dialog.RaceList();
     list->selectRow(1);
     EXPECT_FALSE(dialog.ClearButton()->isEnabled()); // no result to clear
     list->selectRow(0);
@@ -379,7 +380,7 @@ TEST_F(ResultEntryTest, AResultIsClearedAndARaceDeletedOnlyAfterTheQuestion)
     dialog.ClearButton()->click();
     EXPECT_FALSE(store.Load(newest)->Outcome);
     EXPECT_TRUE(store.Load(newest));
-    EXPECT_EQ(list->item(0, 5)->text(), QString());
+    EXPECT_EQ(CellText(list, 0, 5), QString());
     EXPECT_TRUE(dialog.WideEdit()->toPlainText().isEmpty());
 
     dialog.DeleteButton()->click(); // Cancel
@@ -388,7 +389,7 @@ TEST_F(ResultEntryTest, AResultIsClearedAndARaceDeletedOnlyAfterTheQuestion)
     dialog.DeleteButton()->click();
     EXPECT_FALSE(store.Load(newest));
     ASSERT_EQ(store.List().size(), 1u);
-    EXPECT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(Rows(list), 1);
     EXPECT_EQ(boxes.shown.size(), 4u);
 }
 
@@ -411,7 +412,7 @@ TEST_F(ResultEntryTest, AStoredResultThatCannotBeReadIsMendedInTheWindow)
     };
     damage();
     ResultEntryDialog dialog(store, boxes);
-    QTableWidget* list = dialog.RaceList();
+    QTableView* list = dialog.RaceList();
     const auto said = [&dialog] {
         QString texts;
         for (const QLabel* label : dialog.findChildren<QLabel*>())
@@ -789,7 +790,7 @@ TEST_F(ResultEntryTest, ARecordThatCannotBeReadIsSaidNotListedAsEmpty)
 {
     ASSERT_EQ(DamageRecord(store.Path(), QStringLiteral("DROP TABLE results")), QString());
     ResultEntryDialog dialog(store, boxes);
-    EXPECT_EQ(dialog.RaceList()->rowCount(), 0);
+    EXPECT_EQ(Rows(dialog.RaceList()), 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
     EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("記録を読めませんでした（")))
