@@ -72,8 +72,13 @@ bool ForecastRecorder::RecordWaiting(bool patient)
 {
     if (m_waiting.empty())
         return true;
-    if (!m_store.IsOpen() && !m_store.Open().Ok())
-        return false;
+    if (!m_store.IsOpen()) {
+        const RecordStore::OpenReport opened = m_store.Open();
+        if (!opened.Ok())
+            return false;
+        if (!opened.Notice.isEmpty()) // a damaged record kept aside: said as at the start
+            m_boxes.Warning(QApplication::activeWindow(), opened.Notice, AppTitle());
+    }
     if (!patient)
         m_store.SetBusyWait(0);
     std::size_t done = 0;

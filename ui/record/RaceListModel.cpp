@@ -29,7 +29,8 @@ void RaceListModel::Reset(std::vector<RecordSummary> rows)
 
 int RaceListModel::RowOf(qint64 id) const
 {
-    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [id](const RecordSummary& r) { return r.Id == id; });
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(),
+                                    [id](const RecordSummary& r) { return r.Id == id; });
     return found == m_rows.end() ? -1 : static_cast<int>(found - m_rows.begin());
 }
 
@@ -93,7 +94,8 @@ QVariant RaceListModel::data(const QModelIndex& index, int role) const
     case VenueColumn:
         return headingless ? QStringLiteral("見出しなし") : row.Key.Venue;
     case RaceColumn:
-        return headingless ? QStringLiteral("(%1)").arg(row.Key.Sequence) : QStringLiteral("%1R").arg(row.Key.Race);
+        return headingless ? QStringLiteral("(%1)").arg(row.Key.Sequence)
+                           : QStringLiteral("%1R").arg(row.Key.Race);
     case TitleColumn:
         return row.Title.trimmed();
     case MarksColumn:
