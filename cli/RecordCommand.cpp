@@ -437,7 +437,7 @@ int RunSub(const Sub& sub, const QStringList& args, Console& console)
     // A record made for a command that was then refused is taken away again: nothing changed.
     const QString path = QDir::toNativeSeparators(QFileInfo(db).absoluteFilePath());
     if (status != ExitOk && empty) {
-        for (const char* suffix : {"", "-wal", "-shm"})
+        for (const char* suffix : {"", "-wal", "-shm", "-checked"})
             QFile::remove(db + QLatin1StringView(suffix));
         return status;
     }

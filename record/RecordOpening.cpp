@@ -64,6 +64,16 @@ MaybeRefusal RecordFileRefusal(const QString& path)
     return refused;
 }
 
+// Beside the record: the day its whole file was last checked and the file as the program left it
+// ("2027-01-03 4096000 1767400000000": its size and time of change in milliseconds).
+QString CheckNote(const QString& file) { return file + QStringLiteral("-checked"); }
+
+QString FileState(const QString& file)
+{
+    const QFileInfo info(file);
+    return QStringLiteral("%1 %2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+}
+
 // The file's name as SQLite's URI, to read it as a file no one changes meanwhile.
 QString ImmutableUri(const QString& path)
 {
@@ -95,7 +105,44 @@ void RecordStore::Private::Close()
         }
         QSqlDatabase::removeDatabase(connection);
     }
+    // The file as this program leaves it, to be checked again only when it is found otherwise.
+    if (open && writes && checkedOn.isValid()) {
+        QFile note(CheckNote(path));
+        if (note.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            note.write((checkedOn.toString(Qt::ISODate) + u' ' + FileState(path)).toUtf8());
+    }
     open = false;
+    writes = false;
+}
+
+bool RecordStore::Private::NeedsCheck(const QString& file)
+{
+    checked = false;
+    checkedOn = {};
+    QFile note(CheckNote(file));
+    if (!note.open(QIODevice::ReadOnly))
+        return true;
+    const QString text = QString::fromUtf8(note.read(100));
+    const QDate day = QDate::fromString(text.section(u' ', 0, 0), Qt::ISODate);
+    const QFileInfo wal(file + QStringLiteral("-wal"));
+    if (day != QDate::currentDate() || (wal.exists() && wal.size() > 0)
+        || text.section(u' ', 1) != FileState(file))
+        return true;
+    checkedOn = day;
+    return false;
+}
+
+std::optional<OpenAttempt> RecordStore::Private::Check(QSqlQuery& q)
+{
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
+        return Failure(q.lastError());
+    if (q.value(0).toString() != QLatin1StringView("ok")) {
+        qCWarning(RecordLog, "quick_check: %s", qPrintable(q.value(0).toString().section(u'\n', 0, 0)));
+        return OpenAttempt{OpenState::Damaged, QStringLiteral("ファイルが壊れています")};
+    }
+    checked = true;
+    checkedOn = QDate::currentDate();
+    return std::nullopt;
 }
 
 OpenAttempt RecordStore::Private::Failure(const QSqlError& error)
@@ -109,6 +156,7 @@ OpenAttempt RecordStore::Private::Failure(const QSqlError& error)
 OpenAttempt RecordStore::Private::TryOpen(const QString& file)
 {
     Close();
+    const bool check = NeedsCheck(file); // before SQLite makes a -wal file of its own
     connection = ConnectionName("record");
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(file);
@@ -117,14 +165,13 @@ OpenAttempt RecordStore::Private::TryOpen(const QString& file)
         return Failure(db.lastError());
     QSqlQuery q(db);
     QSqlError error;
-    // Reading the header finds a file that is no database; quick_check finds damaged pages.
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.exec(QStringLiteral("PRAGMA quick_check"))
-        || !q.next())
+    // Reading the header finds a file that is no database; quick_check finds damaged pages, where
+    // the file wants it.
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
         return Failure(q.lastError());
-    if (q.value(0).toString() != QLatin1StringView("ok")) {
-        qCWarning(RecordLog, "quick_check: %s", qPrintable(q.value(0).toString().section(u'\n', 0, 0)));
-        return {OpenState::Damaged, QStringLiteral("ファイルが壊れています")};
-    }
+    if (check)
+        if (const std::optional<OpenAttempt> damaged = Check(q))
+            return *damaged;
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     // Reading a season's races for the figures goes through the file's pages in place.
     q.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
@@ -132,6 +179,7 @@ OpenAttempt RecordStore::Private::TryOpen(const QString& file)
     if (!Migrate(error))
         return Failure(error);
     open = true;
+    writes = true;
     return {};
 }
 
@@ -147,6 +195,7 @@ OpenAttempt RecordStore::Private::TryOpenToRead()
             return {OpenState::Damaged, QStringLiteral("SQLite のデータベースではありません"), true};
     }
     const QFileInfo folder(QFileInfo(path).absolutePath());
+    const bool check = NeedsCheck(path);
     bool earlier = false; // an earlier program's schema, to bring up to date first
     for (bool immutable : {!folder.isWritable(), true}) {
         Close();
@@ -170,12 +219,9 @@ OpenAttempt RecordStore::Private::TryOpenToRead()
         }
         if (q.value(0).toInt() == 0)
             return {OpenState::Damaged, QStringLiteral("ペルモアの記録ではありません"), true};
-        if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
-            return Failure(q.lastError());
-        if (q.value(0).toString() != QLatin1StringView("ok")) {
-            qCWarning(RecordLog, "quick_check: %s", qPrintable(q.value(0).toString().section(u'\n', 0, 0)));
-            return {OpenState::Damaged, QStringLiteral("ファイルが壊れています")};
-        }
+        if (check)
+            if (const std::optional<OpenAttempt> damaged = Check(q))
+                return *damaged;
         q.finish();
         QSqlError error;
         if (!ReadVersion(error))
@@ -287,6 +333,7 @@ RecordStore::OpenReport RecordStore::Open(RecordOpening how)
         for (const char* suffix : {"-wal", "-shm"})
             if (QFileInfo::exists(d->path + QLatin1StringView(suffix)))
                 QFile::rename(d->path + QLatin1StringView(suffix), aside + QLatin1StringView(suffix));
+        QFile::remove(CheckNote(d->path)); // of the file set aside
         report.MovedAsideTo = aside;
     }
     if (const OpenAttempt again = d->TryOpen(d->path); again.State != OpenState::Ok) {

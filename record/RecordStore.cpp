@@ -201,6 +201,7 @@ QString RecordStore::DefaultPath()
 }
 
 bool RecordStore::IsOpen() const { return d->open; }
+bool RecordStore::CheckedAtOpening() const { return d->checked; }
 
 void RecordStore::SetBusyWait(int ms)
 {

@@ -109,6 +109,10 @@ public:
     // read: a missing, empty, damaged or unreadable file is refused naming it.
     OpenReport Open(RecordOpening how = RecordOpening::Own);
     bool IsOpen() const;
+    // Whether opening checked the whole file (SQLite's quick_check): at the first opening of a day,
+    // and whenever the file is not as this program left it when it last closed it (after a program
+    // that did not end cleanly, or one using it meanwhile); otherwise opening reads only its header.
+    bool CheckedAtOpening() const;
     // How long the writes that follow wait for another program holding the record (BusyTimeoutMs
     // unless set): 0 for a write tried again in the background, which should not hold up the user.
     void SetBusyWait(int ms);

@@ -73,6 +73,11 @@ struct RecordStore::Private {
     QString connection;
     bool open = false;
     int version = 0;
+    // The check of the whole file: whether this opening made it, the day it was last made, and
+    // whether the connection writes (a writing one notes, as it closes, the file as it leaves it).
+    bool checked = false;
+    QDate checkedOn;
+    bool writes = false;
 
     QSqlDatabase Db() const { return QSqlDatabase::database(connection, false); }
 
@@ -85,6 +90,12 @@ struct RecordStore::Private {
 
     // Opening and the schema.
     void Close();
+    // Whether `file` wants the check of its whole file at this opening: not checked today, or not
+    // as this program left it when it last closed it (a -wal file left behind: a program that did
+    // not end cleanly, or one using it now; changed since by anything else).
+    bool NeedsCheck(const QString& file);
+    // PRAGMA quick_check; nothing when it is sound, else how it opens.
+    std::optional<OpenAttempt> Check(QSqlQuery& q);
     OpenAttempt TryOpen(const QString& file);
     // The record opened to read only: read-only, immutable where its folder cannot be written (SQLite
     // would want its -wal and -shm files beside it); brought to the current schema first where it

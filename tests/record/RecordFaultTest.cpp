@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #ifdef Q_OS_LINUX
@@ -210,6 +213,54 @@ TEST(RecordFaults, ASnapshotReadIsNotDisturbedByARaceDeletedMeanwhile)
     reader.EndSnapshot();
     EXPECT_FALSE(reader.Load(rows[5].Id).Ok()); // after it, the record as it is now
     EXPECT_EQ(reader.List().size(), 19u);
+}
+
+// The whole file is checked at the first opening of a day and whenever it is not as the program
+// left it (changed by another program, or a -wal file left by one that did not end cleanly or is
+// using it now); any other opening reads only its header.
+TEST(RecordFaults, TheWholeFileIsCheckedOnlyWhenItMatters)
+{
+    RecordFixture fixture;
+    const QString path = fixture.Path();
+    const auto checked = [&path](RecordOpening how) {
+        RecordStore store(path);
+        EXPECT_EQ(Said(store.Open(how).Failed), "");
+        return store.CheckedAtOpening();
+    };
+    EXPECT_TRUE(checked(RecordOpening::Own)); // a new record
+    MakeRecord(path, 10);
+    EXPECT_FALSE(checked(RecordOpening::Own));
+    EXPECT_FALSE(checked(RecordOpening::Read));
+    EXPECT_FALSE(checked(RecordOpening::Named));
+
+    ASSERT_EQ(DamageRecord(path, QStringLiteral("UPDATE races SET title = 'x' WHERE id = 1")), QString());
+    EXPECT_TRUE(checked(RecordOpening::Read)); // a read notes nothing
+    EXPECT_TRUE(checked(RecordOpening::Own));
+    EXPECT_FALSE(checked(RecordOpening::Own));
+
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("running"));
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("UPDATE races SET title = 'y' WHERE id = 1")));
+        EXPECT_TRUE(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
+        EXPECT_TRUE(checked(RecordOpening::Own));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("running"));
+    EXPECT_TRUE(checked(RecordOpening::Own)); // changed by the other meanwhile
+    EXPECT_FALSE(checked(RecordOpening::Own));
+
+    // The next day.
+    QFile note(path + QStringLiteral("-checked"));
+    ASSERT_TRUE(note.open(QIODevice::ReadWrite));
+    QByteArray text = note.readAll();
+    text.replace(0, 10, QDate::currentDate().addDays(-1).toString(Qt::ISODate).toUtf8());
+    note.seek(0);
+    note.write(text);
+    note.close();
+    EXPECT_TRUE(checked(RecordOpening::Own));
+    EXPECT_FALSE(checked(RecordOpening::Own));
 }
 
 } // namespace
