@@ -1,5 +1,6 @@
-// The record: one forecast recorded, the 成績 figures over 100,000 recorded races, and the
-// backtest of 100,000 races (reading each line, forecasting and judging it).
+// The record: one forecast recorded, the 成績 figures over 100,000 recorded races, record list over
+// them (text and JSON), and the backtest of 100,000 races (reading each line, forecasting and
+// judging it).
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "engine/Forecast.h"
 #include "formats/BacktestLine.h"
+#include "formats/RecordOutput.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 #include "tools/racegen/RaceGenerator.h"
@@ -93,6 +95,20 @@ void BM_StatsOver100kRaces(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StatsOver100kRaces)->Unit(benchmark::kMillisecond);
+
+// record list over the season: the rows read and written as text and as JSON.
+void BM_RecordList100k(benchmark::State& state)
+{
+    Season& season = TheSeason();
+    const bool json = state.range(0) != 0;
+    for (auto _ : state) {
+        const RecordRead<std::vector<RecordSummary>> rows = season.store.List();
+        if (rows.size() != SeasonRaces)
+            state.SkipWithError("not every race listed");
+        benchmark::DoNotOptimize((json ? RecordListJson(rows) : RecordListText(rows)).size());
+    }
+}
+BENCHMARK(BM_RecordList100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Backtest100kRaces(benchmark::State& state)
 {

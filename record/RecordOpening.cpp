@@ -243,7 +243,7 @@ OpenAttempt RecordStore::Private::TryOpenToRead()
     if (!earlier)
         return {OpenState::Failed, QString()};
     // An earlier program's record is brought to this one's schema once, then read as any other.
-    if (const OpenAttempt migrated = TryOpen(path); migrated.State != OpenState::Ok)
+    if (OpenAttempt migrated = TryOpen(path); migrated.State != OpenState::Ok)
         return migrated;
     Close();
     return TryOpenToRead();
