@@ -105,7 +105,13 @@ void BM_RecordList100k(benchmark::State& state)
         const RecordRead<std::vector<RecordSummary>> rows = season.store.List();
         if (rows.size() != SeasonRaces)
             state.SkipWithError("not every race listed");
-        benchmark::DoNotOptimize((json ? RecordListJson(rows) : RecordListText(rows)).size());
+        qsizetype bytes = 0; // written a part at a time, as record list writes it
+        WriteRecordList(rows, json ? RecordListFormat::Json : RecordListFormat::Text,
+                        [&bytes](const QByteArray& part) {
+                            bytes += part.size();
+                            return true;
+                        });
+        benchmark::DoNotOptimize(bytes);
     }
 }
 BENCHMARK(BM_RecordList100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

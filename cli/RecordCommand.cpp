@@ -92,9 +92,17 @@ int List(RecordStore& store, const Arguments& a, Console& console)
     const RecordRead<std::vector<RecordSummary>> rows = store.List();
     if (!rows.Ok())
         return console.Fail(rows.Failed->Message, ExitUsage);
-    return console.Write(a.Format == Output::Csv    ? RecordListCsv(rows)
-                         : a.Format == Output::Json ? RecordListJson(rows)
-                                                    : RecordListText(rows));
+    // Written a part at a time: a long record's list is never held whole as text.
+    int status = ExitOk;
+    WriteRecordList(rows,
+                    a.Format == Output::Csv    ? RecordListFormat::Csv
+                    : a.Format == Output::Json ? RecordListFormat::Json
+                                               : RecordListFormat::Text,
+                    [&console, &status](const QByteArray& part) {
+                        status = console.Write(part);
+                        return status == ExitOk;
+                    });
+    return status;
 }
 
 QString OutcomeText(const RaceOutcome& outcome)

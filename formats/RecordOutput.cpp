@@ -1,5 +1,7 @@
 #include "formats/RecordOutput.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -190,6 +192,38 @@ QByteArray RecordListCsv(const std::vector<RecordSummary>& rows)
         out += cells.join(u',').toUtf8() + "\r\n";
     }
     return out;
+}
+
+bool WriteRecordList(const std::vector<RecordSummary>& rows, RecordListFormat format,
+                     const std::function<bool(const QByteArray&)>& write)
+{
+    const auto whole = [format](const std::vector<RecordSummary>& part) {
+        return format == RecordListFormat::Json  ? RecordListJson(part)
+               : format == RecordListFormat::Csv ? RecordListCsv(part)
+                                                 : RecordListText(part);
+    };
+    if (rows.empty())
+        return write(whole(rows));
+    constexpr std::size_t PartRows = 1000;
+    for (std::size_t from = 0; from < rows.size(); from += PartRows) {
+        const std::vector<RecordSummary> part(
+            rows.begin() + static_cast<std::ptrdiff_t>(from),
+            rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), from + PartRows)));
+        QByteArray text = whole(part);
+        const bool first = from == 0;
+        const bool last = from + PartRows >= rows.size();
+        if (format == RecordListFormat::Csv && !first) {
+            text.remove(0, text.indexOf("\r\n") + 2); // the header once
+        } else if (format == RecordListFormat::Json) {
+            // "[\n" the rows "\n]\n": the parts' rows joined by ",\n" make the one array.
+            text = text.mid(2, text.size() - 5);
+            text = (first ? QByteArray("[\n") : QByteArray(",\n")) + text
+                   + (last ? QByteArray("\n]\n") : QByteArray());
+        }
+        if (!write(text))
+            return false;
+    }
+    return true;
 }
 
 QByteArray RecordExportJson(const std::vector<RecordedRace>& races)
