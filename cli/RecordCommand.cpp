@@ -300,34 +300,42 @@ int Bought(RecordStore& store, const Arguments& a, Console& console)
                              .toUtf8());
 }
 
-// Every record, oldest first; the first read that fails is said, not skipped.
-RecordRead<std::vector<RecordedRace>> AllRecords(RecordStore& store)
-{
-    RecordRead<std::vector<RecordedRace>> races;
-    const RecordRead<std::vector<RecordSummary>> rows = store.List();
-    races.Failed = rows.Failed;
-    for (std::size_t i = rows.size(); races.Ok() && i-- > 0;) {
-        RecordRead<std::optional<RecordedRace>> race = store.Load(rows[i].Id);
-        races.Failed = race.Failed;
-        if (race.Ok())
-            races.push_back(std::move(*race));
-    }
-    if (!races.Ok())
-        races.clear();
-    return races;
-}
-
-// record export: every recorded race, as CSV or JSON, as the record was when the export began
-// (a race deleted meanwhile by another program is in it; one recorded meanwhile is not).
+// record export: every recorded race, oldest first, as CSV or JSON, as the record was when the
+// export began (a race deleted meanwhile by another program is in it; one recorded meanwhile is
+// not). Written a part at a time, so a long record is never held whole; a stored result or
+// purchase that cannot be read is found before anything is written, and said, naming the race.
 int Export(RecordStore& store, const Arguments& a, Console& console)
 {
     if (const MaybeRefusal refused = store.BeginSnapshot())
         return console.Fail(refused->Message, ExitUsage);
-    const RecordRead<std::vector<RecordedRace>> races = AllRecords(store);
-    store.EndSnapshot();
-    if (!races.Ok())
-        return console.Fail(races.Failed->Message, ExitUsage);
-    return console.Write(a.Format == Output::Json ? RecordExportJson(races) : RecordExportCsv(races));
+    struct EndSnapshot {
+        RecordStore& Store;
+        ~EndSnapshot() { Store.EndSnapshot(); }
+    } end{store};
+    const RecordRead<std::vector<RecordSummary>> rows = store.List();
+    if (!rows.Ok())
+        return console.Fail(rows.Failed->Message, ExitUsage);
+    if (const RecordRead<std::vector<JudgedRow>> judged = store.Judged(); !judged.Ok())
+        return console.Fail(judged.Failed->Message, ExitUsage);
+    const bool json = a.Format == Output::Json;
+    constexpr std::size_t PartRaces = 500;
+    std::vector<RecordedRace> part;
+    bool first = true;
+    for (std::size_t i = rows.size(); i-- > 0;) {
+        RecordRead<std::optional<RecordedRace>> race = store.Load(rows[i].Id);
+        if (!race.Ok())
+            return console.Fail(race.Failed->Message, ExitUsage);
+        part.push_back(std::move(*race));
+        if (part.size() == PartRaces || i == 0) {
+            if (const int status = console.Write(RecordExportPart(part, json, first, i == 0)); status != ExitOk)
+                return status;
+            part.clear();
+            first = false;
+        }
+    }
+    if (first) // no races
+        return console.Write(RecordExportPart({}, json, true, true));
+    return ExitOk;
 }
 
 int Stats(RecordStore& store, const Arguments& a, Console& console)

@@ -194,6 +194,33 @@ QByteArray RecordListCsv(const std::vector<RecordSummary>& rows)
     return out;
 }
 
+namespace {
+
+// A part of a JSON array, a CSV file or a text written whole (of at least one row), as it stands in
+// the whole of every part: CSV's header only in the first; JSON's rows between "[\n" and "\n]\n",
+// joined by ",\n".
+QByteArray Part(QByteArray text, bool json, bool csv, bool first, bool last)
+{
+    if (csv && !first)
+        text.remove(0, text.indexOf("\r\n") + 2);
+    if (json) {
+        text = text.mid(2, text.size() - 5);
+        text = (first ? QByteArray("[\n") : QByteArray(",\n")) + text
+               + (last ? QByteArray("\n]\n") : QByteArray());
+    }
+    return text;
+}
+
+} // namespace
+
+QByteArray RecordExportPart(const std::vector<RecordedRace>& races, bool json, bool first, bool last)
+{
+    if (races.empty()) // the whole of no races, or nothing more
+        return first ? (json ? RecordExportJson(races) : RecordExportCsv(races))
+                     : (json && last ? QByteArray("\n]\n") : QByteArray());
+    return Part(json ? RecordExportJson(races) : RecordExportCsv(races), json, !json, first, last);
+}
+
 bool WriteRecordList(const std::vector<RecordSummary>& rows, RecordListFormat format,
                      const std::function<bool(const QByteArray&)>& write)
 {
@@ -209,18 +236,10 @@ bool WriteRecordList(const std::vector<RecordSummary>& rows, RecordListFormat fo
         const std::vector<RecordSummary> part(
             rows.begin() + static_cast<std::ptrdiff_t>(from),
             rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), from + PartRows)));
-        QByteArray text = whole(part);
         const bool first = from == 0;
         const bool last = from + PartRows >= rows.size();
-        if (format == RecordListFormat::Csv && !first) {
-            text.remove(0, text.indexOf("\r\n") + 2); // the header once
-        } else if (format == RecordListFormat::Json) {
-            // "[\n" the rows "\n]\n": the parts' rows joined by ",\n" make the one array.
-            text = text.mid(2, text.size() - 5);
-            text = (first ? QByteArray("[\n") : QByteArray(",\n")) + text
-                   + (last ? QByteArray("\n]\n") : QByteArray());
-        }
-        if (!write(text))
+        if (!write(Part(whole(part), format == RecordListFormat::Json, format == RecordListFormat::Csv, first,
+                        last)))
             return false;
     }
     return true;

@@ -31,6 +31,10 @@ enum class RecordListFormat { Text, Json, Csv };
 bool WriteRecordList(const std::vector<RecordSummary>& rows, RecordListFormat format,
                      const std::function<bool(const QByteArray&)>& write);
 
+// A part of the export, for writing a long record a part at a time: the parts in order, the first
+// with `first` and the last with `last`, are byte for byte the export written whole.
+QByteArray RecordExportPart(const std::vector<RecordedRace>& races, bool json, bool first, bool last);
+
 // Per race its key, title, runner count, marks, × horses and pair rows as the sheet shows them,
 // and its Result, Purchase and judgements (Method, Bought) when there are.
 QByteArray RecordExportJson(const std::vector<RecordedRace>& races);
