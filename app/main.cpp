@@ -135,13 +135,16 @@ int main(int argc, char** argv)
     ConnectSettingsAndAbout(window.Menu().Settings, window.Menu().About, context, link, systemInfo);
 
     // The record of forecasts and results (menu 記録); every forecast is kept as its sheet opens.
-    // A record that cannot be opened is told about and the forecast goes on without it.
+    // A record that cannot be opened is told about; the forecasts wait for it.
+    // Opened once the splash has been shown: nothing of the record holds up the start.
     RecordStore record(RecordStore::DefaultPath());
-    const RecordStore::OpenReport recordOpened = record.Open();
     RecordMenu recordMenu(window, *window.menuBar(), record, boxes, dialogs, RecordSheetOpener(dialogs));
     recordMenu.SetFileDialogs(fileDialogs);
     LinkResultsPages(window, recordMenu);
     ForecastRecorder recorder(record, clock, boxes);
+    AddWaitingMark(*window.menuBar(), recorder);
+    // What still waits to be recorded is tried once more before the program ends, or named.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &recorder, &ForecastRecorder::Finish);
     // 買い目 (ファイル menu, B on the sheet): the sheet's pairs priced and the budget split into stakes;
     // its 記録 keeps what was bought for the race recorded last.
     BetsLink bets(window, programSettings, boxes, dialogs, fileDialogs);
@@ -152,12 +155,16 @@ int main(int argc, char** argv)
 
     if (RunStartup(context, clock, link) == StartupResult::Quit)
         return 0;
+    const RecordStore::OpenReport recordOpened = record.Open();
     // Which window this is among those running decides where it opens.
     recovery.Claim();
     PlaceMainWindow(window, recovery.Number());
     window.show();
     if (recordOpened.Failed)
-        boxes.Warning(&window, recordOpened.Failed->Message, AppTitle());
+        boxes.Warning(&window,
+                      recordOpened.Failed->Message
+                          + QStringLiteral("\n予想は、記録を開けるようになりしだい記録します。"),
+                      AppTitle());
     else if (!recordOpened.Notice.isEmpty())
         boxes.Warning(&window, recordOpened.Notice, AppTitle());
     // `perumoa FILE` opens a card, as desktop programs do; `perumoa PAGE...` fills the card from the

@@ -1,7 +1,8 @@
 // The record: one forecast recorded, the 成績 figures over 100,000 recorded races and the check of
-// their pair chances that follows in the background, and the backtest of 100,000 races (reading each line,
-// forecasting and judging it), without and with the check of its pair chances, beside python3 reading the
-// same lines as JSON: the backtest with the check is to take at most twice python's time.
+// their pair chances that follows in the background, record list over them (text and JSON), and
+// the backtest of 100,000 races (reading each line, forecasting and judging it), without and with
+// the check of its pair chances, beside python3 reading the same lines as JSON: the backtest with
+// the check is to take at most twice python's time.
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "engine/Calibration.h"
 #include "engine/Forecast.h"
 #include "formats/BacktestLine.h"
+#include "formats/RecordOutput.h"
 #include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 #include "tools/racegen/RaceGenerator.h"
@@ -100,6 +102,26 @@ void BM_StatsOver100kRaces(benchmark::State& state)
 }
 BENCHMARK(BM_StatsOver100kRaces)->Unit(benchmark::kMillisecond);
 
+// record list over the season: the rows read and written as text and as JSON.
+void BM_RecordList100k(benchmark::State& state)
+{
+    Season& season = TheSeason();
+    const bool json = state.range(0) != 0;
+    for (auto _ : state) {
+        const RecordRead<std::vector<RecordSummary>> rows = season.store.List();
+        if (rows.size() != SeasonRaces)
+            state.SkipWithError("not every race listed");
+        qsizetype bytes = 0; // written a part at a time, as record list writes it
+        WriteRecordList(rows, json ? RecordListFormat::Json : RecordListFormat::Text,
+                        [&bytes](const QByteArray& part) {
+                            bytes += part.size();
+                            return true;
+                        });
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_RecordList100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The check of the chances 成績 counts in the background once it is open: the races read again
 // with their cards, on a connection of their own, and their chances counted on the machine's
 // threads.
@@ -108,7 +130,7 @@ void BM_ChancesOver100kRecordedRaces(benchmark::State& state)
     Season& season = TheSeason();
     for (auto _ : state) {
         RecordStore record(season.store.Path());
-        if (!record.Open(RecordOpening::Existing).Ok()) {
+        if (!record.Open(RecordOpening::Read).Ok()) {
             state.SkipWithError("record not opened");
             return;
         }

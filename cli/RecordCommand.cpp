@@ -99,9 +99,17 @@ int List(RecordStore& store, const Arguments& a, Console& console)
     const RecordRead<std::vector<RecordSummary>> rows = store.List();
     if (!rows.Ok())
         return console.Fail(rows.Failed->Message, ExitUsage);
-    return console.Write(a.Format == Output::Csv    ? RecordListCsv(rows)
-                         : a.Format == Output::Json ? RecordListJson(rows)
-                                                    : RecordListText(rows));
+    // Written a part at a time: a long record's list is never held whole as text.
+    int status = ExitOk;
+    WriteRecordList(rows,
+                    a.Format == Output::Csv    ? RecordListFormat::Csv
+                    : a.Format == Output::Json ? RecordListFormat::Json
+                                               : RecordListFormat::Text,
+                    [&console, &status](const QByteArray& part) {
+                        status = console.Write(part);
+                        return status == ExitOk;
+                    });
+    return status;
 }
 
 QString OutcomeText(const RaceOutcome& outcome)
@@ -236,31 +244,32 @@ int Result(RecordStore& store, const Arguments& a, Console& console)
     if (auto refused = FindRace(store, QStringLiteral("result"), a, key, id))
         return console.Fail(refused->Message);
     const QString race = key.Date.toString(Qt::ISODate) + u' ' + RaceName(key);
-    const RecordRead<std::optional<RecordedRace>> recorded = store.Load(id);
+    // A stored result that cannot be read is cleared or replaced as any other.
+    const RecordRead<std::optional<RaceToMend>> recorded = store.LoadToMend(id);
     if (!recorded.Ok())
         return console.Fail(recorded.Failed->Message, ExitUsage);
-    const std::optional<RaceOutcome> before = recorded->Outcome;
+    const std::optional<RaceOutcome> before = recorded->Race.Outcome;
+    const QString beforeText = before ? OutcomeText(*before) : QStringLiteral("読めない結果");
     if (a.Flags.contains(QStringLiteral("--clear"))) {
-        if (!before)
+        if (!recorded->HasOutcome())
             return console.Fail(QStringLiteral("%1 には結果が入っていません。").arg(race));
         if (const MaybeRefusal failed = store.ClearOutcome(id))
             return console.Fail(failed->Message, ExitWriteFailed);
-        return console.Write(
-            QStringLiteral("%1 の結果を消しました（%2）。\n").arg(race, OutcomeText(*before)).toUtf8());
+        return console.Write(QStringLiteral("%1 の結果を消しました（%2）。\n").arg(race, beforeText).toUtf8());
     }
-    if (before && !a.Flags.contains(QStringLiteral("--replace")))
+    if (recorded->HasOutcome() && !a.Flags.contains(QStringLiteral("--replace")))
         return console.Fail(
             QStringLiteral("%1 には結果が入っています（%2）。置き換えるには --replace を付けてください。")
-                .arg(race, OutcomeText(*before)));
+                .arg(race, beforeText));
     RaceOutcome outcome;
     if (auto refused = a.Values.contains(QStringLiteral("--page")) ? PageOutcome(a, key, outcome)
                                                                    : TypedOutcome(a, outcome))
         return console.Fail(refused->Message);
     if (const MaybeRefusal refused = store.SetOutcome(id, outcome))
         return console.Fail(refused->Message);
-    if (before)
+    if (recorded->HasOutcome())
         return console.Write(
-            QStringLiteral("%1 の結果を置き換えました（前: %2）。\n").arg(race, OutcomeText(*before)).toUtf8());
+            QStringLiteral("%1 の結果を置き換えました（前: %2）。\n").arg(race, beforeText).toUtf8());
     return ExitOk;
 }
 
@@ -356,20 +365,21 @@ int Bought(RecordStore& store, const Arguments& a, Console& console)
         return console.Fail(
             clear ? QStringLiteral("bought: --clear には買った組を付けません")
                   : QStringLiteral("bought: 買った組を 1-4:300,1-2:200 のように指定して下さい"));
-    const RecordRead<std::optional<RecordedRace>> recorded = store.Load(id);
+    // A stored result or purchase that cannot be read does not keep a purchase from being mended.
+    const RecordRead<std::optional<RaceToMend>> recorded = store.LoadToMend(id);
     if (!recorded.Ok())
         return console.Fail(recorded.Failed->Message, ExitUsage);
     const QString race = key.Date.toString(Qt::ISODate) + u' ' + RaceName(key);
-    const std::optional<Purchase> before = recorded->Bought;
+    const std::optional<Purchase> before = recorded->Race.Bought;
     const KeptForecast kept = a.Flags.contains(QStringLiteral("--replace")) ? KeptForecast::Replace
                                                                             : KeptForecast::Keep;
     Purchase purchase;
     if (!clear) {
         if (const MaybeRefusal refused = ParseBoughtText(a.Words[3], purchase.Pairs))
             return console.Fail(QStringLiteral("bought: ") + refused->Message);
-        if (const auto problem = CheckBought(purchase.Pairs, recorded->RunnerCount))
+        if (const auto problem = CheckBought(purchase.Pairs, recorded->Race.RunnerCount))
             return console.Fail(QStringLiteral("bought: ") + QString::fromStdString(*problem));
-    } else if (!before) {
+    } else if (!before && !recorded->PurchaseUnreadable) {
         return console.Fail(QStringLiteral("%1 には購入が記録されていません。").arg(race));
     }
     const Recording done = clear ? store.ClearPurchase(id, kept) : store.SetPurchase(id, purchase, kept);
@@ -393,30 +403,42 @@ int Bought(RecordStore& store, const Arguments& a, Console& console)
                              .toUtf8());
 }
 
-// Every record, oldest first; the first read that fails is said, not skipped.
-RecordRead<std::vector<RecordedRace>> AllRecords(RecordStore& store)
-{
-    RecordRead<std::vector<RecordedRace>> races;
-    const RecordRead<std::vector<RecordSummary>> rows = store.List();
-    races.Failed = rows.Failed;
-    for (std::size_t i = rows.size(); races.Ok() && i-- > 0;) {
-        RecordRead<std::optional<RecordedRace>> race = store.Load(rows[i].Id);
-        races.Failed = race.Failed;
-        if (race.Ok())
-            races.push_back(std::move(*race));
-    }
-    if (!races.Ok())
-        races.clear();
-    return races;
-}
-
-// record export: every recorded race, as CSV or JSON.
+// record export: every recorded race, oldest first, as CSV or JSON, as the record was when the
+// export began (a race deleted meanwhile by another program is in it; one recorded meanwhile is
+// not). Written a part at a time, so a long record is never held whole; a stored result or
+// purchase that cannot be read is found before anything is written, and said, naming the race.
 int Export(RecordStore& store, const Arguments& a, Console& console)
 {
-    const RecordRead<std::vector<RecordedRace>> races = AllRecords(store);
-    if (!races.Ok())
-        return console.Fail(races.Failed->Message, ExitUsage);
-    return console.Write(a.Format == Output::Json ? RecordExportJson(races) : RecordExportCsv(races));
+    if (const MaybeRefusal refused = store.BeginSnapshot())
+        return console.Fail(refused->Message, ExitUsage);
+    struct EndSnapshot {
+        RecordStore& Store;
+        ~EndSnapshot() { Store.EndSnapshot(); }
+    } end{store};
+    const RecordRead<std::vector<RecordSummary>> rows = store.List();
+    if (!rows.Ok())
+        return console.Fail(rows.Failed->Message, ExitUsage);
+    if (const RecordRead<std::vector<JudgedRow>> judged = store.Judged(); !judged.Ok())
+        return console.Fail(judged.Failed->Message, ExitUsage);
+    const bool json = a.Format == Output::Json;
+    constexpr std::size_t PartRaces = 500;
+    std::vector<RecordedRace> part;
+    bool first = true;
+    for (std::size_t i = rows.size(); i-- > 0;) {
+        RecordRead<std::optional<RecordedRace>> race = store.Load(rows[i].Id);
+        if (!race.Ok())
+            return console.Fail(race.Failed->Message, ExitUsage);
+        part.push_back(std::move(*race));
+        if (part.size() == PartRaces || i == 0) {
+            if (const int status = console.Write(RecordExportPart(part, json, first, i == 0)); status != ExitOk)
+                return status;
+            part.clear();
+            first = false;
+        }
+    }
+    if (first) // no races
+        return console.Write(RecordExportPart({}, json, true, true));
+    return ExitOk;
 }
 
 std::optional<BalancePeriod> PeriodOfName(const QString& name)
@@ -541,10 +563,12 @@ int RunSub(const Sub& sub, const QStringList& args, Console& console)
         // empty, a named one that is not there is refused.
         if (db.isEmpty() && !sub.Writes && !QFileInfo::exists(store.Path()))
             return sub.Run(store, a, console);
-        const RecordStore::OpenReport opened = store.Open(
-            db.isEmpty() ? RecordOpening::Own : (sub.Writes ? RecordOpening::Named : RecordOpening::Existing));
+        // A read opens the record read-only: a damaged or empty file is refused, never moved aside.
+        const RecordStore::OpenReport opened = store.Open(!sub.Writes    ? RecordOpening::Read
+                                                          : db.isEmpty() ? RecordOpening::Own
+                                                                         : RecordOpening::Named);
         if (opened.Failed)
-            return console.Fail(opened.Failed->Message, db.isEmpty() ? ExitWriteFailed : ExitUsage);
+            return console.Fail(opened.Failed->Message, sub.Writes ? ExitWriteFailed : ExitUsage);
         if (!opened.Notice.isEmpty())
             console.Warn(opened.Notice);
         status = sub.Run(store, a, console);
@@ -557,7 +581,7 @@ int RunSub(const Sub& sub, const QStringList& args, Console& console)
     // A record made for a command that was then refused is taken away again: nothing changed.
     const QString path = QDir::toNativeSeparators(QFileInfo(db).absoluteFilePath());
     if (status != ExitOk && empty) {
-        for (const char* suffix : {"", "-wal", "-shm"})
+        for (const char* suffix : {"", "-wal", "-shm", "-checked"})
             QFile::remove(db + QLatin1StringView(suffix));
         return status;
     }

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #ifdef Q_OS_WIN
@@ -53,6 +54,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     // The same user folders as the window's (~/.local/share/perumoa holds the record).
     QCoreApplication::setApplicationName(QStringLiteral("perumoa"));
+    // SQLite's own English words of a record's failure are for the log, not the user's terminal
+    // (QT_LOGGING_RULES="perumoa.record=true" shows them).
+    QLoggingCategory::setFilterRules(QStringLiteral("perumoa.record.warning=false"));
     QFile in, outFile, errFile;
     in.open(stdin, QIODevice::ReadOnly);
 #ifdef Q_OS_WIN

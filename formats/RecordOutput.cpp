@@ -1,5 +1,7 @@
 #include "formats/RecordOutput.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -190,6 +192,57 @@ QByteArray RecordListCsv(const std::vector<RecordSummary>& rows)
         out += cells.join(u',').toUtf8() + "\r\n";
     }
     return out;
+}
+
+namespace {
+
+// A part of a JSON array, a CSV file or a text written whole (of at least one row), as it stands in
+// the whole of every part: CSV's header only in the first; JSON's rows between "[\n" and "\n]\n",
+// joined by ",\n".
+QByteArray Part(QByteArray text, bool json, bool csv, bool first, bool last)
+{
+    if (csv && !first)
+        text.remove(0, text.indexOf("\r\n") + 2);
+    if (json) {
+        text = text.mid(2, text.size() - 5);
+        text = (first ? QByteArray("[\n") : QByteArray(",\n")) + text
+               + (last ? QByteArray("\n]\n") : QByteArray());
+    }
+    return text;
+}
+
+} // namespace
+
+QByteArray RecordExportPart(const std::vector<RecordedRace>& races, bool json, bool first, bool last)
+{
+    if (races.empty()) // the whole of no races, or nothing more
+        return first ? (json ? RecordExportJson(races) : RecordExportCsv(races))
+                     : (json && last ? QByteArray("\n]\n") : QByteArray());
+    return Part(json ? RecordExportJson(races) : RecordExportCsv(races), json, !json, first, last);
+}
+
+bool WriteRecordList(const std::vector<RecordSummary>& rows, RecordListFormat format,
+                     const std::function<bool(const QByteArray&)>& write)
+{
+    const auto whole = [format](const std::vector<RecordSummary>& part) {
+        return format == RecordListFormat::Json  ? RecordListJson(part)
+               : format == RecordListFormat::Csv ? RecordListCsv(part)
+                                                 : RecordListText(part);
+    };
+    if (rows.empty())
+        return write(whole(rows));
+    constexpr std::size_t PartRows = 1000;
+    for (std::size_t from = 0; from < rows.size(); from += PartRows) {
+        const std::vector<RecordSummary> part(
+            rows.begin() + static_cast<std::ptrdiff_t>(from),
+            rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), from + PartRows)));
+        const bool first = from == 0;
+        const bool last = from + PartRows >= rows.size();
+        if (!write(Part(whole(part), format == RecordListFormat::Json, format == RecordListFormat::Csv, first,
+                        last)))
+            return false;
+    }
+    return true;
 }
 
 QByteArray RecordExportJson(const std::vector<RecordedRace>& races)

@@ -9,7 +9,7 @@ namespace perumoa {
 namespace {
 
 struct Target {
-    std::optional<RecordedRace> Race;
+    std::optional<RaceToMend> Race; // a result or purchase that cannot be read is written over
     MaybeRefusal Failed;
 };
 
@@ -22,7 +22,7 @@ Target LoadTarget(const RecordStore& store, qint64 raceId, bool open)
             QStringLiteral("記録のデータベースが開いていないため、購入を記録できません。"));
         return target;
     }
-    RecordRead<std::optional<RecordedRace>> race = store.Load(raceId);
+    RecordRead<std::optional<RaceToMend>> race = store.LoadToMend(raceId);
     if (!race.Ok())
         target.Failed = race.Failed;
     else
@@ -31,9 +31,9 @@ Target LoadTarget(const RecordStore& store, qint64 raceId, bool open)
 }
 
 // The question to ask over a race whose result is in, unless the user has said to replace.
-bool Hold(const RecordedRace& race, KeptForecast kept, const QString& question, Recording& done)
+bool Hold(const RaceToMend& race, KeptForecast kept, const QString& question, Recording& done)
 {
-    if (!race.Outcome || kept == KeptForecast::Replace)
+    if (!race.HasOutcome() || kept == KeptForecast::Replace)
         return false;
     done.Held = question;
     done.HeldReason = QStringLiteral("結果が入っています");
@@ -50,13 +50,13 @@ Recording RecordStore::SetPurchase(qint64 raceId, const Purchase& purchase, Kept
         done.Failed = target.Failed;
         return done;
     }
-    if (const std::optional<std::string> problem = CheckBought(purchase.Pairs, target.Race->RunnerCount)) {
+    if (const std::optional<std::string> problem = CheckBought(purchase.Pairs, target.Race->Race.RunnerCount)) {
         done.Failed = Refusal(*problem);
         return done;
     }
     // Over a result, asked as what it is: the first purchase of the race, or one in place of another.
     if (Hold(*target.Race, kept,
-             target.Race->Bought
+             target.Race->Race.Bought || target.Race->PurchaseUnreadable
                  ? QStringLiteral("このレースは結果が入っています。記録した購入を置き換えますか？")
                  : QStringLiteral("このレースは結果が入っています。購入を記録しますか？"),
              done))
@@ -83,7 +83,7 @@ Recording RecordStore::ClearPurchase(qint64 raceId, KeptForecast kept)
         done.Failed = target.Failed;
         return done;
     }
-    if (!target.Race->Bought
+    if ((!target.Race->Race.Bought && !target.Race->PurchaseUnreadable)
         || Hold(*target.Race, kept,
                 QStringLiteral("このレースは結果が入っています。記録した購入を消しますか？"), done))
         return done;

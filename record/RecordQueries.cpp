@@ -76,60 +76,133 @@ RecordRead<std::vector<RecordSummary>> RecordStore::List(const RecordFilter& fil
     RecordRead<std::vector<RecordSummary>> rows;
     if (!d->open) // no record yet: nothing recorded
         return rows;
-    QVariantList values;
-    QSqlQuery q(d->Db());
-    q.setForwardOnly(true);
-    const QString sql =
-        QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.title, r.runners, r.marks, "
-                       "o.race_id IS NOT NULL, p.pairs FROM races r LEFT JOIN results o ON o.race_id = r.id "
-                       "LEFT JOIN purchases p ON p.race_id = r.id")
-        + FilterClause(filter, values)
-        + QStringLiteral(" ORDER BY r.date DESC, r.race DESC, r.venue, r.seq DESC");
-    if (!d->Exec(q, sql, values)) {
-        rows.Failed = Refusal(ReadFailed(q.lastError()));
+    // Through SQLite's own interface, as the figures read: a hundred thousand rows without a
+    // QVariant and a UTF-16 copy of every column.
+    const QVariant handle = d->Db().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        rows.Failed = Refusal(ReadFailed(QStringLiteral("SQLite の接続がありません"), false));
         return rows;
     }
-    while (q.next()) {
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+    const auto failed = [&](int code) {
+        rows.clear();
+        rows.Failed = Refusal(ReadFailed(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(db)),
+                                                   QSqlError::StatementError, QString::number(code))));
+        return rows;
+    };
+    QVariantList values;
+    const QByteArray sql =
+        (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.title, r.runners, r.marks, "
+                        "o.race_id IS NOT NULL, p.pairs FROM races r LEFT JOIN results o ON o.race_id = r.id "
+                        "LEFT JOIN purchases p ON p.race_id = r.id")
+         + FilterClause(filter, values)
+         + QStringLiteral(" ORDER BY r.date DESC, r.race DESC, r.venue, r.seq DESC"))
+            .toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int prepared = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement,
+                                            nullptr);
+    if (prepared != SQLITE_OK)
+        return failed(prepared);
+    std::vector<QByteArray> bound;
+    bound.reserve(static_cast<std::size_t>(values.size()));
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        bound.push_back(values[i].toString().toUtf8());
+        sqlite3_bind_text(statement, static_cast<int>(i + 1), bound.back().constData(),
+                          static_cast<int>(bound.back().size()), SQLITE_TRANSIENT);
+    }
+    const auto text = [statement](int column) {
+        const std::string_view t = ColumnText(statement, column);
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    };
+    std::string lastDate;
+    QDate date;
+    std::string lastVenue;
+    QString venue;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const bool hasOutcome = sqlite3_column_int(statement, 8) != 0;
+        if (filter.WithOutcomeOnly && !hasOutcome)
+            continue;
         RecordSummary row;
-        row.Id = q.value(0).toLongLong();
-        row.Key = ReadKey(q, 1);
-        row.Title = q.value(5).toString();
-        row.RunnerCount = q.value(6).toInt();
-        ReadNumbers(q.value(7).toString(), row.Marks.data(), 5);
-        row.HasOutcome = q.value(8).toBool();
-        if (!q.value(9).isNull()) {
-            if (const MaybeRefusal refused = ParseBoughtText(q.value(9).toString(), row.Bought)) {
+        row.Id = sqlite3_column_int64(statement, 0);
+        const std::string_view dateText = ColumnText(statement, 1);
+        if (dateText != lastDate) { // races of a day share one date
+            lastDate = dateText;
+            date = QDate::fromString(QLatin1StringView(dateText.data(), static_cast<qsizetype>(dateText.size())),
+                                     QLatin1StringView(DateFormat));
+        }
+        const std::string_view venueText = ColumnText(statement, 2);
+        if (venueText != lastVenue) {
+            lastVenue = venueText;
+            venue = QString::fromUtf8(venueText.data(), static_cast<qsizetype>(venueText.size()));
+        }
+        row.Key = RaceKey{date, venue, sqlite3_column_int(statement, 3), sqlite3_column_int(statement, 4)};
+        row.Title = text(5);
+        row.RunnerCount = sqlite3_column_int(statement, 6);
+        ReadNumbers(ColumnText(statement, 7), row.Marks.data(), 5);
+        row.HasOutcome = hasOutcome;
+        if (sqlite3_column_type(statement, 9) != SQLITE_NULL) {
+            const QString pairs = text(9);
+            if (const MaybeRefusal refused = ParseBoughtText(pairs, row.Bought)) {
+                sqlite3_finalize(statement);
                 rows.clear();
-                rows.Failed = Refusal(UnreadablePurchase(row.Key, q.value(9).toString(), *refused));
+                rows.Failed = Refusal(UnreadablePurchase(row.Key, pairs, *refused));
                 return rows;
             }
         }
-        if (!filter.WithOutcomeOnly || row.HasOutcome)
-            rows.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
-    if (q.lastError().isValid()) { // the rows stopped short of the end
-        rows.clear();
-        rows.Failed = Refusal(ReadFailed(q.lastError()));
-    }
+    sqlite3_finalize(statement);
+    if (step != SQLITE_DONE) // the rows stopped short of the end
+        return failed(step);
     return rows;
 }
 
 RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
 {
+    return d->LoadRace(raceId, nullptr);
+}
+
+RecordRead<std::optional<RaceToMend>> RecordStore::LoadToMend(qint64 raceId) const
+{
+    RecordRead<std::optional<RaceToMend>> read;
+    RaceToMend mending;
+    RecordRead<std::optional<RecordedRace>> race = d->LoadRace(raceId, &mending);
+    read.Failed = race.Failed;
+    if (race.Ok()) {
+        mending.Race = std::move(*race);
+        read.emplace(std::move(mending));
+    }
+    return read;
+}
+
+RecordRead<std::optional<RecordedRace>> RecordStore::Private::LoadRace(qint64 raceId, RaceToMend* mending) const
+{
     RecordRead<std::optional<RecordedRace>> read;
-    if (!d->open) { // no record yet: nothing recorded
+    // Mending reads on past what cannot be read, noting it; any other read fails at it.
+    const auto unreadable = [&read, mending](const QString& why, bool* part) {
+        if (!mending) {
+            read.Failed = Refusal(why);
+            return true;
+        }
+        if (mending->Unreadable.isEmpty())
+            mending->Unreadable = why;
+        if (part)
+            *part = true;
+        return false;
+    };
+    if (!open) { // no record yet: nothing recorded
         read.Failed = Refusal(QStringLiteral("その予想は記録にありません。"));
         return read;
     }
-    QSqlQuery q(d->Db());
-    if (!d->Exec(
-            q,
-            QStringLiteral("SELECT r.date, r.venue, r.race, r.seq, r.title, r.runners, r.cells, r.marks, "
-                           "r.longshots, r.pairs, o.placed, o.wide, r.card, o.scratched, p.pairs, "
-                           "p.odds_time, p.recorded, p.split, p.budget FROM races r "
-                           "LEFT JOIN results o ON o.race_id = r.id "
-                           "LEFT JOIN purchases p ON p.race_id = r.id WHERE r.id = ?"),
-            {raceId})) {
+    QSqlQuery q(Db());
+    if (!Exec(q,
+              QStringLiteral("SELECT r.date, r.venue, r.race, r.seq, r.title, r.runners, r.cells, r.marks, "
+                             "r.longshots, r.pairs, o.placed, o.wide, r.card, o.scratched, p.pairs, "
+                             "p.odds_time, p.recorded, p.split, p.budget FROM races r "
+                             "LEFT JOIN results o ON o.race_id = r.id "
+                             "LEFT JOIN purchases p ON p.race_id = r.id WHERE r.id = ?"),
+              {raceId})) {
         read.Failed = Refusal(ReadFailed(q.lastError()));
         return read;
     }
@@ -144,8 +217,9 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
     race.Title = q.value(4).toString();
     race.RunnerCount = q.value(5).toInt();
     if (const MaybeRefusal refused = ReadCellsColumn(q.value(6).toString(), race.RunnerCount, race.Cells)) {
-        read.Failed = Refusal(UnreadableCells(race.Key, q.value(6).toString(), *refused));
-        return read;
+        race.Cells = {};
+        if (unreadable(UnreadableCells(race.Key, q.value(6).toString(), *refused), nullptr))
+            return read;
     }
     ReadNumbers(q.value(7).toString(), race.Picks.MarkedHorses.data(), 5);
     ReadNumbers(q.value(8).toString(), race.Picks.LongShots.data(), 4);
@@ -153,34 +227,35 @@ RecordRead<std::optional<RecordedRace>> RecordStore::Load(qint64 raceId) const
     race.Card = q.value(12).toString();
     if (!q.value(10).isNull()) {
         RaceOutcome outcome;
-        if (const MaybeRefusal refused = ParsePlacedText(q.value(10).toString(), outcome.Placed)) {
-            read.Failed = Refusal(UnreadableResult(race.Key.Date, race.Key, QStringLiteral("着順"),
-                                                   q.value(10).toString(), *refused));
+        bool* const part = mending ? &mending->OutcomeUnreadable : nullptr;
+        QString why;
+        if (const MaybeRefusal refused = ParsePlacedText(q.value(10).toString(), outcome.Placed))
+            why = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("着順"), q.value(10).toString(),
+                                   *refused);
+        else if (const MaybeRefusal refused = ParseWideText(q.value(11).toString(), outcome.Wide))
+            why = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("ワイド"), q.value(11).toString(),
+                                   *refused);
+        else if (const MaybeRefusal refused = ParseScratched(q.value(13).toString(), outcome.Scratched))
+            why = UnreadableResult(race.Key.Date, race.Key, QStringLiteral("取消・除外"),
+                                   q.value(13).toString(), *refused);
+        if (why.isEmpty())
+            race.Outcome = std::move(outcome);
+        else if (unreadable(why, part))
             return read;
-        }
-        if (const MaybeRefusal refused = ParseWideText(q.value(11).toString(), outcome.Wide)) {
-            read.Failed = Refusal(UnreadableResult(race.Key.Date, race.Key, QStringLiteral("ワイド"),
-                                                   q.value(11).toString(), *refused));
-            return read;
-        }
-        if (const MaybeRefusal refused = ParseScratched(q.value(13).toString(), outcome.Scratched)) {
-            read.Failed = Refusal(UnreadableResult(race.Key.Date, race.Key, QStringLiteral("取消・除外"),
-                                                   q.value(13).toString(), *refused));
-            return read;
-        }
-        race.Outcome = std::move(outcome);
     }
     if (!q.value(14).isNull()) {
         Purchase bought;
         if (const MaybeRefusal refused = ParseBoughtText(q.value(14).toString(), bought.Pairs)) {
-            read.Failed = Refusal(UnreadablePurchase(race.Key, q.value(14).toString(), *refused));
-            return read;
+            if (unreadable(UnreadablePurchase(race.Key, q.value(14).toString(), *refused),
+                           mending ? &mending->PurchaseUnreadable : nullptr))
+                return read;
+        } else {
+            bought.OddsTime = q.value(15).toString();
+            bought.Recorded = q.value(16).toString();
+            bought.Split = q.value(17).toString();
+            bought.Budget = q.value(18).toInt();
+            race.Bought = std::move(bought);
         }
-        bought.OddsTime = q.value(15).toString();
-        bought.Recorded = q.value(16).toString();
-        bought.Split = q.value(17).toString();
-        bought.Budget = q.value(18).toInt();
-        race.Bought = std::move(bought);
     }
     read.emplace(std::move(race));
     return read;
@@ -311,6 +386,25 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
     if (step != SQLITE_DONE)
         return failed(step);
     return rows;
+}
+
+MaybeRefusal RecordStore::BeginSnapshot()
+{
+    if (!d->open)
+        return std::nullopt; // no record yet: nothing to read
+    QSqlQuery q(d->Db());
+    // A deferred transaction: its snapshot is taken at its first read, and holds to its end.
+    if (!q.exec(QStringLiteral("BEGIN DEFERRED")))
+        return Refusal(ReadFailed(q.lastError()));
+    return std::nullopt;
+}
+
+void RecordStore::EndSnapshot()
+{
+    if (!d->open)
+        return;
+    QSqlQuery q(d->Db());
+    q.exec(QStringLiteral("COMMIT"));
 }
 
 RecordRead<QStringList> RecordStore::Venues() const

@@ -1,5 +1,6 @@
 #include "record/RecordStorePrivate.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include <QFileInfo>
@@ -8,6 +9,9 @@
 // The record store's connection and its transactions, and the small texts every part shares.
 namespace perumoa {
 namespace recordstore {
+
+Q_LOGGING_CATEGORY(RecordLog, "perumoa.record")
+
 namespace {
 
 int SqliteCode(const QSqlError& error)
@@ -25,10 +29,19 @@ bool IsBusy(const QSqlError& error)
     return code == 5 || code == 6; // SQLITE_BUSY, SQLITE_LOCKED
 }
 
+bool IsDamage(const QSqlError& error)
+{
+    const int code = SqliteCode(error);
+    return code == 11 || code == 26; // SQLITE_CORRUPT, SQLITE_NOTADB
+}
+
 QString SqliteReason(const QSqlError& error)
 {
     const char* said = nullptr;
     switch (SqliteCode(error)) {
+    case 1: // SQLITE_ERROR: a table or column the program reads is not there
+        said = "記録の表の形が違います";
+        break;
     case 3:  // SQLITE_PERM
     case 23: // SQLITE_AUTH
         said = "使うことが許されていません";
@@ -36,8 +49,9 @@ QString SqliteReason(const QSqlError& error)
     case 8: // SQLITE_READONLY
         said = "読み取り専用で、書き込めません";
         break;
-    case 10: // SQLITE_IOERR
-        said = "ディスクの読み書きに失敗しました";
+    case 10: // SQLITE_IOERR; SQLITE_IOERR_SHMSIZE: no room for the -shm file beside the record
+        said = error.nativeErrorCode() == QLatin1StringView("4874") ? "ディスクに空きがないため、使えません"
+                                                                    : "ディスクの読み書きに失敗しました";
         break;
     case 11: // SQLITE_CORRUPT
         said = "ファイルが壊れています";
@@ -54,9 +68,14 @@ QString SqliteReason(const QSqlError& error)
     default:
         said = "SQLite が処理できませんでした";
     }
-    // SQLite's own words; Qt's ("Error opening database") say nothing more.
+    // A reason the record gives itself (a later version's record) is said as it is.
+    if (error.nativeErrorCode().isEmpty() && error.type() == QSqlError::UnknownError && !error.text().isEmpty())
+        return error.text();
+    // SQLite's own words, for the log; Qt's ("Error opening database") say nothing more.
     const QString english = (error.databaseText().isEmpty() ? error.text() : error.databaseText()).trimmed();
-    return QString::fromUtf8(said) + (english.isEmpty() ? QString() : QStringLiteral(": ") + english);
+    if (!english.isEmpty())
+        qCWarning(RecordLog, "SQLite %s: %s", qPrintable(error.nativeErrorCode()), qPrintable(english));
+    return QString::fromUtf8(said);
 }
 
 QString BusyMessage()
@@ -182,6 +201,15 @@ QString RecordStore::DefaultPath()
 }
 
 bool RecordStore::IsOpen() const { return d->open; }
+bool RecordStore::CheckedAtOpening() const { return d->checked; }
+
+void RecordStore::SetBusyWait(int ms)
+{
+    if (!d->open)
+        return;
+    QSqlQuery q(d->Db());
+    q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(std::max(ms, 0)));
+}
 QString RecordStore::Path() const { return d->path; }
 int RecordStore::SchemaVersion() const { return d->version; }
 

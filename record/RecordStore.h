@@ -50,12 +50,25 @@ struct RecordRead : Read {
     bool Ok() const { return !Failed; }
 };
 
+// A recorded race to mend: its forecast, and its result and purchase where they can be read. A
+// stored result or purchase (or card) that cannot be read is left out of Race, and Unreadable says
+// what it was: such a result can still be cleared or replaced, the race deleted.
+struct RaceToMend {
+    RecordedRace Race;
+    QString Unreadable; // empty when everything stored was read
+    bool OutcomeUnreadable = false;
+    bool PurchaseUnreadable = false;
+    bool HasOutcome() const { return Race.Outcome || OutcomeUnreadable; }
+};
+
 // How a record is opened.
 enum class RecordOpening {
-    Own,      // the program's own record: folders made, a damaged file kept aside and a fresh one begun
-    Existing, // a named record to read: opened only when it is one; nothing is created
-    Named,    // a named record to write: an existing file only when it is a record; otherwise a new
-              // record where its folder is and no file is
+    Own,   // the program's own record: folders made, a damaged file kept aside and a fresh one begun;
+           // any other failure (a full disk, a read-only folder) leaves the file where it is
+    Read,  // a record only read: opened read-only when it is one; nothing is created, moved or
+           // written (but an earlier program's schema brought up to date where it can be)
+    Named, // a named record to write: an existing file only when it is a record; otherwise a new
+           // record where its folder is and no file is
 };
 
 // What recording a forecast did. Nothing is changed unless Done().
@@ -103,12 +116,20 @@ public:
     // <AppDataLocation>/record.sqlite
     static QString DefaultPath();
 
-    // Opens (creating and migrating as needed). The program's own record: a damaged or unreadable
-    // file is moved aside and a fresh record begun; only where that fails too does the store stay
-    // closed (Failed). A named record: anything but a record is refused untouched (the message
-    // naming the file), and so is a missing file when reading, or a missing folder.
+    // Opens (creating and migrating as needed). The program's own record: a damaged file (no
+    // database, or pages that fail the check) is moved aside and a fresh record begun; any other
+    // failure leaves it in place and the store closed (Failed). A named record: anything but a
+    // record is refused untouched (the message naming the file), and so is a missing folder. To
+    // read: a missing, empty, damaged or unreadable file is refused naming it.
     OpenReport Open(RecordOpening how = RecordOpening::Own);
     bool IsOpen() const;
+    // Whether opening checked the whole file (SQLite's quick_check): at the first opening of a day,
+    // and whenever the file is not as this program left it when it last closed it (after a program
+    // that did not end cleanly, or one using it meanwhile); otherwise opening reads only its header.
+    bool CheckedAtOpening() const;
+    // How long the writes that follow wait for another program holding the record (BusyTimeoutMs
+    // unless set): 0 for a write tried again in the background, which should not hold up the user.
+    void SetBusyWait(int ms);
     QString Path() const;
     int SchemaVersion() const;
     // The version this program writes: the number of steps of its schema.
@@ -151,12 +172,21 @@ public:
     // The race. One not recorded fails the read ("その予想は記録にありません。"), and so does a stored
     // result that cannot be read: a read that is Ok() holds the race.
     RecordRead<std::optional<RecordedRace>> Load(qint64 raceId) const;
+    // The race as Load reads it, but one whose stored result, purchase or card cannot be read is
+    // read all the same, for mending (RaceToMend says what was left out).
+    RecordRead<std::optional<RaceToMend>> LoadToMend(qint64 raceId) const;
     // The id of the race recorded under `key`, or none when it is not recorded.
     RecordRead<std::optional<qint64>> Find(const RaceKey& key) const;
     // The races with a result, oldest first (date, venue, race, sequence). A race whose stored
     // result cannot be read fails the read, naming the race: it is never left out of the figures.
     // With `withCards`, each row's Card too (a season's cards take several times the rest's time).
     RecordRead<std::vector<JudgedRow>> Judged(const RecordFilter& filter = {}, bool withCards = false) const;
+    // The reads between these two see the record as it was at the first of them, whatever another
+    // program writes meanwhile (an export of every race from one snapshot). Nothing when begun, else
+    // why not.
+    MaybeRefusal BeginSnapshot();
+    void EndSnapshot();
+
     // Venue names that occur in the record, in order.
     RecordRead<QStringList> Venues() const;
 

@@ -352,12 +352,13 @@ MaybeRefusal RecordStore::SetOutcome(qint64 raceId, const RaceOutcome& given)
 {
     if (!d->open)
         return Refusal(QStringLiteral("記録のデータベースが開いていないため、結果を残せません。"));
-    const RecordRead<std::optional<RecordedRace>> race = Load(raceId);
+    // A result stored in a form that cannot be read is replaced as any other.
+    const RecordRead<std::optional<RaceToMend>> race = LoadToMend(raceId);
     if (!race.Ok())
         return race.Failed;
     RaceOutcome outcome = given;
     NormaliseOutcome(outcome);
-    if (const std::optional<std::string> problem = CheckOutcome(outcome, race->RunnerCount))
+    if (const std::optional<std::string> problem = CheckOutcome(outcome, race->Race.RunnerCount))
         return Refusal(*problem);
     QSqlError error;
     if (!d->Begin(error))

@@ -195,7 +195,8 @@ echo "== The test suite under Wine"
 # The test programs without windows, several at a time: the command-line ones and the method's
 # signature with them (the Windows section of docs/developers.md lists what does not run under Wine, and why).
 passing='^((engine|settings|pat98|record|services|format_files|formats|formats_cli|cli_forecast|cli_data|cli_record|cli_regress)_tests|signature)$'
-ctest --test-dir "$build" --output-on-failure --timeout 600 -j "${JOBS:-$(nproc)}" -R "$passing"
+GTEST_FILTER='-RecordFaults.AFullDisk*:RecordFaults.AReadOnlyFolder*' \
+  ctest --test-dir "$build" --output-on-failure --timeout 600 -j "${JOBS:-$(nproc)}" -R "$passing"
 
 echo "== The window tests under Wine, on Xvfb with openbox"
 # On the null driver Wine puts windows on no screen: they are never exposed nor made active. With

@@ -116,8 +116,9 @@ TEST_F(CliRecordFiles, OnlyACommandThatWritesMakesARecordAndOnlyWhereItsFolderIs
     EXPECT_EQ(Record({QStringLiteral("list")}, missing).Status, 0);
 }
 
-// The program's own record, in the user's data folder: a damaged one is kept aside and begun afresh
-// as before; a command that only reads makes none.
+// The program's own record, in the user's data folder: a command that only reads makes none, and
+// refuses a damaged one by name, leaving it where it is (exit 2, nothing written to standard
+// output); a command that writes keeps it aside and begins afresh.
 TEST_F(CliRecordFiles, TheOwnRecordIsSetAsideWhenDamagedAndNotMadeToRead)
 {
 #ifdef Q_OS_WIN
@@ -128,22 +129,52 @@ TEST_F(CliRecordFiles, TheOwnRecordIsSetAsideWhenDamagedAndNotMadeToRead)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.path());
     const QString own = dir.filePath(QStringLiteral("perumoa/record.sqlite"));
+    const auto run = [&environment](const QStringList& args) {
+        return RunCli(QStringList{QStringLiteral("record")} + args, {}, environment);
+    };
 
-    const CliResult empty = RunCli({QStringLiteral("record"), QStringLiteral("list")}, {}, environment);
+    const CliResult empty = run({QStringLiteral("list")});
     EXPECT_EQ(empty.Status, 0) << empty.Err.toStdString();
     EXPECT_TRUE(empty.Out.isEmpty());
     EXPECT_FALSE(QFile::exists(own));
 
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("perumoa")));
+    const QDir folder(dir.filePath(QStringLiteral("perumoa")));
+    const struct {
+        QByteArray bytes;
+        const char* said;
+    } files[] = {
+        {QByteArray(5000, 'x'), "（SQLite のデータベースではありません）"},
+        {QByteArray(), "（空のファイルで、SQLite のデータベースではありません）"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.said);
+        Write(QStringLiteral("perumoa/record.sqlite"), file.bytes);
+        for (const QStringList& read :
+             QList<QStringList>{{QStringLiteral("list")},
+                                {QStringLiteral("stats")},
+                                {QStringLiteral("export"), QStringLiteral("--json")}}) {
+            SCOPED_TRACE(read.first().toStdString());
+            const CliResult refused = run(read);
+            EXPECT_EQ(refused.Status, 2);
+            EXPECT_TRUE(refused.Out.isEmpty());
+            EXPECT_TRUE(refused.ErrText().contains(QDir::toNativeSeparators(own) + u'」'))
+                << refused.Err.toStdString();
+            EXPECT_TRUE(refused.ErrText().contains(QString::fromUtf8(file.said))) << refused.Err.toStdString();
+            EXPECT_FALSE(refused.ErrText().contains(QStringLiteral("予想"))) << refused.Err.toStdString();
+            EXPECT_EQ(folder.entryList(QDir::Files), QStringList{QStringLiteral("record.sqlite")});
+            EXPECT_EQ(Bytes(own), file.bytes);
+        }
+    }
+
     Write(QStringLiteral("perumoa/record.sqlite"), QByteArray(5000, 'x'));
-    const CliResult damaged = RunCli({QStringLiteral("record"), QStringLiteral("list")}, {}, environment);
+    const CliResult damaged = run({QStringLiteral("add"), ExampleCardPath()});
     EXPECT_EQ(damaged.Status, 0);
     EXPECT_TRUE(damaged.ErrText().contains(QStringLiteral("新しい記録を始めます")))
         << damaged.Err.toStdString();
-    const QStringList aside = QDir(dir.filePath(QStringLiteral("perumoa")))
-                                  .entryList({QStringLiteral("record.sqlite.damaged-*")}, QDir::Files);
+    const QStringList aside = folder.entryList({QStringLiteral("record.sqlite.damaged-*")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(Bytes(dir.filePath(QStringLiteral("perumoa/")) + aside.first()), QByteArray(5000, 'x'));
+    EXPECT_EQ(Bytes(folder.filePath(aside.first())), QByteArray(5000, 'x'));
 }
 
 // Where no record can be: said in Japanese, SQLite's or Qt's own words at most after it.
@@ -166,7 +197,7 @@ TEST_F(CliRecordFiles, ARecordThatCannotBeOpenedIsSaidInJapanese)
     EXPECT_EQ(own.Status, 2);
     EXPECT_EQ(own.ErrText().count(u'\n'), 1) << own.Err.toStdString();
     EXPECT_TRUE(own.ErrText().contains(
-        QStringLiteral("を開けません（フォルダがないか書き込めないため、ファイルを作れないか開けません: ")))
+        QStringLiteral("を開けません（フォルダがないか書き込めないため、ファイルを作れないか開けません）")))
         << own.Err.toStdString();
     EXPECT_FALSE(own.ErrText().contains(QStringLiteral("Error opening database"))) << own.Err.toStdString();
 #endif

@@ -482,7 +482,8 @@ TEST_F(CliRecordStoreTest, ARecordThatCannotBeReadIsSaidOnStderrNotListedAsEmpty
     const CliResult list = Record({QStringLiteral("list")});
     EXPECT_EQ(list.Status, 2);
     EXPECT_TRUE(list.Out.isEmpty());
-    EXPECT_TRUE(list.ErrText().contains(QStringLiteral("results"))) << list.Err.toStdString();
+    EXPECT_TRUE(list.ErrText().contains(QStringLiteral("記録の表の形が違います"))) << list.Err.toStdString();
+    EXPECT_FALSE(list.ErrText().contains(QStringLiteral("results"))) << list.Err.toStdString();
 
     // A race named by DATE VENUE RACE that cannot be looked up is said so, never "not recorded".
     ASSERT_EQ(DamageRecord(Db(), QStringLiteral("ALTER TABLE races RENAME COLUMN seq TO sequence")), QString());
@@ -497,6 +498,47 @@ TEST_F(CliRecordStoreTest, ARecordThatCannotBeReadIsSaidOnStderrNotListedAsEmpty
         EXPECT_TRUE(found.ErrText().startsWith(QStringLiteral("perumoa-cli: 記録を読めませんでした（")))
             << found.Err.toStdString();
     }
+}
+
+// One stored payout changed to what the record never writes: the reads refuse the record naming
+// the race, but the result is cleared or replaced and a purchase recorded, as for any race.
+TEST_F(CliRecordStoreTest, AStoredResultThatCannotBeReadIsClearedOrReplaced)
+{
+    const QStringList race{QStringLiteral("2026-12-13"), QStringLiteral("東京"), QStringLiteral("11")};
+    const QStringList wide{QStringLiteral("--wide"), QStringLiteral("1-4:230,1-7:1450,4-7:2010")};
+    const auto damage = [this, &race, &wide] {
+        ASSERT_EQ(Record(QStringList{QStringLiteral("result")} + race + wide
+                         + QStringList{QStringLiteral("--replace")})
+                      .Status,
+                  0);
+        ASSERT_EQ(DamageRecord(Db(), QStringLiteral("UPDATE results SET wide = '2-6:X00'")), QString());
+        ASSERT_EQ(Record({QStringLiteral("stats")}).Status, 2);
+    };
+    damage();
+    const CliResult kept = Record(QStringList{QStringLiteral("result")} + race + wide);
+    EXPECT_EQ(kept.Status, 2);
+    EXPECT_TRUE(kept.ErrText().contains(QStringLiteral("には結果が入っています（読めない結果）")))
+        << kept.Err.toStdString();
+
+    const CliResult cleared = Record(QStringList{QStringLiteral("result")} + race
+                                     + QStringList{QStringLiteral("--clear")});
+    ASSERT_EQ(cleared.Status, 0) << cleared.Err.toStdString();
+    EXPECT_EQ(cleared.Out, QByteArray("2026-12-13 東京 第11レース の結果を消しました（読めない結果）。\n"));
+    EXPECT_EQ(Record({QStringLiteral("stats")}).Status, 0);
+
+    damage();
+    const CliResult replaced = Record(QStringList{QStringLiteral("result")} + race + wide
+                                      + QStringList{QStringLiteral("--replace")});
+    ASSERT_EQ(replaced.Status, 0) << replaced.Err.toStdString();
+    EXPECT_EQ(replaced.Out,
+              QByteArray("2026-12-13 東京 第11レース の結果を置き換えました（前: 読めない結果）。\n"));
+    const CliResult stats = Record({QStringLiteral("stats"), QStringLiteral("--json")});
+    ASSERT_EQ(stats.Status, 0) << stats.Err.toStdString();
+
+    damage();
+    const CliResult bought = Record(QStringList{QStringLiteral("bought")} + race
+                                    + QStringList{QStringLiteral("1-4:300"), QStringLiteral("--replace")});
+    EXPECT_EQ(bought.Status, 0) << bought.Err.toStdString();
 }
 
 TEST_F(CliRecordTest, ADamagedRecordNamedWithDbIsRefusedAndLeftAsItIs)

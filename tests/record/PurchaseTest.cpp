@@ -143,7 +143,7 @@ TEST(PurchaseMigration, ARecordOfTheSecondSchemaKeepsEverythingAndTakesPurchases
         ASSERT_TRUE(store.SetPurchase(list[1].Id, Bought({{1, 4, 300}}), KeptForecast::Keep).Done());
     }
     RecordStore reopened(fixture.Path());
-    ASSERT_TRUE(reopened.Open(RecordOpening::Existing).Ok());
+    ASSERT_TRUE(reopened.Open(RecordOpening::Read).Ok());
     EXPECT_EQ(reopened.SchemaVersion(), RecordStore::LatestSchemaVersion());
     EXPECT_EQ(reopened.List()[1].Bought.size(), 1u);
 }
@@ -188,7 +188,7 @@ TEST(PurchaseMigration, ARecordOfTheThirdSchemaKeepsItsPurchasesAndTakesTheirSpl
         ASSERT_TRUE(store.SetPurchase(nakayama, made, KeptForecast::Keep).Done());
     }
     RecordStore reopened(fixture.Path());
-    ASSERT_TRUE(reopened.Open(RecordOpening::Existing).Ok());
+    ASSERT_TRUE(reopened.Open(RecordOpening::Read).Ok());
     const RecordRead<std::optional<RecordedRace>> race = reopened.Load(nakayama);
     ASSERT_TRUE(race.Ok() && race.has_value() && race->Bought);
     EXPECT_EQ(race->Bought->Split, QStringLiteral("払戻均等"));

@@ -51,7 +51,7 @@ TEST(RecordCalibration, TheChancesOfTheRecordedCardsCheckedAfterARestart)
               QString());
 
     RecordStore reopened(fixture.Path());
-    ASSERT_TRUE(reopened.Open(RecordOpening::Existing).Ok());
+    ASSERT_TRUE(reopened.Open(RecordOpening::Read).Ok());
     const RecordRead<std::vector<JudgedRow>> rows = reopened.Judged({}, true);
     ASSERT_TRUE(rows.Ok()) << Said(rows.Failed);
     const RecordFigures figures = FiguresOf(rows);

@@ -196,7 +196,7 @@ TEST(RecordOpening, ANamedFileThatIsNoRecordIsRefusedUntouched)
     } cases[] = {
         {"東京01R.json", R"({"RunnerCount": 8, "RaceHeading": {"Venue": "東京", "Race": 1}})",
          "（SQLite のデータベースではありません）"},
-        {"empty.sqlite", "", "（SQLite のデータベースではありません）"},
+        {"empty.sqlite", "", "（空のファイルで、SQLite のデータベースではありません）"},
         {"text.sqlite", QByteArray("not a database\n").repeated(300), "（SQLite のデータベースではありません）"},
         {"other.sqlite", {}, "（ペルモアの記録ではありません）"},
     };
@@ -213,7 +213,7 @@ TEST(RecordOpening, ANamedFileThatIsNoRecordIsRefusedUntouched)
         const QByteArray before = file.readAll();
         file.close();
         const QStringList filesBefore = QDir(fixture.dir.path()).entryList(QDir::Files);
-        for (const RecordOpening how : {RecordOpening::Existing, RecordOpening::Named}) {
+        for (const RecordOpening how : {RecordOpening::Read, RecordOpening::Named}) {
             RecordStore store(path);
             const RecordStore::OpenReport report = store.Open(how);
             ASSERT_TRUE(report.Failed);
@@ -234,7 +234,7 @@ TEST(RecordOpening, ANamedRecordIsMadeOnlyToWriteAndOnlyWhereItsFolderIs)
     const QString missing = fixture.dir.filePath(QStringLiteral("new.sqlite"));
     {
         RecordStore reading(missing);
-        const RecordStore::OpenReport report = reading.Open(RecordOpening::Existing);
+        const RecordStore::OpenReport report = reading.Open(RecordOpening::Read);
         ASSERT_TRUE(report.Failed);
         EXPECT_TRUE(report.Failed->Message.contains(QStringLiteral("ありません"))) << Said(report.Failed);
         EXPECT_FALSE(QFile::exists(missing));
@@ -252,7 +252,7 @@ TEST(RecordOpening, ANamedRecordIsMadeOnlyToWriteAndOnlyWhereItsFolderIs)
         ASSERT_EQ(Said(writing.Record(race)), "");
     }
     RecordStore reading(missing);
-    ASSERT_TRUE(reading.Open(RecordOpening::Existing).Ok());
+    ASSERT_TRUE(reading.Open(RecordOpening::Read).Ok());
     EXPECT_EQ(reading.List().size(), 1u);
 }
 
@@ -291,7 +291,7 @@ TEST(RecordMigration, ARecordOfTheFirstSchemaKeepsItsRacesAndTakesCards)
     QSqlDatabase::removeDatabase(QStringLiteral("old"));
 
     RecordStore store(fixture.Path());
-    ASSERT_TRUE(store.Open(RecordOpening::Existing).Ok());
+    ASSERT_TRUE(store.Open(RecordOpening::Named).Ok());
     EXPECT_EQ(store.SchemaVersion(), RecordStore::LatestSchemaVersion());
     const std::optional<RecordedRace> old = store.Load(1);
     ASSERT_TRUE(old);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -183,7 +184,8 @@ TEST_F(RecordStoreTest, AnEarlierSchemaIsMigratedAndALaterOneKeptAside)
         ASSERT_TRUE(migrated.Open().Ok());
         EXPECT_EQ(migrated.SchemaVersion(), RecordStore::LatestSchemaVersion());
     }
-    // A record made by a later version of the program is not written over: it is kept aside.
+    // A record made by a later version of the program is not written over, nor set aside: it is no
+    // damaged file, and stays where it is for that program.
     {
         QSqlDatabase later = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("later"));
         later.setDatabaseName(Path());
@@ -194,9 +196,12 @@ TEST_F(RecordStoreTest, AnEarlierSchemaIsMigratedAndALaterOneKeptAside)
     QSqlDatabase::removeDatabase(QStringLiteral("later"));
     RecordStore reopened(Path());
     const RecordStore::OpenReport report = reopened.Open();
-    EXPECT_EQ(Said(report.Failed), "");
-    EXPECT_FALSE(report.MovedAsideTo.isEmpty());
-    EXPECT_EQ(reopened.SchemaVersion(), RecordStore::LatestSchemaVersion());
+    EXPECT_NE(Said(report.Failed).find("新しい版のペルモアが作った記録です"), std::string::npos)
+        << Said(report.Failed);
+    EXPECT_TRUE(report.MovedAsideTo.isEmpty());
+    EXPECT_FALSE(reopened.IsOpen());
+    EXPECT_EQ(QDir(QFileInfo(Path()).absolutePath()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files),
+              QStringList());
 }
 
 TEST(RecordStoreDamage, AFileThatIsNoDatabaseIsKeptAsideAndAFreshRecordBegun)
@@ -377,7 +382,9 @@ TEST_F(RecordStoreTest, AReadThatFailsSaysSoRatherThanShowingNoRaces)
     for (const MaybeRefusal& failed : {list.Failed, judged.Failed, loaded.Failed}) {
         const QString said = QString::fromStdString(Said(failed));
         EXPECT_TRUE(said.startsWith(QStringLiteral("記録を読めませんでした（"))) << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("results"))) << said.toStdString();
+        // SQLite's gist in Japanese; its own English ("no such table: results") only in the log.
+        EXPECT_TRUE(said.contains(QStringLiteral("記録の表の形が違います"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("no such"))) << said.toStdString();
     }
     EXPECT_TRUE(list.empty());
     EXPECT_TRUE(judged.empty());
@@ -395,7 +402,7 @@ TEST_F(RecordStoreTest, AReadThatFailsSaysSoRatherThanShowingNoRaces)
 
     ASSERT_EQ(DamageRecord(Path(), QStringLiteral("DROP TABLE races")), QString());
     EXPECT_FALSE(store->Venues().Ok());
-    EXPECT_NE(Said(store->Venues().Failed).find("races"), std::string::npos);
+    EXPECT_EQ(Said(store->Venues().Failed), "記録を読めませんでした（記録の表の形が違います）。");
 }
 
 } // namespace

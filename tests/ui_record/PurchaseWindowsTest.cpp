@@ -12,6 +12,7 @@
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/RefusalText.h"
 #include "tests/record/RecordFixture.h"
+#include "tests/ui_record/RaceListCells.h"
 #include "ui/common/Look.h"
 #include "ui/record/Chart.h"
 #include "ui/record/PurchaseRecording.h"
@@ -149,6 +150,15 @@ TEST_F(PurchaseWindowsTest, StatsShowTheMethodAndWhatWasBoughtUnderTheirLabelsAn
     EXPECT_EQ(lines[1].Name, QStringLiteral("購入"));
     EXPECT_EQ(lines[0].Points.back().y(), 1680.0 - 700.0);
     EXPECT_EQ(lines[1].Points.back().y(), 690.0 - 300.0);
+    // What was bought is read on a scale of its own, at the right, in its line's colour: beside a
+    // method's balance of millions it would lie flat at zero.
+    EXPECT_FALSE(lines[0].OwnScale);
+    EXPECT_TRUE(lines[1].OwnScale);
+    const AxisScale& own = dialog.BalanceChart()->RightScale();
+    EXPECT_LE(own.Low, 0.0);
+    EXPECT_GE(own.High, 390.0);
+    EXPECT_FALSE(dialog.BalanceChart()->RightLabels().isEmpty());
+    EXPECT_LT(dialog.BalanceChart()->PlotArea().right(), dialog.BalanceChart()->width() - 20);
 }
 
 } // namespace

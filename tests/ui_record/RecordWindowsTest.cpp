@@ -34,6 +34,7 @@
 #include "tests/common/WorkedExample.h"
 #include "tests/record/RecordFixture.h"
 #include "tests/ui_main/MainWindowHarness.h"
+#include "tests/ui_record/RaceListCells.h"
 #include "tools/racegen/RaceGenerator.h"
 #include "ui/common/Look.h"
 #include "ui/record/Chart.h"
@@ -207,23 +208,63 @@ TEST_F(RecordingTest, AForecastAfterTheResultReplacesTheRecordedOneOnlyWhenTheUs
     EXPECT_EQ(store.List().size(), 1u);
 }
 
+// Another program holds a write on the record: every sheet opens, the user is told once, the main
+// window's mark counts the forecasts waiting, and each is recorded once the record is free again,
+// the later one after the earlier.
 TEST_F(RecordingTest, ARecordHeldByAnotherProgramStillLetsEverySheetOpenAndIsToldOnce)
 {
+    QLabel* mark = AddWaitingMark(*h.window->menuBar(), recorder);
     QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
     other.setDatabaseName(dir.filePath(QStringLiteral("record.sqlite")));
     ASSERT_TRUE(other.open());
     QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    h.state.Heading = RaceHeading{"東京", 10, "テスト"};
     Forecast();
+    h.state.Heading = RaceHeading{"東京", 11, "ジャパンカップ"};
     Forecast();
     EXPECT_EQ(h.dialogs.shown.size(), 2u); // both sheets shown
     QApplication::processEvents();
     ASSERT_EQ(h.boxes.shown.size(), 1u);
     EXPECT_TRUE(h.boxes.shown[0].text.contains(QStringLiteral("使用中")));
+    EXPECT_TRUE(h.boxes.shown[0].text.contains(QStringLiteral("書き込めるようになりしだい記録します")));
+    EXPECT_EQ(recorder.Waiting(), 2);
+    EXPECT_FALSE(mark->isHidden());
+    EXPECT_EQ(mark->text(), QStringLiteral("記録待ち 2件"));
+    EXPECT_FALSE(recorder.RecordWaiting()); // still held
+
     QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
     other.close();
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
-    EXPECT_TRUE(store.List().empty());
+    EXPECT_TRUE(recorder.RecordWaiting());
+    EXPECT_EQ(recorder.Waiting(), 0);
+    EXPECT_TRUE(mark->isHidden());
+    const std::vector<RecordSummary> list = store.List(); // newest first
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Key.Race, 11);
+    EXPECT_EQ(list[1].Key.Race, 10);
+    EXPECT_EQ(h.boxes.shown.size(), 1u);
+}
+
+// What is still held as the program ends is named in a message, never dropped without a word.
+TEST_F(RecordingTest, AForecastStillNotRecordedAsTheProgramEndsIsNamed)
+{
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    other.setDatabaseName(dir.filePath(QStringLiteral("record.sqlite")));
+    ASSERT_TRUE(other.open());
+    QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    h.state.Heading = RaceHeading{"東京", 11, "ジャパンカップ"};
+    Forecast();
+    QApplication::processEvents();
+    recorder.Finish();
+    ASSERT_EQ(h.boxes.shown.size(), 2u);
+    EXPECT_EQ(
+        h.boxes.shown[1].text,
+        QStringLiteral("記録に書き込めないため、次の予想は記録されていません。\n2026/12/13 東京 第11レース"));
+    QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
 }
 
 struct ResultEntryTest : ::testing::Test, TempRecord {
@@ -246,12 +287,12 @@ struct ResultEntryTest : ::testing::Test, TempRecord {
 TEST_F(ResultEntryTest, NewestFirstAndAResultPastedFromAResultsPageIsStored)
 {
     ResultEntryDialog dialog(store, boxes);
-    QTableWidget* list = dialog.RaceList();
-    ASSERT_EQ(list->rowCount(), 2);
-    EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("2026/12/13"));
-    EXPECT_EQ(list->item(0, 2)->text(), QStringLiteral("11R"));
-    EXPECT_EQ(list->item(0, 4)->text(), QStringLiteral("◎1 ○4 ▲2 △6 △5"));
-    EXPECT_EQ(list->item(0, 5)->text(), QString());
+    QTableView* list = dialog.RaceList();
+    ASSERT_EQ(Rows(list), 2);
+    EXPECT_EQ(CellText(list, 0, 0), QStringLiteral("2026/12/13"));
+    EXPECT_EQ(CellText(list, 0, 2), QStringLiteral("11R"));
+    EXPECT_EQ(CellText(list, 0, 4), QStringLiteral("◎1 ○4 ▲2 △6 △5"));
+    EXPECT_EQ(CellText(list, 0, 5), QString());
 
     list->selectRow(0);
     dialog.WideEdit()->setPlainText(
@@ -259,8 +300,8 @@ TEST_F(ResultEntryTest, NewestFirstAndAResultPastedFromAResultsPageIsStored)
                        "3連複 1-4-7 5,030円"));
     ASSERT_TRUE(dialog.StoreResult());
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(list->item(0, 5)->text(), QStringLiteral("済"));
-    const std::optional<RecordedRace> race = store.Load(list->item(0, 0)->data(Qt::UserRole).toLongLong());
+    EXPECT_EQ(CellText(list, 0, 5), QStringLiteral("済"));
+    const std::optional<RecordedRace> race = store.Load(CellData(list, 0, 0, Qt::UserRole).toLongLong());
     ASSERT_TRUE(race->Outcome);
     EXPECT_EQ(race->Outcome->Placed, (std::vector<std::int16_t>{1, 4, 7})); // from the pairs
     EXPECT_EQ(WideText(race->Outcome->Wide), QStringLiteral("1-4:230,1-7:1450,4-7:2010"));
@@ -309,7 +350,7 @@ TEST_F(ResultEntryTest, BadInputIsToldInJapaneseAndNothingStored)
     ASSERT_TRUE(dialog.StoreResult());
     EXPECT_TRUE(boxes.shown.empty());
     const std::optional<RecordedRace> race = store.Load(
-        dialog.RaceList()->item(1, 0)->data(Qt::UserRole).toLongLong());
+        CellData(dialog.RaceList(), 1, 0, Qt::UserRole).toLongLong());
     ASSERT_TRUE(race && race->Outcome);
     EXPECT_EQ(WideText(race->Outcome->Wide), QStringLiteral("1-4:100,1-7:100,4-7:100"));
 }
@@ -321,7 +362,7 @@ TEST_F(ResultEntryTest, AResultIsClearedAndARaceDeletedOnlyAfterTheQuestion)
     ASSERT_EQ(
         Said(store.SetOutcome(newest, RaceOutcome{{1, 4, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}})), "");
     ResultEntryDialog dialog(store, boxes);
-    QTableWidget* list = dialog.RaceList();
+    QTableView* list = dialog.RaceList();
     list->selectRow(1);
     EXPECT_FALSE(dialog.ClearButton()->isEnabled()); // no result to clear
     list->selectRow(0);
@@ -339,7 +380,7 @@ TEST_F(ResultEntryTest, AResultIsClearedAndARaceDeletedOnlyAfterTheQuestion)
     dialog.ClearButton()->click();
     EXPECT_FALSE(store.Load(newest)->Outcome);
     EXPECT_TRUE(store.Load(newest));
-    EXPECT_EQ(list->item(0, 5)->text(), QString());
+    EXPECT_EQ(CellText(list, 0, 5), QString());
     EXPECT_TRUE(dialog.WideEdit()->toPlainText().isEmpty());
 
     dialog.DeleteButton()->click(); // Cancel
@@ -348,8 +389,68 @@ TEST_F(ResultEntryTest, AResultIsClearedAndARaceDeletedOnlyAfterTheQuestion)
     dialog.DeleteButton()->click();
     EXPECT_FALSE(store.Load(newest));
     ASSERT_EQ(store.List().size(), 1u);
-    EXPECT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(Rows(list), 1);
     EXPECT_EQ(boxes.shown.size(), 4u);
+}
+
+// A stored result that cannot be read ("2-6:X00" where a payout was): 結果入力 says so beside the
+// race, with no box at each selection and nothing of the race selected before in its fields, and
+// the result is cleared, replaced, or the race deleted as any other.
+TEST_F(ResultEntryTest, AStoredResultThatCannotBeReadIsMendedInTheWindow)
+{
+    const std::vector<RecordSummary> races = store.List(); // newest first
+    const qint64 damaged = races[0].Id;
+    const RaceOutcome outcome{{1, 4, 7}, {{1, 4, 230}, {1, 7, 1450}, {4, 7, 2010}}, {}};
+    ASSERT_EQ(Said(store.SetOutcome(races[1].Id, outcome)), "");
+    const auto damage = [&] {
+        ASSERT_EQ(Said(store.SetOutcome(damaged, outcome)), "");
+        ASSERT_EQ(DamageRecord(
+                      store.Path(),
+                      QStringLiteral("UPDATE results SET wide = '2-6:X00' WHERE race_id = %1").arg(damaged)),
+                  QString());
+        ASSERT_FALSE(store.Load(damaged).Ok());
+    };
+    damage();
+    ResultEntryDialog dialog(store, boxes);
+    QTableView* list = dialog.RaceList();
+    const auto said = [&dialog] {
+        QString texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            texts += label->text();
+        return texts;
+    };
+    list->selectRow(1);
+    ASSERT_FALSE(dialog.WideEdit()->toPlainText().isEmpty());
+    list->selectRow(0);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(dialog.WideEdit()->toPlainText().isEmpty()); // not the race before's
+    EXPECT_TRUE(dialog.PlacedEdit()->text().isEmpty());
+    EXPECT_TRUE(said().contains(QStringLiteral("の結果が読めません（ワイド「2-6:X00」")))
+        << said().toStdString();
+    ASSERT_TRUE(dialog.ClearButton()->isEnabled());
+
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    ASSERT_TRUE(dialog.ClearResult());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+    ASSERT_TRUE(store.Load(damaged).Ok());
+    EXPECT_FALSE(store.Load(damaged)->Outcome);
+    EXPECT_FALSE(said().contains(QStringLiteral("の結果が読めません")));
+
+    damage();
+    dialog.Reload();
+    list->selectRow(1);
+    list->selectRow(0);
+    dialog.WideEdit()->setPlainText(QStringLiteral("ワイド 1-4 240円\n1-7 1,450円\n4-7 2,010円"));
+    ASSERT_TRUE(dialog.StoreResult());
+    ASSERT_TRUE(store.Load(damaged).Ok());
+    EXPECT_EQ(WideText(store.Load(damaged)->Outcome->Wide), QStringLiteral("1-4:240,1-7:1450,4-7:2010"));
+
+    damage();
+    boxes.answers.push_back(MessageBoxes::Answer::Ok);
+    ASSERT_TRUE(dialog.DeleteRace());
+    EXPECT_EQ(store.List().size(), 1u);
+    EXPECT_EQ(boxes.shown.size(), 2u); // the two questions, no warning
 }
 
 // A generated season recorded with its results, forecast by the engine as the window would.
@@ -679,13 +780,17 @@ TEST_F(StatsTest, ARecordThatCannotBeReadIsSaidNotCountedAsNoRaces)
     for (const QLabel* label : dialog.findChildren<QLabel*>())
         said = said || label->text().contains(QStringLiteral("の結果が読めません"));
     EXPECT_TRUE(said); // in the window where the figures would be
+    // The long message wraps within the totals' width: the layout stays as it was.
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_LE(dialog.MethodTotals()->width(), dialog.width() / 4);
 }
 
 TEST_F(ResultEntryTest, ARecordThatCannotBeReadIsSaidNotListedAsEmpty)
 {
     ASSERT_EQ(DamageRecord(store.Path(), QStringLiteral("DROP TABLE results")), QString());
     ResultEntryDialog dialog(store, boxes);
-    EXPECT_EQ(dialog.RaceList()->rowCount(), 0);
+    EXPECT_EQ(Rows(dialog.RaceList()), 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
     EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("記録を読めませんでした（")))

@@ -21,6 +21,7 @@
 #include "tests/formats/PageFixtures.h"
 #include "tests/record/RecordFixture.h"
 #include "tests/ui_main/MainWindowHarness.h"
+#include "tests/ui_record/RaceListCells.h"
 #include "ui/main/MainWindow.h"
 #include "ui/record/RecordMenu.h"
 #include "ui/record/ResultEntryDialog.h"
@@ -66,11 +67,11 @@ struct ResultPageTest : ::testing::Test, RecordFixture, ResultPages {
     // Selects the race of that number in the list.
     static void Choose(ResultEntryDialog& dialog, int race)
     {
-        QTableWidget* list = dialog.RaceList();
-        for (int row = 0; row < list->rowCount(); ++row)
-            if (list->item(row, 2)->text() == QStringLiteral("%1R").arg(race))
+        QTableView* list = dialog.RaceList();
+        for (int row = 0; row < Rows(list); ++row)
+            if (CellText(list, row, 2) == QStringLiteral("%1R").arg(race))
                 list->selectRow(row);
-        ASSERT_GE(list->currentRow(), 0);
+        ASSERT_GE(SelectedRow(list), 0);
     }
 };
 
@@ -90,7 +91,7 @@ TEST_F(ResultPageTest, AResultsPageOpenedOrDroppedFillsTheChosenRaceForStoring)
               QStringLiteral("ワイド 3-9 250円\nワイド 1-3 180円\nワイド 1-9 6940円"));
     ASSERT_TRUE(dialog.StoreResult());
     const RecordRead<std::optional<RecordedRace>> race = store.Load(
-        dialog.RaceList()->item(dialog.RaceList()->currentRow(), 0)->data(Qt::UserRole).toLongLong());
+        CellData(dialog.RaceList(), SelectedRow(dialog.RaceList()), 0, Qt::UserRole).toLongLong());
     ASSERT_TRUE(race && race->Outcome);
     EXPECT_EQ(race->Outcome->Placed, (std::vector<std::int16_t>{3, 9, 1}));
     EXPECT_EQ(race->Outcome->Wide.size(), 3u);
@@ -168,8 +169,8 @@ TEST_F(ResultPageTest, AResultsPageDroppedOnTheMainWindowOpensResultEntryOnItsRa
     QString placed;
     h.dialogs.onRun = [&race, &placed](QDialog& shown) {
         auto& dialog = dynamic_cast<ResultEntryDialog&>(shown);
-        const int row = dialog.RaceList()->currentRow();
-        race = row < 0 ? QString() : dialog.RaceList()->item(row, 2)->text();
+        const int row = SelectedRow(dialog.RaceList());
+        race = row < 0 ? QString() : CellText(dialog.RaceList(), row, 2);
         placed = dialog.PlacedEdit()->text();
     };
     DropFiles(*h.window, {Page("result_utf8.html")});

@@ -1,6 +1,7 @@
 #include "ui/record/Chart.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QPainter>
@@ -80,14 +81,17 @@ void Chart::ShowLines(std::vector<Line> lines, QSizeF least, const QString& xTit
     double xHigh = 0;
     double yLow = 0;
     double yHigh = 0;
+    double ownLow = 0;
+    double ownHigh = 0;
     for (const Line& line : m_lines)
         for (const QPointF& p : line.Points) {
             xHigh = std::max(xHigh, p.x());
-            yLow = std::min(yLow, p.y());
-            yHigh = std::max(yHigh, p.y());
+            (line.OwnScale ? ownLow : yLow) = std::min(line.OwnScale ? ownLow : yLow, p.y());
+            (line.OwnScale ? ownHigh : yHigh) = std::max(line.OwnScale ? ownHigh : yHigh, p.y());
         }
     m_x = NiceScale(0, std::max(xHigh, least.width()), 8, true);
     m_y = NiceScale(yLow, std::max(yHigh, yLow + least.height()), 6, true);
+    m_right = NiceScale(ownLow, std::max(ownHigh, ownLow + least.height()), 6, true);
     update();
 }
 
@@ -115,25 +119,49 @@ QStringList Chart::YLabels() const
     return labels;
 }
 
+QStringList Chart::RightLabels() const
+{
+    QStringList labels;
+    if (!HasOwnScale())
+        return labels;
+    for (const double tick : m_right.Ticks())
+        labels << (m_yLabel ? m_yLabel(tick) : Whole(tick));
+    return labels;
+}
+
+bool Chart::HasOwnScale() const
+{
+    return m_categories.isEmpty()
+           && std::any_of(m_lines.begin(), m_lines.end(), [](const Line& line) { return line.OwnScale; });
+}
+
 QRectF Chart::PlotArea() const
 {
     const QFontMetricsF metrics(font());
-    double labelWidth = 0;
-    for (const QString& label : YLabels())
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
+    const auto widest = [&metrics](const QStringList& labels) {
+        double width = 0;
+        for (const QString& label : labels)
+            width = std::max(width, metrics.horizontalAdvance(label));
+        return width;
+    };
     const double line = metrics.height();
-    const double left = Pad + labelWidth + TickLength + 2;
+    const double left = Pad + widest(YLabels()) + TickLength + 2;
     const double top = Pad + line * 1.2 + Pad;
-    const double right = Pad + metrics.horizontalAdvance(Whole(m_x.High)) / 2;
+    const double right = HasOwnScale() ? Pad + widest(RightLabels()) + TickLength + 2
+                                       : Pad + metrics.horizontalAdvance(Whole(m_x.High)) / 2;
     const double bottom = Pad + line + TickLength + 2 + (m_xTitle.isEmpty() ? 0 : line + 2);
     return QRectF(QPointF(left, top), QPointF(width() - right, height() - bottom));
 }
 
-QPointF Chart::Position(QPointF value) const
+QPointF Chart::Position(QPointF value, bool own) const
 {
-    const QRectF plot = PlotArea();
+    return Position(value, PlotArea(), own ? m_right : m_y);
+}
+
+QPointF Chart::Position(QPointF value, const QRectF& plot, const AxisScale& y) const
+{
     return {plot.left() + (value.x() - m_x.Low) / (m_x.High - m_x.Low) * plot.width(),
-            plot.bottom() - (value.y() - m_y.Low) / (m_y.High - m_y.Low) * plot.height()};
+            plot.bottom() - (value.y() - y.Low) / (y.High - y.Low) * plot.height()};
 }
 
 void Chart::paintEvent(QPaintEvent*)
@@ -152,7 +180,7 @@ void Chart::paintEvent(QPaintEvent*)
     DrawAxes(painter, plot);
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_categories.isEmpty())
-        DrawLine(painter);
+        DrawLine(painter, plot);
     else
         DrawBars(painter, plot);
 }
@@ -165,7 +193,7 @@ void Chart::DrawAxes(QPainter& painter, const QRectF& plot) const
     const QStringList labels = YLabels();
     const std::vector<double> ticks = m_y.Ticks();
     for (std::size_t i = 0; i < ticks.size(); ++i) {
-        const double y = std::round(Position({m_x.Low, ticks[i]}).y());
+        const double y = std::round(Position({m_x.Low, ticks[i]}, plot, m_y).y());
         painter.setPen(ticks[i] == 0 && m_y.Low < 0 ? QColor(Qt::gray) : GridColour);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(Qt::black);
@@ -173,10 +201,27 @@ void Chart::DrawAxes(QPainter& painter, const QRectF& plot) const
         painter.drawText(QRectF(0, y - line / 2, plot.left() - TickLength - 2, line),
                          Qt::AlignRight | Qt::AlignVCenter, labels[static_cast<qsizetype>(i)]);
     }
+    // The right-hand axis of the lines on their own scale, its labels in their colour.
+    if (HasOwnScale()) {
+        const QStringList own = RightLabels();
+        const std::vector<double> ownTicks = m_right.Ticks();
+        const auto first = std::find_if(m_lines.begin(), m_lines.end(),
+                                        [](const Line& l) { return l.OwnScale; });
+        for (std::size_t i = 0; i < ownTicks.size(); ++i) {
+            const double y = std::round(Position({m_x.Low, ownTicks[i]}, plot, m_right).y());
+            painter.setPen(Qt::black);
+            painter.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + TickLength, y));
+            painter.setPen(first->Colour);
+            painter.drawText(QRectF(plot.right() + TickLength + 2, y - line / 2, width() - plot.right(), line),
+                             Qt::AlignLeft | Qt::AlignVCenter, own[static_cast<qsizetype>(i)]);
+        }
+        painter.setPen(Qt::black);
+        painter.drawLine(plot.bottomRight(), plot.topRight());
+    }
     const double below = plot.bottom() + TickLength + 2;
     if (m_categories.isEmpty()) {
         for (const double tick : m_x.Ticks()) {
-            const double x = std::round(Position({tick, m_y.Low}).x());
+            const double x = std::round(Position({tick, m_y.Low}, plot, m_y).x());
             painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + TickLength));
             painter.drawText(QRectF(x - 60, below, 120, line), Qt::AlignHCenter | Qt::AlignTop, Whole(tick));
         }
@@ -196,17 +241,62 @@ void Chart::DrawAxes(QPainter& painter, const QRectF& plot) const
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
 }
 
-void Chart::DrawLine(QPainter& painter) const
+// The line's path through its points as they fall on the plot's pixels: of the points that fall in
+// one pixel column, the first, the lowest, the highest and the last (in their order), so that a
+// line of 100,000 races is drawn as it looks, through a few points a column.
+static QPainterPath LinePath(const std::vector<QPointF>& points, const std::function<QPointF(QPointF)>& at)
+{
+    QPainterPath path;
+    std::size_t i = 0;
+    while (i < points.size()) {
+        const QPointF first = at(points[i]);
+        const double column = std::floor(first.x());
+        QPointF low = first;
+        QPointF high = first;
+        std::size_t lowAt = i;
+        std::size_t highAt = i;
+        std::size_t j = i + 1;
+        for (; j < points.size(); ++j) {
+            const QPointF p = at(points[j]);
+            if (std::floor(p.x()) != column)
+                break;
+            if (p.y() > low.y()) {
+                low = p;
+                lowAt = j;
+            }
+            if (p.y() < high.y()) {
+                high = p;
+                highAt = j;
+            }
+        }
+        const std::size_t lastAt = j - 1;
+        if (i == 0)
+            path.moveTo(first);
+        else
+            path.lineTo(first);
+        std::array<std::pair<std::size_t, QPointF>, 2> middle{{{lowAt, low}, {highAt, high}}};
+        if (highAt < lowAt)
+            std::swap(middle[0], middle[1]);
+        for (std::size_t m = 0; m < middle.size(); ++m)
+            if (middle[m].first != i && middle[m].first != lastAt
+                && (m == 0 || middle[1].first != middle[0].first))
+                path.lineTo(middle[m].second);
+        if (lastAt != i)
+            path.lineTo(at(points[lastAt]));
+        i = j;
+    }
+    return path;
+}
+
+void Chart::DrawLine(QPainter& painter, const QRectF& plot) const
 {
     const QFontMetricsF metrics(font());
-    const QRectF plot = PlotArea();
     double legendY = plot.top() + 4;
     for (const Line& line : m_lines) {
         if (line.Points.empty())
             continue;
-        QPainterPath path(Position(line.Points.front()));
-        for (std::size_t i = 1; i < line.Points.size(); ++i)
-            path.lineTo(Position(line.Points[i]));
+        const AxisScale& y = line.OwnScale ? m_right : m_y;
+        const QPainterPath path = LinePath(line.Points, [&](QPointF p) { return Position(p, plot, y); });
         painter.setPen(QPen(line.Colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(path);
         if (line.Name.isEmpty())
@@ -227,10 +317,10 @@ void Chart::DrawBars(QPainter& painter, const QRectF& plot) const
 {
     const QFontMetricsF metrics(font());
     const double slot = plot.width() / static_cast<double>(m_categories.size());
-    const double base = Position({0, std::max(0.0, m_y.Low)}).y();
+    const double base = Position({0, std::max(0.0, m_y.Low)}, plot, m_y).y();
     for (std::size_t i = 0; i < m_values.size(); ++i) {
         const double value = std::clamp(m_values[i], m_y.Low, m_y.High);
-        const double top = Position({0, value}).y();
+        const double top = Position({0, value}, plot, m_y).y();
         const QRectF bar(QPointF(plot.left() + slot * (static_cast<double>(i) + 0.2), top),
                          QPointF(plot.left() + slot * (static_cast<double>(i) + 0.8), base));
         painter.fillRect(bar, BarColour);

@@ -32,11 +32,14 @@ public:
     static constexpr QColor LineColour{32, 96, 192};
     static constexpr QColor SecondLineColour{208, 96, 32};
 
-    // One line of a line chart; its name, when it has one, in the legend.
+    // One line of a line chart; its name, when it has one, in the legend. A line on its own scale
+    // is drawn against a second value axis on the right, its labels in the line's colour, so that
+    // lines of very different sizes are each read on a scale of their own.
     struct Line {
         std::vector<QPointF> Points;
         QString Name;
         QColor Colour = LineColour;
+        bool OwnScale = false;
     };
     static constexpr QColor BarColour{56, 152, 88};
 
@@ -62,9 +65,13 @@ public:
     const AxisScale& XScale() const { return m_x; }
     const AxisScale& YScale() const { return m_y; }
     QStringList YLabels() const;
-    // Where the plot is drawn, in the widget's pixels, and where a point of the line falls in it.
+    // The right-hand axis of the lines on their own scale; no labels when there are none.
+    const AxisScale& RightScale() const { return m_right; }
+    QStringList RightLabels() const;
+    // Where the plot is drawn, in the widget's pixels, and where a point of the line falls in it
+    // (on the right-hand scale with `own`).
     QRectF PlotArea() const;
-    QPointF Position(QPointF value) const;
+    QPointF Position(QPointF value, bool own = false) const;
 
     QSize sizeHint() const override { return {480, 300}; }
     QSize minimumSizeHint() const override { return {260, 180}; }
@@ -74,7 +81,9 @@ protected:
 
 private:
     void DrawAxes(QPainter& painter, const QRectF& plot) const;
-    void DrawLine(QPainter& painter) const;
+    void DrawLine(QPainter& painter, const QRectF& plot) const;
+    bool HasOwnScale() const;
+    QPointF Position(QPointF value, const QRectF& plot, const AxisScale& y) const;
     void DrawBars(QPainter& painter, const QRectF& plot) const;
 
     QString m_title;
@@ -84,6 +93,7 @@ private:
     Format m_valueLabel;
     AxisScale m_x;
     AxisScale m_y;
+    AxisScale m_right;
     std::vector<Line> m_lines;
     std::vector<QPointF> m_noPoints;
     QStringList m_categories;

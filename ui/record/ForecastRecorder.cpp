@@ -1,15 +1,24 @@
 #include "ui/record/ForecastRecorder.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <QLabel>
+#include <QMenuBar>
 
 #include "formats/DayText.h"
-#include "record/RecordStore.h"
 #include "services/Clock.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
 
 namespace perumoa {
+namespace {
+
+// "2026/12/13 東京 第11レース"
+QString RaceCaption(const RecordedRace& race)
+{
+    return race.Key.Date.toString(QStringLiteral("yyyy/MM/dd")) + u' ' + RaceName(race.Key);
+}
+
+} // namespace
 
 QString ShortRaceName(const RaceKey& key)
 {
@@ -23,6 +32,8 @@ QString ShortRaceName(const RaceKey& key)
 ForecastRecorder::ForecastRecorder(RecordStore& store, const Clock& clock, MessageBoxes& boxes, QObject* parent)
     : QObject(parent), m_store(store), m_clock(clock), m_boxes(boxes)
 {
+    m_retry.setInterval(RetryMs);
+    connect(&m_retry, &QTimer::timeout, this, [this] { RecordWaiting(); });
 }
 
 bool ForecastRecorder::OfferMove(const RecordedRace& race)
@@ -51,37 +62,132 @@ bool ForecastRecorder::OfferMove(const RecordedRace& race)
     return true;
 }
 
+ForecastRecorder::~ForecastRecorder() = default;
+
 void ForecastRecorder::Record(const CardCells& cells, const RaceHeading& heading,
                               const RaceForecast& forecast, const QString& card)
 {
-    if (!m_store.IsOpen())
-        return; // told once at start
     const QDate day = HeadingDay(heading);
     RecordedRace race = MakeRecordedRace(day.isValid() ? day : m_clock.Today(), heading,
                                          forecast.Card.RunnerCount, cells, forecast.Result);
     race.Card = card;
+    const int number = ++m_forecasts;
+    // Those waiting go first, so that the record keeps the forecasts in the order they were made.
+    if (!m_waiting.empty() && !RecordWaiting()) {
+        m_waiting.push_back({std::move(race), KeptForecast::Keep, number});
+        emit WaitingChanged(Waiting());
+        return;
+    }
+    if (!m_store.IsOpen()) {
+        // The record could not be opened at the start (told then): the forecast waits for it.
+        m_waiting.push_back({std::move(race), KeptForecast::Keep, number});
+        emit WaitingChanged(Waiting());
+        m_retry.start();
+        return;
+    }
     if (!OfferMove(race))
         return;
-    Recording done = m_store.Record(race, KeptForecast::Keep);
+    KeptForecast kept = KeptForecast::Keep;
+    Recording done = m_store.Record(race, kept);
     if (!done.Held.isEmpty()) {
         if (m_boxes.Question(QApplication::activeWindow(), done.Held, AppTitle()) != MessageBoxes::Answer::Ok) {
             emit Recorded(done.HeldId); // what was recorded stays, and is the race's record still
             return;
         }
-        done = m_store.Record(race, KeptForecast::Replace);
+        kept = KeptForecast::Replace;
+        done = m_store.Record(race, kept);
     }
     if (!done.Failed) {
         emit Recorded(race.Id);
         return;
     }
+    m_waiting.push_back({std::move(race), kept, number});
+    emit WaitingChanged(Waiting());
+    m_retry.start();
+    Failed(done.Failed->Message);
+}
+
+bool ForecastRecorder::RecordWaiting(bool patient)
+{
+    if (m_waiting.empty())
+        return true;
+    if (!m_store.IsOpen()) {
+        const RecordStore::OpenReport opened = m_store.Open();
+        if (!opened.Ok())
+            return false;
+        if (!opened.Notice.isEmpty()) // a damaged record kept aside: said as at the start
+            m_boxes.Warning(QApplication::activeWindow(), opened.Notice, AppTitle());
+    }
+    if (!patient)
+        m_store.SetBusyWait(0);
+    std::size_t done = 0;
+    for (; done < m_waiting.size(); ++done) {
+        Pending& pending = m_waiting[done];
+        const Recording recorded = m_store.Record(pending.Race, pending.Kept);
+        if (recorded.Failed)
+            break;
+        // A result entered meanwhile (Held) keeps what is recorded, as Cancel would.
+        if (recorded.Done() && pending.Number == m_forecasts)
+            emit Recorded(pending.Race.Id);
+    }
+    if (!patient)
+        m_store.SetBusyWait(RecordStore::BusyTimeoutMs);
+    if (done == 0)
+        return false;
+    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + static_cast<std::ptrdiff_t>(done));
+    emit WaitingChanged(Waiting());
+    if (!m_waiting.empty())
+        return false;
+    m_retry.stop();
+    m_failureTold = false; // a failure after this is told again
+    return true;
+}
+
+void ForecastRecorder::Finish()
+{
+    m_retry.stop();
+    if (RecordWaiting(true))
+        return;
+    QStringList races;
+    for (const Pending& pending : m_waiting)
+        races << RaceCaption(pending.Race);
+    m_boxes.Warning(
+        QApplication::activeWindow(),
+        QStringLiteral("記録に書き込めないため、次の予想は記録されていません。\n%1").arg(races.join(u'\n')),
+        AppTitle());
+}
+
+void ForecastRecorder::Failed(const QString& why)
+{
     if (m_failureTold)
         return;
     m_failureTold = true;
     // Told once the sheet is up, so the forecast is never held up by it.
-    QTimer::singleShot(0, this, [this, failed = done.Failed->Message] {
+    QTimer::singleShot(0, this, [this, why] {
         m_boxes.Warning(QApplication::activeModalWidget(),
-                        failed + QStringLiteral("\n（この知らせは一度だけ出ます）"), AppTitle());
+                        why
+                            + QStringLiteral("\nこの予想は、記録に書き込めるようになりしだい記録します。"
+                                             "待っている予想の数はメインウィンドウの下に出ます"
+                                             "（この知らせは一度だけ出ます）"),
+                        AppTitle());
     });
+}
+
+QLabel* AddWaitingMark(QMenuBar& bar, ForecastRecorder& recorder)
+{
+    auto* mark = new QLabel(&bar);
+    mark->setObjectName(QStringLiteral("RecordWaiting"));
+    mark->setStyleSheet(QStringLiteral("color: #c00000; padding: 0 8px"));
+    mark->setToolTip(QStringLiteral("記録に書き込めないため、予想が記録を待っています。"
+                                    "書き込めるようになりしだい記録します。"));
+    mark->hide();
+    bar.setCornerWidget(mark, Qt::TopRightCorner);
+    QObject::connect(&recorder, &ForecastRecorder::WaitingChanged, mark, [mark, &bar](int waiting) {
+        mark->setText(QStringLiteral("記録待ち %1件").arg(waiting));
+        mark->setVisible(waiting > 0);
+        bar.adjustSize();
+    });
+    return mark;
 }
 
 } // namespace perumoa

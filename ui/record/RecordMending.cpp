@@ -14,11 +14,12 @@ QString RaceCaption(const RecordedRace& race)
     return race.Key.Date.toString(QStringLiteral("yyyy/MM/dd")) + u' ' + RaceName(race.Key);
 }
 
-// The race to mend, or none when it is no longer recorded or cannot be read (said in a message).
-std::optional<RecordedRace> RaceToMend(QWidget* parent, const RecordStore& store, MessageBoxes& boxes,
+// The race to mend, or none when it is no longer recorded or cannot be read (said in a message). A
+// race whose stored result cannot be read is one to mend like any other.
+std::optional<RaceToMend> RaceToMendOf(QWidget* parent, const RecordStore& store, MessageBoxes& boxes,
                                        qint64 raceId, const QString& title)
 {
-    RecordRead<std::optional<RecordedRace>> race = store.Load(raceId);
+    RecordRead<std::optional<RaceToMend>> race = store.LoadToMend(raceId);
     if (!race.Ok())
         boxes.Warning(parent, race.Failed->Message, title);
     return race; // moved: the record read gives up its race
@@ -41,24 +42,26 @@ bool AskAndDo(QWidget* parent, MessageBoxes& boxes, const QString& question, con
 bool DeleteRecordedRace(QWidget* parent, RecordStore& store, MessageBoxes& boxes, qint64 raceId,
                         const QString& title)
 {
-    const std::optional<RecordedRace> race = RaceToMend(parent, store, boxes, raceId, title);
+    const std::optional<RaceToMend> race = RaceToMendOf(parent, store, boxes, raceId, title);
     if (!race)
         return false;
-    const QString gone = race->Bought ? QStringLiteral("予想も結果も購入も記録から消えます。")
-                                      : QStringLiteral("予想も結果も記録から消えます。");
-    return AskAndDo(parent, boxes, QStringLiteral("%1 の記録を削除しますか？\n").arg(RaceCaption(*race)) + gone,
-                    title, [&] { return store.Delete(raceId); });
+    const QString gone = race->Race.Bought ? QStringLiteral("予想も結果も購入も記録から消えます。")
+                                           : QStringLiteral("予想も結果も記録から消えます。");
+    return AskAndDo(parent, boxes,
+                    QStringLiteral("%1 の記録を削除しますか？\n").arg(RaceCaption(race->Race)) + gone, title,
+                    [&] { return store.Delete(raceId); });
 }
 
 bool ClearRecordedResult(QWidget* parent, RecordStore& store, MessageBoxes& boxes, qint64 raceId,
                          const QString& title)
 {
-    const std::optional<RecordedRace> race = RaceToMend(parent, store, boxes, raceId, title);
-    if (!race || !race->Outcome)
+    const std::optional<RaceToMend> race = RaceToMendOf(parent, store, boxes, raceId, title);
+    if (!race || !race->HasOutcome())
         return false;
-    return AskAndDo(parent, boxes,
-                    QStringLiteral("%1 の結果を消しますか？\n予想は記録に残ります。").arg(RaceCaption(*race)),
-                    title, [&] { return store.ClearOutcome(raceId); });
+    return AskAndDo(
+        parent, boxes,
+        QStringLiteral("%1 の結果を消しますか？\n予想は記録に残ります。").arg(RaceCaption(race->Race)), title,
+        [&] { return store.ClearOutcome(raceId); });
 }
 
 } // namespace perumoa

@@ -184,7 +184,7 @@ void ReliabilityChart::Count(const RecordStore& store, const RecordFilter& filte
         QString failed;
         {
             RecordStore record(path);
-            const RecordStore::OpenReport opened = record.Open(RecordOpening::Existing);
+            const RecordStore::OpenReport opened = record.Open(RecordOpening::Read);
             const RecordRead<std::vector<JudgedRow>> rows = opened.Ok() ? record.Judged(filter, true)
                                                                         : RecordRead<std::vector<JudgedRow>>{};
             if (!opened.Ok() || !rows.Ok())

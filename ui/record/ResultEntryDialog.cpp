@@ -8,11 +8,12 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "formats/PageFiles.h"
@@ -28,18 +29,10 @@ namespace {
 
 QString Title() { return QStringLiteral("結果入力"); }
 
-enum Column { DateColumn, VenueColumn, RaceColumn, TitleColumn, MarksColumn, ResultColumn, ColumnCount };
+using Column = RaceListModel::Column;
+constexpr int ColumnCount = RaceListModel::ColumnCount;
 
 } // namespace
-
-QString MarksCaption(const std::array<std::int16_t, 5>& marks)
-{
-    QStringList parts;
-    for (std::size_t i = 0; i < marks.size(); ++i)
-        parts << QString::fromUtf8(MarkSymbols[i])
-                     + (marks[i] ? QString::number(marks[i]) : QStringLiteral("-"));
-    return parts.join(u' ');
-}
 
 ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QWidget* parent)
     : QDialog(parent), m_store(store), m_boxes(boxes)
@@ -49,17 +42,32 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
     setWindowIcon(AppIcon());
     resize(820, 560);
 
-    m_list = new QTableWidget(0, ColumnCount, this);
-    m_list->setHorizontalHeaderLabels({QStringLiteral("日付"), QStringLiteral("開催地"),
-                                       QStringLiteral("レース"), QStringLiteral("レース名"),
-                                       QStringLiteral("印"), QStringLiteral("結果")});
+    // A model over the record's rows: a hundred thousand races are listed without an item each,
+    // the columns as wide as their longest texts can be (measured, not read from every row).
+    m_model = new RaceListModel(this);
+    m_list = new QTableView(this);
+    m_list->setModel(m_model);
+    {
+        const QFontMetrics metrics(m_list->font());
+        const auto width = [&metrics](const char* text) {
+            return metrics.horizontalAdvance(QString::fromUtf8(text)) + 16;
+        };
+        const int widths[] = {width("0000/00/00"),          width("見出しなし"), width("(000)"), 0,
+                              width("◎18 ○18 ▲18 △18 △18"), width("結果")};
+        for (int column = 0; column < ColumnCount; ++column)
+            if (widths[column] > 0)
+                m_list->setColumnWidth(column, widths[column]);
+        m_list->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
+        m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    }
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->verticalHeader()->hide();
-    m_list->horizontalHeader()->setSectionResizeMode(TitleColumn, QHeaderView::Stretch);
+    m_list->horizontalHeader()->setSectionResizeMode(Column::TitleColumn, QHeaderView::Stretch);
 
     m_selected = new QLabel(this);
+    m_selected->setWordWrap(true); // a long message of a stored result that cannot be read
     m_placed = new QLineEdit(this);
     m_placed->setPlaceholderText(QStringLiteral("例: 3,7,12（空ならワイドの組から）"));
     m_wide = new QPlainTextEdit(this);
@@ -97,7 +105,8 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
     layout->addLayout(form, 2);
     layout->addLayout(buttons);
 
-    connect(m_list, &QTableWidget::itemSelectionChanged, this, &ResultEntryDialog::ShowSelected);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ResultEntryDialog::ShowSelected);
     connect(m_storeButton, &QPushButton::clicked, this, &ResultEntryDialog::StoreResult);
     connect(m_clearButton, &QPushButton::clicked, this, &ResultEntryDialog::ClearResult);
     connect(m_deleteButton, &QPushButton::clicked, this, &ResultEntryDialog::DeleteRace);
@@ -114,70 +123,59 @@ ResultEntryDialog::ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QW
 
 void ResultEntryDialog::Reload()
 {
-    const qint64 selected = m_list->currentRow() >= 0 ? RaceId(m_list->currentRow()) : 0;
-    const RecordRead<std::vector<RecordSummary>> rows = m_store.List();
-    m_list->setRowCount(static_cast<int>(rows.size()));
-    if (!rows.Ok()) {
-        m_selected->setText(rows.Failed->Message);
-        m_boxes.Warning(this, rows.Failed->Message, Title());
+    const int current = CurrentRow();
+    const qint64 selected = current >= 0 ? RaceId(current) : 0;
+    RecordRead<std::vector<RecordSummary>> rows = m_store.List();
+    const MaybeRefusal failed = rows.Failed;
+    m_model->Reset(std::move(rows));
+    if (failed) {
+        m_selected->setText(failed->Message);
+        m_boxes.Warning(this, failed->Message, Title());
         return;
     }
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const RecordSummary& row = rows[static_cast<std::size_t>(r)];
-        const bool headingless = row.Key.Venue.isEmpty() && row.Key.Race == 0;
-        const QStringList texts{row.Key.Date.toString(QStringLiteral("yyyy/MM/dd")),
-                                headingless ? QStringLiteral("見出しなし") : row.Key.Venue,
-                                headingless ? QStringLiteral("(%1)").arg(row.Key.Sequence)
-                                            : QStringLiteral("%1R").arg(row.Key.Race),
-                                row.Title.trimmed(),
-                                MarksCaption(row.Marks),
-                                row.HasOutcome ? QStringLiteral("済") : QString()};
-        for (int c = 0; c < ColumnCount; ++c) {
-            auto* item = new QTableWidgetItem(texts[c]);
-            if (c == DateColumn) {
-                item->setData(Qt::UserRole, row.Id);
-                item->setData(Qt::UserRole + 1, row.Key.Date.toString(Qt::ISODate));
-            }
-            if (c == VenueColumn)
-                item->setData(Qt::UserRole, headingless ? QString() : row.Key.Venue);
-            if (c == RaceColumn)
-                item->setData(Qt::UserRole, row.Key.Race);
-            m_list->setItem(r, c, item);
-        }
-        if (row.Id == selected)
-            m_list->selectRow(r);
-    }
-    m_list->resizeColumnsToContents();
+    if (const int row = selected ? m_model->RowOf(selected) : -1; row >= 0)
+        m_list->selectRow(row);
+}
+
+int ResultEntryDialog::CurrentRow() const
+{
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
 }
 
 void ResultEntryDialog::ShowSelected()
 {
-    const int row = m_list->currentRow();
+    const int row = CurrentRow();
     m_storeButton->setEnabled(row >= 0);
     m_deleteButton->setEnabled(row >= 0);
     m_pageButton->setEnabled(row >= 0);
-    m_clearButton->setEnabled(row >= 0 && !m_list->item(row, ResultColumn)->text().isEmpty());
+    m_clearButton->setEnabled(row >= 0 && m_model->Row(row).HasOutcome);
+    // Nothing of the race selected before stays in the fields.
+    m_placed->clear();
+    m_wide->clear();
+    m_scratched->clear();
     if (row < 0) {
         m_selected->clear();
         return;
     }
-    const RecordRead<std::optional<RecordedRace>> race = m_store.Load(RaceId(row));
-    if (!race.Ok()) {
-        m_selected->setText(race.Failed->Message);
-        m_boxes.Warning(this, race.Failed->Message, Title());
+    const RecordRead<std::optional<RaceToMend>> read = m_store.LoadToMend(RaceId(row));
+    if (!read.Ok()) {
+        m_selected->setText(read.Failed->Message);
+        m_boxes.Warning(this, read.Failed->Message, Title());
         return;
     }
-    m_selected->setText(QStringLiteral("%1 %2 %3（%4頭）")
-                            .arg(race->Key.Date.toString(QStringLiteral("yyyy/MM/dd")), RaceName(race->Key),
-                                 race->Title.trimmed())
-                            .arg(race->RunnerCount));
-    if (race->Outcome) {
-        ShowOutcome(*race->Outcome);
-    } else {
-        m_placed->clear();
-        m_wide->clear();
-        m_scratched->clear();
-    }
+    const RecordedRace& race = read->Race;
+    QString caption = QStringLiteral("%1 %2 %3（%4頭）")
+                          .arg(race.Key.Date.toString(QStringLiteral("yyyy/MM/dd")), RaceName(race.Key),
+                               race.Title.trimmed())
+                          .arg(race.RunnerCount);
+    // A stored result that cannot be read: said beside the race, to be cleared or entered again.
+    if (!read->Unreadable.isEmpty())
+        caption += u'\n' + read->Unreadable + QStringLiteral("\n結果を消すか、正しい結果を登録してください。");
+    m_selected->setText(caption);
+    m_clearButton->setEnabled(read->HasOutcome());
+    if (race.Outcome)
+        ShowOutcome(*race.Outcome);
 }
 
 void ResultEntryDialog::ShowOutcome(const RaceOutcome& outcome)
@@ -202,7 +200,7 @@ bool ResultEntryDialog::TakeResultsPage(const QString& path)
         Refuse(refused->Message);
         return false;
     }
-    int row = m_list->currentRow();
+    int row = CurrentRow();
     if (row >= 0) {
         if (const MaybeRefusal refused = OtherRaceRefusal(page.Heading, RecordedHeading(row))) {
             Refuse(refused->Message);
@@ -262,12 +260,11 @@ bool ResultEntryDialog::TakeResultsPages(const QStringList& paths)
         outcome.Scratched = page.Scratched;
         taken.push_back({row, std::move(outcome)});
         QStringList texts;
-        for (const int column : {DateColumn, VenueColumn, RaceColumn, TitleColumn})
-            texts << m_list->item(row, column)->text();
+        for (const int column :
+             {Column::DateColumn, Column::VenueColumn, Column::RaceColumn, Column::TitleColumn})
+            texts << m_model->index(row, column).data().toString();
         races << texts.join(u' ')
-                     + (m_list->item(row, ResultColumn)->text().isEmpty()
-                            ? QString()
-                            : QStringLiteral("（結果を置き換えます）"));
+                     + (m_model->Row(row).HasOutcome ? QStringLiteral("（結果を置き換えます）") : QString());
     }
     if (taken.empty()) {
         Refuse(left.join(u'\n'));
@@ -283,7 +280,7 @@ bool ResultEntryDialog::TakeResultsPages(const QStringList& paths)
             m_boxes.Warning(this, refused->Message, Title());
             return false;
         }
-        m_list->item(t.Row, ResultColumn)->setText(QStringLiteral("済"));
+        m_model->SetHasOutcome(t.Row, true);
     }
     m_list->selectRow(taken.back().Row);
     ShowSelected();
@@ -292,7 +289,7 @@ bool ResultEntryDialog::TakeResultsPages(const QStringList& paths)
 
 bool ResultEntryDialog::StoreResult()
 {
-    const int row = m_list->currentRow();
+    const int row = CurrentRow();
     if (row < 0) {
         m_boxes.Warning(this, QStringLiteral("結果を入れるレースを一覧から選んでください。"), Title());
         return false;
@@ -316,41 +313,39 @@ bool ResultEntryDialog::StoreResult()
         m_boxes.Warning(this, refused->Message, Title());
         return false;
     }
-    m_list->item(row, ResultColumn)->setText(QStringLiteral("済"));
+    m_model->SetHasOutcome(row, true);
     m_clearButton->setEnabled(true);
     return true;
 }
 
 bool ResultEntryDialog::ClearResult()
 {
-    const int row = m_list->currentRow();
+    const int row = CurrentRow();
     if (row < 0 || !ClearRecordedResult(this, m_store, m_boxes, RaceId(row), Title()))
         return false;
-    m_list->item(row, ResultColumn)->setText(QString());
+    m_model->SetHasOutcome(row, false);
     ShowSelected();
     return true;
 }
 
 bool ResultEntryDialog::DeleteRace()
 {
-    const int row = m_list->currentRow();
+    const int row = CurrentRow();
     if (row < 0 || !DeleteRecordedRace(this, m_store, m_boxes, RaceId(row), Title()))
         return false;
-    m_list->removeRow(row);
+    m_model->RemoveRace(row);
     ShowSelected();
     return true;
 }
 
-qint64 ResultEntryDialog::RaceId(int row) const
-{
-    return m_list->item(row, DateColumn)->data(Qt::UserRole).toLongLong();
-}
+qint64 ResultEntryDialog::RaceId(int row) const { return m_model->Row(row).Id; }
 
 PageHeading ResultEntryDialog::RecordedHeading(int row) const
 {
-    return RecordedRaceHeading(m_list->item(row, DateColumn)->data(Qt::UserRole + 1).toString(),
-                               m_list->item(row, VenueColumn)->data(Qt::UserRole).toString(),
-                               m_list->item(row, RaceColumn)->data(Qt::UserRole).toInt());
+    const auto cell = [this, row](int column, int role) { return m_model->index(row, column).data(role); };
+    return RecordedRaceHeading(cell(Column::DateColumn, Qt::UserRole + 1).toString(),
+                               cell(Column::VenueColumn, Qt::UserRole).toString(),
+                               cell(Column::RaceColumn, Qt::UserRole).toInt());
 }
 
 std::vector<int> ResultEntryDialog::RowsOf(const PageHeading& page) const
@@ -358,7 +353,7 @@ std::vector<int> ResultEntryDialog::RowsOf(const PageHeading& page) const
     std::vector<int> rows;
     if (!page.Known())
         return rows;
-    for (int row = 0; row < m_list->rowCount(); ++row) {
+    for (int row = 0; row < m_model->rowCount(); ++row) {
         const PageHeading recorded = RecordedHeading(row);
         if (recorded.Known() && SameRace(page, recorded))
             rows.push_back(row);

@@ -9,12 +9,13 @@
 #include "engine/Judging.h"
 #include "formats/RaceTitleBlock.h"
 #include "ui/common/FileDialogs.h"
+#include "ui/record/RaceListModel.h"
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace perumoa {
 
@@ -27,7 +28,7 @@ class ResultEntryDialog final : public QDialog {
 public:
     ResultEntryDialog(RecordStore& store, MessageBoxes& boxes, QWidget* parent = nullptr);
 
-    QTableWidget* RaceList() const { return m_list; }
+    QTableView* RaceList() const { return m_list; }
     QLineEdit* PlacedEdit() const { return m_placed; }
     QPlainTextEdit* WideEdit() const { return m_wide; }
     QLineEdit* ScratchedEdit() const { return m_scratched; }
@@ -59,6 +60,8 @@ public:
 
 private:
     void ShowSelected();
+    // The row selected in the list, or -1.
+    int CurrentRow() const;
     void ShowOutcome(const RaceOutcome& outcome);
     qint64 RaceId(int row) const;
     // The race of a row as its record keeps it, and the rows a page's race can be.
@@ -68,7 +71,8 @@ private:
 
     RecordStore& m_store;
     MessageBoxes& m_boxes;
-    QTableWidget* m_list = nullptr;
+    QTableView* m_list = nullptr;
+    RaceListModel* m_model = nullptr;
     QLabel* m_selected = nullptr;
     QLineEdit* m_placed = nullptr;
     QPlainTextEdit* m_wide = nullptr;
@@ -80,8 +84,5 @@ private:
     QtFileDialogs m_qtDialogs;
     FileDialogs* m_dialogs = &m_qtDialogs;
 };
-
-// "◎3 ○7 ▲12 △1 △5"
-QString MarksCaption(const std::array<std::int16_t, 5>& marks);
 
 } // namespace perumoa

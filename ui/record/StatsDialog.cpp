@@ -176,7 +176,8 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
             m_kinds->setItem(k, c, item);
         }
     m_kinds->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_kinds->setMinimumWidth(m_kinds->fontMetrics().horizontalAdvance(QStringLiteral("100.0%9,999,990円"))
+    // 払戻 as wide as the return of a hundred thousand races: "10,345,100円".
+    m_kinds->setMinimumWidth(m_kinds->fontMetrics().horizontalAdvance(QStringLiteral("100.0%99,999,990円"))
                              + 240);
     m_kinds->verticalHeader()->setDefaultSectionSize(m_kinds->fontMetrics().height() + 8);
     m_kinds->setFixedHeight(m_kinds->horizontalHeader()->sizeHint().height()
@@ -205,7 +206,7 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
         columns->setSectionResizeMode(column, QHeaderView::Fixed);
         m_races->setColumnWidth(column, widths[column]);
     }
-    m_races->setMinimumWidth(widths[0] + widths[1] + widths[2] + widths[3] + 2 * width("-9,999,990円")
+    m_races->setMinimumWidth(widths[0] + widths[1] + widths[2] + widths[3] + 2 * width("-99,999,990円")
                              + m_races->verticalScrollBar()->sizeHint().width() + 2 * m_races->frameWidth());
     m_races->setToolTip(QStringLiteral("ダブルクリックで予想結果を表示（的中の組を黄色で）"));
     m_clearButton = new QPushButton(QStringLiteral("結果を消す"), this);
@@ -287,7 +288,13 @@ void StatsDialog::Recount()
     ShowTotals();
     ShowCharts();
     m_reliability->Count(m_store, filter);
+    m_totals->setWordWrap(false);
+    m_totals->setMaximumWidth(QWIDGETSIZE_MAX);
     if (failed) { // never shown as a record of no races
+        // Wrapped within the width of the totals it stands for: the layout stays as it was.
+        m_totals->setWordWrap(true);
+        m_totals->setMaximumWidth(
+            m_totals->fontMetrics().horizontalAdvance(QStringLiteral("最長連続不的中　9,999,999,990円")));
         m_totals->setText(failed->Message.toHtmlEscaped());
         m_boxes.Warning(this, failed->Message, windowTitle());
     }
@@ -337,7 +344,7 @@ void StatsDialog::ShowCharts()
 {
     // Running balances from 0 through every race: the method's and what was bought's.
     const auto line = [](const std::vector<std::int64_t>& balances, const QString& name, QColor colour) {
-        Chart::Line running{{}, name, colour};
+        Chart::Line running{{}, name, colour, false};
         running.Points.reserve(balances.size() + 1);
         running.Points.emplace_back(0, 0);
         for (std::size_t i = 0; i < balances.size(); ++i)
@@ -347,6 +354,9 @@ void StatsDialog::ShowCharts()
     std::vector<Chart::Line> lines;
     lines.push_back(line(m_figures.Balance, QStringLiteral("予想（各100円）"), Chart::LineColour));
     lines.push_back(line(m_figures.BoughtBalance, QStringLiteral("購入"), Chart::SecondLineColour));
+    // What was bought on a scale of its own, at the right: beside the method's 100 yen on every pair
+    // of every race it would lie flat at zero.
+    lines.back().OwnScale = true;
     // With few races recorded, the axes still count ten races and a thousand yen.
     m_balanceChart->ShowLines(std::move(lines), QSizeF(10, 1000), QStringLiteral("レース（日付順）"),
                               QStringLiteral("円"),
