@@ -23,26 +23,16 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Widgets.h"
 #include "ui/record/Chart.h"
+#include "ui/record/FigureTexts.h"
 #include "ui/record/RecordMending.h"
 #include "ui/record/ReliabilityChart.h"
 
 namespace perumoa {
 namespace {
 
-// Every percent with one decimal: "0.0%", "12.3%", "100.0%".
-QString Percent(double percent) { return QString::number(percent, 'f', 1) + u'%'; }
-
-double Rate(std::int64_t part, std::int64_t whole)
-{
-    return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
-}
-
-QString Percent(std::int64_t part, std::int64_t whole) { return Percent(Rate(part, whole)); }
-
-QString Yen(std::int64_t yen)
-{
-    return QLocale(QLocale::Japanese).toString(static_cast<qlonglong>(yen)) + u'円';
-}
+using texts::Percent;
+using texts::Rate;
+using texts::Yen;
 
 } // namespace
 
