@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@
 #include "ui/common/AppIcon.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Widgets.h"
+#include "ui/record/BalanceView.h"
 #include "ui/record/Chart.h"
 #include "ui/record/FigureTexts.h"
 #include "ui/record/RecordMending.h"
@@ -218,11 +220,19 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     bottom->addWidget(m_balanceChart, 3);
     bottom->addWidget(m_reliability, 2);
     bottom->addLayout(raceList, 2);
-    auto* contents = new QWidget;
-    auto* layout = new QVBoxLayout(contents);
-    layout->addLayout(filter);
+    // The balance by day, month or year on a second page, under the same period and venue.
+    auto* figures = new QWidget;
+    auto* layout = new QVBoxLayout(figures);
     layout->addLayout(top);
     layout->addLayout(bottom, 1);
+    m_balance = new BalanceView;
+    auto* pages = new QTabWidget;
+    pages->addTab(figures, QStringLiteral("成績"));
+    pages->addTab(m_balance, QStringLiteral("収支（日別・月別・年別）"));
+    auto* contents = new QWidget;
+    auto* page = new QVBoxLayout(contents);
+    page->addLayout(filter);
+    page->addWidget(pages, 1);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -273,6 +283,7 @@ void StatsDialog::Recount()
     m_model->Reset(std::move(judged));
     ShowTotals();
     ShowCharts();
+    m_balance->Show(m_rows);
     m_reliability->Count(m_store, filter);
     if (failed) { // never shown as a record of no races
         m_totals->setText(failed->Message.toHtmlEscaped());
