@@ -261,6 +261,9 @@ void BalanceBars::paintEvent(QPaintEvent* /*event*/)
                                          colour);
             }
         }
+        // 0 over the bars, where a profit turns into a loss.
+        painter.setPen(QColor(96, 96, 96));
+        painter.drawLine(QPointF(plot.left(), Y(0)), QPointF(plot.right(), Y(0)));
         // Every n-th period named under its bar.
         painter.setPen(palette().text().color());
         for (const std::size_t i : LabelledPeriods()) {
