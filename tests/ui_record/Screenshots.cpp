@@ -1,8 +1,9 @@
 // Draws 成績 over a generated season, and a recorded race's sheet with its hits marked, into PNG
 // files (not a test; run it under a window manager to see the windows as a person does):
-//   ui_record_screenshots <folder>   writes <folder>/stats.png and sheet-hits.png
+//   ui_record_screenshots <folder>   writes <folder>/stats.png, stats-balance.png and sheet-hits.png
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "tools/racegen/RaceGenerator.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/record/BalanceView.h"
 #include "ui/record/ReliabilityChart.h"
 #include "ui/record/StatsDialog.h"
 
@@ -66,6 +68,11 @@ int main(int argc, char** argv)
     QTest::qWait(500);
     stats.Reliability()->WaitForCount();
     stats.grab().save(out.filePath(QStringLiteral("stats.png")));
+    // Its page of the balance, by day.
+    stats.findChild<QTabWidget*>()->setCurrentWidget(stats.Balance());
+    stats.Balance()->SetPeriod(BalancePeriod::Day);
+    QTest::qWait(300);
+    stats.grab().save(out.filePath(QStringLiteral("stats-balance.png")));
     // A race where more than one pair hit.
     const std::vector<JudgedRow> rows = store.Judged();
     for (std::size_t i = 0; i < rows.size(); ++i)

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,27 +24,18 @@
 #include "ui/common/Look.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Widgets.h"
+#include "ui/record/BalanceView.h"
 #include "ui/record/Chart.h"
+#include "ui/record/FigureTexts.h"
 #include "ui/record/RecordMending.h"
 #include "ui/record/ReliabilityChart.h"
 
 namespace perumoa {
 namespace {
 
-// Every percent with one decimal: "0.0%", "12.3%", "100.0%".
-QString Percent(double percent) { return QString::number(percent, 'f', 1) + u'%'; }
-
-double Rate(std::int64_t part, std::int64_t whole)
-{
-    return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
-}
-
-QString Percent(std::int64_t part, std::int64_t whole) { return Percent(Rate(part, whole)); }
-
-QString Yen(std::int64_t yen)
-{
-    return QLocale(QLocale::Japanese).toString(static_cast<qlonglong>(yen)) + u'円';
-}
+using texts::Percent;
+using texts::Rate;
+using texts::Yen;
 
 } // namespace
 
@@ -232,11 +224,19 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     bottom->addWidget(m_balanceChart, 3);
     bottom->addWidget(m_reliability, 2);
     bottom->addLayout(raceList, 2);
-    auto* contents = new QWidget;
-    auto* layout = new QVBoxLayout(contents);
-    layout->addLayout(filter);
+    // The balance by day, month or year on a second page, under the same period and venue.
+    auto* figures = new QWidget;
+    auto* layout = new QVBoxLayout(figures);
     layout->addLayout(top);
     layout->addLayout(bottom, 1);
+    m_balance = new BalanceView;
+    auto* pages = new QTabWidget;
+    pages->addTab(figures, QStringLiteral("成績"));
+    pages->addTab(m_balance, QStringLiteral("収支（日別・月別・年別）"));
+    auto* contents = new QWidget;
+    auto* page = new QVBoxLayout(contents);
+    page->addLayout(filter);
+    page->addWidget(pages, 1);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -287,6 +287,7 @@ void StatsDialog::Recount()
     m_model->Reset(std::move(judged));
     ShowTotals();
     ShowCharts();
+    m_balance->Show(m_rows);
     m_reliability->Count(m_store, filter);
     m_totals->setWordWrap(false);
     m_totals->setMaximumWidth(QWIDGETSIZE_MAX);

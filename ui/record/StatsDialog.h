@@ -20,6 +20,7 @@ class QTableWidget;
 
 namespace perumoa {
 
+class BalanceView;
 class Chart;
 class ReliabilityChart;
 class MessageBoxes;
@@ -57,6 +58,8 @@ public:
     Chart* HitRateChart() const { return m_hitRateChart; }
     // The pair chances against the results, with its one line.
     ReliabilityChart* Reliability() const { return m_reliability; }
+    // The balance by day, month or year, on a page of its own.
+    BalanceView* Balance() const { return m_balance; }
 
     QPushButton* ClearButton() const { return m_clearButton; }
     QPushButton* DeleteButton() const { return m_deleteButton; }
@@ -89,6 +92,7 @@ private:
     Chart* m_balanceChart = nullptr;
     Chart* m_hitRateChart = nullptr;
     ReliabilityChart* m_reliability = nullptr;
+    BalanceView* m_balance = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
 
