@@ -45,6 +45,16 @@ const std::vector<std::vector<const char*>>& Migrations()
             " odds_time TEXT NOT NULL," // when the odds were read, as shown; '' when not known
             " recorded TEXT NOT NULL)",
         },
+        {
+            // A race's plan, the 買い目 as last set for it: record/RacePlan.h.
+            "CREATE TABLE plans ("
+            " race_id INTEGER PRIMARY KEY REFERENCES races(id) ON DELETE CASCADE,"
+            " pairs TEXT NOT NULL,"     // as purchases.pairs
+            " odds_time TEXT NOT NULL," // when the odds were read, as shown; '' when not known
+            " split TEXT NOT NULL,"     // 均等, 払戻均等, 期待値; '' when typed
+            " budget INTEGER NOT NULL," // yen
+            " recorded TEXT NOT NULL)",
+        },
     };
     return steps;
 }
