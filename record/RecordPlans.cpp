@@ -35,21 +35,23 @@ MaybeRefusal RecordStore::SetPlan(qint64 raceId, const RacePlan& plan)
     if (!d->open)
         return Refusal(QStringLiteral("記録のデータベースが開いていないため、買い目を記録できません。"));
     if (!plan.Split.isEmpty() && !StakeSplitNamed(plan.Split.toStdString()))
-        return Refusal(QStringLiteral("買い目の配分「%1」は均等、払戻均等、期待値のどれでもありません。").arg(plan.Split));
+        return Refusal(
+            QStringLiteral("買い目の配分「%1」は均等、払戻均等、期待値のどれでもありません。").arg(plan.Split));
     const RecordRead<std::optional<RecordedRace>> race = Load(raceId);
     if (!race.Ok())
         return race.Failed;
     if (const std::optional<std::string> problem = CheckBought(plan.Pairs, race->RunnerCount))
         return Refusal(*problem);
     QSqlQuery q(d->Db());
-    if (!d->Exec(q,
-                 QStringLiteral("INSERT INTO plans (race_id, pairs, odds_time, split, budget, recorded) "
-                                "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (race_id) DO UPDATE SET "
-                                "pairs = excluded.pairs, odds_time = excluded.odds_time, "
-                                "split = excluded.split, budget = excluded.budget, recorded = excluded.recorded"),
-                 {raceId, BoughtText(plan.Pairs), recordstore::NotNull(plan.OddsTime),
-                  recordstore::NotNull(plan.Split), static_cast<qlonglong>(plan.Budget),
-                  QDateTime::currentDateTime().toString(Qt::ISODate)}))
+    if (!d->Exec(
+            q,
+            QStringLiteral("INSERT INTO plans (race_id, pairs, odds_time, split, budget, recorded) "
+                           "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (race_id) DO UPDATE SET "
+                           "pairs = excluded.pairs, odds_time = excluded.odds_time, "
+                           "split = excluded.split, budget = excluded.budget, recorded = excluded.recorded"),
+            {raceId, BoughtText(plan.Pairs), recordstore::NotNull(plan.OddsTime),
+             recordstore::NotNull(plan.Split), static_cast<qlonglong>(plan.Budget),
+             QDateTime::currentDateTime().toString(Qt::ISODate)}))
         return d->WriteFailed(q.lastError());
     return std::nullopt;
 }
@@ -70,9 +72,9 @@ RecordRead<std::optional<RacePlan>> RecordStore::Plan(qint64 raceId) const
     if (!d->open) // no record yet: no plan
         return read;
     QSqlQuery q(d->Db());
-    if (!d->Exec(q,
-                 QStringLiteral("SELECT pairs, odds_time, split, budget, recorded FROM plans WHERE race_id = ?"),
-                 {raceId})) {
+    if (!d->Exec(
+            q, QStringLiteral("SELECT pairs, odds_time, split, budget, recorded FROM plans WHERE race_id = ?"),
+            {raceId})) {
         read.Failed = Refusal(PlanFailed(q.lastError()));
         return read;
     }
@@ -151,8 +153,8 @@ std::vector<SlipLine> SlipLinesOf(const std::vector<DayRecordRace>& races)
         if (!race.Plan || venue == 0)
             continue;
         for (const BoughtPair& pair : race.Plan->Pairs)
-            lines.push_back({venue, race.Race.Key.Race, std::min(pair.A, pair.B), std::max(pair.A, pair.B),
-                             pair.Stake});
+            lines.push_back(
+                {venue, race.Race.Key.Race, std::min(pair.A, pair.B), std::max(pair.A, pair.B), pair.Stake});
     }
     return lines;
 }

@@ -12,9 +12,9 @@
 #include <QDate>
 #include <QString>
 
+#include "formats/RacePlan.h"
 #include "formats/RecordedRace.h"
 #include "formats/Refusal.h"
-#include "record/RacePlan.h"
 
 namespace perumoa {
 

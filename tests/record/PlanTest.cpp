@@ -39,7 +39,8 @@ TEST_F(PlanTest, APlanIsKeptApartFromWhatWasBoughtAndGoesWithItsRace)
 {
     const qint64 id = Race(QStringLiteral("東京"), 11);
     EXPECT_FALSE(store.Plan(id).has_value());
-    ASSERT_EQ(Said(store.SetPlan(id, Plan({{1, 4, 600, 5.1, 5.6}, {2, 1, 400}}, QStringLiteral("払戻均等")))), "");
+    ASSERT_EQ(Said(store.SetPlan(id, Plan({{1, 4, 600, 5.1, 5.6}, {2, 1, 400}}, QStringLiteral("払戻均等")))),
+              "");
     std::optional<RacePlan> kept = store.Plan(id);
     ASSERT_TRUE(kept);
     EXPECT_EQ(BoughtText(kept->Pairs), QStringLiteral("1-4:600:5.1-5.6,2-1:400"));
@@ -54,7 +55,8 @@ TEST_F(PlanTest, APlanIsKeptApartFromWhatWasBoughtAndGoesWithItsRace)
     ASSERT_EQ(Said(store.SetPlan(id, Plan({{1, 2, 1500}}, {}, 1500))), "");
     EXPECT_EQ(store.Plan(id)->Split, QString());
     EXPECT_NE(Said(store.SetPlan(id, Plan({{1, 9, 100}}))).find("1 - 9"), std::string::npos);
-    EXPECT_NE(Said(store.SetPlan(id, Plan({{1, 2, 100}}, QStringLiteral("全額")))).find("全額"), std::string::npos);
+    EXPECT_NE(Said(store.SetPlan(id, Plan({{1, 2, 100}}, QStringLiteral("全額")))).find("全額"),
+              std::string::npos);
     EXPECT_EQ(BoughtText(store.Plan(id)->Pairs), QStringLiteral("1-2:1500"));
 
     ASSERT_EQ(Said(store.ClearPlan(id)), "");
@@ -75,10 +77,12 @@ TEST_F(PlanTest, ADayReadsItsRacesInTheFormsOrderWithTheirMoney)
     const qint64 tokyo2 = Race(QStringLiteral("東京"), 2);
     const qint64 otherDay = Race(QStringLiteral("東京"), 1, QStringLiteral("2026-12-12"));
     ASSERT_EQ(Said(store.SetPlan(nakayama, Plan({{1, 4, 1000}, {2, 6, 500}}))), "");
-    ASSERT_TRUE(store.SetPurchase(nakayama, Purchase{{{1, 4, 600}, {2, 6, 400}}, {}, {}}, KeptForecast::Keep).Done());
+    ASSERT_TRUE(
+        store.SetPurchase(nakayama, Purchase{{{1, 4, 600}, {2, 6, 400}}, {}, {}}, KeptForecast::Keep).Done());
     ASSERT_EQ(Said(store.SetOutcome(nakayama, ExampleOutcome())), "");
     ASSERT_EQ(Said(store.SetPlan(tokyo11, Plan({{1, 7, 200}, {2, 3, 500}}))), "");
-    ASSERT_TRUE(store.SetPurchase(tokyo11, Purchase{{{7, 1, 200}, {2, 3, 500}}, {}, {}}, KeptForecast::Keep).Done());
+    ASSERT_TRUE(
+        store.SetPurchase(tokyo11, Purchase{{{7, 1, 200}, {2, 3, 500}}, {}, {}}, KeptForecast::Keep).Done());
     ASSERT_EQ(Said(store.SetOutcome(tokyo11, ExampleOutcome())), "");
     ASSERT_EQ(Said(store.SetPlan(tokyo2, Plan({{5, 6, 800}}))), "");
     ASSERT_EQ(Said(store.SetPlan(otherDay, Plan({{5, 6, 9900}}))), "");
@@ -125,7 +129,8 @@ TEST_F(PlanTest, ThePlansBoughtLeaveTheSameAndReplaceAnotherOnlyWhenAsked)
     const qint64 unplanned = Race(QStringLiteral("東京"), 5);
     for (qint64 id : {fresh, same, other, judged})
         ASSERT_EQ(Said(store.SetPlan(id, Plan({{1, 4, 300}, {1, 2, 200}}))), "");
-    ASSERT_TRUE(store.SetPurchase(same, Purchase{{{2, 1, 200}, {1, 4, 300}}, {}, {}}, KeptForecast::Keep).Done());
+    ASSERT_TRUE(
+        store.SetPurchase(same, Purchase{{{2, 1, 200}, {1, 4, 300}}, {}, {}}, KeptForecast::Keep).Done());
     ASSERT_TRUE(store.SetPurchase(other, Purchase{{{1, 4, 1000}}, {}, {}}, KeptForecast::Keep).Done());
     ASSERT_EQ(Said(store.SetOutcome(judged, ExampleOutcome())), "");
 
@@ -149,8 +154,8 @@ TEST_F(PlanTest, ThePlansBoughtLeaveTheSameAndReplaceAnotherOnlyWhenAsked)
     EXPECT_EQ(Bought(judged), QStringLiteral("-"));
     EXPECT_EQ(Bought(unplanned), QStringLiteral("-"));
 
-    const RecordRead<std::vector<PlanBought>> replaced =
-        BuyPlans(store, QDate(2026, 12, 13), [](const DayRecordRace&) { return true; });
+    const RecordRead<std::vector<PlanBought>> replaced = BuyPlans(store, QDate(2026, 12, 13),
+                                                                  [](const DayRecordRace&) { return true; });
     ASSERT_EQ(replaced.size(), 4u);
     EXPECT_EQ(replaced[0].Kind, PlanBoughtKind::Same);
     EXPECT_EQ(replaced[2].Kind, PlanBoughtKind::Replaced);
