@@ -18,8 +18,8 @@ MaybeRefusal ReadDay(const QString& command, const Arguments& a, QDate& date)
 {
     date = a.Words.isEmpty() ? QDate() : QDate::fromString(a.Words[0], Qt::ISODate);
     if (!date.isValid())
-        return Refusal(QStringLiteral("%1: DATE は 2026-12-13 のように書いて下さい（%2）")
-                           .arg(command, a.Words.value(0)));
+        return Refusal(
+            QStringLiteral("%1: DATE は 2026-12-13 のように書いて下さい（%2）").arg(command, a.Words.value(0)));
     return std::nullopt;
 }
 
@@ -71,8 +71,14 @@ int RecordDay(RecordStore& store, const Arguments& a, Console& console)
     std::vector<DayRow> rows;
     for (std::size_t i = 0; i < races.size(); ++i) {
         const RecordedRace& race = races[i].Race;
-        DayRow row{race.Key, race.Title, race.Picks.MarkedHorses, races[i].Plan, {}, race.Outcome.has_value(),
-                   money[i], RaceBudgetInDay(budget, money, i)};
+        DayRow row{race.Key,
+                   race.Title,
+                   race.Picks.MarkedHorses,
+                   races[i].Plan,
+                   {},
+                   race.Outcome.has_value(),
+                   money[i],
+                   RaceBudgetInDay(budget, money, i)};
         if (race.Bought)
             row.Bought = race.Bought->Pairs;
         rows.push_back(std::move(row));
@@ -96,7 +102,8 @@ int RecordSlip(RecordStore& store, const Arguments& a, Console& console)
     if (slips.empty())
         return console.Fail(QStringLiteral("%1 の買い目は記録にありません（record plan で記録します）。")
                                 .arg(date.toString(Qt::ISODate)));
-    return console.Write(a.Format == Output::Csv ? SlipsCsv(slips) : SlipsText(date.toString(Qt::ISODate), slips));
+    return console.Write(a.Format == Output::Csv ? SlipsCsv(slips)
+                                                 : SlipsText(date.toString(Qt::ISODate), slips));
 }
 
 // record plan DATE VENUE RACE PAIRS: the race's plan as typed (--clear: taken out).
@@ -128,11 +135,12 @@ int RecordPlan(RecordStore& store, const Arguments& a, Console& console)
     plan.Budget = StakeOf(plan.Pairs);
     if (const MaybeRefusal refused = store.SetPlan(id, plan))
         return console.Fail(QStringLiteral("plan: ") + refused->Message);
-    return console.Write(QStringLiteral("%1 の買い目を%2ました（%3組 %4円）。\n")
-                             .arg(RaceOf(key), before.has_value() ? QStringLiteral("置き換え") : QStringLiteral("記録し"))
-                             .arg(plan.Pairs.size())
-                             .arg(QString::fromStdString(YenWithCommas(plan.Budget)))
-                             .toUtf8());
+    return console.Write(
+        QStringLiteral("%1 の買い目を%2ました（%3組 %4円）。\n")
+            .arg(RaceOf(key), before.has_value() ? QStringLiteral("置き換え") : QStringLiteral("記録し"))
+            .arg(plan.Pairs.size())
+            .arg(QString::fromStdString(YenWithCommas(plan.Budget)))
+            .toUtf8());
 }
 
 // record bought DATE --planned: each race's plan recorded as its purchase (購入済みにする); a race bought
@@ -143,9 +151,8 @@ int RecordBoughtAsPlanned(RecordStore& store, const Arguments& a, Console& conso
     if (auto refused = ReadDay(QStringLiteral("bought"), a, date))
         return console.Fail(refused->Message);
     const bool replace = a.Has("--replace");
-    const RecordRead<std::vector<PlanBought>> done = BuyPlans(store, date, [replace](const DayRecordRace&) {
-        return replace;
-    });
+    const RecordRead<std::vector<PlanBought>> done = BuyPlans(
+        store, date, [replace](const DayRecordRace&) { return replace; });
     if (!done.Ok())
         return console.Fail(done.Failed->Message, ExitUsage);
     if (done.empty())

@@ -8,8 +8,8 @@
 namespace perumoa::cli {
 
 // DATE VENUE RACE, the first three words, into the recorded race they name (RecordCommand.cpp).
-MaybeRefusal FindRace(const RecordStore& store, const QString& command, const ParsedArguments& a, RaceKey& key,
-                      qint64& id);
+MaybeRefusal FindRace(const RecordStore& store, const QString& command, const ParsedArguments& a,
+                      RaceKey& key, qint64& id);
 
 int RecordDay(RecordStore& store, const ParsedArguments& a, Console& console);
 int RecordSlip(RecordStore& store, const ParsedArguments& a, Console& console);

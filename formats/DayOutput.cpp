@@ -31,7 +31,8 @@ QString Marks(const std::array<std::int16_t, 5>& marks)
 {
     QStringList text;
     for (std::size_t i = 0; i < marks.size(); ++i)
-        text << QString::fromUtf8(MarkSymbols[i]) + (marks[i] == 0 ? QStringLiteral("-") : QString::number(marks[i]));
+        text << QString::fromUtf8(MarkSymbols[i])
+                    + (marks[i] == 0 ? QStringLiteral("-") : QString::number(marks[i]));
     return text.join(u' ');
 }
 
@@ -65,13 +66,16 @@ QByteArray DayText(const QDate& date, const DayBudget& budget, const std::vector
                + (budget.Cap > 0 ? QStringLiteral("、1レース上限 %1").arg(Yen(budget.Cap)) : QString());
     out += QStringLiteral("）\n");
     for (const DayRow& row : rows) {
-        QStringList line{RaceShort(row.Key) + (row.Title.isEmpty() ? QString() : u' ' + row.Title), Marks(row.Marks)};
-        line << (row.Plan ? QStringLiteral("買い目 %1（%2）").arg(Yen(row.Money.Planned), BoughtCaption(row.Plan->Pairs))
-                          : QStringLiteral("買い目なし"));
-        line << (row.Money.Bought ? QStringLiteral("購入 %1").arg(Yen(*row.Money.Bought)) : QStringLiteral("未購入"));
-        line << (row.Money.Returned   ? QStringLiteral("払戻 %1").arg(Yen(*row.Money.Returned))
-                 : row.HasOutcome ? QStringLiteral("結果あり")
-                                  : QStringLiteral("結果なし"));
+        QStringList line{RaceShort(row.Key) + (row.Title.isEmpty() ? QString() : u' ' + row.Title),
+                         Marks(row.Marks)};
+        line << (row.Plan
+                     ? QStringLiteral("買い目 %1（%2）").arg(Yen(row.Money.Planned), BoughtCaption(row.Plan->Pairs))
+                     : QStringLiteral("買い目なし"));
+        line << (row.Money.Bought ? QStringLiteral("購入 %1").arg(Yen(*row.Money.Bought))
+                                  : QStringLiteral("未購入"));
+        line << (row.Money.Returned ? QStringLiteral("払戻 %1").arg(Yen(*row.Money.Returned))
+                 : row.HasOutcome   ? QStringLiteral("結果あり")
+                                    : QStringLiteral("結果なし"));
         if (row.MayStake)
             line << QStringLiteral("上限 %1").arg(Yen(*row.MayStake));
         out += line.join(QStringLiteral("  ")) + u'\n';
@@ -113,8 +117,9 @@ QByteArray DayJson(const QDate& date, const DayBudget& budget, const std::vector
                            {QStringLiteral("Returned"), static_cast<qint64>(totals.Returned)},
                            {QStringLiteral("Balance"), static_cast<qint64>(totals.Balance())},
                            {QStringLiteral("Left"), JsonYen(totals.Left)}};
-    const QJsonValue day = budget.Set() ? QJsonValue(QJsonObject{{QStringLiteral("Day"), static_cast<qint64>(budget.Day)},
-                                                                 {QStringLiteral("Cap"), static_cast<qint64>(budget.Cap)}})
+    const QJsonValue day = budget.Set() ? QJsonValue(
+                               QJsonObject{{QStringLiteral("Day"), static_cast<qint64>(budget.Day)},
+                                           {QStringLiteral("Cap"), static_cast<qint64>(budget.Cap)}})
                                         : QJsonValue();
     return QJsonDocument(QJsonObject{{QStringLiteral("Date"), date.toString(Qt::ISODate)},
                                      {QStringLiteral("Budget"), day},
@@ -125,8 +130,9 @@ QByteArray DayJson(const QDate& date, const DayBudget& budget, const std::vector
 
 QByteArray DayCsv(const QDate& date, const std::vector<DayRow>& rows, const DayTotals& totals)
 {
-    QByteArray out = "Date,Venue,Race,Sequence,Title,◎,○,▲,△1,△2,Planned,Plan,Split,PlanBudget,Bought,BoughtPairs,"
-                     "Result,Returned,Balance,MayStake,Left\n";
+    QByteArray out =
+        "Date,Venue,Race,Sequence,Title,◎,○,▲,△1,△2,Planned,Plan,Split,PlanBudget,Bought,BoughtPairs,"
+        "Result,Returned,Balance,MayStake,Left\n";
     const QString day = date.toString(Qt::ISODate);
     for (const DayRow& row : rows) {
         QStringList cells{day, CsvField(row.Key.Venue), QString::number(row.Key.Race),
@@ -141,9 +147,9 @@ QByteArray DayCsv(const QDate& date, const std::vector<DayRow>& rows, const DayT
         cells << (row.Bought ? BoughtText(*row.Bought).replace(u',', u' ') : QString());
         cells << (row.HasOutcome ? QStringLiteral("1") : QStringLiteral("0"));
         cells << Optional(row.Money.Returned);
-        cells << (row.Money.Returned && row.Money.Bought ? QString::number(static_cast<qlonglong>(
-                                                              *row.Money.Returned - *row.Money.Bought))
-                                                        : QString());
+        cells << (row.Money.Returned && row.Money.Bought
+                      ? QString::number(static_cast<qlonglong>(*row.Money.Returned - *row.Money.Bought))
+                      : QString());
         cells << Optional(row.MayStake) << QString();
         out += cells.join(u',').toUtf8() + '\n';
     }

@@ -42,8 +42,9 @@ protected:
     // day --json under 3,000 yen a day and 1,500 a race.
     QJsonObject DayJson()
     {
-        const CliResult day = Record({QStringLiteral("day"), Day, QStringLiteral("--json"), QStringLiteral("--budget"),
-                                      QStringLiteral("3000"), QStringLiteral("--cap"), QStringLiteral("1500")});
+        const CliResult day = Record({QStringLiteral("day"), Day, QStringLiteral("--json"),
+                                      QStringLiteral("--budget"), QStringLiteral("3000"),
+                                      QStringLiteral("--cap"), QStringLiteral("1500")});
         EXPECT_EQ(day.Status, 0) << day.Err.toStdString();
         return QJsonDocument::fromJson(day.Out).object();
     }
@@ -93,11 +94,12 @@ TEST_F(CliRecordDay, ThreeRacesStakeWithinTheDaysBudgetAsPurchasesAreRecorded)
     // The plans bought: 東京 1R, bought otherwise, is kept and said (status 2); the others recorded.
     CliResult bought = Record({QStringLiteral("bought"), Day, QStringLiteral("--planned")});
     EXPECT_EQ(bought.Status, 2);
-    EXPECT_EQ(QString::fromUtf8(bought.Out),
-              QStringLiteral("2026-12-13 東京 第1レース には別の購入が記録されています（1-4 1000円 1-2 200円）。"
-                             "置き換えるには --replace を付けてください。\n"
-                             "2026-12-13 東京 第2レース の購入を記録しました（2-6 800円）。\n"
-                             "2026-12-13 中山 第1レース の購入を記録しました（1-7 1200円）。\n"));
+    EXPECT_EQ(
+        QString::fromUtf8(bought.Out),
+        QStringLiteral("2026-12-13 東京 第1レース には別の購入が記録されています（1-4 1000円 1-2 200円）。"
+                       "置き換えるには --replace を付けてください。\n"
+                       "2026-12-13 東京 第2レース の購入を記録しました（2-6 800円）。\n"
+                       "2026-12-13 中山 第1レース の購入を記録しました（1-7 1200円）。\n"));
     ASSERT_EQ(Record({QStringLiteral("result"), Day, QStringLiteral("東京"), QStringLiteral("1"),
                       QStringLiteral("--wide"), QStringLiteral("1-4:230,1-7:1450,4-7:2010")})
                   .Status,
@@ -117,16 +119,18 @@ TEST_F(CliRecordDay, ThreeRacesStakeWithinTheDaysBudgetAsPurchasesAreRecorded)
     // the two bought as planned are left.
     bought = Record({QStringLiteral("bought"), Day, QStringLiteral("--planned"), QStringLiteral("--replace")});
     EXPECT_EQ(bought.Status, 0) << bought.Err.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(bought.Out).contains(QStringLiteral("2026-12-13 東京 第2レース は買い目のとおり")));
+    EXPECT_TRUE(
+        QString::fromUtf8(bought.Out).contains(QStringLiteral("2026-12-13 東京 第2レース は買い目のとおり")));
     totals = DayJson()[QStringLiteral("Totals")].toObject();
     EXPECT_EQ(totals[QStringLiteral("Bought")].toInt(), 3500);
     EXPECT_EQ(totals[QStringLiteral("Returned")].toInt(), 2300);
     EXPECT_EQ(totals[QStringLiteral("Balance")].toInt(), -1200);
 
     const CliResult text = Record({QStringLiteral("day"), Day});
-    EXPECT_EQ(QString::fromUtf8(text.Out).section(u'\n', 1, 1),
-              QStringLiteral("東京  1R ジャパンカップ  ◎1 ○4 ▲2 △6 △5  買い目 1,500円（1-4 1000円 1-2 500円）  "
-                             "購入 1,500円  払戻 2,300円"));
+    EXPECT_EQ(
+        QString::fromUtf8(text.Out).section(u'\n', 1, 1),
+        QStringLiteral("東京  1R ジャパンカップ  ◎1 ○4 ▲2 △6 △5  買い目 1,500円（1-4 1000円 1-2 500円）  "
+                       "購入 1,500円  払戻 2,300円"));
     EXPECT_EQ(QString::fromUtf8(text.Out).section(u'\n', -2, -2),
               QStringLiteral("計  買い目 3,500円  購入 3,500円  払戻 2,300円  収支 -1,200円"));
 }
@@ -139,8 +143,9 @@ TEST_F(CliRecordDay, SixtyPlannedLinesMakeASlipOfFiftyAndOneOfTen)
     for (int a = 1; a <= 8 && pairs.size() < 20; ++a)
         for (int b = a + 1; b <= 8 && pairs.size() < 20; ++b)
             pairs << QStringLiteral("%1-%2:100").arg(b).arg(a); // typed larger horse first
-    for (const auto& [venue, race] : {std::pair{QStringLiteral("中山"), 1}, std::pair{QStringLiteral("東京"), 12},
-                                      std::pair{QStringLiteral("東京"), 3}}) {
+    for (const auto& [venue, race] :
+         {std::pair{QStringLiteral("中山"), 1}, std::pair{QStringLiteral("東京"), 12},
+          std::pair{QStringLiteral("東京"), 3}}) {
         Add(venue, race);
         ASSERT_EQ(Plan(venue, race, pairs.join(u',')).Status, 0);
     }
