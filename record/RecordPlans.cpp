@@ -163,6 +163,7 @@ bool SamePairs(const std::vector<BoughtPair>& a, const std::vector<BoughtPair>& 
 {
     const auto sorted = [](const std::vector<BoughtPair>& pairs) {
         std::vector<std::tuple<int, int, std::int64_t>> out;
+        out.reserve(pairs.size());
         for (const BoughtPair& pair : pairs)
             out.emplace_back(std::min(pair.A, pair.B), std::max(pair.A, pair.B), pair.Stake);
         std::sort(out.begin(), out.end());
