@@ -89,19 +89,29 @@ int RecordDay(RecordStore& store, const Arguments& a, Console& console)
                                                    : DayText(date, budget, rows, totals));
 }
 
-// record slip DATE: the day's plans as slips of at most 50 lines in the entry form's order.
+// record slip DATE [VENUE RACE]: the day's plans (or one race's) as slips of at most 50 lines in the
+// entry form's order.
 int RecordSlip(RecordStore& store, const Arguments& a, Console& console)
 {
     QDate date;
     if (auto refused = ReadDay(QStringLiteral("slip"), a, date))
         return console.Fail(refused->Message);
-    const RecordRead<std::vector<DayRecordRace>> races = RacesOfDay(store, date);
+    RaceKey key;
+    qint64 id = 0;
+    if (a.Words.size() == 2)
+        return console.Fail(QStringLiteral("slip: 1レースの購入票には DATE VENUE RACE を指定して下さい"));
+    if (a.Words.size() == 3)
+        if (auto refused = FindRace(store, QStringLiteral("slip"), a, key, id))
+            return console.Fail(refused->Message);
+    RecordRead<std::vector<DayRecordRace>> races = RacesOfDay(store, date);
     if (!races.Ok())
         return console.Fail(races.Failed->Message, ExitUsage);
+    if (id != 0)
+        std::erase_if(races, [id](const DayRecordRace& race) { return race.Race.Id != id; });
     const std::vector<Slip> slips = SlipsOf(SlipLinesOf(races));
     if (slips.empty())
         return console.Fail(QStringLiteral("%1 の買い目は記録にありません（record plan で記録します）。")
-                                .arg(date.toString(Qt::ISODate)));
+                                .arg(id != 0 ? RaceOf(key) : date.toString(Qt::ISODate)));
     return console.Write(a.Format == Output::Csv ? SlipsCsv(slips)
                                                  : SlipsText(date.toString(Qt::ISODate), slips));
 }

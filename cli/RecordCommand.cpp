@@ -86,7 +86,7 @@ const char* const RecordUsage =
     "       perumoa-cli record [--db FILE] plan DATE VENUE RACE 1-4:300,1-2:200\n"
     "       perumoa-cli record [--db FILE] plan DATE VENUE RACE --clear\n"
     "       perumoa-cli record [--db FILE] day DATE [--budget YEN [--cap YEN]] [--json|--csv]\n"
-    "       perumoa-cli record [--db FILE] slip DATE [--csv]\n"
+    "       perumoa-cli record [--db FILE] slip DATE [VENUE RACE] [--csv]\n"
     "       perumoa-cli record [--db FILE] bought DATE --planned [--replace]\n"
     "       perumoa-cli record [--db FILE] delete DATE VENUE RACE\n"
     "       perumoa-cli record [--db FILE] add CARD [--date DATE] [--replace]\n"
@@ -103,7 +103,8 @@ const char* const RecordUsage =
     "plan はレースの買い目（買う予定の組と金額）を購入とは別に記録し、--clear で消します。day はその日の\n"
     "レースを買い目、購入、結果、合計とともに示し、--budget（1日の予算）と "
     "--cap（1レースの上限）で各レースが\n"
-    "使える金額と予算の残りも示します。slip はその日の買い目を投票の入力順に1枚50点までの購入票にします。\n"
+    "使える金額と予算の残りも示します。slip はその日の（VENUE RACE を付けるとそのレースの）買い目を\n"
+    "投票の入力順に1枚50点までの購入票にします。\n"
     "bought --planned はその日の各レースの買い目を購入として記録します（別の購入や結果の入ったレースは\n"
     "--replace を付けたときだけ）。\n"
     "--db FILE は記録のファイルのときだけ使います。list、stats、export、day、slip は記録を作りません。\n";
@@ -494,7 +495,7 @@ constexpr Sub Subs[] = {
     {{"record export", ExportOutputs, {}, 0, 0, ""}, Export, false},
     {{"record plan", {}, PlanOptions, 3, 4, "DATE VENUE RACE"}, RecordPlan, true},
     {{"record day", ListOutputs, DayOptions, 1, 1, "DATE"}, RecordDay, false},
-    {{"record slip", SlipOutputs, {}, 1, 1, "DATE"}, RecordSlip, false},
+    {{"record slip", SlipOutputs, {}, 1, 3, "DATE"}, RecordSlip, false},
 
 };
 

@@ -126,6 +126,12 @@ TEST_F(CliRecordDay, ThreeRacesStakeWithinTheDaysBudgetAsPurchasesAreRecorded)
     EXPECT_EQ(totals[QStringLiteral("Returned")].toInt(), 2300);
     EXPECT_EQ(totals[QStringLiteral("Balance")].toInt(), -1200);
 
+    const CliResult csv = Record({QStringLiteral("day"), Day, QStringLiteral("--csv")});
+    const QList<QByteArray> rows = csv.Out.split('\n');
+    ASSERT_EQ(rows.size(), 6); // the header, three races, 計 and the empty after the last CR LF
+    EXPECT_EQ(rows[1], "2026-12-13,東京,1,0,ジャパンカップ,1,4,2,6,5,1500,1-4:1000 1-2:500,,1500,1500,"
+                       "1-4:1000 1-2:500,1,2300,800,,\r");
+    EXPECT_EQ(rows[4], "2026-12-13,計,,,,,,,,,3500,,,,3500,,,2300,-1200,,\r");
     const CliResult text = Record({QStringLiteral("day"), Day});
     EXPECT_EQ(
         QString::fromUtf8(text.Out).section(u'\n', 1, 1),
@@ -156,6 +162,12 @@ TEST_F(CliRecordDay, SixtyPlannedLinesMakeASlipOfFiftyAndOneOfTen)
     EXPECT_EQ(lines[2], QStringLiteral("1枚目（50点、5,000円）"));
     EXPECT_EQ(lines[3], QStringLiteral("東京   3R  ワイド  1-2       1口       100円"));
     EXPECT_EQ(lines[54], QStringLiteral("2枚目（10点、1,000円）"));
+
+    // One race's slip: its twenty lines alone.
+    const CliResult race = Record({QStringLiteral("slip"), Day, QStringLiteral("東京"), QStringLiteral("12")});
+    ASSERT_EQ(race.Status, 0) << race.Err.toStdString();
+    EXPECT_TRUE(race.Out.startsWith("2026-12-13 の購入票（1枚、20点、2,000円）\n")) << race.Out.toStdString();
+    EXPECT_FALSE(race.Out.contains("中山"));
 
     const CliResult csv = Record({QStringLiteral("slip"), Day, QStringLiteral("--csv")});
     ASSERT_EQ(csv.Status, 0);
