@@ -185,4 +185,6 @@ bool RecordStore::IsOpen() const { return d->open; }
 QString RecordStore::Path() const { return d->path; }
 int RecordStore::SchemaVersion() const { return d->version; }
 
+int RecordStore::LatestSchemaVersion() { return static_cast<int>(recordstore::Migrations().size()); }
+
 } // namespace perumoa

@@ -98,6 +98,8 @@ public:
     bool IsOpen() const;
     QString Path() const;
     int SchemaVersion() const;
+    // The version this program writes: the number of steps of its schema.
+    static int LatestSchemaVersion();
 
     // Records a forecast as its sheet opens, the one rule for the window and the command line.
     // A card's forecast replaces its own record of the date: the one under the race's heading, or

@@ -165,14 +165,14 @@ TEST_F(PlanTest, ThePlansBoughtLeaveTheSameAndReplaceAnotherOnlyWhenAsked)
     EXPECT_EQ(Bought(judged), QStringLiteral("1-4:300,1-2:200"));
 }
 
-TEST(PlanMigration, ARecordOfTheThirdSchemaKeepsItsPurchasesAndTakesPlans)
+TEST(PlanMigration, ARecordWrittenBeforePlansKeepsItsPurchasesAndTakesPlans)
 {
     RecordFixture fixture;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PERUMOA_SCHEMA3_RECORD), fixture.Path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PERUMOA_BEFORE_PLANS_RECORD), fixture.Path()));
     QFile::setPermissions(fixture.Path(), QFile::ReadOwner | QFile::WriteOwner);
     RecordStore store(fixture.Path());
     ASSERT_TRUE(store.Open(RecordOpening::Named).Ok());
-    EXPECT_EQ(store.SchemaVersion(), LatestSchema());
+    EXPECT_EQ(store.SchemaVersion(), RecordStore::LatestSchemaVersion());
     const RecordRead<std::vector<DayRecordRace>> day = RacesOfDay(store, QDate(2026, 12, 13));
     ASSERT_TRUE(day.Ok());
     ASSERT_EQ(day.size(), 2u);

@@ -125,7 +125,7 @@ TEST(PurchaseMigration, ARecordOfTheSecondSchemaKeepsEverythingAndTakesPurchases
     {
         RecordStore store(fixture.Path());
         ASSERT_TRUE(store.Open(RecordOpening::Named).Ok());
-        EXPECT_EQ(store.SchemaVersion(), LatestSchema());
+        EXPECT_EQ(store.SchemaVersion(), RecordStore::LatestSchemaVersion());
         const std::vector<RecordSummary> list = store.List();
         ASSERT_EQ(list.size(), 2u);
         EXPECT_EQ(list[0].Key.Venue, QStringLiteral("東京"));
@@ -144,7 +144,7 @@ TEST(PurchaseMigration, ARecordOfTheSecondSchemaKeepsEverythingAndTakesPurchases
     }
     RecordStore reopened(fixture.Path());
     ASSERT_TRUE(reopened.Open(RecordOpening::Existing).Ok());
-    EXPECT_EQ(reopened.SchemaVersion(), LatestSchema());
+    EXPECT_EQ(reopened.SchemaVersion(), RecordStore::LatestSchemaVersion());
     EXPECT_EQ(reopened.List()[1].Bought.size(), 1u);
 }
 

@@ -6,15 +6,10 @@
 #include <QTemporaryDir>
 
 #include "record/RecordStore.h"
-#include "record/RecordStorePrivate.h"
 
 namespace perumoa::test {
 
-// The schema version a record has once migrated: the steps there are, whatever their number.
-inline int LatestSchema() { return static_cast<int>(recordstore::Migrations().size()); }
-
 // A forecast of an eight-runner race: marks 1 4 2 6 5, long shot 7 (the worked example's picks).
-
 inline RecordedRace ExampleRace(const QString& date = QStringLiteral("2026-12-13"),
                                 const QString& venue = QStringLiteral("東京"), int race = 11)
 {

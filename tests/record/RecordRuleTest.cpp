@@ -292,7 +292,7 @@ TEST(RecordMigration, ARecordOfTheFirstSchemaKeepsItsRacesAndTakesCards)
 
     RecordStore store(fixture.Path());
     ASSERT_TRUE(store.Open(RecordOpening::Existing).Ok());
-    EXPECT_EQ(store.SchemaVersion(), LatestSchema());
+    EXPECT_EQ(store.SchemaVersion(), RecordStore::LatestSchemaVersion());
     const std::optional<RecordedRace> old = store.Load(1);
     ASSERT_TRUE(old);
     EXPECT_EQ(old->Card, QString());

@@ -33,7 +33,7 @@ TEST_F(RecordStoreTest, AForecastIsKeptWithEverythingTheSheetShowed)
     RecordedRace race = ExampleRace();
     ASSERT_EQ(Said(store->Record(race)), "");
     EXPECT_GT(race.Id, 0);
-    EXPECT_EQ(store->SchemaVersion(), LatestSchema());
+    EXPECT_EQ(store->SchemaVersion(), RecordStore::LatestSchemaVersion());
 
     const std::optional<RecordedRace> back = store->Load(race.Id);
     ASSERT_TRUE(back);
@@ -181,7 +181,7 @@ TEST_F(RecordStoreTest, AnEarlierSchemaIsMigratedAndALaterOneKeptAside)
     {
         RecordStore migrated(Path());
         ASSERT_TRUE(migrated.Open().Ok());
-        EXPECT_EQ(migrated.SchemaVersion(), LatestSchema());
+        EXPECT_EQ(migrated.SchemaVersion(), RecordStore::LatestSchemaVersion());
     }
     // A record made by a later version of the program is not written over: it is kept aside.
     {
@@ -196,7 +196,7 @@ TEST_F(RecordStoreTest, AnEarlierSchemaIsMigratedAndALaterOneKeptAside)
     const RecordStore::OpenReport report = reopened.Open();
     EXPECT_EQ(Said(report.Failed), "");
     EXPECT_FALSE(report.MovedAsideTo.isEmpty());
-    EXPECT_EQ(reopened.SchemaVersion(), LatestSchema());
+    EXPECT_EQ(reopened.SchemaVersion(), RecordStore::LatestSchemaVersion());
 }
 
 TEST(RecordStoreDamage, AFileThatIsNoDatabaseIsKeptAsideAndAFreshRecordBegun)
