@@ -46,7 +46,7 @@ const std::vector<std::vector<const char*>>& Migrations()
             " recorded TEXT NOT NULL)",
         },
         {
-            // A race's plan, the 買い目 as last set for it: record/RacePlan.h.
+            // A race's plan, the 買い目 as last set for it: formats/RacePlan.h.
             "CREATE TABLE plans ("
             " race_id INTEGER PRIMARY KEY REFERENCES races(id) ON DELETE CASCADE,"
             " pairs TEXT NOT NULL,"     // as purchases.pairs
