@@ -10,7 +10,8 @@ const char* const ForecastForms[] = {"forecast [--json|--csv] [--runners N] [--o
 const char* const ScanForms[] = {"scan [--json|--csv] FOLDER"};
 const char* const ImportForms[] = {"import [--json|--csv] FOLDER VENUE RACE", "import [--json|--csv] FILE"};
 const char* const BacktestForms[] = {"backtest [--json|--csv] FILE"};
-const char* const RecordForms[] = {"record [--db FILE] list|result|bought|stats|export|delete|add ..."};
+const char* const RecordForms[] = {
+    "record [--db FILE] list|result|bought|stats|export|delete|add|plan|day|slip ..."};
 const char* const CardForms[] = {"card [--figures 着順|人気] PAGE..."};
 const char* const ResultForms[] = {"result PAGE"};
 const char* const DayForms[] = {"day [--json|--csv] [--odds PAT98_FOLDER] FOLDER"};

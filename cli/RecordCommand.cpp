@@ -10,6 +10,7 @@
 #include "cli/CardReader.h"
 #include "cli/Commands.h"
 #include "cli/PageInput.h"
+#include "cli/PlanCommand.h"
 #include "engine/Forecast.h"
 #include "engine/Venues.h"
 #include "formats/BalanceOutput.h"
@@ -36,6 +37,8 @@ bool ReadDate(const QString& text, QDate& date)
     date = QDate::fromString(text, Qt::ISODate);
     return date.isValid();
 }
+
+} // namespace
 
 // DATE VENUE RACE, the first three words of `command`, into the recorded race they name; refused
 // when none is recorded there or the record cannot be read.
@@ -69,6 +72,8 @@ MaybeRefusal FindRace(const RecordStore& store, const QString& command, const Ar
     return std::nullopt;
 }
 
+namespace {
+
 const char* const RecordUsage =
     "usage: perumoa-cli record [--db FILE] list [--json|--csv]\n"
     "       perumoa-cli record [--db FILE] result DATE VENUE RACE [--placed 3,7,12] --wide "
@@ -78,6 +83,11 @@ const char* const RecordUsage =
     "       perumoa-cli record [--db FILE] result DATE VENUE RACE --clear\n"
     "       perumoa-cli record [--db FILE] bought DATE VENUE RACE 1-4:300,1-2:200 [--replace]\n"
     "       perumoa-cli record [--db FILE] bought DATE VENUE RACE --clear [--replace]\n"
+    "       perumoa-cli record [--db FILE] plan DATE VENUE RACE 1-4:300,1-2:200\n"
+    "       perumoa-cli record [--db FILE] plan DATE VENUE RACE --clear\n"
+    "       perumoa-cli record [--db FILE] day DATE [--budget YEN [--cap YEN]] [--json|--csv]\n"
+    "       perumoa-cli record [--db FILE] slip DATE [VENUE RACE] [--csv]\n"
+    "       perumoa-cli record [--db FILE] bought DATE --planned [--replace]\n"
     "       perumoa-cli record [--db FILE] delete DATE VENUE RACE\n"
     "       perumoa-cli record [--db FILE] add CARD [--date DATE] [--replace] [--move]\n"
     "       perumoa-cli record [--db FILE] stats [--from DATE] [--to DATE] [--venue NAME] [--by "
@@ -92,7 +102,14 @@ const char* const RecordUsage =
     "その記録を置き換え、結果の入ったレースや別のカードの予想は --replace を付けたときだけ置き換えます。\n"
     "別のレース（日付、開催地、レースを直す前）に記録したカードは、--move でその記録を結果と購入ごと\n"
     "移します（移す先に記録があれば移しません）。\n"
-    "--db FILE は記録のファイルのときだけ使います。list、stats、export は記録を作りません。\n";
+    "plan はレースの買い目（買う予定の組と金額）を購入とは別に記録し、--clear で消します。day はその日の\n"
+    "レースを買い目、購入、結果、合計とともに示し、--budget（1日の予算）と "
+    "--cap（1レースの上限）で各レースが\n"
+    "使える金額と予算の残りも示します。slip はその日の（VENUE RACE を付けるとそのレースの）買い目を\n"
+    "投票の入力順に1枚50点までの購入票にします。\n"
+    "bought --planned はその日の各レースの買い目を購入として記録します（別の購入や結果の入ったレースは\n"
+    "--replace を付けたときだけ）。\n"
+    "--db FILE は記録のファイルのときだけ使います。list、stats、export、day、slip は記録を作りません。\n";
 
 int List(RecordStore& store, const Arguments& a, Console& console)
 {
@@ -353,9 +370,16 @@ int Add(RecordStore& store, const Arguments& a, Console& console)
 }
 
 // record bought: what was bought for a recorded race, kept beside its forecast; changed freely
-// until the result is in, after it only with --replace.
+// until the result is in, after it only with --replace. With --planned, the day's plans.
 int Bought(RecordStore& store, const Arguments& a, Console& console)
 {
+    if (a.Has("--planned")) {
+        if (a.Has("--clear"))
+            return console.Fail(QStringLiteral("bought: --planned には --clear を付けません"));
+        if (a.Words.size() != 1)
+            return console.Fail(QStringLiteral("bought: --planned には DATE だけを指定して下さい"));
+        return RecordBoughtAsPlanned(store, a, console);
+    }
     RaceKey key;
     qint64 id = 0;
     if (auto refused = FindRace(store, QStringLiteral("bought"), a, key, id))
@@ -505,17 +529,24 @@ constexpr Output ListOutputs[] = {Output::Text, Output::Json, Output::Csv};
 constexpr Output ExportOutputs[] = {Output::Csv, Output::Json};
 constexpr OptionSpec ResultOptions[] = {{"--placed", true},    {"--wide", true},     {"--page", true},
                                         {"--scratched", true}, {"--replace", false}, {"--clear", false}};
-constexpr OptionSpec BoughtOptions[] = {{"--replace", false}, {"--clear", false}};
+constexpr OptionSpec BoughtOptions[] = {{"--replace", false}, {"--clear", false}, {"--planned", false}};
 constexpr OptionSpec AddOptions[] = {{"--date", true}, {"--replace", false}, {"--move", false}};
+constexpr Output SlipOutputs[] = {Output::Text, Output::Csv};
+constexpr OptionSpec PlanOptions[] = {{"--clear", false}};
+constexpr OptionSpec DayOptions[] = {{"--budget", true}, {"--cap", true}};
 constexpr OptionSpec StatsOptions[] = {{"--from", true}, {"--to", true}, {"--venue", true}, {"--by", true}};
 constexpr Sub Subs[] = {
     {{"record list", ListOutputs, {}, 0, 0, ""}, List, false},
     {{"record result", {}, ResultOptions, 0, 3, "DATE VENUE RACE"}, Result, true},
-    {{"record bought", {}, BoughtOptions, 3, 4, "DATE VENUE RACE"}, Bought, true},
+    {{"record bought", {}, BoughtOptions, 1, 4, "DATE VENUE RACE"}, Bought, true},
     {{"record delete", {}, {}, 3, 3, "DATE VENUE RACE"}, Delete, true},
     {{"record add", {}, AddOptions, 1, 1, "CARD"}, Add, true},
     {{"record stats", ListOutputs, StatsOptions, 0, 0, ""}, Stats, false},
     {{"record export", ExportOutputs, {}, 0, 0, ""}, Export, false},
+    {{"record plan", {}, PlanOptions, 3, 4, "DATE VENUE RACE"}, RecordPlan, true},
+    {{"record day", ListOutputs, DayOptions, 1, 1, "DATE"}, RecordDay, false},
+    {{"record slip", SlipOutputs, {}, 1, 3, "DATE"}, RecordSlip, false},
+
 };
 
 // record's own option, taken before or after its subcommand.

@@ -51,6 +51,16 @@ const std::vector<std::vector<const char*>>& Migrations()
             "ALTER TABLE purchases ADD COLUMN split TEXT NOT NULL DEFAULT ''",
             "ALTER TABLE purchases ADD COLUMN budget INTEGER NOT NULL DEFAULT 0",
         },
+        {
+            // A race's plan, the 買い目 as last set for it: formats/RacePlan.h.
+            "CREATE TABLE plans ("
+            " race_id INTEGER PRIMARY KEY REFERENCES races(id) ON DELETE CASCADE,"
+            " pairs TEXT NOT NULL,"     // as purchases.pairs
+            " odds_time TEXT NOT NULL," // when the odds were read, as shown; '' when not known
+            " split TEXT NOT NULL,"     // 均等, 払戻均等, 期待値; '' when typed
+            " budget INTEGER NOT NULL," // yen
+            " recorded TEXT NOT NULL)",
+        },
     };
     return steps;
 }

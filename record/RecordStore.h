@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 
+#include "formats/RacePlan.h"
 #include "formats/RecordedRace.h"
 #include "formats/Refusal.h"
 
@@ -189,6 +190,14 @@ public:
 
     // Venue names that occur in the record, in order.
     RecordRead<QStringList> Venues() const;
+
+    // A race's plan (record/RacePlan.h), kept beside its forecast apart from what was bought: a plan
+    // replaces the one before, whether the result is in or not. Its pairs are checked against the
+    // runner count first, and its split must be one of engine/Stakes.h's names or empty.
+    MaybeRefusal SetPlan(qint64 raceId, const RacePlan& plan);
+    MaybeRefusal ClearPlan(qint64 raceId);
+    // The race's plan, none when it has none; a stored plan that cannot be read fails the read.
+    RecordRead<std::optional<RacePlan>> Plan(qint64 raceId) const;
 
     // Many races in one transaction (benchmarks, imports of generated seasons).
     MaybeRefusal RecordMany(std::vector<RecordedRace>& races,

@@ -21,6 +21,8 @@ constexpr Key CardFolderKey{"FOLDER", "CARD"};
 constexpr Key SheetFolderKey{"FOLDER", "SHEET"};
 constexpr Key PageFolderKey{"FOLDER", "PAGE"};
 constexpr Key BudgetKey{"BET", "BUDGET"};
+constexpr Key DayBudgetKey{"BET", "DAYBUDGET"};
+constexpr Key RaceCapKey{"BET", "RACECAP"};
 
 QString Read(const SettingsFile& file, Key key)
 {
@@ -30,6 +32,22 @@ QString Read(const SettingsFile& file, Key key)
 MaybeRefusal Write(SettingsFile& file, Key key, const QString& value)
 {
     return file.WriteSetting(QString::fromLatin1(key.Section), QString::fromLatin1(key.Name), value);
+}
+
+// A budget as stored: 100 to 1,000,000 yen in 100-yen steps (engine/Stakes: IsBudget), else `none`.
+int ReadYen(const SettingsFile& file, Key key, int none)
+{
+    bool ok = false;
+    const int yen = Read(file, key).trimmed().toInt(&ok);
+    return ok && IsBudget(yen) ? yen : none;
+}
+
+// A budget that may be unset: 0 takes the key away.
+MaybeRefusal WriteYen(SettingsFile& file, Key key, int yen)
+{
+    if (yen == 0)
+        return file.RemoveSetting(QString::fromLatin1(key.Section), QString::fromLatin1(key.Name));
+    return Write(file, key, QString::number(yen));
 }
 
 } // namespace
@@ -101,14 +119,17 @@ MaybeRefusal ProgramSettings::SetPageFolder(const QString& folder)
     return Write(m_file, PageFolderKey, FolderSettingText(folder));
 }
 
-int ProgramSettings::Budget() const
-{
-    bool ok = false;
-    const int yen = Read(m_file, BudgetKey).trimmed().toInt(&ok);
-    return ok && IsBudget(yen) ? yen : DefaultBudget;
-}
+int ProgramSettings::Budget() const { return ReadYen(m_file, BudgetKey, DefaultBudget); }
 
 MaybeRefusal ProgramSettings::SetBudget(int yen) { return Write(m_file, BudgetKey, QString::number(yen)); }
+
+int ProgramSettings::DayBudgetYen() const { return ReadYen(m_file, DayBudgetKey, 0); }
+
+MaybeRefusal ProgramSettings::SetDayBudgetYen(int yen) { return WriteYen(m_file, DayBudgetKey, yen); }
+
+int ProgramSettings::RaceCapYen() const { return ReadYen(m_file, RaceCapKey, 0); }
+
+MaybeRefusal ProgramSettings::SetRaceCapYen(int yen) { return WriteYen(m_file, RaceCapKey, yen); }
 
 std::optional<FigureKind> ProgramSettings::FigureKindFromText(const QString& text)
 {

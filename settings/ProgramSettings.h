@@ -53,6 +53,13 @@ public:
     // 1,000 when the file holds none or anything else.
     int Budget() const;
     MaybeRefusal SetBudget(int yen);
+    // A race day's budget and the most one race of it may stake, in yen ([BET] DAYBUDGET and
+    // [BET] RACECAP): 100 to 1,000,000; 0 (none set) when the file holds none or anything else, and
+    // 0 written takes it away.
+    int DayBudgetYen() const;
+    MaybeRefusal SetDayBudgetYen(int yen);
+    int RaceCapYen() const;
+    MaybeRefusal SetRaceCapYen(int yen);
 
     // The figure kind a stored text stands for: a number equal to 1 or 0, spaces allowed.
     static std::optional<FigureKind> FigureKindFromText(const QString& text);

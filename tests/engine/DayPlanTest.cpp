@@ -53,5 +53,47 @@ TEST(DayPlan, SixtyLinesMakeASlipOfFiftyAndOneOfTenInTheFormsOrder)
     EXPECT_EQ(slips[1].Lines.back().Units(), 11);
 }
 
+// A day of three races, 3,000 yen with a cap of 1,500 a race, bought one after another: what each
+// may stake at each step, and the day's totals once two results are in (figures worked by hand).
+TEST(DayPlan, ThreeRacesOfADayStakeWithinItsBudgetAndAddUp)
+{
+    const DayBudget day{3000, 1500};
+    std::vector<DayRace> races{{1200, {}, {}}, {1500, {}, {}}, {800, {}, {}}};
+    const auto mayStake = [&] {
+        std::vector<std::int64_t> may;
+        for (std::size_t i = 0; i < races.size(); ++i)
+            may.push_back(RaceBudgetInDay(day, races, i).value_or(-1));
+        return may;
+    };
+    EXPECT_EQ(mayStake(), (std::vector<std::int64_t>{1500, 1500, 1500}));
+    races[0].Bought = 1200; // the others: 1,800 left, above the cap
+    EXPECT_EQ(mayStake(), (std::vector<std::int64_t>{1500, 1500, 1500}));
+    races[1].Bought = 1000; // the third: 3,000 − 2,200
+    EXPECT_EQ(mayStake(), (std::vector<std::int64_t>{1500, 1500, 800}));
+    races[2].Bought = 800; // reopened, the third starts on its own 800 again
+    EXPECT_EQ(mayStake(), (std::vector<std::int64_t>{1200, 1000, 800}));
+
+    // The first: 1-2 hit at 230 per 100 (7 × 230), 3-4 missed. The second: 2-5 hit at 150 (6 × 150)
+    // and 5-9 refunded, 9 not running. The third has no result yet.
+    const std::vector<BoughtPair> first{{1, 2, 700}, {3, 4, 500}};
+    const RaceOutcome firstResult{{1, 2, 6}, {{1, 2, 230}, {1, 6, 410}, {2, 6, 380}}, {}};
+    const std::vector<BoughtPair> second{{2, 5, 600}, {9, 5, 400}};
+    const RaceOutcome secondResult{{2, 5, 7}, {{2, 5, 150}, {2, 7, 300}, {5, 7, 520}}, {9}};
+    EXPECT_EQ(StakeOf(first), 1200);
+    EXPECT_EQ(PaidBack(first, firstResult), 1610);
+    EXPECT_EQ(PaidBack(second, secondResult), 900 + 400);
+    races[0].Returned = PaidBack(first, firstResult);
+    races[1].Returned = PaidBack(second, secondResult);
+    const DayTotals totals = TotalsOfDay(day, races);
+    EXPECT_EQ(totals.Planned, 3500);
+    EXPECT_EQ(totals.Bought, 3000);
+    EXPECT_EQ(totals.Returned, 2910);
+    EXPECT_EQ(totals.Balance(), -90);
+    EXPECT_EQ(totals.Left, 0);
+    races[2].Bought = 1000; // more than the day had: the left goes below 0, as it is
+    EXPECT_EQ(TotalsOfDay(day, races).Left, -200);
+    EXPECT_EQ(TotalsOfDay(DayBudget{}, races).Left, std::nullopt);
+}
+
 } // namespace
 } // namespace perumoa

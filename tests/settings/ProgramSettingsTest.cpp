@@ -84,6 +84,32 @@ TEST_F(ProgramSettingsTest, FoldersAreKeptEvenWhenShiftJisCannotHoldTheirNames)
     EXPECT_EQ(settings.PageFolder(), tagged);
 }
 
+// The day's budget and the cap per race sit beside the budget, none set until written; what is no
+// budget reads as none, and 0 written takes it away again. The budget of a race stays its own.
+TEST_F(ProgramSettingsTest, DayBudgetAndRaceCapAreKeptBesideTheBudgetAndNoneUntilSet)
+{
+    EXPECT_EQ(settings.DayBudgetYen(), 0);
+    EXPECT_EQ(settings.RaceCapYen(), 0);
+    ASSERT_EQ(Said(settings.SetBudget(2000)), "");
+    ASSERT_EQ(Said(settings.SetDayBudgetYen(3000)), "");
+    ASSERT_EQ(Said(settings.SetRaceCapYen(1500)), "");
+    EXPECT_EQ(file.ReadSetting(QStringLiteral("BET"), QStringLiteral("DAYBUDGET")), QStringLiteral("3000"));
+    EXPECT_EQ(file.ReadSetting(QStringLiteral("BET"), QStringLiteral("RACECAP")), QStringLiteral("1500"));
+    EXPECT_EQ(settings.DayBudgetYen(), 3000);
+    EXPECT_EQ(settings.RaceCapYen(), 1500);
+    EXPECT_EQ(settings.Budget(), 2000);
+    for (const char* stored : {"50", "abc", "2000000", "", "-3000"}) {
+        ASSERT_EQ(Said(file.WriteSetting(QStringLiteral("BET"), QStringLiteral("RACECAP"),
+                                         QString::fromLatin1(stored))),
+                  "");
+        EXPECT_EQ(settings.RaceCapYen(), 0) << stored;
+    }
+    ASSERT_EQ(Said(settings.SetDayBudgetYen(0)), "");
+    EXPECT_EQ(settings.DayBudgetYen(), 0);
+    EXPECT_EQ(file.ReadSetting(QStringLiteral("BET"), QStringLiteral("DAYBUDGET")), QString());
+    EXPECT_EQ(settings.Budget(), 2000);
+}
+
 TEST(FigureKindText, NumbersOneAndZeroOnly)
 {
     const struct {
