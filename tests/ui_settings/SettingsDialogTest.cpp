@@ -242,11 +242,13 @@ TEST_F(FolderChooserTest, TheListStaysWhereTheUserBrowsesWhileFoldersLoad)
         << "the list must be longer than the view";
 
     bar->triggerAction(QAbstractSlider::SliderToMaximum); // the user scrolls to the end
-    const int browsed = bar->value();
+    ASSERT_GT(bar->value(), 0);
     emit files->directoryLoaded(QDir(here).absolutePath()); // a folder of the opened path done
     emit files->directoryLoaded(QDir::rootPath());
     QCoreApplication::processEvents();
-    EXPECT_EQ(bar->value(), browsed);
+    // Still at the end (where the list ends may move a few lines as the last folders come in), not
+    // back at the opened folder, eighty folders above.
+    EXPECT_GE(bar->value(), bar->maximum() - 10) << bar->value() << " of " << bar->maximum();
 }
 
 // PAT98 run under Wine keeps its data folder below ~/.wine: hidden folders are listed and can be
