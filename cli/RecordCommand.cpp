@@ -129,13 +129,6 @@ int List(RecordStore& store, const Arguments& a, Console& console)
     return status;
 }
 
-QString OutcomeText(const RaceOutcome& outcome)
-{
-    return QStringLiteral("着順 %1 ワイド %2").arg(PlacedText(outcome.Placed), WideText(outcome.Wide))
-           + (outcome.Scratched.empty() ? QString()
-                                        : QStringLiteral(" 取消・除外 %1").arg(PlacedText(outcome.Scratched)));
-}
-
 // result --wide 3-7:230,... [--placed 3,7,12]: the result as typed.
 MaybeRefusal TypedOutcome(const Arguments& a, RaceOutcome& outcome)
 {

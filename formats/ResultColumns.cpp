@@ -110,4 +110,11 @@ MaybeRefusal ParseWideText(const QString& text, std::vector<WidePayout>& wide)
     return ParseWideText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), wide);
 }
 
+QString OutcomeText(const RaceOutcome& outcome)
+{
+    return QStringLiteral("着順 %1 ワイド %2").arg(PlacedText(outcome.Placed), WideText(outcome.Wide))
+           + (outcome.Scratched.empty() ? QString()
+                                        : QStringLiteral(" 取消・除外 %1").arg(PlacedText(outcome.Scratched)));
+}
+
 } // namespace perumoa

@@ -15,6 +15,8 @@ namespace perumoa {
 
 QString PlacedText(const std::vector<std::int16_t>& placed);
 QString WideText(const std::vector<WidePayout>& wide);
+// A whole result as the record's messages name it: "着順 3,7,12 ワイド 3-7:230,… 取消・除外 4".
+QString OutcomeText(const RaceOutcome& outcome);
 // The inverse of the two above. Anything else is refused (formats/Refusal.h), naming what is not in
 // the form written: the horse number, or the character counted from 1; the list passed in is then
 // left as it was (nothing partial is kept). The wide payouts are the one reader of the stored

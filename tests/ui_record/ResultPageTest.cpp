@@ -126,12 +126,6 @@ TEST_F(ResultPageTest, AnotherRacesPageOrAnotherKindOfPageIsRefusedAndNothingFil
          "past_utf8.html",
          {"結果のページを読み込めませんでした。\npast_utf8.html: "
           "出馬表（5走）のページです。レース結果のページを保存してください"}},
-        {"a day's payout list",
-         11,
-         "payback_list_eucjp.html",
-         {"結果のページを読み込めませんでした。\npayback_list_eucjp.html: "
-          "1日分の払戻一覧のページです（2020-03-15 "
-          "中山）。1レースの結果のページを保存してください。"}},
         {"no race chosen, the page's not recorded",
          0,
          "tokyo10.html",
@@ -182,28 +176,84 @@ TEST_F(ResultPageTest, AResultsPageDroppedOnTheMainWindowOpensResultEntryOnItsRa
     EXPECT_EQ(h.CardSnapshot(), card);
 }
 
-// A day's payout list dropped on the main window is refused there: no 結果入力, no race named.
-TEST_F(ResultPageTest, ADaysPayoutListDroppedOnTheMainWindowIsRefused)
+// A day's 払戻一覧 enters every recorded race of that day and venue it holds: 11R had no result
+// and takes the page's (the dead heat's four horses and five pairs); 12R holds another result and
+// is asked about, kept on Cancel and replaced on OK; 10R is not on the page and stays as it is; the
+// page's races not recorded are named. Dropped on the main window, it opens 結果入力 and does the
+// same.
+struct DayPageTest : ResultPageTest {
+    qint64 Recorded(int race, const std::optional<RaceOutcome>& outcome = std::nullopt)
+    {
+        RecordedRace recorded = ExampleRace(QStringLiteral("2020-03-15"), QStringLiteral("中山"), race);
+        recorded.RunnerCount = 12;
+        EXPECT_EQ(Said(store.Record(recorded)), "");
+        if (outcome)
+            EXPECT_EQ(Said(store.SetOutcome(recorded.Id, *outcome)), "");
+        return recorded.Id;
+    }
+    std::optional<RaceOutcome> Outcome(qint64 id)
+    {
+        const RecordRead<std::optional<RecordedRace>> race = store.Load(id);
+        return race.Ok() ? race->Outcome : std::nullopt;
+    }
+};
+
+TEST_F(DayPageTest, EveryRecordedRaceOfThePageIsEnteredAndAnotherResultAskedAbout)
 {
+    const qint64 ten = Recorded(10);
+    const qint64 eleven = Recorded(11);
+    const RaceOutcome typed{{4, 2, 11}, {{2, 4, 1700}, {4, 11, 930}, {2, 11, 2100}}, {6}};
+    const qint64 twelve = Recorded(12, typed);
+    ResultEntryDialog dialog(store, boxes);
+    boxes.answers = {MessageBoxes::Answer::Cancel};
+    DropFiles(dialog, {Page("payback_deadheat_scratched_eucjp.html")});
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(
+        QStringLiteral("2020/03/15 中山 第12レース には別の結果が入っています。")))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains(
+        QStringLiteral("ページ: 着順 4,2,11 ワイド 2-4:1700,4-11:930,2-11:2010")))
+        << boxes.shown[0].text.toStdString();
+    const QString said = boxes.shown[1].text;
+    EXPECT_TRUE(said.contains(QStringLiteral("結果を登録したレース: 中山 第11レース"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("別の結果のまま残したレース: 中山 第12レース")))
+        << said.toStdString();
+    ASSERT_TRUE(Outcome(eleven));
+    EXPECT_EQ(Outcome(eleven)->Placed, (std::vector<std::int16_t>{3, 9, 1, 7}));
+    EXPECT_EQ(Outcome(eleven)->Wide.size(), 5u);
+    EXPECT_EQ(Outcome(twelve)->Wide[2].Yen, 2100); // kept as typed
+    EXPECT_FALSE(Outcome(ten));
+    // The list shows 11R's result in.
+    EXPECT_EQ(CellText(dialog.RaceList(), SelectedRow(dialog.RaceList()), 2), QStringLiteral("11R"));
+
+    boxes.shown.clear();
+    boxes.answers = {MessageBoxes::Answer::Ok};
+    DropFiles(dialog, {Page("payback_deadheat_scratched_eucjp.html")});
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("結果を登録したレース: 中山 第12レース")));
+    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("同じ結果が入っていたレース: 中山 第11レース")));
+    EXPECT_EQ(Outcome(twelve)->Wide[2].Yen, 2010);
+    EXPECT_EQ(Outcome(twelve)->Scratched, (std::vector<std::int16_t>{6}));
+    EXPECT_FALSE(Outcome(ten));
+}
+
+TEST_F(DayPageTest, DroppedOnTheMainWindowItOpensResultEntryAndNamesTheRacesNotRecorded)
+{
+    const qint64 eleven = Recorded(11);
     MainWindowHarness h;
     RecordMenu menu(*h.window, *h.window->menuBar(), store, h.boxes, h.dialogs, RecordSheetOpener(h.dialogs));
     LinkResultsPages(*h.window, menu);
     const QString card = h.CardSnapshot();
-    for (const QStringList& pages :
-         {QStringList{Page("payback_list_eucjp.html")},
-          QStringList{Page("result_utf8.html"), Page("payback_list_eucjp.html")}}) {
-        h.boxes.shown.clear();
-        DropFiles(*h.window, pages);
-        EXPECT_TRUE(h.dialogs.shown.empty());
-        ASSERT_EQ(h.boxes.shown.size(), 1u);
-        EXPECT_TRUE(h.boxes.shown[0].text.contains(
-            QStringLiteral("payback_list_eucjp.html: 1日分の払戻一覧のページです（2020-03-15 "
-                           "中山）。1レースの結果のページを保存してください。")))
-            << h.boxes.shown[0].text.toStdString();
-    }
+    DropFiles(*h.window, {Page("payback_deadheat_scratched_eucjp.html")});
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].title, QStringLiteral("結果入力"));
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_TRUE(h.boxes.shown[0].text.contains(QStringLiteral("結果を登録したレース: 中山 第11レース")));
+    EXPECT_TRUE(h.boxes.shown[0].text.contains(QStringLiteral("記録にないレース: 中山 第12レース")))
+        << h.boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(Outcome(eleven));
     EXPECT_EQ(h.CardSnapshot(), card);
-    for (const RecordSummary& row : store.List())
-        EXPECT_FALSE(row.HasOutcome);
 }
 
 // Several results pages at once: each stored for its race after one question, which names the

@@ -125,8 +125,16 @@ bool CardCommands::OpenPagePaths(const QStringList& paths)
         return false;
     };
     std::vector<RacePage> pages;
-    if (const MaybeRefusal refused = ReadRacePages(paths, pages))
+    if (const MaybeRefusal refused = ReadRacePages(paths, pages)) {
+        // A day's 払戻一覧 is no race's page, but 結果入力 reads it whole.
+        const bool allResults = std::all_of(paths.begin(), paths.end(), [](const QString& path) {
+            ResultsOfFile results;
+            return !ReadResultsOfFile(path, results);
+        });
+        if (allResults && m_resultsPages)
+            return m_resultsPages(paths);
         return refuse(refused->Message);
+    }
     const auto results = std::count_if(
         pages.begin(), pages.end(), [](const RacePage& p) { return std::holds_alternative<ResultsPage>(p); });
     if (results == static_cast<std::ptrdiff_t>(pages.size()) && m_resultsPages)

@@ -16,8 +16,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "engine/Venues.h"
 #include "formats/PageFiles.h"
 #include "formats/ResultText.h"
+#include "record/RecordDayResults.h"
 #include "record/RecordStore.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/FileDrop.h"
@@ -224,8 +226,99 @@ bool ResultEntryDialog::TakeResultsPage(const QString& path)
     return true;
 }
 
+namespace {
+
+QString RaceNames(const std::vector<RaceKey>& races)
+{
+    QStringList names;
+    for (const RaceKey& key : races)
+        names << RaceName(key);
+    return names.join(u'、');
+}
+
+} // namespace
+
+bool ResultEntryDialog::TakeDayPage(const DayResultsPage& day, const QString& fileName)
+{
+    const QString page = QStringLiteral("%1（%2 %3）")
+                             .arg(fileName, QString::fromStdString(day.Date),
+                                  QString::fromUtf8(VenueNameOf(day.Venue).data(),
+                                                    static_cast<qsizetype>(VenueNameOf(day.Venue).size())));
+    // A race whose result is in and differs is asked, race by race; Cancel keeps what is recorded.
+    const auto replace = [this](const DayEntry& entry) {
+        const QString race = entry.Key.Date.toString(QStringLiteral("yyyy/MM/dd")) + u' ' + RaceName(entry.Key);
+        return m_boxes.Question(this,
+                                QStringLiteral("%1 には別の結果が入っています。\n記録: %2\nページ: %3\n"
+                                               "ページの結果に置き換えますか？")
+                                    .arg(race, OutcomeText(*entry.Before), OutcomeText(entry.Page)),
+                                Title())
+               == MessageBoxes::Answer::Ok;
+    };
+    const RecordRead<std::vector<DayEntry>> entries = EnterDayResults(m_store, day, replace);
+    std::vector<RaceKey> entered, same, kept, absent;
+    QStringList failed;
+    for (const DayEntry& entry : entries) {
+        switch (entry.Kind) {
+        case DayEntryKind::Entered:
+        case DayEntryKind::Replaced:
+            entered.push_back(entry.Key);
+            break;
+        case DayEntryKind::Same:
+            same.push_back(entry.Key);
+            break;
+        case DayEntryKind::Differs:
+            kept.push_back(entry.Key);
+            break;
+        case DayEntryKind::NotRecorded:
+            absent.push_back(entry.Key);
+            break;
+        case DayEntryKind::Failed:
+            failed << RaceName(entry.Key) + QStringLiteral(": ") + entry.Failed;
+            break;
+        }
+    }
+    QStringList said{QStringLiteral("払戻一覧 %1 を読み込みました。").arg(page)};
+    const auto line = [&said](const QString& what, const std::vector<RaceKey>& races) {
+        if (!races.empty())
+            said << what + RaceNames(races);
+    };
+    line(QStringLiteral("結果を登録したレース: "), entered);
+    line(QStringLiteral("同じ結果が入っていたレース: "), same);
+    line(QStringLiteral("別の結果のまま残したレース: "), kept);
+    line(QStringLiteral("記録にないレース: "), absent);
+    said << failed;
+    if (!entries.Ok())
+        said << entries.Failed->Message;
+    Reload();
+    if (!entered.empty()) {
+        const RecordRead<std::optional<qint64>> last = m_store.Find(entered.back());
+        if (last.Ok() && last.has_value())
+            if (const int row = m_model->RowOf(*last); row >= 0)
+                m_list->selectRow(row);
+    }
+    ShowSelected();
+    m_boxes.Warning(this, said.join(u'\n'), Title());
+    return !entered.empty();
+}
+
 bool ResultEntryDialog::TakeResultsPages(const QStringList& paths)
 {
+    // A day's 払戻一覧 enters every recorded race it holds; the other pages go as before.
+    QStringList racePages;
+    bool took = false;
+    for (const QString& path : paths) {
+        ResultsOfFile results;
+        if (!ReadResultsOfFile(path, results))
+            if (const auto* day = std::get_if<DayResultsPage>(&results)) {
+                took = TakeDayPage(*day, QFileInfo(path).fileName()) || took;
+                continue;
+            }
+        racePages << path;
+    }
+    if (racePages.isEmpty())
+        return took;
+    if (racePages.size() != paths.size())
+        return TakeResultsPages(racePages) || took;
     if (paths.size() == 1)
         return TakeResultsPage(paths.front());
     struct Taken {

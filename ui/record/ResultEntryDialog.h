@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Judging.h"
+#include "formats/DayResultsPage.h"
 #include "formats/RaceTitleBlock.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/record/RaceListModel.h"
@@ -55,7 +56,10 @@ public:
     bool TakeResultsPage(const QString& path);
     // One page as TakeResultsPage; several are stored at once, each for the one recorded race it
     // is of, after one question naming the races and the pages left out (not read, of no recorded
-    // race or of several, a second page of one race). True when filled or stored.
+    // race or of several, a second page of one race). A day's 払戻一覧 among them enters every
+    // recorded race of that day and venue it holds (a race whose result is in and differs asked
+    // race by race, never overwritten silently), and says what it entered, found the same, kept
+    // and found not recorded. True when filled or stored.
     bool TakeResultsPages(const QStringList& paths);
 
 private:
@@ -68,6 +72,7 @@ private:
     PageHeading RecordedHeading(int row) const;
     std::vector<int> RowsOf(const PageHeading& page) const;
     void Refuse(const QString& why);
+    bool TakeDayPage(const DayResultsPage& day, const QString& fileName);
 
     RecordStore& m_store;
     MessageBoxes& m_boxes;
