@@ -5,11 +5,14 @@
 namespace perumoa {
 namespace {
 
-// A number as few digits show it: 3.5, 0.5, 4.
+// Odds as the grid and the sheet show them, to a tenth (3.5, 0.5, 4.0), or with more places where
+// more were typed (3.55).
 std::string Shown(double value)
 {
     std::ostringstream text;
     text << value;
+    if (text.str().find_first_of(".e") == std::string::npos)
+        text << ".0";
     return text.str();
 }
 

@@ -110,9 +110,13 @@ void CountHits(BetPlan& plan)
 {
     plan.Hits = {};
     std::vector<const BetLine*> staked;
-    for (const BetLine& line : plan.Lines)
-        if (line.Stake > 0)
-            staked.push_back(&line);
+    for (const BetLine& line : plan.Lines) {
+        if (line.Stake == 0)
+            continue;
+        if (!line.Odds.Sold())
+            return;
+        staked.push_back(&line);
+    }
     const std::size_t n = staked.size();
     for (std::size_t i = 0; i < n; ++i) {
         const YenRange a = staked[i]->Payout();

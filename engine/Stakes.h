@@ -56,8 +56,8 @@ struct BetLine {
     double ValueHigh() const { return Chance * Odds.High / 10.0; }
     // What the line pays if it hits, at both ends of its odds.
     YenRange Payout() const { return {Stake * 1LL * Odds.Low / 10, Stake * 1LL * Odds.High / 10}; }
-    // A hit pays less than the race's whole stake.
-    bool Trigami(long long total) const { return Stake > 0 && Payout().Low < total; }
+    // A hit pays less than the race's whole stake (not known without the pair's odds).
+    bool Trigami(long long total) const { return Stake > 0 && Odds.Sold() && Payout().Low < total; }
 };
 
 struct BetPlan {
@@ -67,7 +67,8 @@ struct BetPlan {
     bool OddsGiven = false; // the race's wide odds are known: a pair without them is not sold
     long long Total = 0;    // the stakes together
     // What one, two or three hits together would pay (two wide pairs hit together when they share
-    // a horse, three when they are the three pairs of the first three); nothing when they cannot.
+    // a horse, three when they are the three pairs of the first three); nothing when they cannot,
+    // and nothing while a staked pair has no odds (what it pays is not known).
     std::array<std::optional<YenRange>, 3> Hits{};
     bool Trigami = false; // some staked line pays less than the total when it hits
 };

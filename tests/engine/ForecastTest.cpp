@@ -38,7 +38,8 @@ TEST(ForecastRace, WorkedExampleFromCellTextsToCaptions)
     EXPECT_EQ(sheet.HonmeiPairs[0], "1 - 7");
 }
 
-// Odds the wrong way round are named, horse by horse, with the numbers as read; a horse missing
+// Odds the wrong way round are named, horse by horse, with the numbers as read (to a tenth as the
+// grid shows odds); a horse missing
 // either odds, or with them the right way round or equal, is not.
 TEST(ForecastRace, ReversedOddsAreNamedByHorse)
 {
@@ -47,7 +48,9 @@ TEST(ForecastRace, ReversedOddsAreNamedByHorse)
         const char* text;
     } cases[] = {
         {{{{"1.1", "1.3"}, {"1.5", "2.1"}, {"3.5", "0.5"}}}, "3番の複勝オッズが 3.5～0.5 です。"},
-        {{{{"４", "２"}, {"1.5", "2.1"}, {"3.5", "0.5"}}}, "1番の複勝オッズが 4～2、3番が 3.5～0.5 です。"},
+        {{{{"４", "２"}, {"1.5", "2.1"}, {"3.5", "0.5"}}}, "1番の複勝オッズが 4.0～2.0、3番が 3.5～0.5 です。"},
+        {{{{"5.0", "2.0"}, {"1.5", "2.1"}, {"12.25", "12"}}},
+         "1番の複勝オッズが 5.0～2.0、3番が 12.25～12.0 です。"},
         {{{{"1.1", "1.1"}, {"1.5", ""}, {"", "0.5"}}}, ""},
     };
     for (const auto& c : cases) {
@@ -56,7 +59,9 @@ TEST(ForecastRace, ReversedOddsAreNamedByHorse)
             cells[h + 1] = {"1", "1", "1", c.odds[h][0], c.odds[h][1]};
         EXPECT_EQ(ReversedOddsText(cells, 3), c.text);
         EXPECT_EQ(ReversedOddsText(cells, 2),
-                  c.odds[0][0] == std::string("４") ? "1番の複勝オッズが 4～2 です。" : "");
+                  c.odds[0][0] == std::string("４")    ? "1番の複勝オッズが 4.0～2.0 です。"
+                  : c.odds[0][0] == std::string("5.0") ? "1番の複勝オッズが 5.0～2.0 です。"
+                                                       : "");
     }
 }
 

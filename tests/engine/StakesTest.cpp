@@ -128,6 +128,12 @@ TEST(Stakes, EvenSplitGivesTheUnitsLeftToTheFirstLines)
     EXPECT_EQ(Stakes(plan), (std::vector<int>{200, 0, 200, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}));
     EXPECT_EQ(plan.Total, 1400);
     EXPECT_FALSE(plan.OddsGiven); // without odds every chosen pair can be bought
+    // What a hit pays is not known: no hits of 0 yen and no トリガミ.
+    EXPECT_FALSE(plan.Hits[0]);
+    EXPECT_FALSE(plan.Hits[1]);
+    EXPECT_FALSE(plan.Hits[2]);
+    EXPECT_FALSE(plan.Trigami);
+    EXPECT_FALSE(plan.Lines[0].Trigami(plan.Total));
 }
 
 TEST(Stakes, EvenPayoutStakesTheShortOddsMore)
