@@ -51,7 +51,7 @@ MaybeRefusal ApplyWideOddsFile(const QString& path, CardInput& card)
     QByteArray bytes;
     if (auto refused = ReadCardBytes(path, bytes))
         return refused->At(QStringLiteral("--wide-odds"));
-    if (auto refused = ReadWideOddsFile(bytes, card.WideOdds, card.WideOddsTime))
+    if (auto refused = ReadWideOddsFile(bytes, card.RunnerCount, card.WideOdds, card.WideOddsTime))
         return refused->At(QStringLiteral("--wide-odds %1").arg(QFileInfo(path).fileName()));
     return std::nullopt;
 }

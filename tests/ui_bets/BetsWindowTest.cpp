@@ -132,6 +132,12 @@ TEST_F(BetsWindowTest, BadOddsAreToldAndChangeNothing)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ワイドオッズ 1行目: オッズ「abc」が読めません"));
     EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{51, 56}));
+    // The window reads the lines for its race's eight runners.
+    EXPECT_FALSE(window.TakeWideOddsText(QStringLiteral("1-4 6.0-6.5\n1-9 5.0-6.0")));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("ワイドオッズ 2行目: 1-9: 馬番は1から8までです"));
+    EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{51, 56}));
+    boxes.shown.clear();
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wide.txt"));
@@ -144,7 +150,7 @@ TEST_F(BetsWindowTest, BadOddsAreToldAndChangeNothing)
     EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{60, 65}));
 
     EXPECT_FALSE(window.TakeWideOddsFiles({dir.filePath(QStringLiteral("none.txt"))}));
-    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{60, 65}));
 }
 

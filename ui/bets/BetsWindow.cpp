@@ -158,7 +158,7 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
 bool BetsWindow::TakeWideOddsText(const QString& text)
 {
     WideOddsTable odds;
-    if (auto refused = ReadWideOddsText(text, odds)) {
+    if (auto refused = ReadWideOddsText(text, m_forecast.Card.RunnerCount, odds)) {
         m_boxes.Warning(this, refused->Message, AppTitle());
         return false;
     }
@@ -175,7 +175,7 @@ bool BetsWindow::TakeWideOddsFiles(const QStringList& paths)
         QString time;
         MaybeRefusal refused = ReadCardBytes(path, bytes);
         if (!refused)
-            refused = ReadWideOddsFile(bytes, odds, time);
+            refused = ReadWideOddsFile(bytes, m_forecast.Card.RunnerCount, odds, time);
         if (refused && paths.size() == 1) {
             m_boxes.Warning(this, refused->At(QFileInfo(path).fileName()).Message, AppTitle());
             return false;
