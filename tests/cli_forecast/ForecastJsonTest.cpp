@@ -190,6 +190,35 @@ TEST(ForecastJson, AScratchedHorseIsNeitherMarkedNorALongShot)
     EXPECT_EQ(TextsOf(sheet["HonmeiPairs"]), (std::vector<QString>{"1 - 6", "1 - 7", "1 - 8", "-"}));
 }
 
+// 期待値 that stakes nothing says why in "Note" (null otherwise), exit 0; hits without odds are null.
+TEST(ForecastJson, BetsSayWhyTheValueSplitStakesNothing)
+{
+    CardFiles files;
+    const struct {
+        QByteArray Odds;
+        QString Split;
+        QJsonValue Note;
+    } cases[] = {
+        {"1-4 2.5-2.6\n1-2 3.0-3.1\n", QStringLiteral("期待値"),
+         QStringLiteral("期待値の配分が100円に届きません（予算を増やすか、均等・払戻均等を選んで下さい）")},
+        {"1-4 1.1-1.2\n1-2 1.1-1.2\n", QStringLiteral("期待値"),
+         QStringLiteral("期待値1.0以上の組がありません")},
+        {"1-4 1.1-1.2\n1-2 1.1-1.2\n", QStringLiteral("均等"), QJsonValue(QJsonValue::Null)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Odds.constData());
+        const QString wide = files.Write(QStringLiteral("wide.txt"), c.Odds);
+        const QJsonObject root = ForecastJsonOf(
+            {QStringLiteral("--split"), c.Split, QStringLiteral("--wide-odds"), wide, ExampleCardPath()});
+        EXPECT_EQ(root["Note"], c.Note);
+        if (!c.Note.isNull()) {
+            EXPECT_EQ(root["Total"].toInt(), 0);
+            EXPECT_EQ(root["Hits"].toArray(),
+                      (QJsonArray{QJsonValue::Null, QJsonValue::Null, QJsonValue::Null}));
+        }
+    }
+}
+
 // A card without a heading names no race: "-", never "第0レース". (An empty card marks no horse and
 // is refused: tests/cli_regress/forecast-no-bet.test.)
 TEST(ForecastJson, CardWithoutHeadingNamesNoRace)

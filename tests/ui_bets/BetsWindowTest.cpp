@@ -123,6 +123,35 @@ TEST_F(BetsWindowTest, BudgetSplitAndLeftOutPairsChangeTheStakes)
     }
 }
 
+// Without wide odds nothing is known of what a hit pays: "-" and no トリガミ; the hit figures say
+// they leave a dead heat out; 期待値 that stakes nothing says why under the total.
+TEST_F(BetsWindowTest, TotalsSayWhatIsKnownAndWhyNothingIsStaked)
+{
+    BetsWindow window(ExampleRace(), 1000, boxes, files);
+    window.show();
+    auto* total = Find<QLabel>(window, BetsNames::Total);
+    auto* note = Find<QLabel>(window, BetsNames::Note);
+    auto* trigami = Find<QLabel>(window, BetsNames::Trigami);
+    EXPECT_EQ(total->text(), QStringLiteral("合計 1,000円　1点的中 -　2点的中 -　3点的中 -"));
+    EXPECT_FALSE(trigami->isVisible());
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(Find<QLabel>(window, BetsNames::DeadHeat)->text().contains(QStringLiteral("同着")));
+
+    // Values of 1.0 or more, but no Kelly stake of 100 yen in 1,000; then none of 1.0.
+    ASSERT_TRUE(window.TakeWideOddsText(QStringLiteral("1-4 2.5-2.6\n1-2 3.0-3.1")));
+    Find<QComboBox>(window, BetsNames::Split)->setCurrentText(QStringLiteral("期待値"));
+    ASSERT_GE(window.Plan().Lines[0].ValueLow(), 1.0);
+    EXPECT_EQ(window.Plan().Total, 0);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(
+        note->text(),
+        QStringLiteral("期待値の配分が100円に届きません（予算を増やすか、均等・払戻均等を選んで下さい）"));
+    ASSERT_TRUE(window.TakeWideOddsText(QStringLiteral("1-4 1.1-1.2\n1-2 1.1-1.2")));
+    EXPECT_EQ(note->text(), QStringLiteral("期待値1.0以上の組がありません"));
+    Find<QComboBox>(window, BetsNames::Split)->setCurrentText(QStringLiteral("均等"));
+    EXPECT_FALSE(note->isVisible());
+}
+
 TEST_F(BetsWindowTest, BadOddsAreToldAndChangeNothing)
 {
     BetsRace race = ExampleRace();

@@ -89,6 +89,10 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
 
     m_total = new QLabel(this);
     m_total->setObjectName(Name(BetsNames::Total));
+    m_note = new QLabel(this);
+    m_note->setObjectName(Name(BetsNames::Note));
+    auto* deadHeat = new QLabel(QString::fromUtf8(DeadHeatText), this);
+    deadHeat->setObjectName(Name(BetsNames::DeadHeat));
     m_trigami = new QLabel(this);
     m_trigami->setObjectName(Name(BetsNames::Trigami));
     SetTextColour(m_trigami, QColor(Qt::red));
@@ -122,6 +126,8 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     layout->addWidget(m_table, 1);
     layout->addLayout(choices);
     layout->addWidget(m_total);
+    layout->addWidget(m_note);
+    layout->addWidget(deadHeat);
     layout->addWidget(m_trigami);
     layout->addLayout(buttons);
 
@@ -216,6 +222,8 @@ void BetsWindow::Show()
                      + QStringList{HitsText("1", m_plan.Hits[0]), HitsText("2", m_plan.Hits[1]),
                                    HitsText("3", m_plan.Hits[2])}
                            .join(QStringLiteral("　")));
+    m_note->setText(QString::fromStdString(m_plan.Note));
+    m_note->setVisible(!m_plan.Note.empty());
     m_trigami->setText(m_plan.Trigami
                            ? QStringLiteral("トリガミ: 的中しても払戻が合計 %1円 に届かない買い目があります")
                                  .arg(YenText(m_plan.Total))

@@ -27,6 +27,8 @@ inline constexpr const char* Table = "BetsTable";
 inline constexpr const char* Budget = "BetsBudget";
 inline constexpr const char* Split = "BetsSplit";
 inline constexpr const char* Total = "BetsTotal";
+inline constexpr const char* Note = "BetsNote";
+inline constexpr const char* DeadHeat = "BetsDeadHeat";
 inline constexpr const char* Trigami = "BetsTrigami";
 inline constexpr const char* Paste = "BetsPaste";
 inline constexpr const char* Pages = "BetsPages";
@@ -90,6 +92,7 @@ private:
     QSpinBox* m_budget = nullptr;
     QComboBox* m_split = nullptr;
     QLabel* m_total = nullptr;
+    QLabel* m_note = nullptr;
     QLabel* m_trigami = nullptr;
     QPushButton* m_record = nullptr;
 };
