@@ -25,7 +25,9 @@ int RunResultCommand(const QStringList& args, Console& console)
     ResultsPage page;
     if (auto refused = LoadResultPage(parsed.Words.first(), page))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
-    return console.Write(QByteArray::fromStdString(BacktestResultJson(page.Outcome) + '\n'));
+    RaceOutcome outcome = page.Outcome;
+    outcome.Scratched = page.Scratched;
+    return console.Write(QByteArray::fromStdString(BacktestResultJson(outcome) + '\n'));
 }
 
 } // namespace perumoa::cli

@@ -1,7 +1,9 @@
 // One line of backtest input: refused with a message, or read into a race the forecast and the
-// judging take as it is (runner count in range, a sound result, hits never more than bets).
+// judging take as it is (runner count in range, a sound result, hits never more than bets), and
+// whose written line reads back to the same line.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include <simdjson.h>
@@ -27,5 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                              race.Outcome);
     Check(judged.Hits <= judged.Bets && judged.Bets <= 13);
     Check(judged.Stake == judged.Bets * perumoa::StakePerBet);
+
+    const std::string line = perumoa::WriteBacktestLine(race);
+    perumoa::BacktestRace back;
+    Check(!perumoa::ReadBacktestLine(parser, line, back));
+    Check(perumoa::WriteBacktestLine(back) == line);
     return 0;
 }

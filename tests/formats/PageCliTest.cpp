@@ -45,15 +45,15 @@ TEST(PageCliTest, ResultPrintsTheResultAsABacktestLineHoldsIt)
     ASSERT_EQ(result.Status, 0) << result.ErrText().toStdString();
     EXPECT_EQ(result.Out, R"({"Placed": [3, 9, 1, 7], "Wide": [{"Pair": [3, 9], "Yen": 250}, )"
                           R"({"Pair": [1, 3], "Yen": 180}, {"Pair": [3, 7], "Yen": 320}, )"
-                          R"({"Pair": [1, 9], "Yen": 620}, {"Pair": [7, 9], "Yen": 1230}]})"
+                          R"({"Pair": [1, 9], "Yen": 620}, {"Pair": [7, 9], "Yen": 1230}], "Scratched": [6]})"
                           "\n");
-    // Every layout of the results page gives the one result.
+    // Every layout of the results page gives the one result, horse 6 scratched (取消) in each.
     for (const char* page :
          {"result_utf8.html", "result_phone_utf8.html", "result_jra_sjis.html", "result_db_eucjp.html"}) {
         const CliResult read = RunCli({QStringLiteral("result"), Page(page)});
         ASSERT_EQ(read.Status, 0) << page << ": " << read.ErrText().toStdString();
         EXPECT_EQ(read.Out, R"({"Placed": [3, 9, 1], "Wide": [{"Pair": [3, 9], "Yen": 250}, )"
-                            R"({"Pair": [1, 3], "Yen": 180}, {"Pair": [1, 9], "Yen": 6940}]})"
+                            R"({"Pair": [1, 3], "Yen": 180}, {"Pair": [1, 9], "Yen": 6940}], "Scratched": [6]})"
                             "\n")
             << page;
     }
