@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "formats/CardJson.h"
 #include "formats/PageCard.h"
 #include "tests/common/RefusalText.h"
 #include "tests/formats/PageFixtures.h"
@@ -188,6 +189,20 @@ TEST(PageCardTest, ThePastPerformancePageAloneMarksTheScratchedHorse)
 
 // The odds page of a 16-horse race whose horse 16 is 取消: still 16 runners, row 16 disabled (the
 // runner count is the highest horse number, scratched or not), in each form of the odds page.
+// Control characters in the race's title (a DEL cut from broken markup, a stray tab or C1 code)
+// are left out, so the card file that keeps the title opens again.
+TEST(PageCardTest, ControlCharactersInTheTitleAreLeftOut)
+{
+    const std::string page = test::Replaced(PageBytes("past_utf8.html"), "ペルモア記念",
+                                            "ペルモア\x7F記\x01念\xC2\x85\t");
+    CardDocument card;
+    ASSERT_EQ(Said(CardFromPages({Read(page)}, FigureKind::PopularityRank, card)), "");
+    EXPECT_EQ(card.Heading.Title, "ペルモア記念");
+    CardDocument back;
+    EXPECT_EQ(Said(ParseJsonCard(CardJson(card), back)), "");
+    EXPECT_EQ(back.Heading.Title, "ペルモア記念");
+}
+
 TEST(PageCardTest, AScratchedHighestNumberedHorseStillCountsAsARunner)
 {
     std::string html = "<html><body><table>";
