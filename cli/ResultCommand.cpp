@@ -27,8 +27,11 @@ int RunResultCommand(const QStringList& args, Console& console)
     ResultsOfFile results;
     if (auto refused = ReadResultsOfFile(parsed.Words.first(), results))
         return console.Fail(refused->Message, ExitStatusOf(*refused));
-    if (const auto* page = std::get_if<ResultsPage>(&results))
-        return console.Write(QByteArray::fromStdString(BacktestResultJson(page->Outcome) + '\n'));
+    if (const auto* page = std::get_if<ResultsPage>(&results)) {
+        RaceOutcome outcome = page->Outcome;
+        outcome.Scratched = page->Scratched;
+        return console.Write(QByteArray::fromStdString(BacktestResultJson(outcome) + '\n'));
+    }
     return console.Write(QByteArray::fromStdString(DayResultsJsonLines(std::get<DayResultsPage>(results))));
 }
 

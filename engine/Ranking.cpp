@@ -11,13 +11,24 @@ namespace perumoa {
 // tie  = equal values of this and higher horse numbers.
 RankResult RankAscending(const HorseValues& values, int n)
 {
+    HorseFlags everyHorse{};
+    everyHorse.fill(true);
+    return RankAscending(values, n, everyHorse);
+}
+
+RankResult RankAscending(const HorseValues& values, int n, const HorseFlags& ranked)
+{
     n = std::clamp(n, 0, MaxRunners);
     RankResult result;
     for (int i = 1; i <= n; ++i) {
+        if (!ranked[i])
+            continue;
         int smaller = 0;
         int equalBefore = 0;
         int equalFromHere = 0;
         for (int j = 1; j <= n; ++j) {
+            if (!ranked[j])
+                continue;
             if (values[j] < values[i])
                 ++smaller;
             else if (values[j] == values[i])

@@ -1,11 +1,12 @@
 #pragma once
 // Scoring a field, the first half of the method. Each horse gets the average of its figures in its
 // last three races (a missing figure, 0, is left out; with none the average is 0) and the middle of
-// its place-odds range. The horses are ranked by each, smallest first, so the best average finisher
-// and the favourite rank 1. A horse whose odds rank is no worse than its figure rank, and which has
-// place odds and not both values 0, "agrees" and is keyed by its odds rank; any other horse is keyed
-// 100. A horse's FinalRank is the number of horses whose key is not above its own, so agreeing
-// horses come first in odds order and the rest share the last rank.
+// its place-odds range. The horses whose low place odds are not 0 are ranked by each, smallest
+// first, so the best average finisher and the favourite rank 1; a horse whose low odds are 0
+// (scratched, or the odds not typed) takes no place in either ranking and its ranks are 0. A horse whose odds
+// rank is no worse than its figure rank, and which has place odds and not both values 0, "agrees" and is
+// keyed by its odds rank; any other horse is keyed 100. A horse's FinalRank is the number of horses whose key
+// is not above its own, so agreeing horses come first in odds order and the rest share the last rank.
 #include <array>
 #include <cstdint>
 

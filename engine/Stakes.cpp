@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <numeric>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -52,7 +53,8 @@ void SplitByPayout(const std::vector<BetLine*>& lines, int units)
 
 // Each line the budget times its Kelly fraction at the low odds, all scaled to the budget when
 // they ask for more; rounded down to units, the units left after scaling by the largest remainder.
-void SplitByValue(const std::vector<BetLine*>& all, int units)
+// Answers why nothing is staked, or empty.
+std::string SplitByValue(const std::vector<BetLine*>& all, int units)
 {
     std::vector<BetLine*> lines;
     std::vector<double> want;
@@ -63,6 +65,8 @@ void SplitByValue(const std::vector<BetLine*>& all, int units)
         lines.push_back(line);
         want.push_back(std::clamp((line->Chance * o - 1.0) / (o - 1.0), 0.0, 1.0) * units);
     }
+    if (lines.empty())
+        return NoValueNote;
     const double asked = std::accumulate(want.begin(), want.end(), 0.0);
     const bool capped = asked > units;
     int given = 0;
@@ -75,26 +79,14 @@ void SplitByValue(const std::vector<BetLine*>& all, int units)
         given += share;
     }
     if (!capped)
-        return;
+        return given > 0 ? std::string() : std::string(ValueBelowUnitNote);
     std::vector<std::size_t> order(lines.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t x, std::size_t y) { return want[x] > want[y]; });
     for (std::size_t k = 0; k < order.size() && given < units; ++k, ++given)
         lines[order[k]]->Stake += StakeUnit;
-}
-
-// The number of horses a set of pairs holds: two pairs hit together when they hold three horses
-// (they share one), three pairs when they hold three (the three pairs of one first three).
-int HorsesOf(std::initializer_list<const Bet*> bets)
-{
-    std::array<bool, MaxRunners + 1> seen{};
-    int count = 0;
-    for (const Bet* bet : bets)
-        for (const int h : {bet->A, bet->B})
-            if (!std::exchange(seen[static_cast<std::size_t>(h)], true))
-                ++count;
-    return count;
+    return given > 0 ? std::string() : std::string(ValueBelowUnitNote);
 }
 
 void Widen(std::optional<YenRange>& range, long long low, long long high)
@@ -105,32 +97,42 @@ void Widen(std::optional<YenRange>& range, long long low, long long high)
     range->High = std::max(range->High, high);
 }
 
-// One, two (pairs that share a horse) and three hits (the three pairs of one first three).
+// Every first three of the finishers: the staked pairs among its three pairs are the hits, and
+// their payouts together what it pays.
 void CountHits(BetPlan& plan)
 {
     plan.Hits = {};
-    std::vector<const BetLine*> staked;
+    struct Paid {
+        int Lines = 0;
+        YenRange Yen;
+    };
+    std::array<std::array<Paid, MaxRunners + 1>, MaxRunners + 1> paid{}; // [smaller][larger]
+    std::array<bool, MaxRunners + 1> finishers = plan.Finishers;
     for (const BetLine& line : plan.Lines) {
-        if (line.Stake == 0)
+        if (line.Stake <= 0 || !line.Odds.Sold() || line.Pair.A < 1 || line.Pair.B < 1
+            || line.Pair.A > MaxRunners || line.Pair.B > MaxRunners)
             continue;
-        if (!line.Odds.Sold())
-            return;
-        staked.push_back(&line);
+        finishers[static_cast<std::size_t>(line.Pair.A)] = finishers[static_cast<std::size_t>(line.Pair.B)] = true;
+        Paid& pair = paid[static_cast<std::size_t>(std::min(line.Pair.A, line.Pair.B))]
+                         [static_cast<std::size_t>(std::max(line.Pair.A, line.Pair.B))];
+        ++pair.Lines;
+        pair.Yen.Low += line.Payout().Low;
+        pair.Yen.High += line.Payout().High;
     }
-    const std::size_t n = staked.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const YenRange a = staked[i]->Payout();
-        Widen(plan.Hits[0], a.Low, a.High);
-        for (std::size_t j = i + 1; j < n; ++j) {
-            if (HorsesOf({&staked[i]->Pair, &staked[j]->Pair}) != 3)
-                continue;
-            const YenRange b = staked[j]->Payout();
-            Widen(plan.Hits[1], a.Low + b.Low, a.High + b.High);
-            for (std::size_t k = j + 1; k < n; ++k) {
-                if (HorsesOf({&staked[i]->Pair, &staked[j]->Pair, &staked[k]->Pair}) != 3)
+    for (std::size_t x = 1; x <= MaxRunners; ++x) {
+        for (std::size_t y = x + 1; y <= MaxRunners && finishers[x]; ++y) {
+            for (std::size_t z = y + 1; z <= MaxRunners && finishers[y]; ++z) {
+                if (!finishers[z])
                     continue;
-                const YenRange c = staked[k]->Payout();
-                Widen(plan.Hits[2], a.Low + b.Low + c.Low, a.High + b.High + c.High);
+                int hits = 0;
+                YenRange yen;
+                for (const Paid* pair : {&paid[x][y], &paid[x][z], &paid[y][z]}) {
+                    hits += pair->Lines > 0 ? 1 : 0;
+                    yen.Low += pair->Yen.Low;
+                    yen.High += pair->Yen.High;
+                }
+                if (hits >= 1 && hits <= 3)
+                    Widen(plan.Hits[static_cast<std::size_t>(hits - 1)], yen.Low, yen.High);
             }
         }
     }
@@ -148,6 +150,7 @@ std::optional<StakeSplit> StakeSplitNamed(std::string_view name)
 
 void SplitStakes(BetPlan& plan)
 {
+    plan.Note.clear();
     std::vector<BetLine*> buyable;
     for (BetLine& line : plan.Lines) {
         line.Stake = 0;
@@ -164,7 +167,7 @@ void SplitStakes(BetPlan& plan)
         SplitByPayout(buyable, units);
         break;
     case StakeSplit::Value:
-        SplitByValue(buyable, units);
+        plan.Note = SplitByValue(buyable, units);
         break;
     }
     CountTotals(plan);
@@ -197,6 +200,9 @@ BetPlan PlanBets(const PredictionResult& result, const PairChances& chances, con
         line.Chosen = !leftOut[static_cast<std::size_t>(line.Pair.Row)];
         plan.Lines.push_back(line);
     }
+    for (int h = 1; h <= MaxRunners; ++h)
+        if (chances.Has(h))
+            plan.Finishers[static_cast<std::size_t>(h)] = true;
     SplitStakes(plan);
     return plan;
 }

@@ -66,12 +66,27 @@ struct BetPlan {
     StakeSplit Split = StakeSplit::Even;
     bool OddsGiven = false; // the race's wide odds are known: a pair without them is not sold
     long long Total = 0;    // the stakes together
-    // What one, two or three hits together would pay (two wide pairs hit together when they share
-    // a horse, three when they are the three pairs of the first three); nothing when they cannot,
-    // and nothing while a staked pair has no odds (what it pays is not known).
+    // The horses with place odds (those the chances count): with the horses of the staked pairs,
+    // the ones that may finish in the first three.
+    std::array<bool, MaxRunners + 1> Finishers{};
+    // For k = 1, 2, 3 hits ([k - 1]): over every first three of those horses with exactly k staked
+    // pairs among its three pairs, the least it pays (at the pairs' low odds) and the most (at their
+    // high odds); nothing when no first three makes k hits, or no staked pair has odds. A dead heat, which
+    // can pay four or five pairs, is left out.
     std::array<std::optional<YenRange>, 3> Hits{};
     bool Trigami = false; // some staked line pays less than the total when it hits
+    // Why 期待値 stakes nothing (no pair of value 1.0 or more, or each Kelly stake below 100 yen):
+    // UTF-8, empty when it stakes something or another split is chosen.
+    std::string Note;
 };
+
+// What the hit figures leave out, said where they are shown.
+inline constexpr const char* DeadHeatText =
+    "的中の払戻は3着までに同着のない場合です（同着では4組・5組の的中もあります）";
+
+inline constexpr const char* NoValueNote = "期待値1.0以上の組がありません";
+inline constexpr const char* ValueBelowUnitNote =
+    "期待値の配分が100円に届きません（予算を増やすか、均等・払戻均等を選んで下さい）";
 
 // The rows (BetLine::Pair.Row, 0..12) the user left out.
 using LeftOutRows = std::array<bool, 13>;

@@ -213,6 +213,21 @@ MaybeRefusal ReadWide(const element& value, RaceOutcome& outcome)
     return {};
 }
 
+// A list of horse numbers: the placed horses, or those that did not run.
+MaybeRefusal ReadHorses(const element& value, const std::string& field, std::vector<std::int16_t>& horses)
+{
+    simdjson::dom::array list;
+    if (value.get_array().get(list))
+        return Refusal(field + ": 馬番のリストで書いて下さい");
+    for (const element horse : list) {
+        std::int16_t n = 0;
+        if (!HorseNumber(horse, n))
+            return Refusal(field + ": 馬番のリストで書いて下さい");
+        horses.push_back(n);
+    }
+    return {};
+}
+
 MaybeRefusal ReadResult(const element& value, RaceOutcome& outcome)
 {
     object result;
@@ -220,23 +235,17 @@ MaybeRefusal ReadResult(const element& value, RaceOutcome& outcome)
         return Refusal("Result: オブジェクトで書いて下さい");
     bool havePlaced = false;
     bool haveWide = false;
-    MaybeRefusal refused = Members(result, "Result.", {"Placed", "Wide"},
+    MaybeRefusal refused = Members(result, "Result.", {"Placed", "Wide", "Scratched"},
                                    [&](std::string_view key, const element& v) -> MaybeRefusal {
                                        if (key == "Wide") {
                                            haveWide = true;
                                            return ReadWide(v, outcome);
                                        }
-                                       simdjson::dom::array placed;
-                                       if (v.get_array().get(placed))
-                                           return Refusal("Result.Placed: 馬番のリストで書いて下さい");
-                                       for (const element horse : placed) {
-                                           std::int16_t n = 0;
-                                           if (!HorseNumber(horse, n))
-                                               return Refusal("Result.Placed: 馬番のリストで書いて下さい");
-                                           outcome.Placed.push_back(n);
-                                       }
-                                       havePlaced = true;
-                                       return {};
+                                       const bool scratched = key == "Scratched";
+                                       if (!scratched)
+                                           havePlaced = true;
+                                       return ReadHorses(v, scratched ? "Result.Scratched" : "Result.Placed",
+                                                         scratched ? outcome.Scratched : outcome.Placed);
                                    });
     if (!refused && (!havePlaced || !haveWide))
         refused = Refusal(havePlaced ? "Result.Wide: ありません" : "Result.Placed: ありません");
@@ -430,7 +439,14 @@ std::string BacktestResultJson(const RaceOutcome& outcome)
         out += (i ? ", " : "") + std::string("{\"Pair\": [") + std::to_string(w.A) + ", "
                + std::to_string(w.B) + "], \"Yen\": " + std::to_string(w.Yen) + "}";
     }
-    out += "]}";
+    out += "]";
+    if (!outcome.Scratched.empty()) {
+        out += ", \"Scratched\": [";
+        for (std::size_t i = 0; i < outcome.Scratched.size(); ++i)
+            out += (i ? ", " : "") + std::to_string(outcome.Scratched[i]);
+        out += "]";
+    }
+    out += "}";
     return out;
 }
 

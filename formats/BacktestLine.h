@@ -28,10 +28,11 @@ struct BacktestRace {
     WideOddsTable WideOdds;
 };
 
-// {"Date": "2026-12-13", "Card": CARD, "Result": {"Placed": [...], "Wide": [{"Pair": [a, b], "Yen": n}]}}
-// with CARD under the rules of perumoa-cli forecast's JSON card, refused with the card file's own
-// message inside "Card." ("Card.Cells 1行目（1番の前2走）: 2文字までです"). The result is checked
-// against the runner count.
+// {"Date": "2026-12-13", "Card": CARD, "Result": {"Placed": [...], "Wide": [{"Pair": [a, b], "Yen": n}],
+// "Scratched": [...]}} with CARD under the rules of perumoa-cli forecast's JSON card, refused with
+// the card file's own message inside "Card." ("Card.Cells 1行目（1番の前2走）: 2文字までです"). The
+// result is checked against the runner count, as the record checks one; "Scratched", the horses
+// that did not run (their pairs refunded), may be left out.
 // The heading's venue, race and title are kept (a title cut to 50 characters, as in a card file).
 // An optional "WideOdds": [[1, 4, "5.1", "5.6"], ...] gives the wide odds as the card file writes
 // its pairs (the number 5.1 is taken for the text too); a pair not listed was not sold.
@@ -42,7 +43,8 @@ MaybeRefusal ReadBacktestLine(simdjson::dom::parser& parser, std::string_view li
 // line without its line break. The heading's Date is not written: the line's Date is the race's.
 // "WideOdds" follows "Result" when the race has them.
 std::string WriteBacktestLine(const BacktestRace& race);
-// Its "Result" object alone: {"Placed": [3, 7, 12], "Wide": [{"Pair": [3, 7], "Yen": 230}, ...]}.
+// Its "Result" object alone: {"Placed": [3, 7, 12], "Wide": [{"Pair": [3, 7], "Yen": 230}, ...]}, with
+// "Scratched": [5] after them only when a horse did not run.
 std::string BacktestResultJson(const RaceOutcome& outcome);
 
 } // namespace perumoa

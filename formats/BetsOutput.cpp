@@ -69,6 +69,8 @@ QByteArray BetsText(const BetsReport& report)
     }
     lines << QStringLiteral("合計 %1円  1点的中 %2  2点的中 %3  3点的中 %4")
                  .arg(Yen(plan.Total), Range(plan.Hits[0]), Range(plan.Hits[1]), Range(plan.Hits[2]));
+    if (!plan.Note.empty())
+        lines << QString::fromStdString(plan.Note);
     if (plan.Trigami)
         lines << QStringLiteral("トリガミ: 的中しても払戻が購入額 %1円 に届かない買い目があります")
                      .arg(Yen(plan.Total));
@@ -114,6 +116,8 @@ QByteArray BetsJson(const BetsReport& report)
         {QStringLiteral("Total"), static_cast<double>(plan.Total)},
         {QStringLiteral("Hits"), hits},
         {QStringLiteral("Trigami"), plan.Trigami},
+        {QStringLiteral("Note"),
+         plan.Note.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(QString::fromStdString(plan.Note))},
         {QStringLiteral("TopThreeChance"), horses},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

@@ -67,9 +67,20 @@ MaybeRefusal CellRefusal(int column, std::string_view utf8)
 
 MaybeRefusal TakeCell(RunnerCells& row, int column, std::string_view utf8)
 {
-    if (MaybeRefusal refused = CellRefusal(column, utf8))
+    // A byte-order mark inside the text (files joined after the first one's) is no character of
+    // the cell; the card file's writer would drop one at the cell's start.
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8.substr(i, 3) == "\xEF\xBB\xBF") {
+            i += 2;
+            continue;
+        }
+        text += utf8[i];
+    }
+    if (MaybeRefusal refused = CellRefusal(column, text))
         return refused;
-    CellOf(row, column).assign(utf8);
+    CellOf(row, column) = std::move(text);
     return std::nullopt;
 }
 

@@ -39,7 +39,8 @@ QString Printable(QString text);
 // A cell text longer than the grid's cell in `column` holds: "2文字までです".
 MaybeRefusal CellRefusal(int column, std::string_view utf8);
 
-// Stores a cell text in `row`, or refuses it as CellRefusal does and leaves the row as it was.
+// Stores a cell text in `row` without any byte-order mark in it, or refuses it as CellRefusal does
+// and leaves the row as it was.
 MaybeRefusal TakeCell(RunnerCells& row, int column, std::string_view utf8);
 
 // A heading's venue or title, or another line a card keeps: "制御文字は使えません", or for any

@@ -116,6 +116,15 @@ std::string Collapse(std::string_view text)
             i += width;
             continue;
         }
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            ++i; // a control character, such as a DEL left by broken markup
+            continue;
+        }
+        if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            i += 2; // U+0080..U+009F
+            continue;
+        }
         if (pending && !out.empty())
             out += ' ';
         pending = false;

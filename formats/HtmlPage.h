@@ -55,7 +55,7 @@ private:
 std::string HasClassTest(std::string_view name);
 
 // The element's text with every run of white space (the no-break space included) made one
-// space, trimmed. UTF-8.
+// space, control characters (U+0000..U+001F, U+007F..U+009F) left out, trimmed. UTF-8.
 std::string Text(HtmlNode node);
 
 // The texts of the element's lines: its text split at <br> and at block children, each trimmed,

@@ -25,7 +25,7 @@ MaybeRefusal ReadWideOddsForRace(QByteArrayView bytes, const RaceHeading& race, 
 {
     WideOddsTable read;
     QString readTime;
-    if (auto refused = ReadWideOddsFile(bytes, read, readTime))
+    if (auto refused = ReadWideOddsFile(bytes, runners, read, readTime))
         return refused;
     const std::string_view view(bytes.data(), static_cast<std::size_t>(bytes.size()));
     PlaceOddsPage page;

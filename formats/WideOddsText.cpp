@@ -1,5 +1,8 @@
 #include "formats/WideOddsText.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QStringList>
@@ -51,6 +54,9 @@ QStringList OddsTexts(const QString& rest)
     return rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// The highest odds the tote shows; its "9999.9" itself stands for not sold.
+constexpr int HighestShownTenths = 99'999;
+
 MaybeRefusal ReadOdds(const QString& text, std::optional<int>& tenths)
 {
     const QString token = text.trimmed();
@@ -63,20 +69,22 @@ MaybeRefusal ReadOdds(const QString& text, std::optional<int>& tenths)
     return std::nullopt;
 }
 
-// One line: nothing read when it names no pair; the pair and its odds otherwise.
-MaybeRefusal ReadLine(const QString& line, WideOddsTable& odds, bool& named)
+// One line: nothing read when it names no pair (`a` 0); the pair and its odds otherwise.
+MaybeRefusal ReadLine(const QString& line, int runnerCount, WideOddsTable& odds, int& a, int& b)
 {
     static const QRegularExpression pair(
         QStringLiteral("^\\s*([0-9]{1,3})\\s*(?:-|\\s)\\s*([0-9]{1,3})(?:\\s+|$)(.*)$"));
     const QRegularExpressionMatch m = pair.match(Narrowed(line));
-    named = m.hasMatch();
-    if (!named)
+    a = b = 0;
+    if (!m.hasMatch())
         return std::nullopt;
-    const int a = m.captured(1).toInt();
-    const int b = m.captured(2).toInt();
-    if (a < 1 || b < 1 || a > MaxRunners || b > MaxRunners || a == b)
+    a = m.captured(1).toInt();
+    b = m.captured(2).toInt();
+    if (a < 1 || b < 1 || a == b)
         return Refusal(
-            QStringLiteral("%1-%2: 組は1～%3の違う2頭の馬番で書いて下さい").arg(a).arg(b).arg(MaxRunners));
+            QStringLiteral("%1-%2: 組は1～%3の違う2頭の馬番で書いて下さい").arg(a).arg(b).arg(runnerCount));
+    if (a > runnerCount || b > runnerCount)
+        return Refusal(QStringLiteral("%1-%2: 馬番は1から%3までです").arg(a).arg(b).arg(runnerCount));
     const QString rest = m.captured(3).trimmed();
     const QStringList texts = OddsTexts(rest);
     if (texts.size() == 1 && !NotSoldMark(texts[0].trimmed()))
@@ -89,6 +97,8 @@ MaybeRefusal ReadLine(const QString& line, WideOddsTable& odds, bool& named)
     if (texts.size() > 1)
         if (auto refused = ReadOdds(texts[1], high))
             return refused;
+    if ((low && *low > HighestShownTenths) || (high && *high > HighestShownTenths))
+        return Refusal(QStringLiteral("%1-%2: オッズは9999.9までです").arg(a).arg(b));
     if (low && high && *low > *high)
         return Refusal(QStringLiteral("%1-%2: 下限が上限より大きくなっています").arg(a).arg(b));
     odds.Set(a, b, low && high ? WideRange{*low, *high} : WideRange{});
@@ -97,16 +107,28 @@ MaybeRefusal ReadLine(const QString& line, WideOddsTable& odds, bool& named)
 
 } // namespace
 
-MaybeRefusal ReadWideOddsText(const QString& text, WideOddsTable& out)
+MaybeRefusal ReadWideOddsText(const QString& text, int runnerCount, WideOddsTable& out)
 {
+    runnerCount = std::clamp(runnerCount, 1, MaxRunners);
     WideOddsTable odds;
     bool any = false;
+    // The line each pair was read on, 0 for none yet: [smaller][larger].
+    std::array<std::array<qsizetype, MaxRunners + 1>, MaxRunners + 1> lineOf{};
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        bool named = false;
-        if (auto refused = ReadLine(lines[i], odds, named))
-            return refused->At(QStringLiteral("ワイドオッズ %1行目").arg(i + 1));
-        any = any || named;
+        const QString where = QStringLiteral("ワイドオッズ %1行目").arg(i + 1);
+        int a = 0;
+        int b = 0;
+        if (auto refused = ReadLine(lines[i], runnerCount, odds, a, b))
+            return refused->At(where);
+        if (a == 0)
+            continue;
+        qsizetype& first =
+            lineOf[static_cast<std::size_t>(std::min(a, b))][static_cast<std::size_t>(std::max(a, b))];
+        if (first != 0)
+            return Refusal(QStringLiteral("%1-%2: 同じ組が%3行目にもあります").arg(a).arg(b).arg(first)).At(where);
+        first = i + 1;
+        any = true;
     }
     if (!any)
         return Refusal(
@@ -115,12 +137,12 @@ MaybeRefusal ReadWideOddsText(const QString& text, WideOddsTable& out)
     return std::nullopt;
 }
 
-MaybeRefusal ReadWideOddsBytes(QByteArrayView bytes, WideOddsTable& odds)
+MaybeRefusal ReadWideOddsBytes(QByteArrayView bytes, int runnerCount, WideOddsTable& odds)
 {
     const std::optional<QString> text = DecodeCp932TextFile(bytes);
     if (!text)
         return Refusal(QStringLiteral("ワイドオッズ: UTF-8 でも Shift_JIS でもない文字があります"));
-    return ReadWideOddsText(*text, odds);
+    return ReadWideOddsText(*text, runnerCount, odds);
 }
 
 void SetWideOdds(WideOddsTable& odds, int a, int b, std::string_view low, std::string_view high, int popularity)
@@ -139,11 +161,11 @@ WideOddsTable WideOddsOfPage(const PlaceOddsPage& page)
     return odds;
 }
 
-MaybeRefusal ReadWideOddsFile(QByteArrayView bytes, WideOddsTable& odds, QString& time)
+MaybeRefusal ReadWideOddsFile(QByteArrayView bytes, int runnerCount, WideOddsTable& odds, QString& time)
 {
     const std::string_view view(bytes.data(), static_cast<std::size_t>(bytes.size()));
     if (!LooksLikeJson(view)) {
-        if (auto refused = ReadWideOddsBytes(bytes, odds))
+        if (auto refused = ReadWideOddsBytes(bytes, runnerCount, odds))
             return refused;
         time.clear();
         return std::nullopt;

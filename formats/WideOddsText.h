@@ -18,12 +18,13 @@
 
 namespace perumoa {
 
-// Reads the lines into `odds` (which it replaces); refused when no line names a pair, or a line
-// names a pair wrongly (a horse outside 1..18, a horse with itself, odds that are no figure); the
-// table is then left as it was.
-MaybeRefusal ReadWideOddsText(const QString& text, WideOddsTable& odds);
+// Reads the lines into `odds` (which it replaces) for a race of `runnerCount` horses; refused,
+// naming the line, when no line names a pair, or a line names a pair wrongly (a horse above the
+// runner count, a horse with itself, a pair named on an earlier line too, odds that are no figure,
+// odds above 9999.9, a low above its high); the table is then left as it was.
+MaybeRefusal ReadWideOddsText(const QString& text, int runnerCount, WideOddsTable& odds);
 // The same from a file's bytes, UTF-8 or Shift_JIS (CP932).
-MaybeRefusal ReadWideOddsBytes(QByteArrayView bytes, WideOddsTable& odds);
+MaybeRefusal ReadWideOddsBytes(QByteArrayView bytes, int runnerCount, WideOddsTable& odds);
 
 // One pair as a page gives it: its low and high texts, and its popularity (9999: a scratched
 // horse). Not sold and scratched pairs are left without odds.
@@ -35,7 +36,7 @@ WideOddsTable WideOddsOfPage(const PlaceOddsPage& page);
 
 // A file of wide odds: the race site's odds JSON (its wide odds and their time), or lines as
 // ReadWideOddsBytes reads them (no time). Refused, nothing changed, when it holds no wide odds.
-MaybeRefusal ReadWideOddsFile(QByteArrayView bytes, WideOddsTable& odds, QString& time);
+MaybeRefusal ReadWideOddsFile(QByteArrayView bytes, int runnerCount, WideOddsTable& odds, QString& time);
 
 // The card's field.
 QJsonObject WideOddsObject(const WideOddsTable& odds, const QString& time);

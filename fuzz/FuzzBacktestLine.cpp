@@ -1,9 +1,10 @@
 // One line of backtest input: refused with a message, or read into a race the forecast and the
 // judging take as it is (runner count in range, a sound result, hits never more than bets), its
-// wide odds sound pairs of its runners, and the chances' check counts no more than the pairs there
-// are.
+// wide odds sound pairs of its runners, the chances' check counts no more than the pairs there
+// are, and whose written line reads back to the same line.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include <simdjson.h>
@@ -46,5 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(checked.Shown.Pairs <= judged.Bets && checked.Shown.Hits <= judged.Hits);
     Check(checked.ShownValue.Pairs() <= checked.Shown.Pairs);
     Check(checked.All.LogLossSum >= 0 && checked.All.BrierSum >= 0 && checked.All.BrierSum <= checked.All.Pairs);
+
+    const std::string line = perumoa::WriteBacktestLine(race);
+    perumoa::BacktestRace back;
+    Check(!perumoa::ReadBacktestLine(parser, line, back));
+    Check(perumoa::WriteBacktestLine(back) == line);
     return 0;
 }

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     odds.Set(1, 2, {30, 40});
     const perumoa::WideOddsTable before = odds;
     QString time = QStringLiteral("before");
-    if (const perumoa::MaybeRefusal refused = perumoa::ReadWideOddsFile(bytes, odds, time)) {
+    if (const perumoa::MaybeRefusal refused = perumoa::ReadWideOddsFile(bytes, 9, odds, time)) {
         Check(!refused->Message.isEmpty() && odds == before && time == QStringLiteral("before"));
         return 0;
     }

@@ -66,14 +66,15 @@ TEST(ForecastJson, WorkedExampleGivesEveryValueOfTheScoringTable)
     EXPECT_EQ(root["RunnerCount"].toInt(), 8);
 
     const RunnerRow table[] = {
-        {1, 2, 1, 1.1, 1.3, 0, 3, 4.0 / 3, 3, 1, (1.1 + 1.3) / 2, 2, 1, 1, 2, 1},
-        {5, 3, 0, 1.5, 2.1, 1, 2, 4, 5, 2, (1.5 + 2.1) / 2, 4, 1, 1, 4, 3},
-        {0, 0, 0, 3.0, 5.0, 3, 1, 0, 1, 2, 4.0, 7, 1, 0, 100, 8},
-        {2, 2, 2, 1.4, 1.8, 0, 3, 2, 4, 1, (1.4 + 1.8) / 2, 3, 1, 1, 3, 2},
-        {8, 10, 6, 2.0, 3.2, 0, 3, 8, 7, 1, (2.0 + 3.2) / 2, 6, 1, 1, 6, 5},
-        {3, 4, 5, 1.8, 2.6, 0, 3, 4, 6, 1, (1.8 + 2.6) / 2, 5, 1, 1, 5, 4},
-        {12, 9, 11, 5.5, 9.0, 0, 3, 32.0 / 3, 8, 1, 7.25, 8, 1, 1, 8, 6},
-        {0, 0, 0, 0, 0, 3, 1, 0, 2, 1, 0, 1, 1, 0, 100, 8},
+        {1, 2, 1, 1.1, 1.3, 0, 3, 4.0 / 3, 2, 1, (1.1 + 1.3) / 2, 1, 1, 1, 1, 1},
+        {5, 3, 0, 1.5, 2.1, 1, 2, 4, 4, 2, (1.5 + 2.1) / 2, 3, 1, 1, 3, 3},
+        {0, 0, 0, 3.0, 5.0, 3, 1, 0, 1, 1, 4.0, 6, 1, 0, 100, 8},
+        {2, 2, 2, 1.4, 1.8, 0, 3, 2, 3, 1, (1.4 + 1.8) / 2, 2, 1, 1, 2, 2},
+        {8, 10, 6, 2.0, 3.2, 0, 3, 8, 6, 1, (2.0 + 3.2) / 2, 5, 1, 1, 5, 5},
+        {3, 4, 5, 1.8, 2.6, 0, 3, 4, 5, 1, (1.8 + 2.6) / 2, 4, 1, 1, 4, 4},
+        {12, 9, 11, 5.5, 9.0, 0, 3, 32.0 / 3, 7, 1, 7.25, 7, 1, 1, 7, 6},
+        // no place odds: ranked nowhere, its ranks and tie counts 0
+        {0, 0, 0, 0, 0, 3, 1, 0, 0, 0, 0, 0, 0, 0, 100, 8},
     };
     const QJsonArray runners = root["Runners"].toArray();
     ASSERT_EQ(runners.size(), 8);
@@ -161,8 +162,8 @@ TEST(ForecastJson, OnlyHorsesUpToTheRunnerCountTakePart)
     }
 }
 
-// Nine runners: horse 9 has the best figures but was scratched (low odds 0). It keeps odds rank 1,
-// is out of agreement, holds place 9 and leaves the fourth long-shot slot empty.
+// Nine runners: horse 9 has the best figures but was scratched (low odds 0). It is ranked nowhere
+// (its ranks 0), is out of agreement, holds place 9 and leaves the fourth long-shot slot empty.
 TEST(ForecastJson, AScratchedHorseIsNeitherMarkedNorALongShot)
 {
     const QJsonObject root = ForecastJsonOf(
@@ -172,8 +173,10 @@ TEST(ForecastJson, AScratchedHorseIsNeitherMarkedNorALongShot)
             ["7","7","7","7","8"], ["8","8","8","8","9"], ["9","9","9","9","10"],
             ["1","1","1","0","1.5"]]})");
     const QJsonObject scratched = root["Runners"].toArray()[8].toObject();
-    EXPECT_EQ(scratched["FigureRank"].toInt(), 1);
-    EXPECT_EQ(scratched["OddsRank"].toInt(), 1);
+    EXPECT_EQ(scratched["FigureRank"].toInt(), 0);
+    EXPECT_EQ(scratched["FigureTieCount"].toInt(), 0);
+    EXPECT_EQ(scratched["OddsRank"].toInt(), 0);
+    EXPECT_EQ(scratched["OddsTieCount"].toInt(), 0);
     EXPECT_EQ(scratched["Agreement"].toInt(), 0);
     EXPECT_EQ(scratched["PlacingKey"].toInt(), 100);
     EXPECT_EQ(scratched["FinalRank"].toInt(), 9);
@@ -185,6 +188,35 @@ TEST(ForecastJson, AScratchedHorseIsNeitherMarkedNorALongShot)
     const QJsonObject sheet = root["Sheet"].toObject();
     EXPECT_EQ(TextsOf(sheet["LongShotRows"]), (std::vector<QString>{"6　番", "7　番", "8　番", "-"}));
     EXPECT_EQ(TextsOf(sheet["HonmeiPairs"]), (std::vector<QString>{"1 - 6", "1 - 7", "1 - 8", "-"}));
+}
+
+// 期待値 that stakes nothing says why in "Note" (null otherwise), exit 0; hits without odds are null.
+TEST(ForecastJson, BetsSayWhyTheValueSplitStakesNothing)
+{
+    CardFiles files;
+    const struct {
+        QByteArray Odds;
+        QString Split;
+        QJsonValue Note;
+    } cases[] = {
+        {"1-4 2.5-2.6\n1-2 3.0-3.1\n", QStringLiteral("期待値"),
+         QStringLiteral("期待値の配分が100円に届きません（予算を増やすか、均等・払戻均等を選んで下さい）")},
+        {"1-4 1.1-1.2\n1-2 1.1-1.2\n", QStringLiteral("期待値"),
+         QStringLiteral("期待値1.0以上の組がありません")},
+        {"1-4 1.1-1.2\n1-2 1.1-1.2\n", QStringLiteral("均等"), QJsonValue(QJsonValue::Null)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Odds.constData());
+        const QString wide = files.Write(QStringLiteral("wide.txt"), c.Odds);
+        const QJsonObject root = ForecastJsonOf(
+            {QStringLiteral("--split"), c.Split, QStringLiteral("--wide-odds"), wide, ExampleCardPath()});
+        EXPECT_EQ(root["Note"], c.Note);
+        if (!c.Note.isNull()) {
+            EXPECT_EQ(root["Total"].toInt(), 0);
+            EXPECT_EQ(root["Hits"].toArray(),
+                      (QJsonArray{QJsonValue::Null, QJsonValue::Null, QJsonValue::Null}));
+        }
+    }
 }
 
 // A card without a heading names no race: "-", never "第0レース". (An empty card marks no horse and

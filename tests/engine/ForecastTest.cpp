@@ -78,10 +78,11 @@ TEST(ForecastRace, AForecastWithoutMarksSaysWhy)
     EXPECT_EQ(NoMarkReason(run), "複勝オッズが入っていません");
     run.Forecast(CardCells{}, 10);
     EXPECT_EQ(NoMarkReason(run), "複勝オッズが入っていません");
-    // Horse 2 has odds but ranks behind horse 1's high odds alone, ahead of it by its figures.
+    // Horse 1's odds meet at 0 and it has no figures, so it never agrees; horse 2 ranks behind it
+    // by its odds and ahead of it by its figures.
     CardCells behind{};
-    behind[1] = {"5", "5", "5", "", "0.2"};
-    behind[2] = {"1", "1", "1", "1.0", "1.2"};
+    behind[1] = {"", "", "", "1", "-1"};
+    behind[2] = {"-1", "-1", "-1", "1.0", "1.2"};
     run.Forecast(behind, 2);
     EXPECT_EQ(NoMarkReason(run), "複勝オッズの順位が前3走の順位以内の馬がいません");
 }
@@ -96,24 +97,26 @@ TEST(ForecastRace, EmptyCardGivesNoPicks)
     EXPECT_EQ(run.Picks.Placing[10], 10); // held, but shown nowhere
 }
 
-// A horse without place odds keeps its odds rank but is never marked and never a long shot.
-// Horses 1 to 8 carry figures h + 1 and odds rising with h; horse 9 has the best figures and its
-// row varies, so the eight agree whatever it holds.
+// A horse without low place odds takes no place in either ranking (its ranks are 0), so it moves
+// no other horse's marks, and it is never marked and never a long shot. Horses 1 to 8 carry
+// figures h + 1 and odds rising with h; horse 9's row varies, and the eight agree whatever it holds.
 TEST(ForecastRace, AHorseWithoutPlaceOddsIsNeitherMarkedNorALongShot)
 {
     struct Case {
         const char* What;
         RunnerCells Ninth;
-        int Agreement, OddsRank;
+        int Agreement, FigureRank, OddsRank;
         Marks Marked;
         Slots LongShots;
     };
     const Case cases[] = {
         // Scratched: the import wrote low odds 0 and the figures typed before stay.
-        {"scratched, with figures", {"1", "1", "1", "0", "1.5"}, 0, 1, {1, 2, 3, 4, 5}, {6, 7, 8, 0}},
-        {"figures, odds not typed", {"1", "1", "1", "", ""}, 0, 1, {1, 2, 3, 4, 5}, {6, 7, 8, 0}},
-        {"with odds, in agreement", {"1", "1", "1", "1.0", "1.5"}, 1, 1, {9, 1, 2, 3, 4}, {5, 6, 7, 8}},
-        {"with odds, out of agreement", {"1", "1", "1", "20", "30"}, 0, 9, {1, 2, 3, 4, 5}, {6, 7, 8, 9}},
+        {"scratched, with figures", {"1", "1", "1", "0", "1.5"}, 0, 0, 0, {1, 2, 3, 4, 5}, {6, 7, 8, 0}},
+        {"scratched, the worst figures", {"12", "12", "12", "0.0", "0.0"}, 0, 0, 0, {1, 2, 3, 4, 5}, {6, 7, 8, 0}},
+        {"no figures, odds 0", {"", "", "", "0", "0"}, 0, 0, 0, {1, 2, 3, 4, 5}, {6, 7, 8, 0}},
+        {"figures, odds not typed", {"1", "1", "1", "", ""}, 0, 0, 0, {1, 2, 3, 4, 5}, {6, 7, 8, 0}},
+        {"with odds, in agreement", {"1", "1", "1", "1.0", "1.5"}, 1, 1, 1, {9, 1, 2, 3, 4}, {5, 6, 7, 8}},
+        {"with odds, out of agreement", {"1", "1", "1", "20", "30"}, 0, 1, 9, {1, 2, 3, 4, 5}, {6, 7, 8, 9}},
     };
     for (const Case& c : cases) {
         CardCells cells{};
@@ -126,8 +129,12 @@ TEST(ForecastRace, AHorseWithoutPlaceOddsIsNeitherMarkedNorALongShot)
         ForecastRun run;
         run.Forecast(cells, 9);
         SCOPED_TRACE(c.What);
-        EXPECT_EQ(run.Score.FigureRank[9], 1);
+        EXPECT_EQ(run.Score.FigureRank[9], c.FigureRank);
         EXPECT_EQ(run.Score.OddsRank[9], c.OddsRank);
+        if (c.OddsRank == 0) {
+            EXPECT_EQ(run.Score.FigureTieCount[9], 0);
+            EXPECT_EQ(run.Score.OddsTieCount[9], 0);
+        }
         EXPECT_EQ(run.Score.Agreement[9], c.Agreement);
         EXPECT_EQ(run.Score.PlacingKey[9], c.Agreement ? c.OddsRank : 100);
         for (int h = 1; h <= 8; ++h)

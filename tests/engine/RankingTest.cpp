@@ -64,6 +64,34 @@ TEST(RankAscending, SmallestFirstAndLowerHorseFirstAmongEquals)
     }
 }
 
+// Horses left out (the flags' false) take no place: the others rank as if they were not there.
+TEST(RankAscending, HorsesLeftOutTakeNoPlaceAndRankZero)
+{
+    struct MaskCase {
+        std::vector<double> Values;
+        std::vector<bool> Ranked;
+        std::vector<int> Ranks;
+        std::vector<int> Ties;
+    };
+    const MaskCase cases[] = {
+        {{0, 1, 2, 3}, {false, true, true, true}, {0, 1, 2, 3}, {0, 1, 1, 1}},
+        {{5, 0, 5, 0}, {true, false, true, true}, {2, 0, 3, 1}, {2, 0, 1, 1}},
+        {{2, 2, 2}, {false, true, false}, {0, 1, 0}, {0, 1, 0}},
+        {{1, 1}, {false, false}, {0, 0}, {0, 0}},
+    };
+    for (const MaskCase& c : cases) {
+        const int n = static_cast<int>(c.Values.size());
+        HorseFlags ranked{};
+        for (int h = 1; h <= n; ++h)
+            ranked[h] = c.Ranked[static_cast<std::size_t>(h - 1)];
+        const RankResult r = RankAscending(ValuesOf(c.Values), n, ranked);
+        for (int h = 1; h <= n; ++h) {
+            EXPECT_EQ(r.Rank[h], c.Ranks[h - 1]) << "case of " << n << ", horse " << h;
+            EXPECT_EQ(r.TieCount[h], c.Ties[h - 1]) << "case of " << n << ", horse " << h;
+        }
+    }
+}
+
 TEST(RankAscending, TouchesNothingAboveN)
 {
     const RankResult r = RankAscending(ValuesOf({4, 4, 4, 4, 4}), 3);

@@ -25,11 +25,12 @@ struct ExampleRow {
 
 TEST(ScoreRunners, WorkedExampleOfEightRunners)
 {
+    // Horse 8 has no place odds: it is ranked nowhere, and the seven others rank among themselves.
     const ExampleRow table[] = {
-        {0, 3, 4.0 / 3, 3, 1, 1.1, 1.3, 1.2, 2, 1, 1, 2, 1},   {1, 2, 4, 5, 2, 1.5, 2.1, 1.8, 4, 1, 1, 4, 3},
-        {3, 1, 0, 1, 2, 3.0, 5.0, 4.0, 7, 1, 0, 100, 8},       {0, 3, 2, 4, 1, 1.4, 1.8, 1.6, 3, 1, 1, 3, 2},
-        {0, 3, 8, 7, 1, 2.0, 3.2, 2.6, 6, 1, 1, 6, 5},         {0, 3, 4, 6, 1, 1.8, 2.6, 2.2, 5, 1, 1, 5, 4},
-        {0, 3, 32.0 / 3, 8, 1, 5.5, 9.0, 7.25, 8, 1, 1, 8, 6}, {3, 1, 0, 2, 1, 0, 0, 0, 1, 1, 0, 100, 8},
+        {0, 3, 4.0 / 3, 2, 1, 1.1, 1.3, 1.2, 1, 1, 1, 1, 1},   {1, 2, 4, 4, 2, 1.5, 2.1, 1.8, 3, 1, 1, 3, 3},
+        {3, 1, 0, 1, 1, 3.0, 5.0, 4.0, 6, 1, 0, 100, 8},       {0, 3, 2, 3, 1, 1.4, 1.8, 1.6, 2, 1, 1, 2, 2},
+        {0, 3, 8, 6, 1, 2.0, 3.2, 2.6, 5, 1, 1, 5, 5},         {0, 3, 4, 5, 1, 1.8, 2.6, 2.2, 4, 1, 1, 4, 4},
+        {0, 3, 32.0 / 3, 7, 1, 5.5, 9.0, 7.25, 7, 1, 1, 7, 6}, {3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 8},
     };
     const RunnerScore s = Score(test::WorkedExampleCells(), 8);
     for (int h = 1; h <= 8; ++h) {
@@ -50,7 +51,7 @@ TEST(ScoreRunners, WorkedExampleOfEightRunners)
     }
 }
 
-TEST(ScoreRunners, EmptyCardRanksByHorseNumberAndNobodyAgrees)
+TEST(ScoreRunners, EmptyCardRanksNobodyAndNobodyAgrees)
 {
     for (const int n : {7, 8, 18}) {
         const RunnerScore s = Score(CardCells{}, n);
@@ -58,9 +59,10 @@ TEST(ScoreRunners, EmptyCardRanksByHorseNumberAndNobodyAgrees)
             SCOPED_TRACE(testing::Message() << n << " runners, horse " << h);
             EXPECT_EQ(s.AverageFigure[h], 0.0);
             EXPECT_EQ(s.MidOdds[h], 0.0);
-            EXPECT_EQ(s.FigureRank[h], h);
-            EXPECT_EQ(s.OddsRank[h], h);
-            EXPECT_EQ(s.FigureTieCount[h], n - h + 1);
+            EXPECT_EQ(s.FigureRank[h], 0);
+            EXPECT_EQ(s.OddsRank[h], 0);
+            EXPECT_EQ(s.FigureTieCount[h], 0);
+            EXPECT_EQ(s.OddsTieCount[h], 0);
             EXPECT_EQ(s.Agreement[h], 0);
             EXPECT_EQ(s.PlacingKey[h], 100);
             EXPECT_EQ(s.FinalRank[h], n);
@@ -116,7 +118,8 @@ TEST(ScoreRunners, AgreementRule)
         {"ranks equal", {"1", "", "", "1", "1"}, {"2", "", "", "2", "2"}, 1, 1},
         {"odds rank better", {"2", "", "", "1", "1"}, {"1", "", "", "2", "2"}, 1, 0},
         {"no average and no odds", {"", "", "", "", ""}, {"5", "", "", "2", "2"}, 0, 1},
-        {"average, no odds", {"5", "", "", "", ""}, {"1", "", "", "2", "2"}, 0, 0},
+        // horse 1 is ranked nowhere, so horse 2 is first by both
+        {"average, no odds", {"5", "", "", "", ""}, {"1", "", "", "2", "2"}, 0, 1},
         {"figures, odds not typed", {"1", "2", "1", "", ""}, {"5", "", "", "2", "2"}, 0, 1},
         {"scratched: figures, low odds 0", {"1", "1", "1", "0", "2.5"}, {"5", "", "", "2", "2"}, 0, 1},
         {"low odds only", {"1", "", "", "1.5", ""}, {"5", "", "", "2", "2"}, 1, 1},
@@ -146,8 +149,8 @@ TEST(ScoreRunners, MidpointsAreComparedExactlyInDoublePrecision)
         const int ha = bFirst ? 2 : 1;
         EXPECT_GT(s.MidOdds[ha], 1.2);
         EXPECT_EQ(s.MidOdds[hb], 1.2);
-        EXPECT_EQ(s.OddsRank[hb], 7) << "behind the six horses without odds";
-        EXPECT_EQ(s.OddsRank[ha], 8);
+        EXPECT_EQ(s.OddsRank[hb], 1) << "the six horses without odds are ranked nowhere";
+        EXPECT_EQ(s.OddsRank[ha], 2);
         EXPECT_EQ(s.OddsTieCount[hb], 1);
     }
 

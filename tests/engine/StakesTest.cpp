@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "engine/Stakes.h"
 
@@ -189,14 +190,16 @@ TEST(Stakes, HitsTogetherAndTrigami)
     WideOddsTable odds = OddsOf({{1, 2, 20, 25}, {1, 3, 40, 50}, {2, 3, 80, 90}, {1, 4, 30, 30}});
     const BetPlan plan = PlanBets(FullSheet(), ChancesOf(0.1), odds, 400, StakeSplit::Even, leftOut);
     ASSERT_EQ(plan.Total, 400);
-    // One hit: 200 (1-2 at 2.0) up to 900 (2-3 at 9.0).
+    // Horses 1 to 9 may finish. One hit: 1-2 with a third horse other than 3 and 4 (200), up to
+    // 2-3 with 4 or any other (900).
     ASSERT_TRUE(plan.Hits[0]);
     EXPECT_EQ(plan.Hits[0]->Low, 200);
     EXPECT_EQ(plan.Hits[0]->High, 900);
-    // Two: pairs that share a horse, least 1-2 with 1-4 (200 + 300), most 1-3 with 2-3 (500 + 900).
+    // Exactly two: 1, 2, 4 first (1-2 and 1-4: 200 + 300 to 250 + 300) or 1, 3, 4 (1-3 and 1-4:
+    // 400 + 300 to 500 + 300). 1-3 and 2-3 together come only with 1-2: three hits.
     ASSERT_TRUE(plan.Hits[1]);
     EXPECT_EQ(plan.Hits[1]->Low, 500);
-    EXPECT_EQ(plan.Hits[1]->High, 1400);
+    EXPECT_EQ(plan.Hits[1]->High, 800);
     // Three: only 1-2, 1-3, 2-3 (horses 1, 2, 3 first three).
     ASSERT_TRUE(plan.Hits[2]);
     EXPECT_EQ(plan.Hits[2]->Low, 200 + 400 + 800);
@@ -214,6 +217,138 @@ TEST(Stakes, HitsTogetherAndTrigami)
     EXPECT_TRUE(apart.Hits[0]);
     EXPECT_FALSE(apart.Hits[1]);
     EXPECT_FALSE(apart.Hits[2]);
+}
+
+// The hit figures against every first three of a small field, written out by hand. The stakes are
+// 100 yen on each pair given; `field` is the horses with place odds.
+TEST(Stakes, HitFiguresOverEveryFirstThreeOfTheField)
+{
+    using Range = std::optional<YenRange>;
+    struct Case {
+        const char* What;
+        std::vector<int> Field;
+        std::vector<std::tuple<int, int, int, int>> Pairs; // a, b, low, high (tenths)
+        Range One, Two, Three;
+    };
+    const Case cases[] = {
+        // 1-6 (3.0-3.5) and 2-6 (4.0-4.5) of five horses 1, 2, 3, 4, 6. One hit: 1-6 with 3 or 4
+        // (300-350), 2-6 with 3 or 4 (400-450). Two: only 1, 2, 6 first, and then 1-2 is not bought
+        // (300 + 400 to 350 + 450).
+        {"two pairs sharing a horse",
+         {1, 2, 3, 4, 6},
+         {{1, 6, 30, 35}, {2, 6, 40, 45}},
+         YenRange{300, 450},
+         YenRange{700, 800},
+         std::nullopt},
+        // The same and 1-2 (2.0-2.2) bought: 1, 2, 6 first pays all three, so exactly two never
+        // happens; one: 1-2 with 3 or 4 (200-220) up to 2-6 with 3 or 4 (450).
+        {"the three pairs of one first three",
+         {1, 2, 3, 4, 6},
+         {{1, 6, 30, 35}, {2, 6, 40, 45}, {1, 2, 20, 22}},
+         YenRange{200, 450},
+         std::nullopt,
+         YenRange{900, 1020}},
+        // Three horses only: their first three is 1, 2, 3, whatever is bought.
+        {"a field of three, two pairs",
+         {1, 2, 3},
+         {{1, 2, 20, 30}, {1, 3, 50, 60}},
+         std::nullopt,
+         YenRange{700, 900},
+         std::nullopt},
+        // 1-2 and 3-4 of four horses: any first three holds one of them and not both.
+        {"pairs apart", {1, 2, 3, 4}, {{1, 2, 20, 30}, {3, 4, 50, 60}}, YenRange{200, 600}, std::nullopt, std::nullopt},
+        // ◎ 1 with each other horse of four: every first three with 1 pays two, the one without pays
+        // none, so one hit never happens (two: 1-2 and 1-3, 200 + 500, up to 1-3 and 1-4, 600 + 800).
+        {"one horse with every other",
+         {1, 2, 3, 4},
+         {{1, 2, 20, 30}, {1, 3, 50, 60}, {1, 4, 70, 80}},
+         std::nullopt,
+         YenRange{700, 1400},
+         std::nullopt},
+        // Horse 6 has no place odds but a staked pair: it may finish all the same.
+        {"a staked horse the chances leave out",
+         {1, 2},
+         {{1, 6, 30, 35}},
+         YenRange{300, 350},
+         std::nullopt,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        PairChances chances; // counted: the field
+        for (const int h : c.Field)
+            chances.TopThree[static_cast<std::size_t>(h)] = 0.5;
+        PredictionResult sheet; // ◎ 1 ○ 2 ▲ 3 △ 4 △ 6: the pairs asked for are all on it
+        sheet.MarkedHorses = {1, 2, 3, 4, 6};
+        WideOddsTable odds;
+        for (const auto& [a, b, low, high] : c.Pairs)
+            odds.Set(a, b, {low, high});
+        LeftOutRows leftOut{};
+        const BetPlan all = PlanBets(sheet, chances, odds, 100, StakeSplit::Even, leftOut);
+        for (const BetLine& line : all.Lines)
+            leftOut[static_cast<std::size_t>(line.Pair.Row)] = !line.Odds.Sold();
+        const int budget = 100 * static_cast<int>(c.Pairs.size());
+        const BetPlan plan = PlanBets(sheet, chances, odds, budget, StakeSplit::Even, leftOut);
+        ASSERT_EQ(plan.Total, budget);
+        const Range expected[] = {c.One, c.Two, c.Three};
+        for (std::size_t k = 0; k < 3; ++k) {
+            SCOPED_TRACE(testing::Message() << k + 1 << " hits");
+            ASSERT_EQ(plan.Hits[k].has_value(), expected[k].has_value());
+            if (expected[k]) {
+                EXPECT_EQ(plan.Hits[k]->Low, expected[k]->Low);
+                EXPECT_EQ(plan.Hits[k]->High, expected[k]->High);
+            }
+        }
+    }
+}
+
+// 期待値 says why it stakes nothing: no pair of value 1.0 or more, or Kelly stakes each below a unit.
+TEST(Stakes, ValueSplitThatStakesNothingSaysWhy)
+{
+    // Four pairs (1-2, 1-3, 2-3, 1-4) at 10.5 with chance 0.1: value 1.05, Kelly (1.05 − 1)/9.5 =
+    // 0.00526 of the budget each: 15.8 yen of 3,000, 52.6 units of 1,000,000 (5,200 yen each).
+    const WideOddsTable four = OddsOf({{1, 2, 105, 110}, {1, 3, 105, 110}, {2, 3, 105, 110}, {1, 4, 105, 110}});
+    struct Case {
+        const char* What;
+        double Chance;
+        WideOddsTable Odds;
+        int Budget;
+        StakeSplit Split;
+        long long Total;
+        const char* Note;
+    };
+    const Case cases[] = {
+        {"no value", 0.07, AllOdds(), 10000, StakeSplit::Value, 0, NoValueNote},
+        {"no odds at all", 0.5, {}, 10000, StakeSplit::Value, 0, NoValueNote},
+        {"Kelly below 100 yen", 0.1, four, 3000, StakeSplit::Value, 0, ValueBelowUnitNote},
+        {"Kelly of a large budget", 0.1, four, 1'000'000, StakeSplit::Value, 4 * 5200, ""},
+        {"even split", 0.1, four, 3000, StakeSplit::Even, 3000, ""},
+        {"even payout split", 0.07, AllOdds(), 3000, StakeSplit::EvenPayout, 3000, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        BetPlan plan = PlanBets(FullSheet(), ChancesOf(c.Chance), c.Odds, c.Budget, c.Split);
+        EXPECT_EQ(plan.Total, c.Total);
+        EXPECT_EQ(plan.Note, c.Note);
+        // The note goes with the split once another is chosen.
+        plan.Split = StakeSplit::Even;
+        SplitStakes(plan);
+        EXPECT_EQ(plan.Note, "");
+    }
+}
+
+// Without any wide odds every pair is staked but nothing is known of what a hit pays: no hit
+// figures and no トリガミ (each line shows "-" too).
+TEST(Stakes, WithoutWideOddsNoHitFiguresAndNoTrigami)
+{
+    const BetPlan plan = PlanBets(FullSheet(), ChancesOf(0.1), {}, 1300, StakeSplit::Even);
+    EXPECT_EQ(plan.Total, 1300);
+    EXPECT_EQ(Stakes(plan), std::vector<int>(13, 100));
+    for (const std::optional<YenRange>& hits : plan.Hits)
+        EXPECT_FALSE(hits);
+    EXPECT_FALSE(plan.Trigami);
+    for (const BetLine& line : plan.Lines)
+        EXPECT_FALSE(line.Trigami(plan.Total));
 }
 
 TEST(Stakes, SplitsByName)

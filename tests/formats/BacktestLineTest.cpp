@@ -44,6 +44,7 @@ void ExpectSameRace(const BacktestRace& a, const BacktestRace& b)
         for (int column = 0; column < CellsPerRow; ++column)
             EXPECT_EQ(CellOf(a.Cells[h], column), CellOf(b.Cells[h], column)) << h << " " << column;
     EXPECT_EQ(a.Outcome.Placed, b.Outcome.Placed);
+    EXPECT_EQ(a.Outcome.Scratched, b.Outcome.Scratched);
     ASSERT_EQ(a.Outcome.Wide.size(), b.Outcome.Wide.size());
     for (std::size_t i = 0; i < a.Outcome.Wide.size(); ++i) {
         EXPECT_EQ(a.Outcome.Wide[i].A, b.Outcome.Wide[i].A) << i;
@@ -63,10 +64,11 @@ TEST(BacktestLine, WrittenRacesReadBackTheSame)
     std::vector<Case> cases;
     cases.push_back({"eight runners", Race(8, "未勝利")});
     {
-        // Scratched horses: their rows left empty, as the import leaves them.
+        // Scratched horses: their rows left empty, as the import leaves them, and in the result.
         BacktestRace race = Race(10, "特別");
         race.Cells[4] = {};
         race.Cells[9] = {"", "", "", "", ""};
+        race.Outcome.Scratched = {4, 9};
         cases.push_back({"scratched horses", race});
     }
     {
@@ -196,6 +198,41 @@ TEST(BacktestLine, CardRefusedInTheCardFilesWords)
         EXPECT_EQ(Said(ReadBacktestLine(parser, line, race)), "Card." + c.Expected) << line;
         CardDocument document;
         EXPECT_EQ(Said(ParseJsonCard(QByteArray::fromStdString(card), document)), c.Expected) << card;
+    }
+}
+
+// "Scratched" is written only when a horse did not run, and read under the record's rules.
+TEST(BacktestLine, HorsesThatDidNotRunInTheResult)
+{
+    EXPECT_EQ(BacktestResultJson(Race(8, "").Outcome),
+              R"({"Placed": [1, 2, 3], "Wide": [{"Pair": [1, 2], "Yen": 230}, {"Pair": [1, 3], "Yen": 450}, )"
+              R"({"Pair": [2, 3], "Yen": 1020}]})");
+    struct Case {
+        std::string Scratched;
+        std::string Expected; // empty: read
+        std::vector<std::int16_t> Read;
+    };
+    const std::vector<Case> cases = {
+        {"[8, 5]", "", {5, 8}},
+        {"[]", "", {}},
+        {"[9]", "Result: 取消・除外の9番: 馬番は1から8までです。", {}},
+        {"[2]", "Result: 2番は着順にあるので、取消・除外ではありません。", {}},
+        {"[5, 5]", "Result: 取消・除外に5番が二度あります。", {}},
+        {R"("5")", "Result.Scratched: 馬番のリストで書いて下さい", {}},
+        {R"([5.5])", "Result.Scratched: 馬番のリストで書いて下さい", {}},
+    };
+    simdjson::dom::parser parser;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Scratched);
+        const std::string line =
+            R"({"Date": "2026-12-13", "Card": {"RunnerCount": 8}, "Result": {"Placed": [1, 2, 3], )"
+            R"("Wide": [{"Pair": [1, 2], "Yen": 230}, {"Pair": [1, 3], "Yen": 450}, )"
+            R"({"Pair": [2, 3], "Yen": 1020}], "Scratched": )"
+            + c.Scratched + "}}";
+        BacktestRace race;
+        EXPECT_EQ(Said(ReadBacktestLine(parser, line, race)), c.Expected);
+        if (c.Expected.empty())
+            EXPECT_EQ(race.Outcome.Scratched, c.Read);
     }
 }
 

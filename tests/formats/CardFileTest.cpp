@@ -7,6 +7,7 @@
 #include "formats/CardCsv.h"
 #include "formats/CardFile.h"
 #include "formats/CardJson.h"
+#include "formats/CardRules.h"
 #include "formats/Cp932.h"
 #include "formats/FileProblem.h"
 #include "tests/common/RefusalText.h"
@@ -285,6 +286,13 @@ TEST(CardFile, CsvCardsAsSpreadsheetsWriteThem)
          9,
          5,
          {"1", "2", "3", "4", "5"}},
+        // Two exported files joined: the second's byte-order mark starts a line, or fills a cell.
+        {"a second BOM at a line's start",
+         "\xEF\xBB\xBF" + QByteArray("1,2,3,4,5\n").repeated(4) + "\xEF\xBB\xBF" + "7,8,9,4.5,5\n"
+             + "\xEF\xBB\xBF\xEF\xBB\xBF,1,1,1.5,2\n" + QByteArray("1,2,3,4,5\n").repeated(3),
+         9,
+         5,
+         {"7", "8", "9", "4.5", "5"}},
     };
     for (const CsvCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -298,6 +306,14 @@ TEST(CardFile, CsvCardsAsSpreadsheetsWriteThem)
         EXPECT_EQ(row.Figure1, c.Cells.Figure1);
         EXPECT_EQ(row.OddsLow, c.Cells.OddsLow);
         EXPECT_EQ(row.OddsHigh, c.Cells.OddsHigh);
+        // The card file keeps what was read: its JSON reads back the same.
+        const QByteArray json = CardJson(card);
+        CardDocument back;
+        ASSERT_EQ(ParseJsonCard(json, back), std::nullopt);
+        EXPECT_EQ(CardJson(back), json);
+        for (const RunnerCells& cells : card.Cells)
+            for (int column = 0; column < CellsPerRow; ++column)
+                EXPECT_EQ(CellOf(cells, column).find("\xEF\xBB\xBF"), std::string::npos);
     }
 }
 

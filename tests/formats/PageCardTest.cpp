@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "formats/CardJson.h"
 #include "formats/PageCard.h"
 #include "formats/WideOddsRace.h"
 #include "formats/WideOddsText.h"
@@ -270,7 +271,7 @@ TEST(PageCardTest, WideOddsOfAnotherRaceAreRefusedNamingBoth)
          {"京都", 11, "", "2026-02-08"},
          9,
          lines,
-         {"カード「2026-02-08 京都11R」は9頭", "ワイドオッズには12番"}},
+         {"ワイドオッズ 2行目: 2-12: 馬番は1から9までです"}},
         {"lines within the field", {"京都", 11, "", "2026-02-08"}, 12, lines, {}},
     };
     for (const Case& c : cases) {
@@ -350,7 +351,8 @@ TEST(PageCardTest, TheWideOddsOfAReplyGoIntoTheCardWithTheirTime)
     // The reply of the wide odds alone is a file of wide odds too.
     WideOddsTable odds;
     QString time;
-    ASSERT_EQ(Said(ReadWideOddsFile(QByteArray::fromStdString(PageBytes("odds_wide_only.json")), odds, time)),
+    ASSERT_EQ(Said(ReadWideOddsFile(QByteArray::fromStdString(PageBytes("odds_wide_only.json")), MaxRunners,
+                                    odds, time)),
               "");
     EXPECT_EQ(odds.Count(), 35);
     EXPECT_EQ(time, QStringLiteral("2026-12-13 14:05:00"));
@@ -378,6 +380,20 @@ TEST(PageCardTest, ThePastPerformancePageAloneMarksTheScratchedHorse)
 
 // The odds page of a 16-horse race whose horse 16 is 取消: still 16 runners, row 16 disabled (the
 // runner count is the highest horse number, scratched or not), in each form of the odds page.
+// Control characters in the race's title (a DEL cut from broken markup, a stray tab or C1 code)
+// are left out, so the card file that keeps the title opens again.
+TEST(PageCardTest, ControlCharactersInTheTitleAreLeftOut)
+{
+    const std::string page = test::Replaced(PageBytes("past_utf8.html"), "ペルモア記念",
+                                            "ペルモア\x7F記\x01念\xC2\x85\t");
+    CardDocument card;
+    ASSERT_EQ(Said(CardFromPages({Read(page)}, FigureKind::PopularityRank, card)), "");
+    EXPECT_EQ(card.Heading.Title, "ペルモア記念");
+    CardDocument back;
+    EXPECT_EQ(Said(ParseJsonCard(CardJson(card), back)), "");
+    EXPECT_EQ(back.Heading.Title, "ペルモア記念");
+}
+
 TEST(PageCardTest, AScratchedHighestNumberedHorseStillCountsAsARunner)
 {
     std::string html = "<html><body><table>";

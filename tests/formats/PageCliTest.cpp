@@ -45,15 +45,15 @@ TEST(PageCliTest, ResultPrintsTheResultAsABacktestLineHoldsIt)
     ASSERT_EQ(result.Status, 0) << result.ErrText().toStdString();
     EXPECT_EQ(result.Out, R"({"Placed": [3, 9, 1, 7], "Wide": [{"Pair": [3, 9], "Yen": 250}, )"
                           R"({"Pair": [1, 3], "Yen": 180}, {"Pair": [3, 7], "Yen": 320}, )"
-                          R"({"Pair": [1, 9], "Yen": 620}, {"Pair": [7, 9], "Yen": 1230}]})"
+                          R"({"Pair": [1, 9], "Yen": 620}, {"Pair": [7, 9], "Yen": 1230}], "Scratched": [6]})"
                           "\n");
-    // Every layout of the results page gives the one result.
+    // Every layout of the results page gives the one result, horse 6 scratched (取消) in each.
     for (const char* page :
          {"result_utf8.html", "result_phone_utf8.html", "result_jra_sjis.html", "result_db_eucjp.html"}) {
         const CliResult read = RunCli({QStringLiteral("result"), Page(page)});
         ASSERT_EQ(read.Status, 0) << page << ": " << read.ErrText().toStdString();
         EXPECT_EQ(read.Out, R"({"Placed": [3, 9, 1], "Wide": [{"Pair": [3, 9], "Yen": 250}, )"
-                            R"({"Pair": [1, 3], "Yen": 180}, {"Pair": [1, 9], "Yen": 6940}]})"
+                            R"({"Pair": [1, 3], "Yen": 180}, {"Pair": [1, 9], "Yen": 6940}], "Scratched": [6]})"
                             "\n")
             << page;
     }
@@ -171,7 +171,8 @@ TEST(PageCliTest, TheDaysPageGivesEveryRaceAndEntersEachRecordedOne)
         R"({"Pair": [1, 9], "Yen": 620}, {"Pair": [7, 9], "Yen": 1230}]}})"
         "\n"
         R"({"Date": "2020-03-15", "Venue": "中山", "Race": 12, "Result": {"Placed": [4, 2, 11], )"
-        R"("Wide": [{"Pair": [2, 4], "Yen": 1700}, {"Pair": [4, 11], "Yen": 930}, {"Pair": [2, 11], "Yen": 2010}]}})"
+        R"("Wide": [{"Pair": [2, 4], "Yen": 1700}, {"Pair": [4, 11], "Yen": 930}, {"Pair": [2, 11], "Yen": 2010}], )"
+        R"("Scratched": [6]}})"
         "\n");
 
     QTemporaryDir dir;

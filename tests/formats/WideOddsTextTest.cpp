@@ -25,7 +25,7 @@ TEST(WideOddsText, PastedLinesAndSpreadsheetColumns)
                                               "3-4 -1.0 -1.0 9999\n"
                                               "3-5 取消\r\n"
                                               "8-9 12〜15.5\r\n"),
-                               odds),
+                               9, odds),
               std::nullopt);
     EXPECT_EQ(odds.Of(1, 4), (WideRange{51, 56}));
     EXPECT_EQ(odds.Of(5, 1), (WideRange{61, 66}));
@@ -45,37 +45,64 @@ TEST(WideOddsText, RefusalsNameTheLineAndChangeNothing)
     const WideOddsTable before = odds;
     struct Case {
         const char* Text;
+        int Runners;
         const char* Message;
     };
     const Case cases[] = {
-        {"1-4 5.1-5.6\n1-19 3.0-4.0", "ワイドオッズ 2行目: 1-19: 組は1～18の違う2頭の馬番で書いて下さい"},
-        {"4-4 3.0-4.0", "ワイドオッズ 1行目: 4-4: 組は1～18の違う2頭の馬番で書いて下さい"},
-        {"1-4 5.1-abc", "ワイドオッズ 1行目: オッズ「abc」が読めません"},
-        {"1-4 5.1", "ワイドオッズ 1行目: 1-4: オッズは下限と上限の2つを書いて下さい（5.1-5.6）"},
-        {"1-4 5.6-5.1", "ワイドオッズ 1行目: 1-4: 下限が上限より大きくなっています"},
-        {"オッズ\n\n", "ワイドオッズ: 組とオッズの行がありません（1行に1組、「1-4 5.1-5.6」の形で）"},
+        {"1-4 5.1-5.6\n1-19 3.0-4.0", 18, "ワイドオッズ 2行目: 1-19: 馬番は1から18までです"},
+        {"1-4 5.1-5.6\n3-12 5.0-6.0", 9, "ワイドオッズ 2行目: 3-12: 馬番は1から9までです"},
+        {"10-2 5.0-6.0", 9, "ワイドオッズ 1行目: 10-2: 馬番は1から9までです"},
+        {"9-10 ---.- ---.-", 9, "ワイドオッズ 1行目: 9-10: 馬番は1から9までです"},
+        {"4-4 3.0-4.0", 18, "ワイドオッズ 1行目: 4-4: 組は1～18の違う2頭の馬番で書いて下さい"},
+        {"1-4 5.1-abc", 18, "ワイドオッズ 1行目: オッズ「abc」が読めません"},
+        {"1-4 5.1", 18, "ワイドオッズ 1行目: 1-4: オッズは下限と上限の2つを書いて下さい（5.1-5.6）"},
+        {"1-4 5.6-5.1", 18, "ワイドオッズ 1行目: 1-4: 下限が上限より大きくなっています"},
+        {"1-2 99999.9-99999.9", 9, "ワイドオッズ 1行目: 1-2: オッズは9999.9までです"},
+        {"1-2 5.0-10000.0", 9, "ワイドオッズ 1行目: 1-2: オッズは9999.9までです"},
+        {"1-2 10,000.0-12,000.0", 9, "ワイドオッズ 1行目: 1-2: オッズは9999.9までです"},
+        {"1-2 3.0-4.0\n3-4 5.0-6.0\n1-2 3.1-4.1", 9, "ワイドオッズ 3行目: 1-2: 同じ組が1行目にもあります"},
+        {"1-2 3.0-4.0\n\n2-1 ---.- ---.-", 9, "ワイドオッズ 3行目: 2-1: 同じ組が1行目にもあります"},
+        {"オッズ\n\n", 18, "ワイドオッズ: 組とオッズの行がありません（1行に1組、「1-4 5.1-5.6」の形で）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
-        const MaybeRefusal refused = ReadWideOddsText(QString::fromUtf8(c.Text), odds);
+        const MaybeRefusal refused = ReadWideOddsText(QString::fromUtf8(c.Text), c.Runners, odds);
         ASSERT_TRUE(refused);
         EXPECT_EQ(refused->Message, QString::fromUtf8(c.Message));
         EXPECT_EQ(odds, before);
+        // A file of such lines is read by the same reader.
+        QString time = QStringLiteral("before");
+        const MaybeRefusal fromFile = ReadWideOddsFile(QByteArray(c.Text), c.Runners, odds, time);
+        ASSERT_TRUE(fromFile);
+        EXPECT_EQ(fromFile->Message, refused->Message);
+        EXPECT_EQ(odds, before);
     }
+}
+
+// The highest odds the tote shows and every horse of the field are taken; "9999.9" is not sold.
+TEST(WideOddsText, TheFieldsLastHorseAndTheHighestOddsAreTaken)
+{
+    WideOddsTable odds;
+    ASSERT_EQ(ReadWideOddsText(QStringLiteral("8-9 9999.8-9999.8\n1-9 9999.9-9999.9\n1-2 1.0-9,999.8"), 9, odds),
+              std::nullopt);
+    EXPECT_EQ(odds.Of(8, 9), (WideRange{99'998, 99'998}));
+    EXPECT_EQ(odds.Of(1, 2), (WideRange{10, 99'998}));
+    EXPECT_FALSE(odds.Of(1, 9).Sold());
+    EXPECT_EQ(odds.Count(), 2);
 }
 
 TEST(WideOddsText, FilesInUtf8OrShiftJis)
 {
     WideOddsTable odds;
     const QString text = QStringLiteral("組\tオッズ下\tオッズ上\n3\t7\t１２．５\t１４．０\n");
-    ASSERT_EQ(ReadWideOddsBytes(*EncodeCp932(text), odds), std::nullopt);
+    ASSERT_EQ(ReadWideOddsBytes(*EncodeCp932(text), 8, odds), std::nullopt);
     EXPECT_EQ(odds.Of(3, 7), (WideRange{125, 140}));
     ASSERT_EQ(ReadWideOddsBytes("\xEF\xBB\xBF"
                                 "3-8 2.0-2.2",
-                                odds),
+                                8, odds),
               std::nullopt);
     EXPECT_EQ(odds.Of(3, 8), (WideRange{20, 22}));
-    EXPECT_TRUE(ReadWideOddsBytes("3-8 \xFF\xFF", odds));
+    EXPECT_TRUE(ReadWideOddsBytes("3-8 \xFF\xFF", 8, odds));
 }
 
 TEST(WideOddsText, PageEntriesLeaveScratchedAndUnsoldPairsWithoutOdds)

@@ -190,6 +190,42 @@ TEST_F(BetsWindowTest, TheButtonsStayWhereTheyAreWhenTheTrigamiLineComes)
     ASSERT_TRUE(window.Plan().Trigami);
     QCoreApplication::processEvents();
     EXPECT_EQ(places(), before);
+    // Nor when 期待値 says why it stakes nothing.
+    ASSERT_TRUE(window.TakeWideOddsText(QStringLiteral("1-4 1.1-1.2\n1-2 1.1-1.2")));
+    Find<QComboBox>(window, BetsNames::Split)->setCurrentText(QStringLiteral("期待値"));
+    ASSERT_FALSE(window.Plan().Note.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(places()[0], before[0]);
+    EXPECT_EQ(places()[2], before[2]);
+    EXPECT_EQ(places()[3], before[3]);
+}
+
+// Without wide odds nothing is known of what a hit pays: "-" and no トリガミ; the hit figures say
+// they leave a dead heat out; 期待値 that stakes nothing says why under the total.
+TEST_F(BetsWindowTest, TotalsSayWhatIsKnownAndWhyNothingIsStaked)
+{
+    BetsWindow window(ExampleRace(), 1000, boxes, files);
+    window.show();
+    auto* total = Find<QLabel>(window, BetsNames::Total);
+    auto* note = Find<QLabel>(window, BetsNames::Note);
+    auto* trigami = Find<QLabel>(window, BetsNames::Trigami);
+    EXPECT_EQ(total->text(), QStringLiteral("合計 1,000円　1点的中 -　2点的中 -　3点的中 -"));
+    EXPECT_TRUE(trigami->text().isEmpty()) << trigami->text().toStdString(); // its place kept, empty
+    EXPECT_TRUE(note->text().isEmpty());
+    EXPECT_TRUE(Find<QLabel>(window, BetsNames::DeadHeat)->text().contains(QStringLiteral("同着")));
+
+    // Values of 1.0 or more, but no Kelly stake of 100 yen in 1,000; then none of 1.0.
+    ASSERT_TRUE(window.TakeWideOddsText(QStringLiteral("1-4 2.5-2.6\n1-2 3.0-3.1")));
+    Find<QComboBox>(window, BetsNames::Split)->setCurrentText(QStringLiteral("期待値"));
+    ASSERT_GE(window.Plan().Lines[0].ValueLow(), 1.0);
+    EXPECT_EQ(window.Plan().Total, 0);
+    EXPECT_EQ(
+        note->text(),
+        QStringLiteral("期待値の配分が100円に届きません（予算を増やすか、均等・払戻均等を選んで下さい）"));
+    ASSERT_TRUE(window.TakeWideOddsText(QStringLiteral("1-4 1.1-1.2\n1-2 1.1-1.2")));
+    EXPECT_EQ(note->text(), QStringLiteral("期待値1.0以上の組がありません"));
+    Find<QComboBox>(window, BetsNames::Split)->setCurrentText(QStringLiteral("均等"));
+    EXPECT_TRUE(note->text().isEmpty());
 }
 
 TEST_F(BetsWindowTest, BadOddsAreToldAndChangeNothing)
@@ -201,6 +237,12 @@ TEST_F(BetsWindowTest, BadOddsAreToldAndChangeNothing)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ワイドオッズ 1行目: オッズ「abc」が読めません"));
     EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{51, 56}));
+    // The window reads the lines for its race's eight runners.
+    EXPECT_FALSE(window.TakeWideOddsText(QStringLiteral("1-4 6.0-6.5\n1-9 5.0-6.0")));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("ワイドオッズ 2行目: 1-9: 馬番は1から8までです"));
+    EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{51, 56}));
+    boxes.shown.clear();
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wide.txt"));
@@ -213,7 +255,7 @@ TEST_F(BetsWindowTest, BadOddsAreToldAndChangeNothing)
     EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{60, 65}));
 
     EXPECT_FALSE(window.TakeWideOddsFiles({dir.filePath(QStringLiteral("none.txt"))}));
-    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{60, 65}));
 }
 

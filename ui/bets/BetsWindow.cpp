@@ -91,6 +91,10 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
 
     m_total = new QLabel(this);
     m_total->setObjectName(Name(BetsNames::Total));
+    m_note = new QLabel(this);
+    m_note->setObjectName(Name(BetsNames::Note));
+    auto* deadHeat = new QLabel(QString::fromUtf8(DeadHeatText), this);
+    deadHeat->setObjectName(Name(BetsNames::DeadHeat));
     m_trigami = new QLabel(this);
     m_trigami->setObjectName(Name(BetsNames::Trigami));
     SetTextColour(m_trigami, QColor(Qt::red));
@@ -98,9 +102,11 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     m_bought->setObjectName(Name(BetsNames::Bought));
     m_bought->setWordWrap(true);
     m_bought->hide();
-    // The line keeps its place while empty, so the controls around it stay where they are.
+    // These lines keep their place while empty, so the controls around them stay where they are.
     m_trigami->setText(QStringLiteral("トリガミ"));
     m_trigami->setFixedHeight(m_trigami->sizeHint().height());
+    m_note->setText(QStringLiteral("期待値"));
+    m_note->setFixedHeight(m_note->sizeHint().height());
 
     auto* paste = new QPushButton(QStringLiteral("貼り付け"), this);
     paste->setObjectName(Name(BetsNames::Paste));
@@ -132,6 +138,8 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     layout->addWidget(m_table, 1);
     layout->addLayout(choices);
     layout->addWidget(m_total);
+    layout->addWidget(m_note);
+    layout->addWidget(deadHeat);
     layout->addWidget(m_trigami);
     layout->addLayout(buttons);
 
@@ -171,7 +179,7 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
 bool BetsWindow::TakeWideOddsText(const QString& text)
 {
     WideOddsTable odds;
-    if (auto refused = ReadWideOddsText(text, odds)) {
+    if (auto refused = ReadWideOddsText(text, m_forecast.Card.RunnerCount, odds)) {
         m_boxes.Warning(this, refused->Message, AppTitle());
         return false;
     }
@@ -188,7 +196,7 @@ bool BetsWindow::TakeWideOddsFiles(const QStringList& paths)
         QString time;
         MaybeRefusal refused = ReadCardBytes(path, bytes);
         if (!refused)
-            refused = ReadWideOddsFile(bytes, odds, time);
+            refused = ReadWideOddsFile(bytes, m_forecast.Card.RunnerCount, odds, time);
         if (refused && paths.size() == 1) {
             m_boxes.Warning(this, refused->At(QFileInfo(path).fileName()).Message, AppTitle());
             return false;
@@ -281,6 +289,7 @@ void BetsWindow::Show()
                      + QStringList{HitsText("1", m_plan.Hits[0]), HitsText("2", m_plan.Hits[1]),
                                    HitsText("3", m_plan.Hits[2])}
                            .join(QStringLiteral("　")));
+    m_note->setText(QString::fromStdString(m_plan.Note));
     m_trigami->setText(m_plan.Trigami
                            ? QStringLiteral("トリガミ: 的中しても払戻が合計 %1円 に届かない買い目があります")
                                  .arg(YenText(m_plan.Total))

@@ -31,6 +31,8 @@ inline constexpr const char* Table = "BetsTable";
 inline constexpr const char* Budget = "BetsBudget";
 inline constexpr const char* Split = "BetsSplit";
 inline constexpr const char* Total = "BetsTotal";
+inline constexpr const char* Note = "BetsNote";
+inline constexpr const char* DeadHeat = "BetsDeadHeat";
 inline constexpr const char* Trigami = "BetsTrigami";
 inline constexpr const char* Bought = "BetsBought";
 inline constexpr const char* Paste = "BetsPaste";
@@ -115,6 +117,7 @@ private:
     BudgetBox* m_budget = nullptr;
     QComboBox* m_split = nullptr;
     QLabel* m_total = nullptr;
+    QLabel* m_note = nullptr;
     QLabel* m_trigami = nullptr;
     QLabel* m_bought = nullptr;
     QPushButton* m_record = nullptr;
