@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -150,6 +151,36 @@ TEST_F(ReliabilityTest, TooFewPairsAreSaidSoAndThePurchasesValueBandsShown)
     EXPECT_FALSE(chart.ValueLine()->isHidden());
     EXPECT_EQ(chart.ValueLine()->text(),
               QStringLiteral("購入の組の期待値ごとの回収率: 0.8未満 230.0%（1組）"));
+}
+
+TEST_F(ReliabilityTest, StatsClosedWhileItCountsLeavesTheProgramWhole)
+{
+    // Races with their results (read back through the result's text) counted again and again by
+    // windows closed before their count is shown; then one more that is waited for.
+    RaceGenerator generator(5);
+    std::vector<RecordedRace> recorded;
+    std::vector<std::optional<RaceOutcome>> outcomes;
+    for (int i = 0; i < 60; ++i) {
+        const GeneratedRace race = generator.Next();
+        const RaceForecast forecast = ForecastRace(race.Cells, race.RunnerCount);
+        recorded.push_back(MakeRecordedRace(QDate::fromString(QString::fromStdString(race.Date), Qt::ISODate),
+                                            race.Heading, race.RunnerCount, race.Cells, forecast.Result));
+        outcomes.push_back(race.Outcome);
+    }
+    ASSERT_EQ(Said(store.RecordMany(recorded, outcomes)), "");
+    for (int i = 0; i < 12; ++i) {
+        StatsDialog closed(store, boxes, RecordSheetOpener(runner));
+        closed.show();
+        QCoreApplication::processEvents();
+    }
+    for (int i = 0; i < 12; ++i) {
+        StatsDialog closed(store, boxes, RecordSheetOpener(runner));
+        closed.Reliability()->WaitForCount();
+    }
+    StatsDialog dialog(store, boxes, RecordSheetOpener(runner));
+    dialog.Reliability()->WaitForCount();
+    EXPECT_EQ(dialog.Reliability()->Verdict()->text().toStdString(),
+              CalibrationVerdict(ChancesOf(store.Judged({}, true)).Shown));
 }
 
 } // namespace

@@ -169,8 +169,28 @@ ReliabilityChart::~ReliabilityChart()
         m_counting.join();
 }
 
+namespace {
+
+// The chances of the races of the record at `path` that `filter` takes, on a connection of its own;
+// `failed` says why there are none.
+Calibration CountChances(const QString& path, const RecordFilter& filter, QString& failed)
+{
+    RecordStore record(path);
+    const RecordStore::OpenReport opened = record.Open(RecordOpening::Read);
+    const RecordRead<std::vector<JudgedRow>> rows = opened.Ok() ? record.Judged(filter, true)
+                                                                : RecordRead<std::vector<JudgedRow>>{};
+    if (!opened.Ok() || !rows.Ok()) {
+        failed = (opened.Ok() ? rows.Failed : opened.Failed)->Message;
+        return {};
+    }
+    return ChancesOf(rows);
+}
+
+} // namespace
+
 void ReliabilityChart::Count(const RecordStore& store, const RecordFilter& filter)
 {
+    m_pending = nullptr; // a count not yet made would not be shown
     if (m_counting.joinable())
         m_counting.join();
     const int count = ++m_count;
@@ -179,34 +199,50 @@ void ReliabilityChart::Count(const RecordStore& store, const RecordFilter& filte
         return;
     }
     m_verdict->setText(QStringLiteral("確率を計算しています…"));
-    m_counting = std::thread([this, path = store.Path(), filter, count] {
-        Calibration chances;
+    const auto shown = [this, count](const Calibration& chances, const QString& failed) {
+        if (count != m_count)
+            return;
+        Show(chances);
+        if (!failed.isEmpty())
+            m_verdict->setText(QStringLiteral("確率を確かめられません: ") + failed);
+    };
+#ifdef Q_OS_WIN
+    // Under mingw-w64 (emulated thread-local storage, winpthreads), a thread that winpthreads did
+    // not start frees its thread-local storage before the destructors of its thread_local objects
+    // run, and Qt has such objects (the JIT stack of QRegularExpression) and runs its code in such a
+    // thread of its own to watch each thread it did not start. Qt's work in a std::thread crashed
+    // the program so, at a later moment, in pcre2_jit_stack_free_16. So on Windows the count is
+    // made on the window's thread, queued so that 成績 opens first; the engine still spreads the
+    // pairs over the cores, in threads that run no Qt.
+    m_pending = [this, path = store.Path(), filter, shown] {
         QString failed;
-        {
-            RecordStore record(path);
-            const RecordStore::OpenReport opened = record.Open(RecordOpening::Read);
-            const RecordRead<std::vector<JudgedRow>> rows = opened.Ok() ? record.Judged(filter, true)
-                                                                        : RecordRead<std::vector<JudgedRow>>{};
-            if (!opened.Ok() || !rows.Ok())
-                failed = (opened.Ok() ? rows.Failed : opened.Failed)->Message;
-            else
-                chances = ChancesOf(rows);
-        }
+        const Calibration chances = CountChances(path, filter, failed);
+        shown(chances, failed);
+    };
+    QMetaObject::invokeMethod(
+        this,
+        [this, count] {
+            if (count == m_count)
+                WaitForCount();
+        },
+        Qt::QueuedConnection);
+#else
+    m_counting = std::thread([this, path = store.Path(), filter, shown] {
+        QString failed;
+        const Calibration chances = CountChances(path, filter, failed);
         QMetaObject::invokeMethod(
-            this,
-            [this, count, chances, failed] {
-                if (count != m_count)
-                    return;
-                Show(chances);
-                if (!failed.isEmpty())
-                    m_verdict->setText(QStringLiteral("確率を確かめられません: ") + failed);
-            },
-            Qt::QueuedConnection);
+            this, [chances, failed, shown] { shown(chances, failed); }, Qt::QueuedConnection);
     });
+#endif
 }
 
 void ReliabilityChart::WaitForCount()
 {
+    if (m_pending) {
+        const std::function<void()> pending = std::move(m_pending);
+        m_pending = nullptr;
+        pending();
+    }
     if (m_counting.joinable())
         m_counting.join();
     QCoreApplication::sendPostedEvents(this);

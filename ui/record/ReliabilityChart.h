@@ -4,8 +4,9 @@
 // pairs beside its point), drawn on QPainter, for the pairs shown and, lighter, every pair the model
 // counts; under it the one line that says what it shows (CalibrationVerdict) and, where purchases
 // kept their odds, the return of each value band. The chances of a season take a while to count:
-// they are counted in the background on a connection of their own, so that 成績 opens as quickly
-// as without them.
+// they are counted in the background on a connection of their own (on Windows on the window's
+// thread, once 成績 has opened: see Count), so that 成績 opens as quickly as without them.
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -79,7 +80,8 @@ private:
     QLabel* m_verdict = nullptr;
     QLabel* m_value = nullptr;
     std::thread m_counting;
-    int m_count = 0; // the latest count asked for: an earlier one that ends late is not shown
+    std::function<void()> m_pending; // the count still to make on the window's thread (Windows)
+    int m_count = 0;                 // the latest count asked for: an earlier one that ends late is not shown
 };
 
 } // namespace perumoa
