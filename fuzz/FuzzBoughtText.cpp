@@ -1,7 +1,7 @@
 // What was bought, as the record stores it and the command line takes it: the reading refuses with
 // a message or takes pairs within the form's bounds, leaves the pairs as they were when it refuses,
-// and what it takes is written back to a text that reads the same; the check against a runner count
-// takes whatever comes.
+// the check against a runner count takes whatever comes, and what passes it is written back to a
+// text that reads the same.
 #include <cstdint>
 #include <cstdlib>
 
@@ -42,10 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(pair.Stake >= 0 && pair.Stake <= 999'999'999);
         Check(pair.WideLow >= 0 && pair.WideLow < 100'000 && pair.WideHigh >= 0 && pair.WideHigh < 100'000);
     }
+    for (const int runners : {2, 8, 18})
+        (void)perumoa::CheckBought(pairs, runners);
+    // What the record may keep (odds 0-3.0 are read, then refused by the check) reads back the same.
+    if (perumoa::CheckBought(pairs, 99))
+        return 0;
     std::vector<perumoa::BoughtPair> back;
     Check(!perumoa::ParseBoughtText(perumoa::BoughtText(pairs), back));
     Check(Same(back, pairs));
-    for (const int runners : {2, 8, 18})
-        (void)perumoa::CheckBought(pairs, runners);
     return 0;
 }

@@ -206,6 +206,12 @@ TEST(ResultsPageTest, PlacedHorsesWidePairsAndScratchedHorsesOfEveryLayout)
          {3, 9, 1},
          wide,
          {4, 6}},
+        {"除 alone",
+         Replaced(PageBytes("result_utf8.html"), ">8</div></td><td class=\"Num Waku2\"",
+                  ">除</div></td><td class=\"Num Waku2\""),
+         {3, 9, 1},
+         wide,
+         {4, 6}},
         {"phone", PageBytes("result_phone_utf8.html"), {3, 9, 1}, wide, {6}},
         {"racing authority", PageBytes("result_jra_sjis.html"), {3, 9, 1}, wide, {6}},
         {"past races", PageBytes("result_db_eucjp.html"), {3, 9, 1}, wide, {6}},
@@ -377,6 +383,8 @@ TEST(PageReadersTest, BadPagesAreRefusedNamingWhatWasNotFound)
          "ワイドの払戻（tr.Wide、ワイドの行）が見つかりません"},
         {"payouts missing", Results, Replaced(result, "<br />6,940円", ""),
          "ワイドの組番（3組）と払戻金（2行）が合いません"},
+        {"payouts more than the pairs", Results, Replaced(result, "6,940円", "6,940円<br />520円"),
+         "ワイドの組番（3組）と払戻金（4行）が合いません"},
         {"payout no amount", Results, Replaced(result, "6,940円", "六千円"), "払戻金「六千円」が読めません"},
     };
     for (const Case& c : cases) {
