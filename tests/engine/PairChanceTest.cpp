@@ -170,8 +170,13 @@ TEST(WideOdds, TableTakesEitherOrderAndDropsWhatIsNotSold)
     table.Set(5, 6, {60, 50}); // high below low: a slip
     EXPECT_EQ(table.Of(1, 4), (WideRange{51, 56}));
     EXPECT_EQ(table.Of(4, 1), (WideRange{51, 56}));
+    table.Set(1, 18, {30, 30}); // the last horse of a full field, and a range of one figure
+    table.Set(18, 17, {120, 140});
+    EXPECT_EQ(table.Of(18, 1), (WideRange{30, 30}));
+    EXPECT_EQ(table.Of(1, 18), (WideRange{30, 30}));
+    EXPECT_EQ(table.Of(17, 18), (WideRange{120, 140}));
     EXPECT_FALSE(table.Of(5, 6).Sold());
-    EXPECT_EQ(table.Count(), 1);
+    EXPECT_EQ(table.Count(), 3);
 }
 
 } // namespace

@@ -130,13 +130,22 @@ TEST(PlaceOddsPageTest, TheOddsPageInShiftJisAndUtf8AndTheOddsJsonGiveTheSameOdd
 }
 
 // The wide object "5", keyed by pair ("0102") or by popularity with the pair last, gives the
-// same pairs in order; unsold and scratched pairs have no odds, thousands commas go.
+// same pairs in order; unsold and scratched pairs have no odds, thousands commas go. A pair may be
+// written as a number, its leading 0 gone: 102 is 1-2.
 TEST(PlaceOddsPageTest, TheWideOddsOfTheJsonInEitherKeyOrder)
 {
-    PlaceOddsPage byPair, byPopularity;
+    PlaceOddsPage byPair, byPopularity, asNumbers, keyedAsNumbers;
     ASSERT_EQ(Said(ReadPlaceOddsJson(PageBytes("odds.json"), byPair)), "");
     ASSERT_EQ(Said(ReadPlaceOddsJson(PageBytes("odds_bypopularity.json"), byPopularity)), "");
-    for (const PlaceOddsPage* page : {&byPair, &byPopularity}) {
+    ASSERT_EQ(
+        Said(ReadPlaceOddsJson(Replaced(Replaced(PageBytes("odds_bypopularity.json"), R"("0102"])", "102]"),
+                                        R"("0109"])", "109]"),
+                               asNumbers)),
+        "");
+    ASSERT_EQ(
+        Said(ReadPlaceOddsJson(Replaced(PageBytes("odds.json"), R"("0102":)", R"("102":)"), keyedAsNumbers)),
+        "");
+    for (const PlaceOddsPage* page : {&byPair, &byPopularity, &asNumbers, &keyedAsNumbers}) {
         ASSERT_EQ(page->Wide.size(), 36u);
         for (std::size_t i = 1; i < page->Wide.size(); ++i)
             EXPECT_TRUE(std::tie(page->Wide[i - 1].A, page->Wide[i - 1].B)
