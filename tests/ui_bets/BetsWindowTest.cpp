@@ -317,6 +317,28 @@ TEST_F(BetsWindowTest, WideOddsOfAnotherRaceAreRefusedNamingBoth)
     EXPECT_EQ(sameDay.WideOdds().Count(), 1);
 }
 
+// Odds read from lines of a text file carry no time: never the time of the odds they replace.
+TEST_F(BetsWindowTest, OddsOfATextFileHaveNoTime)
+{
+    BetsRace race = ExampleRace();
+    race.Odds.Set(1, 4, {51, 56});
+    race.OddsTime = QStringLiteral("2026-12-13 15:20:00");
+    BetsWindow window(race, 1000, boxes, files);
+    QString told = QStringLiteral("<none>");
+    QObject::connect(&window, &BetsWindow::WideOddsTaken,
+                     [&](const WideOddsTable&, const QString& time) { told = time; });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1-4 6.0-6.5\n");
+    file.close();
+    ASSERT_TRUE(window.TakeWideOddsFiles({path}));
+    EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{60, 65}));
+    EXPECT_EQ(told, QString());
+    EXPECT_EQ(Find<QLabel>(window, BetsNames::OddsTime)->text(), QStringLiteral("ワイドオッズ: 時刻なし"));
+}
+
 } // namespace
 } // namespace perumoa
 
