@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -130,6 +131,54 @@ TEST_F(DayTest, ACardWithoutHeadingIsNamedByItsFile)
     const QJsonObject sheet = all[3].toObject()["Sheet"].toObject();
     EXPECT_EQ(sheet["RaceTitle"].toString(), "d");
     EXPECT_EQ(sheet["RaceNumber"].toString(), "");
+}
+
+// A card without a day is filed under the day of its odds (the next day for odds of 17:00 or
+// later), and one without timed odds under its file's day (its last change), never today's, by day
+// --csv and forecast --csv alike; a card with a day of its own keeps it.
+TEST_F(DayTest, ACardWithoutADayIsFiledUnderItsOddsDayOrItsFilesDay)
+{
+    CardDocument dated = Card("東京", 5);
+    dated.Heading.Date = "2026-12-13";
+    dated.OddsFileTime = QStringLiteral("2026/12/10 15:00:00    現在");
+    ASSERT_FALSE(WriteCardFile(cards.filePath("g.json"), dated));
+    CardDocument evening = Card("東京", 6);
+    evening.OddsFileTime = QStringLiteral("2026/12/12 18:05:00    現在");
+    ASSERT_FALSE(WriteCardFile(cards.filePath("h.json"), evening));
+    CardDocument morning = Card("東京", 7);
+    morning.OddsFileTime = QStringLiteral("2026/12/13 09:30:00    現在");
+    ASSERT_FALSE(WriteCardFile(cards.filePath("i.json"), morning));
+    const QDateTime changed(QDate(2026, 1, 2), QTime(12, 0));
+    for (const char* name : {"a.json", "b.json", "c.json", "d.csv", "g.json", "h.json", "i.json"}) {
+        QFile file(cards.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(changed, QFileDevice::FileModificationTime));
+    }
+    const test::CliResult run = Day({cards.path(), "--csv"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QList<QByteArray> lines = run.Out.sliced(3).trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 8);
+    int ofTheFile = 0;
+    for (const QByteArray& line : lines.sliced(1)) {
+        if (line.contains(",東京,5,") || line.contains(",東京,6,") || line.contains(",東京,7,")) {
+            EXPECT_TRUE(line.startsWith("2026-12-13,")) << line.constData();
+        } else {
+            EXPECT_TRUE(line.startsWith("2026-01-02,")) << line.constData();
+            ++ofTheFile;
+        }
+    }
+    EXPECT_EQ(ofTheFile, 4);
+
+    for (const auto& [name, day] : {std::pair{"a.json", "2026-01-02,"}, std::pair{"d.csv", "2026-01-02,"},
+                                    std::pair{"g.json", "2026-12-13,"}, std::pair{"h.json", "2026-12-13,"},
+                                    std::pair{"i.json", "2026-12-13,"}}) {
+        const test::CliResult forecast = test::RunCli(
+            {QStringLiteral("forecast"), QStringLiteral("--csv"), cards.filePath(QString::fromLatin1(name))});
+        ASSERT_EQ(forecast.Status, 0) << forecast.Err.toStdString();
+        const QList<QByteArray> csv = forecast.Out.sliced(3).trimmed().split('\n');
+        ASSERT_EQ(csv.size(), 2);
+        EXPECT_TRUE(csv[1].startsWith(day)) << name << ": " << csv[1].constData();
+    }
 }
 
 // The window saves a CSV card as a JSON card beside it: "d.perumoa" now, "d.perumoa.json" by an

@@ -162,6 +162,39 @@ TEST(ForecastJson, OnlyHorsesUpToTheRunnerCountTakePart)
     }
 }
 
+// The 買い目 in JSON: wide odds as quoted (5.1, never tenths), payouts in yen, and per horse the
+// model's top-three chance (together 3), not the strength fitted to it.
+TEST(ForecastJson, BetsGiveOddsAsQuotedAndEachHorsesTopThreeChance)
+{
+    CardFiles files;
+    const QString wide = files.Write(QStringLiteral("wide.txt"), "1-4 5.1-5.6\n2-6 1,141.1-1,300.0\n");
+    const QJsonObject root = ForecastJsonOf({ExampleCardPath(), QStringLiteral("--wide-odds"), wide});
+    const QJsonArray bets = root["Bets"].toArray();
+    ASSERT_EQ(bets.size(), 10);
+    const QJsonObject first = bets[0].toObject();
+    EXPECT_EQ(IntsOf(first["Pair"]), (std::vector<int>{1, 4}));
+    EXPECT_EQ(first["WideLow"].toDouble(), 5.1);
+    EXPECT_EQ(first["WideHigh"].toDouble(), 5.6);
+    EXPECT_EQ(first["Stake"].toInt(), 500);
+    EXPECT_EQ(first["PayoutLow"].toDouble(), 2550);
+    EXPECT_EQ(first["PayoutHigh"].toDouble(), 2800);
+    const QJsonObject longest = bets[7].toObject();
+    EXPECT_EQ(IntsOf(longest["Pair"]), (std::vector<int>{2, 6}));
+    EXPECT_EQ(longest["WideLow"].toDouble(), 1141.1);
+    EXPECT_EQ(longest["PayoutLow"].toDouble(), 570550);
+    EXPECT_EQ(longest["PayoutHigh"].toDouble(), 650000);
+    EXPECT_TRUE(bets[1].toObject()["WideLow"].isNull()); // 1-2: no odds given
+
+    const QJsonArray horses = root["TopThreeChance"].toArray();
+    ASSERT_EQ(horses.size(), 7); // horse 8 has no place odds
+    EXPECT_EQ(horses[0].toObject()["Horse"].toInt(), 1);
+    EXPECT_NEAR(horses[0].toObject()["Chance"].toDouble(), 0.771, 0.0005);
+    double sum = 0.0;
+    for (const QJsonValue horse : horses)
+        sum += horse.toObject()["Chance"].toDouble();
+    EXPECT_NEAR(sum, 3.0, 1e-9);
+}
+
 // Nine runners: horse 9 has the best figures but was scratched (low odds 0). It is ranked nowhere
 // (its ranks 0), is out of agreement, holds place 9 and leaves the fourth long-shot slot empty.
 TEST(ForecastJson, AScratchedHorseIsNeitherMarkedNorALongShot)

@@ -145,6 +145,11 @@ TEST(JudgeBought, AHitPaysStakeOverAHundredTimesThePayoutAndRefundsComeBack)
         kindReturn += kind.Return;
     EXPECT_EQ(kindReturn, 0);
 
+    // The largest stake, 99,999,900 yen on 1 - 4 at 230 per 100: 229,999,770 yen.
+    const RaceJudgement largest = JudgeBought({{4, 1, MaxBoughtStake}}, sheet, outcome);
+    EXPECT_EQ(largest.Stake, 99'999'900);
+    EXPECT_EQ(largest.Return, 229'999'770);
+
     // Every bought pair refunded: no bet.
     MethodFigures bought;
     bought.Add(JudgeBought({{9, 1, 500}}, sheet, outcome));
@@ -161,6 +166,8 @@ TEST(CheckBought, SoundPurchasesPassAndEachFaultIsNamed)
     };
     const std::vector<Case> cases{
         {"two pairs, one with odds", {{1, 4, 300, 5.1, 5.6}, {2, 1, 200}}, ""},
+        {"the largest stake on the last horse", {{1, 8, MaxBoughtStake}, {8, 7, 100}}, ""},
+        {"a unit above the largest stake", {{1, 8, MaxBoughtStake + 100}}, "100円単位"},
         {"nothing", {}, "1つ以上"},
         {"beyond the field", {{1, 9, 100}}, "1 - 9: 馬番は1から8まで"},
         {"the same horse", {{3, 3, 100}}, "同じ馬"},
@@ -209,6 +216,8 @@ TEST(CheckOutcome, SoundResultsPassAndEachFaultIsNamed)
         {"same pair twice", Outcome({3, 7, 12}, {{3, 7, 230}, {7, 3, 450}, {7, 12, 1020}}), "同じ組が二度"},
         {"horse 0", Outcome({0, 7, 12}, {{0, 7, 230}, {0, 12, 450}, {7, 12, 1020}}), "0番"},
         {"two that did not run", Outcome({3, 7, 12}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}}, {4, 9}), ""},
+        {"the last horse did not run", Outcome({3, 7, 11}, {{3, 7, 230}, {3, 11, 450}, {7, 11, 1020}}, {12}),
+         ""},
         {"did not run, beyond the field",
          Outcome({3, 7, 12}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}}, {13}), "取消・除外の13番"},
         {"did not run, twice", Outcome({3, 7, 12}, {{3, 7, 230}, {3, 12, 450}, {7, 12, 1020}}, {4, 4}),

@@ -74,6 +74,9 @@ TEST(PairChance, FieldOfThreeGivesEveryPairOne)
     // Three horses with odds among five runners: the other two are not counted.
     const PairChances chances = ComputePairChances(CardOf({{1.1, 1.2}, {0, 0}, {5.0, 9.0}, {30, 40}, {2.0, 0}}));
     EXPECT_EQ(chances.Counted, 3);
+    // Each horse of three is in the first three for certain: no cap at 0.98 here.
+    for (const std::size_t h : {1u, 3u, 4u})
+        EXPECT_EQ(chances.TopThree[h], 1.0) << h;
     for (const auto& [a, b] : {std::pair{1, 3}, std::pair{1, 4}, std::pair{3, 4}})
         EXPECT_NEAR(chances.Of(a, b), 1.0, Exact);
     EXPECT_EQ(chances.Of(1, 2), 0.0);
@@ -167,8 +170,13 @@ TEST(WideOdds, TableTakesEitherOrderAndDropsWhatIsNotSold)
     table.Set(5, 6, {60, 50}); // high below low: a slip
     EXPECT_EQ(table.Of(1, 4), (WideRange{51, 56}));
     EXPECT_EQ(table.Of(4, 1), (WideRange{51, 56}));
+    table.Set(1, 18, {30, 30}); // the last horse of a full field, and a range of one figure
+    table.Set(18, 17, {120, 140});
+    EXPECT_EQ(table.Of(18, 1), (WideRange{30, 30}));
+    EXPECT_EQ(table.Of(1, 18), (WideRange{30, 30}));
+    EXPECT_EQ(table.Of(17, 18), (WideRange{120, 140}));
     EXPECT_FALSE(table.Of(5, 6).Sold());
-    EXPECT_EQ(table.Count(), 1);
+    EXPECT_EQ(table.Count(), 3);
 }
 
 } // namespace

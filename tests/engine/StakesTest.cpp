@@ -156,6 +156,77 @@ TEST(Stakes, EvenPayoutStakesTheShortOddsMore)
                                   StakeSplit::EvenPayout, leftOut);
     EXPECT_EQ(Stakes(more)[0] + Stakes(more)[1] + Stakes(more)[2], 1500);
     EXPECT_EQ(Stakes(more), (std::vector<int>{900, 400, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    // 1-2 at 2.0 and 1-3 at 5.0 with 1,000 yen: 7.14 and 2.86 units round down to 700 and 200
+    // (paying 1,400 and 1,000), so the unit left goes to 1-3, the line that pays least.
+    leftOut[2] = true;
+    const BetPlan two = PlanBets(FullSheet(), ChancesOf(0.1), OddsOf({{1, 2, 20, 30}, {1, 3, 50, 60}}), 1000,
+                                 StakeSplit::EvenPayout, leftOut);
+    EXPECT_EQ(Stakes(two), (std::vector<int>{700, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(Stakes, PayoutsOfTheLargestBudgetNeverOverflow)
+{
+    // 1,000,000 yen on 1-2 at 2500.0–2600.0: 2,500,000,000 up to 2,600,000,000 yen.
+    LeftOutRows leftOut{};
+    leftOut.fill(true);
+    leftOut[0] = false;
+    const BetPlan plan = PlanBets(FullSheet(), ChancesOf(0.1), OddsOf({{1, 2, 25000, 26000}}), MaxBudget,
+                                  StakeSplit::Even, leftOut);
+    ASSERT_EQ(plan.Lines[0].Stake, 1'000'000);
+    EXPECT_EQ(plan.Lines[0].Payout().Low, 2'500'000'000LL);
+    EXPECT_EQ(plan.Lines[0].Payout().High, 2'600'000'000LL);
+    ASSERT_TRUE(plan.Hits[0]);
+    EXPECT_EQ(plan.Hits[0]->Low, 2'500'000'000LL);
+    EXPECT_EQ(plan.Hits[0]->High, 2'600'000'000LL);
+    EXPECT_FALSE(plan.Trigami);
+}
+
+TEST(Stakes, APairWithAHorseWithoutPlaceOddsHasNoChanceEvenWhenSold)
+{
+    // Horses 1 to 4 with place odds, 5 without: 1-5 (row 5) is sold yet has no chance nor value.
+    RaceCard card;
+    card.RunnerCount = 5;
+    for (std::size_t h = 1; h <= 4; ++h) {
+        card.Runners[h].OddsLow = 1.5 * static_cast<double>(h);
+        card.Runners[h].OddsHigh = 2.0 * static_cast<double>(h);
+    }
+    const PairChances chances = ComputePairChances(card);
+    ASSERT_EQ(chances.Counted, 4);
+    for (const StakeSplit split : {StakeSplit::Even, StakeSplit::Value}) {
+        const BetPlan plan = PlanBets(FullSheet(), chances, OddsOf({{1, 2, 20, 30}, {1, 5, 300, 400}}), 1000,
+                                      split);
+        const BetLine& withFive = plan.Lines[4];
+        ASSERT_EQ(withFive.Pair.B, 5);
+        EXPECT_TRUE(withFive.Odds.Sold());
+        EXPECT_FALSE(withFive.HasChance);
+        EXPECT_FALSE(withFive.HasValue());
+        EXPECT_TRUE(plan.Lines[0].HasChance);
+        EXPECT_TRUE(plan.Lines[0].HasValue());
+        if (split == StakeSplit::Value) {
+            EXPECT_EQ(withFive.Stake, 0); // no value, so nothing staked however long its odds
+        }
+    }
+}
+
+TEST(Stakes, LeftOutIsTheSheetsRowNotTheLinesPlace)
+{
+    // ◎1 ○2 ▲3 △4, the second △ empty, × 6: the lines are rows 1, 2, 3, 4, 6, 8 and 10 of the sheet
+    // (counted from 1), so row 10 (index 9) is 1-6, the seventh line, and row 5 (index 4), the empty
+    // ◎△, is no line at all: the fifth line shown (2-4) stays.
+    PredictionResult result;
+    result.MarkedHorses = {1, 2, 3, 4, 0};
+    result.LongShots = {6, 0, 0, 0};
+    LeftOutRows leftOut{};
+    leftOut[4] = leftOut[9] = true;
+    const BetPlan plan = PlanBets(result, ChancesOf(0.1), {}, 700, StakeSplit::Even, leftOut);
+    ASSERT_EQ(plan.Lines.size(), 7u);
+    EXPECT_EQ(plan.Lines[4].Pair.A, 2);
+    EXPECT_EQ(plan.Lines[4].Pair.B, 4);
+    EXPECT_TRUE(plan.Lines[4].Chosen);
+    EXPECT_EQ(plan.Lines[6].Pair.B, 6);
+    EXPECT_FALSE(plan.Lines[6].Chosen);
+    EXPECT_EQ(Stakes(plan), (std::vector<int>{200, 100, 100, 100, 100, 100, 0}));
 }
 
 TEST(Stakes, ValueSplitBuysOnlyValueByKelly)
@@ -173,6 +244,8 @@ TEST(Stakes, ValueSplitBuysOnlyValueByKelly)
                                  StakeSplit::Value);
     EXPECT_EQ(Stakes(one)[0], 2500);
     EXPECT_EQ(one.Total, 2500);
+    // Its hit pays 7,500: below the budget of 10,000 but above the 2,500 bought, so no トリガミ.
+    EXPECT_FALSE(one.Trigami);
 
     // Fractions asking for more than the budget are scaled down to it: 0.8 and 0.6 of 1,000.
     const BetPlan capped = PlanBets(FullSheet(), ChancesOf(0.05, {{1, 2, 0.9}, {1, 3, 0.7}}),
@@ -349,6 +422,22 @@ TEST(Stakes, WithoutWideOddsNoHitFiguresAndNoTrigami)
     EXPECT_FALSE(plan.Trigami);
     for (const BetLine& line : plan.Lines)
         EXPECT_FALSE(line.Trigami(plan.Total));
+}
+
+TEST(Stakes, AHitThatPaysBackTheWholeStakeIsNoTrigami)
+{
+    // Four pairs of 100 yen, 1-2 at 4.0 paying exactly the 400 staked, the others more.
+    LeftOutRows leftOut{};
+    leftOut.fill(true);
+    leftOut[0] = leftOut[1] = leftOut[2] = leftOut[3] = false;
+    const BetPlan plan = PlanBets(FullSheet(), ChancesOf(0.1),
+                                  OddsOf({{1, 2, 40, 45}, {1, 3, 50, 60}, {2, 3, 60, 70}, {1, 4, 70, 80}}),
+                                  400, StakeSplit::Even, leftOut);
+    ASSERT_EQ(plan.Total, 400);
+    EXPECT_EQ(plan.Lines[0].Payout().Low, 400);
+    EXPECT_FALSE(plan.Lines[0].Trigami(plan.Total));
+    EXPECT_FALSE(plan.Trigami);
+    EXPECT_TRUE(plan.Lines[0].Trigami(401)); // one yen more staked and it would be
 }
 
 TEST(Stakes, SplitsByName)

@@ -240,6 +240,10 @@ TEST(CardFile, HeadingLinesRefusedInOneWording)
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"({"RaceHeading": {"Title": "a\u0001"}})", "RaceHeading.Title: 制御文字は使えません"},
         {R"({"RaceHeading": {"Venue": "東\u0085京"}})", "RaceHeading.Venue: 制御文字は使えません"},
+        {R"({"RaceHeading": {"Title": "新馬\u007f戦"}})", "RaceHeading.Title: 制御文字は使えません"},
+        {R"({"RaceHeading": {"Venue": "東京\u007f"}})", "RaceHeading.Venue: 制御文字は使えません"},
+        {R"({"RaceHeading": {"Title": "\u001f"}})", "RaceHeading.Title: 制御文字は使えません"},
+        {R"({"RaceHeading": {"Venue": "\u009f"}})", "RaceHeading.Venue: 制御文字は使えません"},
         {R"({"RaceHeading": {"Venue": ")" + hundredAndOne + R"("}})", "RaceHeading.Venue: 100文字までです"},
         {R"({"OddsFileTime": ")" + hundredAndOne + R"("})", "OddsFileTime: 100文字までです"},
         {R"({"RaceHeading": {"Race": 13}})", "RaceHeading.Race: 0～12 のレース番号で書いて下さい"},

@@ -200,6 +200,19 @@ TEST(PageCardTest, OddsOntoACardOfTheRaceFillTheOddsOnly)
     ASSERT_EQ(Said(OddsOntoCard(std::get<PlaceOddsPage>(ReadFile("odds_sjis.html")), headless)), "");
     EXPECT_EQ(std::tie(headless.Heading.Venue, headless.Heading.RaceNumber), std::make_tuple("中山", 11));
     EXPECT_EQ(headless.Cells[1].Figure1, "2");
+
+    // Odds with a time onto a card of their race without a day, or without a heading at all: no
+    // day to hold them against, so they are taken, and their day with them.
+    for (const RaceHeading& heading : {RaceHeading{"中山", 11, "カペラS", ""}, RaceHeading{}}) {
+        CardDocument undated;
+        undated.Heading = heading;
+        undated.Cells[1].Figure1 = "2";
+        ASSERT_EQ(Said(OddsOntoCard(std::get<PlaceOddsPage>(ReadFile("odds.json")), undated)), "")
+            << heading.Venue;
+        EXPECT_EQ(undated.Cells[1].OddsLow, "1.2");
+        EXPECT_EQ(undated.OddsFileTime.toStdString(), "2026/12/13 15:20:00    現在");
+        EXPECT_EQ(undated.Heading.Date, "2026-12-13");
+    }
 }
 
 TEST(PageCardTest, OddsOfAnotherRaceAreNotPutOntoTheCard)

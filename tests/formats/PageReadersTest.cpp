@@ -130,13 +130,22 @@ TEST(PlaceOddsPageTest, TheOddsPageInShiftJisAndUtf8AndTheOddsJsonGiveTheSameOdd
 }
 
 // The wide object "5", keyed by pair ("0102") or by popularity with the pair last, gives the
-// same pairs in order; unsold and scratched pairs have no odds, thousands commas go.
+// same pairs in order; unsold and scratched pairs have no odds, thousands commas go. A pair may be
+// written as a number, its leading 0 gone: 102 is 1-2.
 TEST(PlaceOddsPageTest, TheWideOddsOfTheJsonInEitherKeyOrder)
 {
-    PlaceOddsPage byPair, byPopularity;
+    PlaceOddsPage byPair, byPopularity, asNumbers, keyedAsNumbers;
     ASSERT_EQ(Said(ReadPlaceOddsJson(PageBytes("odds.json"), byPair)), "");
     ASSERT_EQ(Said(ReadPlaceOddsJson(PageBytes("odds_bypopularity.json"), byPopularity)), "");
-    for (const PlaceOddsPage* page : {&byPair, &byPopularity}) {
+    ASSERT_EQ(
+        Said(ReadPlaceOddsJson(Replaced(Replaced(PageBytes("odds_bypopularity.json"), R"("0102"])", "102]"),
+                                        R"("0109"])", "109]"),
+                               asNumbers)),
+        "");
+    ASSERT_EQ(
+        Said(ReadPlaceOddsJson(Replaced(PageBytes("odds.json"), R"("0102":)", R"("102":)"), keyedAsNumbers)),
+        "");
+    for (const PlaceOddsPage* page : {&byPair, &byPopularity, &asNumbers, &keyedAsNumbers}) {
         ASSERT_EQ(page->Wide.size(), 36u);
         for (std::size_t i = 1; i < page->Wide.size(); ++i)
             EXPECT_TRUE(std::tie(page->Wide[i - 1].A, page->Wide[i - 1].B)
@@ -203,6 +212,12 @@ TEST(ResultsPageTest, PlacedHorsesWidePairsAndScratchedHorsesOfEveryLayout)
         {"除外",
          Replaced(PageBytes("result_utf8.html"), ">8</div></td><td class=\"Num Waku2\"",
                   ">除外</div></td><td class=\"Num Waku2\""),
+         {3, 9, 1},
+         wide,
+         {4, 6}},
+        {"除 alone",
+         Replaced(PageBytes("result_utf8.html"), ">8</div></td><td class=\"Num Waku2\"",
+                  ">除</div></td><td class=\"Num Waku2\""),
          {3, 9, 1},
          wide,
          {4, 6}},
@@ -377,6 +392,8 @@ TEST(PageReadersTest, BadPagesAreRefusedNamingWhatWasNotFound)
          "ワイドの払戻（tr.Wide、ワイドの行）が見つかりません"},
         {"payouts missing", Results, Replaced(result, "<br />6,940円", ""),
          "ワイドの組番（3組）と払戻金（2行）が合いません"},
+        {"payouts more than the pairs", Results, Replaced(result, "6,940円", "6,940円<br />520円"),
+         "ワイドの組番（3組）と払戻金（4行）が合いません"},
         {"payout no amount", Results, Replaced(result, "6,940円", "六千円"), "払戻金「六千円」が読めません"},
     };
     for (const Case& c : cases) {

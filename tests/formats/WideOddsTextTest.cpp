@@ -38,6 +38,57 @@ TEST(WideOddsText, PastedLinesAndSpreadsheetColumns)
     EXPECT_EQ(odds.Count(), 6);
 }
 
+TEST(WideOddsText, OnePairPerLineInEveryWayItIsTyped)
+{
+    struct Case {
+        const char* Text;
+        int A, B;
+        WideRange Range;
+    };
+    const Case cases[] = {
+        {"1ー4 5.1ー5.6", 1, 4, {51, 56}}, // the long-vowel mark Japanese input gives for a dash
+        {"1-4 3.0-3.0", 1, 4, {30, 30}},   // a range of one figure
+        {"18-1 5.1-5.6", 1, 18, {51, 56}}, // the last horse of a full field, named first
+        {"17-18 12.5-14.0", 18, 17, {125, 140}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        WideOddsTable odds;
+        ASSERT_EQ(ReadWideOddsText(QString::fromUtf8(c.Text), MaxRunners, odds), std::nullopt);
+        EXPECT_EQ(odds.Of(c.A, c.B), c.Range);
+        EXPECT_EQ(odds.Of(c.B, c.A), c.Range);
+        EXPECT_EQ(odds.Count(), 1);
+    }
+}
+
+// Lines read from a file carry no time: never the time of the odds they replace. The odds JSON
+// carries its own.
+TEST(WideOddsText, OnlyTheOddsJsonGivesTheOddsATime)
+{
+    WideOddsTable odds;
+    odds.Set(1, 2, {30, 40});
+    QString time = QStringLiteral("2026-12-13 15:20:00");
+    ASSERT_EQ(ReadWideOddsFile("1-4 5.1-5.6\n", MaxRunners, odds, time), std::nullopt);
+    EXPECT_EQ(time, QString());
+    EXPECT_EQ(odds.Of(1, 4), (WideRange{51, 56}));
+    EXPECT_FALSE(odds.Of(1, 2).Sold()); // replaced whole
+
+    time = QStringLiteral("10:00");
+    ASSERT_EQ(ReadWideOddsFile(R"({"status": "middle", "data": {"official_datetime": "2026-12-13 15:20:00", )"
+                               R"("odds": {"2": {"01": ["1.2", "1.5", "1"], "02": ["3.1", "4.1", "2"], )"
+                               R"("03": ["1.8", "2.4", "3"], "04": ["2.5", "3.3", "4"]}, )"
+                               R"("5": {"0104": ["5.1", "5.6", "1"]}}}})",
+                               MaxRunners, odds, time),
+              std::nullopt);
+    EXPECT_EQ(time, QStringLiteral("2026-12-13 15:20:00"));
+    EXPECT_EQ(odds.Of(4, 1), (WideRange{51, 56}));
+
+    // Refused: neither the odds nor their time change.
+    ASSERT_TRUE(ReadWideOddsFile("1-4 5.6-5.1\n", MaxRunners, odds, time));
+    EXPECT_EQ(time, QStringLiteral("2026-12-13 15:20:00"));
+    EXPECT_EQ(odds.Of(1, 4), (WideRange{51, 56}));
+}
+
 TEST(WideOddsText, RefusalsNameTheLineAndChangeNothing)
 {
     WideOddsTable odds;
@@ -132,6 +183,21 @@ TEST(WideOddsText, CardWithoutWideOddsReadsAsBeforeAndBadOnesAreRefused)
         std::nullopt);
     EXPECT_EQ(card.WideOdds.Of(1, 4), (WideRange{51, 56}));
     EXPECT_EQ(card.WideOddsTime, QStringLiteral("15:20"));
+
+    // A range of one figure, and the last horse of a full field named first.
+    ASSERT_EQ(ParseJsonCard(R"({"RunnerCount": 18, "WideOdds": {"Pairs": [[1, 4, "3.0", "3.0"], )"
+                            R"([18, 1, "5.1", "5.6"], [17, 18, "12.5", "14.0"]]}})",
+                            card),
+              std::nullopt);
+    EXPECT_EQ(card.WideOdds.Of(1, 4), (WideRange{30, 30}));
+    EXPECT_EQ(card.WideOdds.Of(1, 18), (WideRange{51, 56}));
+    EXPECT_EQ(card.WideOdds.Of(18, 17), (WideRange{125, 140}));
+    EXPECT_EQ(card.WideOdds.Count(), 3);
+    EXPECT_EQ(card.WideOddsTime, QString()); // no time given, none kept
+    ASSERT_EQ(
+        ParseJsonCard(R"({"RunnerCount": 8, "WideOdds": {"Time": "15:20", "Pairs": [[4, 1, "5.1", "5.6"]]}})",
+                      card),
+        std::nullopt);
 
     const char* bad[][2] = {
         {R"({"WideOdds": [1]})",

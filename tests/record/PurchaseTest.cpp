@@ -52,6 +52,7 @@ TEST_F(PurchaseTest, KeptWithItsOddsChangedFreelyUntilTheResultAndAfterItOnlyWhe
     // Before the result: replaced without a question.
     ASSERT_TRUE(store.SetPurchase(id, Bought({{1, 2, 1000}}), KeptForecast::Keep).Done());
     EXPECT_EQ(store.Load(id)->Bought->Pairs.size(), 1u);
+    EXPECT_EQ(store.Load(id)->Bought->OddsTime, QString()); // bought with no odds time: none kept
 
     // What the race cannot have is refused and nothing changes.
     const Recording refused = store.SetPurchase(id, Bought({{1, 9, 100}}), KeptForecast::Replace);

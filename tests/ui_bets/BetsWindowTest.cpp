@@ -228,6 +228,26 @@ TEST_F(BetsWindowTest, TotalsSayWhatIsKnownAndWhyNothingIsStaked)
     EXPECT_TRUE(note->text().isEmpty());
 }
 
+// With the second △ empty the table's rows are not the sheet's: its seventh row is ◎× 1 - 7, the
+// sheet's tenth. Leaving it out leaves out that pair and no other.
+TEST_F(BetsWindowTest, APairLeftOutIsTheTablesRowWhateverTheSheetLeavesEmpty)
+{
+    BetsRace race = ExampleRace();
+    race.Forecast.Result.MarkedHorses = {1, 4, 2, 6, 0};
+    race.Forecast.Result.LongShots = {7, 0, 0, 0};
+    BetsWindow window(race, 700, boxes, files);
+    auto* table = Find<QTableWidget>(window, BetsNames::Table);
+    ASSERT_EQ(table->rowCount(), 7);
+    ASSERT_EQ(Cell(window, 6, BetsColumn::Pair), QStringLiteral("1 - 7"));
+    table->item(6, static_cast<int>(BetsColumn::Buy))->setCheckState(Qt::Unchecked);
+    const BetPlan& plan = window.Plan();
+    for (std::size_t i = 0; i < plan.Lines.size(); ++i)
+        EXPECT_EQ(plan.Lines[i].Chosen, i != 6) << i;
+    EXPECT_EQ(Cell(window, 6, BetsColumn::Stake), QStringLiteral("-"));
+    EXPECT_EQ(plan.Lines[4].Stake, 100); // ○△ 4 - 6, the fifth row, still bought
+    EXPECT_EQ(plan.Total, 700);
+}
+
 TEST_F(BetsWindowTest, BadOddsAreToldAndChangeNothing)
 {
     BetsRace race = ExampleRace();
@@ -295,6 +315,28 @@ TEST_F(BetsWindowTest, WideOddsOfAnotherRaceAreRefusedNamingBoth)
               -1)
         << boxes.shown.back().text.toStdString();
     EXPECT_EQ(sameDay.WideOdds().Count(), 1);
+}
+
+// Odds read from lines of a text file carry no time: never the time of the odds they replace.
+TEST_F(BetsWindowTest, OddsOfATextFileHaveNoTime)
+{
+    BetsRace race = ExampleRace();
+    race.Odds.Set(1, 4, {51, 56});
+    race.OddsTime = QStringLiteral("2026-12-13 15:20:00");
+    BetsWindow window(race, 1000, boxes, files);
+    QString told = QStringLiteral("<none>");
+    QObject::connect(&window, &BetsWindow::WideOddsTaken,
+                     [&](const WideOddsTable&, const QString& time) { told = time; });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1-4 6.0-6.5\n");
+    file.close();
+    ASSERT_TRUE(window.TakeWideOddsFiles({path}));
+    EXPECT_EQ(window.WideOdds().Of(1, 4), (WideRange{60, 65}));
+    EXPECT_EQ(told, QString());
+    EXPECT_EQ(Find<QLabel>(window, BetsNames::OddsTime)->text(), QStringLiteral("ワイドオッズ: 時刻なし"));
 }
 
 } // namespace

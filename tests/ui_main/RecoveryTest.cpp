@@ -2,9 +2,10 @@
 // after OK (Enter) in "前回の入力を復元しますか？", which names the card; キャンセル keeps the file until
 // the window's normal end; a normal end removes it; each running window keeps its own file, which no
 // other window offers or removes while it runs; a lock naming this process but no window of it is
-// one a killed process left.
+// one a killed process left; a lock of another machine is never stale.
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
@@ -217,6 +219,46 @@ TEST_F(RecoveryTest, LockNamingThisProcessButNoWindowOfItIsStale)
     StartedWindow second(Folder(), Answer::Ok);
     EXPECT_TRUE(second.h.boxes.shown.empty());
     EXPECT_EQ(second.keeper.Path(), RecoveryPath(QStringLiteral("recovery-2.json")));
+}
+
+// A lock on a shared home written by a window of another machine: whether that window still runs
+// cannot be told from here, so however old the lock is, its file is never offered nor touched.
+TEST_F(RecoveryTest, LockOfAnotherMachineIsNeverStale)
+{
+    CardDocument card;
+    card.RunnerCount = 10;
+    card.Heading = RaceHeading{"東京", 11, "ジャパンカップ"};
+    card.Cells[1] = {"3", "1", "2", "1.5", "2.0"};
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QByteArray kept = RecoveryJson({card, QString(), std::nullopt});
+    const QByteArray lockBytes("4242\nperumoa\nanother-machine\n");
+    QFile file(RecoveryPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kept);
+    file.close();
+    QFile lock(RecoveryPath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(lockBytes);
+    lock.close();
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite)); // last changed an hour ago
+    ASSERT_TRUE(
+        lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    lock.close();
+    ASSERT_GT(QFileInfo(lock).lastModified().secsTo(QDateTime::currentDateTime()), 3000);
+
+    {
+        StartedWindow started(Folder(), Answer::Ok);
+        EXPECT_TRUE(started.h.boxes.shown.empty());
+        EXPECT_EQ(started.keeper.Path(), RecoveryPath(QStringLiteral("recovery-2.json")));
+        EXPECT_EQ(started.h.Text(1, 1), QString());
+        started.keeper.Discard();
+    }
+    for (const auto& [path, bytes] :
+         {std::pair{RecoveryPath(), kept}, std::pair{RecoveryPath() + QStringLiteral(".lock"), lockBytes}}) {
+        QFile left(path);
+        ASSERT_TRUE(left.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ(left.readAll(), bytes) << path.toStdString();
+    }
 }
 
 TEST_F(RecoveryTest, NormalEndRemovesTheFile)
