@@ -5,8 +5,10 @@
 namespace perumoa::cli {
 namespace {
 
-const char* const ForecastForms[] = {"forecast [--json|--csv] [--runners N] [--odds FILE] CARD",
-                                     "forecast [--json|--csv] [--figures 着順|人気] PAGE..."};
+const char* const ForecastForms[] = {
+    "forecast [--json|--csv] [--runners N] [--odds FILE] CARD",
+    "forecast [--json|--csv] --wide-odds FILE [--budget YEN] [--split 均等|払戻均等|期待値] CARD",
+    "forecast [--json|--csv] [--figures 着順|人気] PAGE..."};
 const char* const ScanForms[] = {"scan [--json|--csv] FOLDER"};
 const char* const ImportForms[] = {"import [--json|--csv] FOLDER VENUE RACE", "import [--json|--csv] FILE"};
 const char* const BacktestForms[] = {"backtest [--json|--csv] FILE"};

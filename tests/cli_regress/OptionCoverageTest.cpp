@@ -1,6 +1,7 @@
 // Every option of every command, walked from the table of commands (the very syntaxes the commands
-// parse with): each has a case in a .test file of this folder and an entry in perumoa-cli's manual,
-// and a flag given a value is refused rather than taken.
+// parse with): each has a case in a .test file of this folder, an entry in perumoa-cli's manual and
+// a place in the top-level usage (record's subcommands by name), and a flag given a value is
+// refused rather than taken.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,28 @@ TEST(OptionCoverage, AFlagGivenAValueIsRefusedNotTaken)
                                     + QStringLiteral(" には値を付けません")))
             << said.toStdString();
         EXPECT_EQ(said.count(u'\n'), 1) << said.toStdString();
+    }
+}
+
+// perumoa-cli --help lists every form: each option of a command in one of its usage lines, and
+// each of record's subcommands by name.
+TEST(OptionCoverage, TheTopLevelUsageNamesEveryOptionAndSubcommand)
+{
+    for (const cli::Command& command : cli::AllCommands()) {
+        QString forms;
+        for (const char* form : command.Forms)
+            forms += QString::fromUtf8(form) + u'\n';
+        for (const CommandSyntax& syntax : command.Syntaxes()) {
+            const QStringList words = QString::fromUtf8(syntax.Name).split(u' ');
+            if (words.size() > 1) { // record's subcommands: named in its line
+                EXPECT_TRUE(forms.contains(QRegularExpression(QStringLiteral("[ |]%1[ |]").arg(words[1]))))
+                    << syntax.Name << " is not in the usage: " << forms.toStdString();
+                continue;
+            }
+            for (const cli::OptionSpec& option : syntax.Options)
+                EXPECT_TRUE(forms.contains(QString::fromUtf8(option.Name)))
+                    << syntax.Name << " " << option.Name << " is not in the usage: " << forms.toStdString();
+        }
     }
 }
 
