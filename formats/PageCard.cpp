@@ -183,6 +183,13 @@ MaybeRefusal ReadRacePage(std::string_view bytes, RacePage& out)
         if (refused = ReadPastPerformancePage(html, page); !refused)
             out = std::move(page);
     } else if (IsPlaceOddsPage(html)) {
+        // A page that holds a race's payouts is its results page, whatever odds it shows too: read
+        // as the results reader reads it, wherever it is given.
+        ResultsPage results;
+        if (IsResultsPage(html) && !ReadResultsPage(html, results)) {
+            out = std::move(results);
+            return {};
+        }
         PlaceOddsPage page;
         if (refused = ReadPlaceOddsPage(html, page); !refused)
             out = std::move(page);
