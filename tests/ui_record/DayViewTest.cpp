@@ -113,15 +113,18 @@ TEST_F(DayViewTest, TheDaysRacesAndTotalsAreTheFiguresWorkedOutByHand)
     menu.DayAction()->trigger();
     ASSERT_EQ(runner.shown.size(), 1u);
     EXPECT_EQ(runner.shown[0].title, QStringLiteral("1日の買い目"));
-    EXPECT_EQ(rows, QStringList({
-                        QStringLiteral("東京|2R|ジャパンカップ|◎1 ○4 ▲2 △6 △5|800円（5-6 800円）|未購入|結果なし|1,300円"),
-                        QStringLiteral("東京|11R|ジャパンカップ|◎1 ○4 ▲2 △6 △5|700円（1-7 200円 2-3 500円）|700円|"
-                                       "払戻 2,900円|1,500円"),
-                        QStringLiteral("中山|3R|ジャパンカップ|◎1 ○4 ▲2 △6 △5|1,500円（1-4 1000円 2-6 500円）|"
-                                       "未購入|結果あり|1,300円"),
-                    }));
+    EXPECT_EQ(rows,
+              QStringList({
+                  QStringLiteral(
+                      "東京|2R|ジャパンカップ|◎1 ○4 ▲2 △6 △5|800円（5-6 800円）|未購入|結果なし|1,300円"),
+                  QStringLiteral("東京|11R|ジャパンカップ|◎1 ○4 ▲2 △6 △5|700円（1-7 200円 2-3 500円）|700円|"
+                                 "払戻 2,900円|1,500円"),
+                  QStringLiteral("中山|3R|ジャパンカップ|◎1 ○4 ▲2 △6 △5|1,500円（1-4 1000円 2-6 500円）|"
+                                 "未購入|結果あり|1,300円"),
+              }));
     EXPECT_EQ(heading, QStringLiteral("2026-12-13 の1日（3レース、予算 2,000円、1レース上限 1,500円）"));
-    EXPECT_EQ(totals, QStringLiteral("計  買い目 3,000円  購入 700円  払戻 2,900円  収支 +2,200円  予算の残り 1,300円"));
+    EXPECT_EQ(totals, QStringLiteral(
+                          "計  買い目 3,000円  購入 700円  払戻 2,900円  収支 +2,200円  予算の残り 1,300円"));
 
     // Without a day budget nothing is left of one, and no race has a limit; a race without a plan
     // shows "-".
@@ -242,10 +245,12 @@ TEST_F(DayViewTest, BuyingThePlansAsksBeforeItReplacesAPurchase)
     ASSERT_TRUE(view->BuyPlanned()); // both questions answered Cancel
     ASSERT_EQ(boxes.shown.size(), 3u);
     EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Question);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("東京 2R には別の購入が記録されています。買い目で置き換えますか？\n\n"
-                                                  "記録した購入: 1-4 1000円\n買い目: 1-4 300円 1-2 200円"));
-    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("東京 3R は結果が入っています。買い目を購入として記録しますか？\n\n"
-                                                  "買い目: 1-4 300円 1-2 200円"));
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("東京 2R には別の購入が記録されています。買い目で置き換えますか？\n\n"
+                             "記録した購入: 1-4 1000円\n買い目: 1-4 300円 1-2 200円"));
+    EXPECT_EQ(boxes.shown[1].text,
+              QStringLiteral("東京 3R は結果が入っています。買い目を購入として記録しますか？\n\n"
+                             "買い目: 1-4 300円 1-2 200円"));
     EXPECT_EQ(boxes.shown[2].kind, FakeMessageBoxes::Kind::Plain);
     EXPECT_EQ(boxes.shown[2].text, QStringLiteral("東京 1R の購入を記録しました（1-4 300円 1-2 200円）。\n"
                                                   "東京 2R は記録した購入のままです（1-4 1000円）。\n"
@@ -263,9 +268,10 @@ TEST_F(DayViewTest, BuyingThePlansAsksBeforeItReplacesAPurchase)
     ASSERT_TRUE(view->findChild<QPushButton*>(QStringLiteral("dayBuy")) != nullptr);
     view->findChild<QPushButton*>(QStringLiteral("dayBuy"))->click();
     ASSERT_EQ(boxes.shown.size(), 3u); // 東京 1R, bought as planned now, is not asked about
-    EXPECT_EQ(boxes.shown[2].text, QStringLiteral("東京 1R は買い目のとおり購入が記録されています。\n"
-                                                  "東京 2R の購入を置き換えました（1-4 300円 1-2 200円、前: 1-4 1000円）。\n"
-                                                  "東京 3R の購入を記録しました（1-4 300円 1-2 200円）。"));
+    EXPECT_EQ(boxes.shown[2].text,
+              QStringLiteral("東京 1R は買い目のとおり購入が記録されています。\n"
+                             "東京 2R の購入を置き換えました（1-4 300円 1-2 200円、前: 1-4 1000円）。\n"
+                             "東京 3R の購入を記録しました（1-4 300円 1-2 200円）。"));
     EXPECT_EQ(bought(other), 500);
     EXPECT_EQ(bought(judged), 500);
     // 東京 3R's 1-4 hits at 230: 3 × 230 = 690 back on the 1,500 bought.

@@ -17,6 +17,7 @@
 #include "formats/DayOutput.h"
 #include "formats/RecordOutput.h"
 #include "record/RecordStore.h"
+#include "ui/common/AppIcon.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/record/SlipDialog.h"
@@ -91,6 +92,7 @@ DayView::DayView(RecordStore& store, MessageBoxes& boxes, DialogRunner& runner, 
 {
     setObjectName(QStringLiteral("dayView"));
     setWindowTitle(QStringLiteral("1日の買い目"));
+    setWindowIcon(AppIcon());
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
@@ -142,7 +144,8 @@ DayView::DayView(RecordStore& store, MessageBoxes& boxes, DialogRunner& runner, 
     connect(add("daySlip", QStringLiteral("購入票")), &QPushButton::clicked, this, [this] { ShowSlips(-1); });
     m_raceSlip = add("raceSlip", QStringLiteral("このレースの購入票"));
     connect(m_raceSlip, &QPushButton::clicked, this, [this] { ShowSlips(m_table->currentRow()); });
-    connect(add("dayBuy", QStringLiteral("購入済みにする")), &QPushButton::clicked, this, [this] { BuyPlanned(); });
+    connect(add("dayBuy", QStringLiteral("購入済みにする")), &QPushButton::clicked, this,
+            [this] { BuyPlanned(); });
     QPushButton* close = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("dayClose"));
     close->setAutoDefault(false);
@@ -179,7 +182,8 @@ void DayView::Fill()
                                                        TotalsOfDay(m_budget, MoneyOfDay(m_races))))
                                  .split(u'\n', Qt::SkipEmptyParts);
     m_heading->setText(text.value(0));
-    m_totals->setText(rows.empty() ? QStringLiteral("この日のレースは記録にありません。") : text.value(text.size() - 1));
+    m_totals->setText(rows.empty() ? QStringLiteral("この日のレースは記録にありません。")
+                                   : text.value(text.size() - 1));
     m_table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const QStringList cells = Cells(rows[static_cast<std::size_t>(r)]);
@@ -239,10 +243,11 @@ bool DayView::AskReplace(const DayRecordRace& race)
 {
     const QString name = RaceShort(race.Race.Key);
     const std::optional<Purchase>& before = race.Race.Bought;
-    QString text = before && race.Race.Outcome
-                       ? QStringLiteral("%1 は結果が入っています。記録した購入を買い目で置き換えますか？").arg(name)
-                   : before ? QStringLiteral("%1 には別の購入が記録されています。買い目で置き換えますか？").arg(name)
-                            : QStringLiteral("%1 は結果が入っています。買い目を購入として記録しますか？").arg(name);
+    QString text =
+        before && race.Race.Outcome
+            ? QStringLiteral("%1 は結果が入っています。記録した購入を買い目で置き換えますか？").arg(name)
+        : before ? QStringLiteral("%1 には別の購入が記録されています。買い目で置き換えますか？").arg(name)
+                 : QStringLiteral("%1 は結果が入っています。買い目を購入として記録しますか？").arg(name);
     text += QStringLiteral("\n\n");
     if (before)
         text += QStringLiteral("記録した購入: %1\n").arg(BoughtCaption(before->Pairs));
@@ -253,8 +258,8 @@ bool DayView::AskReplace(const DayRecordRace& race)
 bool DayView::BuyPlanned()
 {
     const QDate day = m_date->date();
-    const RecordRead<std::vector<PlanBought>> done =
-        BuyPlans(m_store, day, [this](const DayRecordRace& race) { return AskReplace(race); });
+    const RecordRead<std::vector<PlanBought>> done = BuyPlans(
+        m_store, day, [this](const DayRecordRace& race) { return AskReplace(race); });
     ShowDay(day);
     if (!done.Ok()) {
         m_boxes.Warning(this, done.Failed->Message, QStringLiteral("購入済みにする"));

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "formats/SlipOutput.h"
+#include "ui/common/AppIcon.h"
 #include "ui/common/DialogRunner.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/MessageBoxes.h"
@@ -23,12 +24,14 @@
 
 namespace perumoa {
 
-SlipDialog::SlipDialog(const QString& name, std::vector<Slip> slips, MessageBoxes& boxes, DialogRunner& runner,
-                       FileDialogs& files, QWidget* parent)
-    : QDialog(parent), m_name(name), m_slips(std::move(slips)), m_boxes(boxes), m_runner(runner), m_files(files)
+SlipDialog::SlipDialog(const QString& name, std::vector<Slip> slips, MessageBoxes& boxes,
+                       DialogRunner& runner, FileDialogs& files, QWidget* parent)
+    : QDialog(parent), m_name(name), m_slips(std::move(slips)), m_boxes(boxes), m_runner(runner),
+      m_files(files)
 {
     setObjectName(QStringLiteral("slipDialog"));
     setWindowTitle(QStringLiteral("購入票 - %1").arg(name));
+    setWindowIcon(AppIcon());
     auto* layout = new QVBoxLayout(this);
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("slipText"));
@@ -95,8 +98,8 @@ bool SlipDialog::Print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
     if (!m_runner.HasPrinter()) {
-        if (m_boxes.Question(this, QStringLiteral("プリンターが見つかりません。PDFに保存しますか？"), AppTitle(),
-                             MessageBoxes::Answer::Ok)
+        if (m_boxes.Question(this, QStringLiteral("プリンターが見つかりません。PDFに保存しますか？"),
+                             AppTitle(), MessageBoxes::Answer::Ok)
             != MessageBoxes::Answer::Ok)
             return false;
         const QString path = m_files.SavePdfPath(this, Offered(".pdf"));
