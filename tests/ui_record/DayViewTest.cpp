@@ -279,5 +279,23 @@ TEST_F(DayViewTest, BuyingThePlansAsksBeforeItReplacesAPurchase)
               QStringLiteral("計  買い目 1,500円  購入 1,500円  払戻 690円  収支 -810円"));
 }
 
+// A plan another program spoiled stops the day where it is read: said, naming the race, and
+// nothing shown or bought.
+TEST_F(DayViewTest, ADayThatCannotBeReadIsSaidAndNothingIsBought)
+{
+    const qint64 id = Race(QStringLiteral("東京"), 1);
+    Plan(id, {{1, 4, 300}});
+    ASSERT_EQ(DamageRecord(Path(), QStringLiteral("UPDATE plans SET pairs = '1-x:300'")), "");
+    const std::unique_ptr<DayView> view = View();
+    EXPECT_EQ(view->findChild<QTableWidget*>(QStringLiteral("dayRaces"))->rowCount(), 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Warning);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("東京"))) << boxes.shown[0].text.toStdString();
+
+    EXPECT_FALSE(view->BuyPlanned());
+    EXPECT_FALSE(store.Load(id)->Bought);
+    EXPECT_EQ(boxes.shown.back().kind, FakeMessageBoxes::Kind::Warning);
+}
+
 } // namespace
 } // namespace perumoa::test

@@ -167,10 +167,11 @@ void DayView::ShowDay(const QDate& day)
         return;
     }
     RecordRead<std::vector<DayRecordRace>> races = RacesOfDay(m_store, day);
-    m_races = races.Ok() ? std::move(races) : std::vector<DayRecordRace>{};
+    const std::optional<QString> failed = races.Ok() ? std::nullopt : std::optional(races.Failed->Message);
+    m_races = failed ? std::vector<DayRecordRace>{} : std::move(races);
     Fill();
-    if (!races.Ok())
-        m_boxes.Warning(this, races.Failed->Message, windowTitle());
+    if (failed)
+        m_boxes.Warning(this, *failed, windowTitle());
 }
 
 // The heading and the totals are the first and last lines of `record day`'s text, so the window and
