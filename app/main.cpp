@@ -140,6 +140,10 @@ int main(int argc, char** argv)
     RecordStore record(RecordStore::DefaultPath());
     RecordMenu recordMenu(window, *window.menuBar(), record, boxes, dialogs, RecordSheetOpener(dialogs));
     recordMenu.SetFileDialogs(fileDialogs);
+    recordMenu.SetDay([&state] { return state.Setup.RaceDay; },
+                      [&programSettings] {
+                          return DayBudget{programSettings.DayBudgetYen(), programSettings.RaceCapYen()};
+                      });
     LinkResultsPages(window, recordMenu);
     ForecastRecorder recorder(record, clock, boxes);
     AddWaitingMark(*window.menuBar(), recorder);

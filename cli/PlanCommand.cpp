@@ -63,23 +63,8 @@ int RecordDay(RecordStore& store, const Arguments& a, Console& console)
     const RecordRead<std::vector<DayRecordRace>> races = RacesOfDay(store, date);
     if (!races.Ok())
         return console.Fail(races.Failed->Message, ExitUsage);
-    const std::vector<DayRace> money = MoneyOfDay(races);
-    std::vector<DayRow> rows;
-    for (std::size_t i = 0; i < races.size(); ++i) {
-        const RecordedRace& race = races[i].Race;
-        DayRow row{race.Key,
-                   race.Title,
-                   race.Picks.MarkedHorses,
-                   races[i].Plan,
-                   {},
-                   race.Outcome.has_value(),
-                   money[i],
-                   RaceBudgetInDay(budget, money, i)};
-        if (race.Bought)
-            row.Bought = race.Bought->Pairs;
-        rows.push_back(std::move(row));
-    }
-    const DayTotals totals = TotalsOfDay(budget, money);
+    const std::vector<DayRow> rows = DayRowsOf(races, budget);
+    const DayTotals totals = TotalsOfDay(budget, MoneyOfDay(races));
     return console.Write(a.Format == Output::Json  ? DayJson(date, budget, rows, totals)
                          : a.Format == Output::Csv ? DayCsv(date, rows, totals)
                                                    : DayText(date, budget, rows, totals));

@@ -57,4 +57,9 @@ QByteArray SlipsCsv(const std::vector<Slip>& slips)
     return out;
 }
 
+QByteArray SlipsCsvFile(const std::vector<Slip>& slips)
+{
+    return "\xEF\xBB\xBF" + SlipsCsv(slips).replace("\n", "\r\n");
+}
+
 } // namespace perumoa

@@ -17,5 +17,7 @@ QByteArray SlipsText(const QString& date, const std::vector<Slip>& slips);
 
 // slip,venue,race,type,pair,units,yen: a line per pair (slip counted from 1).
 QByteArray SlipsCsv(const std::vector<Slip>& slips);
+// The same as a file for spreadsheets: UTF-8 with a byte-order mark, lines ended by CR LF.
+QByteArray SlipsCsvFile(const std::vector<Slip>& slips);
 
 } // namespace perumoa

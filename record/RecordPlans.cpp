@@ -145,6 +145,28 @@ std::vector<DayRace> MoneyOfDay(const std::vector<DayRecordRace>& races)
     return money;
 }
 
+std::vector<DayRow> DayRowsOf(const std::vector<DayRecordRace>& races, const DayBudget& budget)
+{
+    const std::vector<DayRace> money = MoneyOfDay(races);
+    std::vector<DayRow> rows;
+    rows.reserve(races.size());
+    for (std::size_t i = 0; i < races.size(); ++i) {
+        const RecordedRace& race = races[i].Race;
+        DayRow row{race.Key,
+                   race.Title,
+                   race.Picks.MarkedHorses,
+                   races[i].Plan,
+                   {},
+                   race.Outcome.has_value(),
+                   money[i],
+                   RaceBudgetInDay(budget, money, i)};
+        if (race.Bought)
+            row.Bought = race.Bought->Pairs;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::vector<SlipLine> SlipLinesOf(const std::vector<DayRecordRace>& races)
 {
     std::vector<SlipLine> lines;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "engine/DayPlan.h"
+#include "formats/DayOutput.h"
 #include "record/RecordStore.h"
 
 namespace perumoa {
@@ -25,6 +26,10 @@ RecordRead<std::vector<DayRecordRace>> RacesOfDay(const RecordStore& store, cons
 
 // The races' money in their order: planned, bought and, once the result is in, paid back.
 std::vector<DayRace> MoneyOfDay(const std::vector<DayRecordRace>& races);
+
+// The races as the day's rows (formats/DayOutput.h): their marks, plans, purchases and money, and
+// under a day budget what each may stake.
+std::vector<DayRow> DayRowsOf(const std::vector<DayRecordRace>& races, const DayBudget& budget);
 
 // The lines of the day's plans for the slips (races without a heading have no place on a slip and
 // are left out).

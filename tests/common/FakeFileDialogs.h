@@ -24,6 +24,7 @@ public:
     QString SaveCardPath(QWidget*, const QString& s) override { return Save(s); }
     QString SaveImagePath(QWidget*, const QString& s) override { return Save(s); }
     QString SavePdfPath(QWidget*, const QString& s) override { return Save(s); }
+    QString SaveCsvPath(QWidget*, const QString& s) override { return Save(s); }
     QStringList OpenPagePaths(QWidget*) override
     {
         ++asked;

@@ -1,6 +1,8 @@
-// Draws 成績 over a generated season, and a recorded race's sheet with its hits marked, into PNG
-// files (not a test; run it under a window manager to see the windows as a person does):
-//   ui_record_screenshots <folder>   writes <folder>/stats.png, stats-balance.png and sheet-hits.png
+// Draws 成績 over a generated season, a recorded race's sheet with its hits marked, and a day of it
+// in 1日の買い目 with its 購入票, into PNG files (not a test; run it under a window manager to see the
+// windows as a person does):
+//   ui_record_screenshots <folder>   writes <folder>/stats.png, stats-balance.png, sheet-hits.png,
+//                                    day.png and day-slip.png
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -9,11 +11,14 @@
 
 #include "app/RecordSheetLink.h"
 #include "engine/Forecast.h"
+#include "record/RecordPlans.h"
 #include "record/RecordStore.h"
 #include "tools/racegen/RaceGenerator.h"
 #include "ui/common/DialogRunner.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/record/BalanceView.h"
+#include "ui/record/DayView.h"
 #include "ui/record/ReliabilityChart.h"
 #include "ui/record/StatsDialog.h"
 
@@ -80,6 +85,25 @@ int main(int argc, char** argv)
             stats.OpenRace(static_cast<int>(i));
             break;
         }
+    // The first day: each race planned on its ◎○ and ◎▲, the first three bought as planned.
+    const QDate day = races.front().Key.Date;
+    const RecordRead<std::vector<DayRecordRace>> ofDay = RacesOfDay(store, day);
+    for (std::size_t i = 0; i < ofDay.size(); ++i) {
+        const std::array<std::int16_t, 5>& marks = ofDay[i].Race.Picks.MarkedHorses;
+        RacePlan plan{{{marks[0], marks[1], 300}, {marks[0], marks[2], 200}}, {}, {}, 500, {}};
+        (void)store.SetPlan(ofDay[i].Race.Id, plan);
+        if (i < 3)
+            (void)store.SetPurchase(ofDay[i].Race.Id, Purchase{plan.Pairs, {}, {}, {}}, KeptForecast::Replace);
+    }
+    GrabbingRunner slip(out.filePath(QStringLiteral("day-slip.png")));
+    QtFileDialogs files;
+    DayView dayView(store, boxes, slip, files, {}, DayBudget{10000, 1500}, day);
+    dayView.show();
+    (void)QTest::qWaitForWindowExposed(&dayView);
+    QTest::qWait(300);
+    dayView.grab().save(out.filePath(QStringLiteral("day.png")));
+    dayView.ShowSlips(-1);
+
     if (argc > 2) // hold the window for a look from outside
         QTest::qWait(QString::fromLocal8Bit(argv[2]).toInt());
     return 0;

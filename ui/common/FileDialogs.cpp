@@ -41,6 +41,12 @@ QString QtFileDialogs::SavePdfPath(QWidget* parent, const QString& suggested)
                                         QStringLiteral("PDF (*.pdf)"));
 }
 
+QString QtFileDialogs::SaveCsvPath(QWidget* parent, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("CSV保存"), suggested,
+                                        QStringLiteral("CSV (*.csv)"));
+}
+
 QString PageFolder::Folder() const
 {
     const QString kept = m_folder.isEmpty() && Kept ? Kept() : m_folder;

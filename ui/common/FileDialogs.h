@@ -20,6 +20,8 @@ public:
     // Where to save the result sheet's picture, and its page as PDF; `suggested` is a full path.
     virtual QString SaveImagePath(QWidget* parent, const QString& suggested) = 0;
     virtual QString SavePdfPath(QWidget* parent, const QString& suggested) = 0;
+    // Where to save a table as CSV (the day's bet slips); `suggested` is a full path.
+    virtual QString SaveCsvPath(QWidget* parent, const QString& suggested) = 0;
     // Saved web pages of a race (HTML pages, the odds JSON), several at once.
     virtual QStringList OpenPagePaths(QWidget* parent) = 0;
     // Saved results pages, one or more.
@@ -51,6 +53,7 @@ public:
     QString SaveCardPath(QWidget* parent, const QString& suggested) override;
     QString SaveImagePath(QWidget* parent, const QString& suggested) override;
     QString SavePdfPath(QWidget* parent, const QString& suggested) override;
+    QString SaveCsvPath(QWidget* parent, const QString& suggested) override;
     QStringList OpenPagePaths(QWidget* parent) override;
     QStringList OpenResultsPagePaths(QWidget* parent) override;
 

@@ -8,6 +8,7 @@
 #include "ui/common/DialogRunner.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Texts.h"
+#include "ui/record/DayView.h"
 #include "ui/record/ResultEntryDialog.h"
 #include "ui/record/StatsDialog.h"
 
@@ -24,6 +25,8 @@ RecordMenu::RecordMenu(QWidget& window, QMenuBar& bar, RecordStore& store, Messa
     m_resultEntry->setObjectName(QStringLiteral("resultEntry"));
     m_stats = menu->addAction(QStringLiteral("成績"));
     m_stats->setObjectName(QStringLiteral("stats"));
+    m_day = menu->addAction(QStringLiteral("1日の買い目"));
+    m_day->setObjectName(QStringLiteral("dayPlans"));
     // Before ヘルプ, which stays at the end of the bar.
     const QList<QAction*> items = bar.actions();
     if (items.isEmpty())
@@ -38,6 +41,18 @@ RecordMenu::RecordMenu(QWidget& window, QMenuBar& bar, RecordStore& store, Messa
         StatsDialog dialog(m_store, m_boxes, m_openSheet, &m_window);
         m_runner.Run(dialog);
     });
+    connect(m_day, &QAction::triggered, this, [this] { OpenDayView(); });
+}
+
+bool RecordMenu::OpenDayView()
+{
+    if (!RecordOpen())
+        return false;
+    const QDate day = m_raceDay ? m_raceDay() : QDate();
+    DayView view(m_store, m_boxes, m_runner, m_dialogs ? *m_dialogs : m_ownDialogs, m_openSheet,
+                 m_budget ? m_budget() : DayBudget{}, day.isValid() ? day : QDate::currentDate(), &m_window);
+    m_runner.Run(view);
+    return true;
 }
 
 bool RecordMenu::RecordOpen()

@@ -1,8 +1,13 @@
 #pragma once
-// The menu 記録 of the main window: 結果入力 and 成績, shown before ヘルプ.
+// The menu 記録 of the main window: 結果入力, 成績 and 1日の買い目, shown before ヘルプ.
+#include <functional>
+
+#include <QDate>
 #include <QObject>
 #include <QStringList>
 
+#include "engine/DayPlan.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/record/StatsDialog.h"
 
 class QAction;
@@ -12,7 +17,6 @@ class QWidget;
 namespace perumoa {
 
 class DialogRunner;
-class FileDialogs;
 class MessageBoxes;
 class RecordStore;
 
@@ -24,6 +28,7 @@ public:
 
     QAction* ResultEntryAction() const { return m_resultEntry; }
     QAction* StatsAction() const { return m_stats; }
+    QAction* DayAction() const { return m_day; }
 
     // 結果入力, with saved results pages read first as it reads them dropped on it (the race of a
     // single page chosen); false when the record is not open.
@@ -31,6 +36,15 @@ public:
     // The file dialogs 結果入力 uses from now on (the program's, sharing the page folder); by
     // default its own.
     void SetFileDialogs(FileDialogs& dialogs) { m_dialogs = &dialogs; }
+    // 1日の買い目 opens on the day `raceDay` gives (the start-up calendar's; today when it gives none)
+    // and counts against the budget `budget` gives (the settings'); by default today, and no budget.
+    void SetDay(std::function<QDate()> raceDay, std::function<DayBudget()> budget)
+    {
+        m_raceDay = std::move(raceDay);
+        m_budget = std::move(budget);
+    }
+    // 1日の買い目; false when the record is not open.
+    bool OpenDayView();
 
 private:
     bool RecordOpen();
@@ -41,8 +55,12 @@ private:
     DialogRunner& m_runner;
     SheetOpener m_openSheet;
     FileDialogs* m_dialogs = nullptr;
+    QtFileDialogs m_ownDialogs;
+    std::function<QDate()> m_raceDay;
+    std::function<DayBudget()> m_budget;
     QAction* m_resultEntry = nullptr;
     QAction* m_stats = nullptr;
+    QAction* m_day = nullptr;
 };
 
 } // namespace perumoa
