@@ -4,6 +4,10 @@
 // sheet is the one in front: the chosen pairs with a stake, their wide
 // odds and the odds' time, the split and the budget. A card not yet forecast is told to be forecast
 // first. 買い目 of a race with a purchase recorded opens on that purchase.
+//
+// With a day's budget set, 買い目 starts at what its race may stake (engine/DayPlan.h): the smaller
+// of the cap and what is left of the race's date after what is recorded as bought for the date's
+// other races, and says so.
 #include <QObject>
 #include <QString>
 
@@ -40,8 +44,11 @@ private:
     qint64 RaceOfCard() const;
     void Enable(BetsWindow& bets);
     void Record(BetsWindow& bets);
+    // Starts the budget at what the day leaves the race `raceId` (0: not recorded) of the card.
+    void StartAtTheDay(BetsWindow& bets, qint64 raceId);
 
     MainWindow& m_window;
+    BetsLink& m_bets;
     RecordStore& m_store;
     MessageBoxes& m_boxes;
     QString m_card;    // the identity of the card of the last sheet
