@@ -29,6 +29,8 @@ public:
 signals:
     // The window is made and about to be shown (whoever records what was bought connects here).
     void Opening(perumoa::BetsWindow& window);
+    // The window was closed: what it shows last is the race's plan.
+    void Closed(perumoa::BetsWindow& window);
 
 private:
     MainWindow& m_window;

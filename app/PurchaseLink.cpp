@@ -41,6 +41,17 @@ Purchase PurchaseOfPlan(const BetPlan& plan, const QString& oddsTime)
     return purchase;
 }
 
+RacePlan RacePlanOfPlan(const BetPlan& plan, const QString& oddsTime)
+{
+    Purchase purchase = PurchaseOfPlan(plan, oddsTime);
+    RacePlan kept;
+    kept.Pairs = std::move(purchase.Pairs);
+    kept.OddsTime = purchase.OddsTime;
+    kept.Split = purchase.Split;
+    kept.Budget = purchase.Budget;
+    return kept;
+}
+
 PurchaseLink::PurchaseLink(MainWindow& window, ForecastRecorder& recorder, BetsLink& bets, RecordStore& store,
                            MessageBoxes& boxes)
     : QObject(&window), m_window(window), m_bets(bets), m_store(store), m_boxes(boxes)
@@ -52,6 +63,7 @@ PurchaseLink::PurchaseLink(MainWindow& window, ForecastRecorder& recorder, BetsL
             });
     connect(&recorder, &ForecastRecorder::Recorded, this, [this](qint64 race) { m_race = race; });
     connect(&bets, &BetsLink::Opening, this, &PurchaseLink::Enable);
+    connect(&bets, &BetsLink::Closed, this, &PurchaseLink::KeepPlan);
 }
 
 BetsBought BoughtOfPurchase(const Purchase& purchase)
@@ -137,6 +149,19 @@ void PurchaseLink::StartAtTheDay(BetsWindow& bets, qint64 raceId)
         return;
     }
     bets.StartBudgetAt(static_cast<int>(std::min<std::int64_t>(left, MaxBudget)), source);
+}
+
+void PurchaseLink::KeepPlan(BetsWindow& bets)
+{
+    const qint64 raceId = RaceOfCard();
+    if (raceId == 0)
+        return;
+    const RacePlan plan = RacePlanOfPlan(bets.Plan(), bets.OddsTime());
+    const MaybeRefusal refused = plan.Pairs.empty() ? m_store.ClearPlan(raceId) : m_store.SetPlan(raceId, plan);
+    if (refused)
+        m_boxes.Warning(&m_window,
+                        QStringLiteral("買い目を予定として記録できませんでした。\n%1").arg(refused->Message),
+                        QStringLiteral("買い目"));
 }
 
 void PurchaseLink::Record(BetsWindow& bets)

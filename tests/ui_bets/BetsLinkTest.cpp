@@ -428,6 +428,75 @@ TEST_F(PurchaseLinkTest, ADayBudgetStartsEachRaceAtWhatTheDayLeavesIt)
     EXPECT_EQ(seen.source, QString());
 }
 
+// The 買い目 as last set when the window closes is kept as the recorded race's plan (its chosen
+// pairs with stakes and odds, split and budget), read back after a restart as the day's races hold
+// it; a window closed with nothing staked clears it. A card not forecast keeps none, quietly.
+TEST_F(PurchaseLinkTest, TheBetsAsLastSetAreKeptAsTheRacesPlanWhenTheWindowCloses)
+{
+    CardDocument card = h.window->CurrentCard();
+    card.Heading = {"東京", 11, "", "2026-05-31"};
+    h.window->ShowCard(card);
+    const auto set = [&](int budget, bool none) {
+        RacePlan shown;
+        h.dialogs.onRun = [&, budget, none](QDialog& dialog) {
+            auto* bets = qobject_cast<BetsWindow*>(&dialog);
+            ASSERT_NE(bets, nullptr);
+            const int a = bets->Plan().Lines[0].Pair.A, b = bets->Plan().Lines[0].Pair.B;
+            ASSERT_TRUE(bets->TakeWideOddsText(QStringLiteral("%1-%2 3.0-3.3").arg(a).arg(b)));
+            bets->findChild<QSpinBox*>(QString::fromLatin1(BetsNames::Budget))->setValue(budget);
+            bets->findChild<QComboBox*>(QString::fromLatin1(BetsNames::Split))->setCurrentIndex(1);
+            auto* table = bets->findChild<QTableWidget*>(QString::fromLatin1(BetsNames::Table));
+            for (int row = none ? 0 : 1; row < (none ? table->rowCount() : 2); ++row)
+                table->item(row, static_cast<int>(BetsColumn::Buy))->setCheckState(Qt::Unchecked);
+            shown = RacePlanOfPlan(bets->Plan(), bets->OddsTime());
+        };
+        h.window->Menu().Bets->trigger();
+        return shown;
+    };
+
+    set(1200, false); // not forecast yet: no race to keep it for
+    EXPECT_TRUE(h.boxes.shown.empty());
+    ASSERT_TRUE(store.List().Ok() && store.List().empty());
+
+    h.dialogs.onRun = nullptr;
+    h.Press(MainButton::Forecast);
+    const qint64 id = *store.Find(RaceKey{{2026, 5, 31}, QStringLiteral("東京"), 11, 0});
+    const RacePlan made = set(1200, false);
+    ASSERT_FALSE(made.Pairs.empty());
+    EXPECT_EQ(made.Budget, 1200);
+    EXPECT_EQ(made.Split, QString::fromUtf8(StakeSplitNames[1]));
+    std::int64_t total = 0;
+    bool withOdds = false;
+    for (const BoughtPair& pair : made.Pairs) {
+        total += pair.Stake;
+        withOdds = withOdds || pair.WideLow == 3.0;
+    }
+    EXPECT_LE(total, 1200);
+    EXPECT_TRUE(withOdds);
+    EXPECT_TRUE(h.boxes.shown.empty());
+
+    purchases.reset();
+    recorder.reset();
+    RecordStore reopened(store.Path());
+    ASSERT_TRUE(reopened.Open().Ok());
+    const auto day = RacesOfDay(reopened, {2026, 5, 31});
+    ASSERT_TRUE(day.Ok());
+    ASSERT_EQ(day.size(), 1u);
+    ASSERT_TRUE(day[0].Plan.has_value());
+    EXPECT_TRUE(SamePairs(day[0].Plan->Pairs, made.Pairs));
+    EXPECT_EQ(day[0].Plan->Budget, 1200);
+    EXPECT_EQ(day[0].Plan->Split, made.Split);
+    EXPECT_EQ(day[0].Plan->OddsTime, made.OddsTime);
+    EXPECT_EQ(MoneyOfDay(day)[0].Planned, total);
+
+    // After the restart, closed with every pair left out: the plan goes.
+    ForecastRecorder again(reopened, clock, h.boxes);
+    PurchaseLink cleared(*h.window, again, *link, reopened, h.boxes);
+    EXPECT_TRUE(set(1200, true).Pairs.empty());
+    EXPECT_FALSE(reopened.Plan(id).has_value());
+    EXPECT_TRUE(h.boxes.shown.empty());
+}
+
 // A card recorded under one race and forecast, after a restart, under another (its date corrected)
 // is asked once, naming both, whether its record moves: OK moves the forecast with its result and
 // purchase, Cancel records the new race beside it; onto a race that holds a record it is never
