@@ -37,6 +37,7 @@ void BetsLink::Open()
     connect(&bets, &BetsWindow::BudgetChosen, this, [this](int yen) { m_settings.SetBudget(yen); });
     emit Opening(bets);
     m_dialogs.Run(bets);
+    emit Closed(bets);
 }
 
 } // namespace perumoa

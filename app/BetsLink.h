@@ -24,9 +24,13 @@ public:
     // cannot be forecast is told in a message box.
     void Open();
 
+    ProgramSettings& Settings() const { return m_settings; }
+
 signals:
     // The window is made and about to be shown (whoever records what was bought connects here).
     void Opening(perumoa::BetsWindow& window);
+    // The window was closed: what it shows last is the race's plan.
+    void Closed(perumoa::BetsWindow& window);
 
 private:
     MainWindow& m_window;

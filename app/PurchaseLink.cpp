@@ -3,10 +3,14 @@
 #include <QPushButton>
 
 #include "app/BetsLink.h"
+#include "engine/DayPlan.h"
 #include "engine/Stakes.h"
 #include "formats/DayText.h"
 #include "formats/RecordedRace.h"
+#include "record/RecordPlans.h"
 #include "record/RecordStore.h"
+#include "settings/ProgramSettings.h"
+#include "ui/bets/BetsTable.h"
 #include "ui/bets/BetsWindow.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/main/MainWindow.h"
@@ -37,9 +41,20 @@ Purchase PurchaseOfPlan(const BetPlan& plan, const QString& oddsTime)
     return purchase;
 }
 
+RacePlan RacePlanOfPlan(const BetPlan& plan, const QString& oddsTime)
+{
+    Purchase purchase = PurchaseOfPlan(plan, oddsTime);
+    RacePlan kept;
+    kept.Pairs = std::move(purchase.Pairs);
+    kept.OddsTime = purchase.OddsTime;
+    kept.Split = purchase.Split;
+    kept.Budget = purchase.Budget;
+    return kept;
+}
+
 PurchaseLink::PurchaseLink(MainWindow& window, ForecastRecorder& recorder, BetsLink& bets, RecordStore& store,
                            MessageBoxes& boxes)
-    : QObject(&window), m_window(window), m_store(store), m_boxes(boxes)
+    : QObject(&window), m_window(window), m_bets(bets), m_store(store), m_boxes(boxes)
 {
     connect(&window, &MainWindow::SheetOpening, this,
             [this](const CardCells&, const RaceHeading&, const RaceForecast&, const QString& card) {
@@ -48,6 +63,7 @@ PurchaseLink::PurchaseLink(MainWindow& window, ForecastRecorder& recorder, BetsL
             });
     connect(&recorder, &ForecastRecorder::Recorded, this, [this](qint64 race) { m_race = race; });
     connect(&bets, &BetsLink::Opening, this, &PurchaseLink::Enable);
+    connect(&bets, &BetsLink::Closed, this, &PurchaseLink::KeepPlan);
 }
 
 BetsBought BoughtOfPurchase(const Purchase& purchase)
@@ -79,12 +95,73 @@ void PurchaseLink::Enable(BetsWindow& bets)
     QPushButton* button = bets.RecordButton();
     button->setEnabled(true);
     connect(button, &QPushButton::clicked, &bets, [this, &bets] { Record(bets); });
+    const qint64 id = RaceOfCard();
+    StartAtTheDay(bets, id);
     // A race with a purchase recorded opens on that purchase.
-    if (const qint64 id = RaceOfCard()) {
+    if (id != 0) {
         const RecordRead<std::optional<RecordedRace>> race = m_store.Load(id);
         if (race.Ok() && race.has_value() && race->Bought)
             bets.ShowBought(BoughtOfPurchase(*race->Bought));
     }
+}
+
+void PurchaseLink::StartAtTheDay(BetsWindow& bets, qint64 raceId)
+{
+    const ProgramSettings& settings = m_bets.Settings();
+    const DayBudget budget{settings.DayBudgetYen(), settings.RaceCapYen()};
+    if (!budget.Set())
+        return;
+    const int remembered = bets.Plan().Budget;
+    // The race's date, which a 前日発売 purchase counts for too.
+    QDate day;
+    if (raceId != 0) {
+        const RecordRead<std::optional<RecordedRace>> race = m_store.Load(raceId);
+        if (race.Ok() && race.has_value())
+            day = race->Key.Date;
+    }
+    if (!day.isValid()) {
+        const CardDocument card = m_window.CurrentCard();
+        day = CardRaceDay(card.Heading, card.OddsFileTime, QDate());
+    }
+    if (!day.isValid()) {
+        bets.StartBudgetAt(remembered, QStringLiteral("日付のないカードなので1日の予算は使っていません"));
+        return;
+    }
+    const RecordRead<std::vector<DayRecordRace>> races = RacesOfDay(m_store, day);
+    if (!races.Ok()) {
+        bets.StartBudgetAt(
+            remembered,
+            QStringLiteral("記録を読めないので1日の予算は使っていません（%1）").arg(races.Failed->Message));
+        return;
+    }
+    std::int64_t others = 0;
+    for (const DayRecordRace& race : races)
+        if (race.Race.Id != raceId && race.Race.Bought)
+            others += StakeOf(race.Race.Bought->Pairs);
+    const std::int64_t left = RaceBudgetOfDay(budget, others).value_or(0);
+    QString source = QStringLiteral("1日の予算 %1円のうち残り %2円")
+                         .arg(YenText(budget.Day), YenText(std::max<std::int64_t>(0, budget.Day - others)));
+    if (budget.Cap > 0)
+        source += QStringLiteral("（1レース上限 %1円）").arg(YenText(budget.Cap));
+    if (left < StakeUnit) {
+        source += QStringLiteral("：残りがないので予算は最低の %1円です").arg(YenText(StakeUnit));
+        bets.StartBudgetAt(StakeUnit, source);
+        return;
+    }
+    bets.StartBudgetAt(static_cast<int>(std::min<std::int64_t>(left, MaxBudget)), source);
+}
+
+void PurchaseLink::KeepPlan(BetsWindow& bets)
+{
+    const qint64 raceId = RaceOfCard();
+    if (raceId == 0)
+        return;
+    const RacePlan plan = RacePlanOfPlan(bets.Plan(), bets.OddsTime());
+    const MaybeRefusal refused = plan.Pairs.empty() ? m_store.ClearPlan(raceId) : m_store.SetPlan(raceId, plan);
+    if (refused)
+        m_boxes.Warning(&m_window,
+                        QStringLiteral("買い目を予定として記録できませんでした。\n%1").arg(refused->Message),
+                        QStringLiteral("買い目"));
 }
 
 void PurchaseLink::Record(BetsWindow& bets)

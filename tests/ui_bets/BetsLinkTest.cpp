@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "app/BetsLink.h"
 #include "app/PurchaseLink.h"
+#include "record/RecordPlans.h"
 #include "record/RecordStore.h"
 #include "services/Clock.h"
 #include "settings/ProgramSettings.h"
@@ -335,6 +337,164 @@ TEST_F(PurchaseLinkTest, AReopenedBetsWindowShowsThePurchaseRecordedAndKeepsItUn
     EXPECT_EQ(race->Bought->Budget, 1000);
     EXPECT_EQ(reopened.List().size(), 1u);
     (void)recorded;
+}
+
+// A day of three races (2026-05-31: 東京10R, 東京11R on the card, 京都11R) with a day budget of
+// 3,000 yen and a cap of 1,500: each race's 買い目 starts at the smaller of the cap and what the
+// day's other purchases leave, the remembered budget staying as it was. A race of the day before
+// (its 前日発売 purchase made then too) counts for its own day only; the card's race, once bought,
+// opens on its purchase with its own stake left out of what was spent.
+TEST_F(PurchaseLinkTest, ADayBudgetStartsEachRaceAtWhatTheDayLeavesIt)
+{
+    ASSERT_EQ(Said(settings.SetBudget(1000)), "");
+    ASSERT_EQ(Said(settings.SetDayBudgetYen(3000)), "");
+    ASSERT_EQ(Said(settings.SetRaceCapYen(1500)), "");
+    CardDocument card = h.window->CurrentCard();
+    card.Heading = {"東京", 11, "", "2026-05-31"};
+    h.window->ShowCard(card);
+    h.Press(MainButton::Forecast);
+    const qint64 own = *store.Find(RaceKey{{2026, 5, 31}, QStringLiteral("東京"), 11, 0});
+    const auto other = [&](const QDate& date, const char* venue, int number) {
+        RecordedRace race = MakeRecordedRace(
+            date, RaceHeading{venue, number, "", date.toString(Qt::ISODate).toStdString()}, 8, card.Cells,
+            PredictionResult{});
+        race.Card = NewCardIdentity();
+        EXPECT_TRUE(store.Record(race, KeptForecast::Keep).Done());
+        return race.Id;
+    };
+    const qint64 tokyo10 = other({2026, 5, 31}, "東京", 10);
+    const qint64 kyoto11 = other({2026, 5, 31}, "京都", 11);
+    const qint64 saturday = other({2026, 5, 30}, "東京", 11);
+    const auto buy = [&](qint64 id, std::vector<BoughtPair> pairs) {
+        ASSERT_TRUE(store.SetPurchase(id, Purchase{std::move(pairs), {}, {}, {}, 0}, KeptForecast::Keep).Done());
+    };
+
+    struct Opened {
+        int budget = 0;
+        QString source;
+        bool bought = false;
+    };
+    const auto open = [&] {
+        Opened seen;
+        h.dialogs.onRun = [&](QDialog& dialog) {
+            auto* bets = qobject_cast<BetsWindow*>(&dialog);
+            ASSERT_NE(bets, nullptr);
+            seen = {bets->Plan().Budget, bets->BudgetSource(), bets->ShowsBought()};
+            EXPECT_EQ(bets->findChild<QSpinBox*>(QString::fromLatin1(BetsNames::Budget))->value(), seen.budget);
+        };
+        h.window->Menu().Bets->trigger();
+        return seen;
+    };
+
+    // Nothing bought: the cap.
+    Opened seen = open();
+    EXPECT_EQ(seen.budget, 1500);
+    EXPECT_EQ(seen.source, QStringLiteral("1日の予算 3,000円のうち残り 3,000円（1レース上限 1,500円）"));
+    // 東京10R bought for 1,200 (two pairs): 1,800 left, still the cap; the day before counts not.
+    buy(tokyo10, {{1, 4, 700}, {1, 7, 500}});
+    buy(saturday, {{1, 4, 1000}});
+    seen = open();
+    EXPECT_EQ(seen.budget, 1500);
+    EXPECT_EQ(seen.source, QStringLiteral("1日の予算 3,000円のうち残り 1,800円（1レース上限 1,500円）"));
+    // 京都11R bought for 1,000: 800 left, below the cap.
+    buy(kyoto11, {{4, 7, 1000}});
+    seen = open();
+    EXPECT_EQ(seen.budget, 800);
+    EXPECT_EQ(seen.source, QStringLiteral("1日の予算 3,000円のうち残り 800円（1レース上限 1,500円）"));
+    EXPECT_FALSE(seen.bought);
+    EXPECT_EQ(settings.Budget(), 1000); // the day's start is not a budget the user chose
+
+    // The card's race bought for 800: reopened on its purchase, its own 800 not spent against it.
+    buy(own, {{1, 4, 500}, {1, 7, 300}});
+    seen = open();
+    EXPECT_TRUE(seen.bought);
+    EXPECT_EQ(seen.budget, 800);
+    EXPECT_EQ(seen.source, QStringLiteral("1日の予算 3,000円のうち残り 800円（1レース上限 1,500円）"));
+
+    // Its purchase taken away and 京都11R bought for 2,000 instead: 3,200 spent, nothing left; the
+    // window starts at the least budget and says why.
+    ASSERT_TRUE(store.ClearPurchase(own, KeptForecast::Keep).Done());
+    buy(kyoto11, {{4, 7, 2000}});
+    seen = open();
+    EXPECT_FALSE(seen.bought);
+    EXPECT_EQ(seen.budget, 100);
+    EXPECT_EQ(seen.source, QStringLiteral("1日の予算 3,000円のうち残り 0円（1レース上限 1,500円）"
+                                          "：残りがないので予算は最低の 100円です"));
+
+    // No day budget: the remembered budget, and no line about the day.
+    ASSERT_EQ(Said(settings.SetDayBudgetYen(0)), "");
+    seen = open();
+    EXPECT_EQ(seen.budget, 1000);
+    EXPECT_EQ(seen.source, QString());
+}
+
+// The 買い目 as last set when the window closes is kept as the recorded race's plan (its chosen
+// pairs with stakes and odds, split and budget), read back after a restart as the day's races hold
+// it; a window closed with nothing staked clears it. A card not forecast keeps none, quietly.
+TEST_F(PurchaseLinkTest, TheBetsAsLastSetAreKeptAsTheRacesPlanWhenTheWindowCloses)
+{
+    CardDocument card = h.window->CurrentCard();
+    card.Heading = {"東京", 11, "", "2026-05-31"};
+    h.window->ShowCard(card);
+    const auto set = [&](int budget, bool none) {
+        RacePlan shown;
+        h.dialogs.onRun = [&, budget, none](QDialog& dialog) {
+            auto* bets = qobject_cast<BetsWindow*>(&dialog);
+            ASSERT_NE(bets, nullptr);
+            const int a = bets->Plan().Lines[0].Pair.A, b = bets->Plan().Lines[0].Pair.B;
+            ASSERT_TRUE(bets->TakeWideOddsText(QStringLiteral("%1-%2 3.0-3.3").arg(a).arg(b)));
+            bets->findChild<QSpinBox*>(QString::fromLatin1(BetsNames::Budget))->setValue(budget);
+            bets->findChild<QComboBox*>(QString::fromLatin1(BetsNames::Split))->setCurrentIndex(1);
+            auto* table = bets->findChild<QTableWidget*>(QString::fromLatin1(BetsNames::Table));
+            for (int row = none ? 0 : 1; row < (none ? table->rowCount() : 2); ++row)
+                table->item(row, static_cast<int>(BetsColumn::Buy))->setCheckState(Qt::Unchecked);
+            shown = RacePlanOfPlan(bets->Plan(), bets->OddsTime());
+        };
+        h.window->Menu().Bets->trigger();
+        return shown;
+    };
+
+    set(1200, false); // not forecast yet: no race to keep it for
+    EXPECT_TRUE(h.boxes.shown.empty());
+    ASSERT_TRUE(store.List().Ok() && store.List().empty());
+
+    h.dialogs.onRun = nullptr;
+    h.Press(MainButton::Forecast);
+    const qint64 id = *store.Find(RaceKey{{2026, 5, 31}, QStringLiteral("東京"), 11, 0});
+    const RacePlan made = set(1200, false);
+    ASSERT_FALSE(made.Pairs.empty());
+    EXPECT_EQ(made.Budget, 1200);
+    EXPECT_EQ(made.Split, QString::fromUtf8(StakeSplitNames[1]));
+    std::int64_t total = 0;
+    bool withOdds = false;
+    for (const BoughtPair& pair : made.Pairs) {
+        total += pair.Stake;
+        withOdds = withOdds || pair.WideLow == 3.0;
+    }
+    EXPECT_LE(total, 1200);
+    EXPECT_TRUE(withOdds);
+    EXPECT_TRUE(h.boxes.shown.empty());
+
+    purchases.reset();
+    recorder.reset();
+    RecordStore reopened(store.Path());
+    ASSERT_TRUE(reopened.Open().Ok());
+    const auto day = RacesOfDay(reopened, {2026, 5, 31});
+    ASSERT_TRUE(day.Ok());
+    ASSERT_EQ(day.size(), 1u);
+    ASSERT_TRUE(day[0].Plan.has_value());
+    EXPECT_TRUE(SamePairs(day[0].Plan->Pairs, made.Pairs));
+    EXPECT_EQ(day[0].Plan->Budget, 1200);
+    EXPECT_EQ(day[0].Plan->Split, made.Split);
+    EXPECT_EQ(day[0].Plan->OddsTime, made.OddsTime);
+    EXPECT_EQ(MoneyOfDay(day)[0].Planned, total);
+
+    // After the restart, closed with every pair left out: the plan goes.
+    ForecastRecorder again(reopened, clock, h.boxes);
+    PurchaseLink cleared(*h.window, again, *link, reopened, h.boxes);
+    EXPECT_TRUE(set(1200, true).Pairs.empty());
+    EXPECT_FALSE(reopened.Plan(id).has_value());
+    EXPECT_TRUE(h.boxes.shown.empty());
 }
 
 // A card recorded under one race and forecast, after a restart, under another (its date corrected)

@@ -10,11 +10,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeView>
 
+#include "engine/Stakes.h"
+#include "settings/ProgramSettings.h"
 #include "tests/ui_settings/StartupTestSupport.h"
 #include "ui/settings/Drives.h"
 #include "ui/settings/FolderChooser.h"
@@ -129,6 +132,62 @@ TEST_F(SettingsDialogTest, OkStoresTheKindAndScansWhateverTheMode)
     }
     EXPECT_EQ(world.window.scans, 2);
     EXPECT_TRUE(world.boxes.shown.empty());
+}
+
+// 1日の予算 and 1レース上限 show what the settings hold (empty for none) and OK stores what is
+// typed by the one budget rule, an empty box taking the setting away. A box that holds no budget,
+// or a cap without a day budget, is refused where it was typed: the dialog stays open and nothing
+// at all is stored.
+TEST_F(SettingsDialogTest, TheDayBudgetAndTheRaceCapAreShownAndStoredByTheBudgetRule)
+{
+    struct Case {
+        const char* day;
+        const char* cap;
+        int storedDay; // -1: refused
+        int storedCap;
+        const char* refusal;
+    };
+    const std::string refused150 = BudgetRefusalText("150");
+    const std::string refusedWords = BudgetRefusalText("たくさん");
+    const Case cases[] = {
+        {"3,000", "１５００円", 3000, 1500, ""},
+        {"3000", "", 3000, 0, ""},
+        {"", "", 0, 0, ""},
+        {"150", "1500", -1, 0, refused150.c_str()},
+        {"3000", "たくさん", -1, 0, refusedWords.c_str()},
+        {"", "1500", -1, 0, "1レース上限は1日の予算と一緒に指定して下さい。"},
+    };
+    for (const Case& c : cases) {
+        world.boxes.shown.clear();
+        world.Write(QStringLiteral("IPCHAKU"), QStringLiteral("1"));
+        ASSERT_FALSE(ProgramSettings(world.settings).SetDayBudgetYen(2000));
+        ASSERT_FALSE(ProgramSettings(world.settings).SetRaceCapYen(1000));
+        SettingsDialog dialog(world.Context(), world.window);
+        dialog.show();
+        auto* day = Control<QLineEdit>(&dialog, QString::fromLatin1(SettingsNames::DayBudget));
+        auto* cap = Control<QLineEdit>(&dialog, QString::fromLatin1(SettingsNames::RaceCap));
+        EXPECT_EQ(day->text(), QStringLiteral("2000"));
+        EXPECT_EQ(cap->text(), QStringLiteral("1000"));
+        day->setText(QString::fromUtf8(c.day));
+        cap->setText(QString::fromUtf8(c.cap));
+        Choose(dialog, FigureKind::FinishingPosition);
+        Press(dialog, SettingsButton::Ok);
+        const ProgramSettings stored(world.settings);
+        if (c.storedDay < 0) {
+            EXPECT_TRUE(dialog.isVisible()) << c.day << " " << c.cap;
+            ASSERT_EQ(world.boxes.shown.size(), 1u) << c.day << " " << c.cap;
+            EXPECT_EQ(world.boxes.shown[0].text.toStdString(), std::string(c.refusal));
+            EXPECT_EQ(stored.DayBudgetYen(), 2000);
+            EXPECT_EQ(stored.RaceCapYen(), 1000);
+            EXPECT_EQ(world.Read(QStringLiteral("IPCHAKU")), QStringLiteral("1"));
+            continue;
+        }
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.day << " " << c.cap;
+        EXPECT_TRUE(world.boxes.shown.empty());
+        EXPECT_EQ(stored.DayBudgetYen(), c.storedDay) << c.day;
+        EXPECT_EQ(stored.RaceCapYen(), c.storedCap) << c.cap;
+        EXPECT_EQ(world.Read(QStringLiteral("IPCHAKU")), QStringLiteral("0"));
+    }
 }
 
 TEST_F(SettingsDialogTest, FailedWriteWarnsWithFileAndReasonAndTheChoiceStillHolds)

@@ -84,6 +84,9 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     m_budget = new BudgetBox(this);
     m_budget->setObjectName(Name(BetsNames::Budget));
     m_budget->setValue(IsBudget(budget) ? budget : DefaultBudget);
+    m_budgetSource = new QLabel(this);
+    m_budgetSource->setObjectName(Name(BetsNames::BudgetSource));
+    m_budgetSource->hide();
     m_split = new QComboBox(this);
     m_split->setObjectName(Name(BetsNames::Split));
     for (const char* split : StakeSplitNames)
@@ -137,6 +140,7 @@ BetsWindow::BetsWindow(const BetsRace& race, int budget, MessageBoxes& boxes, Fi
     layout->addWidget(m_time);
     layout->addWidget(m_table, 1);
     layout->addLayout(choices);
+    layout->addWidget(m_budgetSource);
     layout->addWidget(m_total);
     layout->addWidget(m_note);
     layout->addWidget(deadHeat);
@@ -222,6 +226,19 @@ void BetsWindow::TakeOdds(const WideOddsTable& odds, const QString& time)
     Recompute();
     emit WideOddsTaken(m_odds, m_oddsTime);
 }
+
+void BetsWindow::StartBudgetAt(int yen, const QString& source)
+{
+    m_budgetSource->setText(source);
+    m_budgetSource->setVisible(!source.isEmpty());
+    {
+        const QSignalBlocker quiet(m_budget);
+        m_budget->setValue(std::clamp(yen, StakeUnit, MaxBudget));
+    }
+    Recompute();
+}
+
+QString BetsWindow::BudgetSource() const { return m_budgetSource->text(); }
 
 void BetsWindow::ShowBought(const BetsBought& bought)
 {

@@ -29,6 +29,7 @@ inline constexpr const char* Heading = "BetsHeading";
 inline constexpr const char* OddsTime = "BetsOddsTime";
 inline constexpr const char* Table = "BetsTable";
 inline constexpr const char* Budget = "BetsBudget";
+inline constexpr const char* BudgetSource = "BetsBudgetSource";
 inline constexpr const char* Split = "BetsSplit";
 inline constexpr const char* Total = "BetsTotal";
 inline constexpr const char* Note = "BetsNote";
@@ -78,6 +79,11 @@ public:
     bool TakeWideOddsText(const QString& text);
     bool TakeWideOddsFiles(const QStringList& paths);
 
+    // Starts the budget at `yen` (not a budget the user chose: the settings' one stays) and says in
+    // `source` where it came from (the day's budget); the split and lines stay.
+    void StartBudgetAt(int yen, const QString& source);
+    QString BudgetSource() const;
+
     // Shows the purchase as it was bought, and says so: its pairs chosen with their stakes and odds
     // (the others left out), its budget and split. The stakes stay as bought until the user
     // changes the lines, the budget, the split or the odds; the plan is then made again.
@@ -115,6 +121,7 @@ private:
     QLabel* m_time = nullptr;
     QTableWidget* m_table = nullptr;
     BudgetBox* m_budget = nullptr;
+    QLabel* m_budgetSource = nullptr;
     QComboBox* m_split = nullptr;
     QLabel* m_total = nullptr;
     QLabel* m_note = nullptr;
