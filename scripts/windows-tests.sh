@@ -106,14 +106,18 @@ quiet=$(reg_value "$uninstall_key" QuietUninstallString)
 echo "Start menu, card type and Apps & features entry: in place"
 
 # An upgrade over a copy of an earlier version, which made perumoa the program of every .json file
-# and named a .perumoa.json type: both are given back, and the program and its entries stay.
+# and named a .perumoa.json type: both are given back, and the program and its entries stay. The
+# programs run above (the console's among them) have ended first: over a running copy the setup
+# changes nothing, as tested below.
+wineserver -w
 wine reg add "$classes\\.json" /ve /d perumoa.card /f >/dev/null 2>&1
 wine reg add "$classes\\.perumoa.json" /ve /d perumoa.card /f >/dev/null 2>&1
 wine "$(winepath -w "$setup")" /S || fail "the upgrade ended with exit code $?"
 wineserver -w
 [[ -z $(reg_value "$classes\\.json" "") ]] || fail "the upgrade left .json to perumoa"
 ! wine reg query "$classes\\.perumoa.json" >/dev/null 2>&1 || fail "the upgrade left the .perumoa.json type"
-[[ $(reg_value "$classes\\.perumoa" "") == perumoa.card && -f $instdir/perumoa.exe ]] || fail "the upgrade lost the card type"
+[[ $(reg_value "$classes\\.perumoa" "") == perumoa.card ]] || fail "the upgrade lost the card type"
+[[ -f $instdir/perumoa.exe ]] || fail "the upgrade lost perumoa.exe"
 echo "An upgrade gives back .json and the .perumoa.json type of an earlier version"
 
 echo "== The user's settings and record, per user"
