@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeView>
 
 #include "tests/ui_settings/StartupTestSupport.h"
+#include "ui/common/Look.h"
 #include "ui/settings/FolderChooser.h"
 #include "ui/startup/StartupDialog.h"
 #include "ui/startup/StartupSequence.h"
@@ -188,6 +192,47 @@ TEST_F(StartupDialogTest, TheDayChosenInTheCalendarIsTheRaceDayTodayUnlessAnothe
     EXPECT_EQ(world.setup.RaceDay, QDate(2027, 1, 2));
     QTest::keyClick(days, Qt::Key_Up);
     EXPECT_EQ(world.setup.RaceDay, QDate(2026, 12, 26));
+}
+
+// The page of a month that spans six weeks shows every one of them, and today stands out from the
+// other days while the focus is on the buttons, in the style the program runs on.
+TEST_F(StartupDialogTest, CalendarShowsEveryWeekOfTheMonthAndTodayStandsOut)
+{
+    world.clock.today = QDate(2027, 1, 3); // January 2027 runs from Friday over six week rows
+    const QFont before = QApplication::font();
+    UseProgramFont(); // as the program starts
+    auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    StartupDialog dialog(world.Context(), world.clock);
+    dialog.show();
+    SCOPED_TRACE(dialog.style()->name().toStdString());
+    auto* days = Calendar(dialog)->findChild<QAbstractItemView*>();
+    ASSERT_NE(days, nullptr);
+    ASSERT_FALSE(days->hasFocus());
+    const QAbstractItemModel& model = *days->model();
+    auto cellOf = [&](int day, bool lastWeek) {
+        for (int row = lastWeek ? model.rowCount() - 1 : 1; row < model.rowCount(); ++row)
+            for (int column = 0; column < model.columnCount(); ++column)
+                if (model.index(row, column).data().toInt() == day)
+                    return model.index(row, column);
+        return QModelIndex();
+    };
+    const QModelIndex last = cellOf(31, true);
+    ASSERT_TRUE(last.isValid());
+    EXPECT_TRUE(days->viewport()->rect().contains(days->visualRect(last)))
+        << days->visualRect(last).bottom() << " below " << days->viewport()->height();
+    // Nor is it squeezed by the wrapped texts: the advice under it starts below it.
+    const QWidget* advice = test::Control<QLabel>(&dialog, QStringLiteral("Label2"));
+    EXPECT_LT(Calendar(dialog)->geometry().bottom(), advice->geometry().top());
+
+    const QImage page = days->viewport()->grab().toImage();
+    auto ground = [&](const QModelIndex& cell) {
+        return QColor(page.pixel(days->visualRect(cell).topLeft() + QPoint(2, 2)));
+    };
+    const QColor today = ground(cellOf(3, false));
+    const QColor other = ground(cellOf(5, false));
+    const int apart = std::abs(today.red() - other.red()) + std::abs(today.green() - other.green())
+                      + std::abs(today.blue() - other.blue());
+    EXPECT_GT(apart, 120) << today.name().toStdString() << " beside " << other.name().toStdString();
 }
 
 TEST_F(StartupDialogTest, WithoutSettingsFileTheFolderIsEmpty)

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -107,10 +108,62 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
+namespace {
+
+// Whether `style` draws a disabled button pressed in apart from a disabled one up. Drawn with no
+// object to animate: a style may otherwise fade a button from its last look to the new one.
+bool ShowsDisabledChoice(const QStyle& style, const QStyleOptionButton& option, const QWidget* button)
+{
+    auto bevel = [&](bool on) {
+        QStyleOptionButton drawn = option;
+        drawn.rect = QRect(QPoint(), option.rect.size());
+        drawn.state.setFlag(QStyle::State_On, on);
+        drawn.state.setFlag(QStyle::State_Sunken, on);
+        drawn.styleObject = nullptr;
+        QImage image(drawn.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        style.drawControl(QStyle::CE_PushButtonBevel, &drawn, &painter, button);
+        return image;
+    };
+    return bevel(true) != bevel(false);
+}
+
+// A button of a row of options: the one chosen shows as pressed in even while it is disabled, as
+// the card's venue and race do before any can be chosen. Where the style draws every disabled
+// button alike (the Windows themes do), the chosen one takes the style's pressed look under its
+// disabled caption.
+class OptionButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (isEnabled() || !isChecked() || ShowsDisabledChoice(*style(), option, this)) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton pressed = option;
+        pressed.state |= QStyle::State_Enabled | QStyle::State_Sunken;
+        pressed.palette.setCurrentColorGroup(QPalette::Active);
+        pressed.styleObject = nullptr; // drawn at once, not faded in from the disabled look
+        painter.drawControl(QStyle::CE_PushButtonBevel, pressed);
+        option.state |= QStyle::State_Sunken;
+        painter.drawControl(QStyle::CE_PushButtonLabel, option);
+    }
+};
+
+} // namespace
+
 QPushButton* MakeOptionButton(QWidget* parent, const QString& name, const QString& caption,
                               const QRect& geometry)
 {
-    QPushButton* button = MakeButton(parent, name, caption, {.Geometry = geometry, .Font = PGothic(9, true)});
+    auto* button = new OptionButton(caption, parent);
+    SetUpButton(button, name, {.Geometry = geometry, .Font = PGothic(9, true)});
     button->setCheckable(true);
     return button;
 }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -70,6 +71,12 @@ StartupDialog::StartupDialog(DialogContext context, Clock& clock, QWidget* paren
     }
     if (auto* view = calendar->findChild<QAbstractItemView*>())
         view->installEventFilter(this);
+    // Today stands out while the focus is elsewhere as well: some styles draw the choice of a view
+    // without focus in a shade hardly apart from the page.
+    QPalette page = calendar->palette();
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        page.setColor(QPalette::Inactive, role, page.color(QPalette::Active, role));
+    calendar->setPalette(page);
 
     QLabel* advice = MakeWrappedLabel(
         QStringLiteral("Label2"),
