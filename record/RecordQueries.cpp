@@ -20,6 +20,20 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column)
                 : std::string_view();
 }
 
+// Whether the record has this index (a record of an earlier program opened for reading may not).
+bool HasIndex(sqlite3* db, const char* name)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?", -1,
+                           &statement, nullptr)
+        != SQLITE_OK)
+        return false;
+    sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
 // Date, venue, race and sequence from four columns from `first` on.
 RaceKey ReadKey(const QSqlQuery& q, int first)
 {
@@ -304,8 +318,11 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
         (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.marks, r.longshots, o.wide, "
                         "o.scratched, p.pairs")
          + (withCards ? QStringLiteral(", r.runners, r.cells") : QString())
-         + QStringLiteral(" FROM races r JOIN results o ON o.race_id = r.id "
-                          "LEFT JOIN purchases p ON p.race_id = r.id")
+         + QStringLiteral(" FROM races r")
+         // Without the cards, from the index of the columns judged alone (SQLite would take the
+         // unique key's and read every row, its long cells beside them, for the rest).
+         + (!withCards && HasIndex(db, "races_judged") ? QStringLiteral(" INDEXED BY races_judged") : QString())
+         + QStringLiteral(" JOIN results o ON o.race_id = r.id LEFT JOIN purchases p ON p.race_id = r.id")
          + FilterClause(filter, values) + QStringLiteral(" ORDER BY r.date, r.venue, r.race, r.seq"))
             .toUtf8();
     sqlite3_stmt* statement = nullptr;
