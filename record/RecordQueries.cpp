@@ -430,7 +430,18 @@ RecordRead<QStringList> RecordStore::Venues() const
     if (!d->open) // no record yet: nothing recorded
         return venues;
     QSqlQuery q(d->Db());
-    if (!q.exec(QStringLiteral("SELECT DISTINCT venue FROM races WHERE venue <> '' ORDER BY venue"))) {
+    // With the index of venues, from one venue to the next above it: a few lookups, where the
+    // distinct venues of every race read the whole index.
+    const QVariant handle = d->Db().driver()->handle();
+    const bool indexed = qstrcmp(handle.typeName(), "sqlite3*") == 0
+                         && HasIndex(*static_cast<sqlite3* const*>(handle.constData()), "races_venue");
+    if (!q.exec(
+            indexed
+                ? QStringLiteral("WITH RECURSIVE v(venue) AS (SELECT min(venue) FROM races WHERE venue > '' "
+                                 "UNION ALL SELECT (SELECT min(venue) FROM races WHERE venue > v.venue) "
+                                 "FROM v WHERE v.venue IS NOT NULL) "
+                                 "SELECT venue FROM v WHERE venue IS NOT NULL")
+                : QStringLiteral("SELECT DISTINCT venue FROM races WHERE venue <> '' ORDER BY venue"))) {
         venues.Failed = Refusal(ReadFailed(q.lastError()));
         return venues;
     }

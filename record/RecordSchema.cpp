@@ -67,6 +67,8 @@ const std::vector<std::vector<const char*>>& Migrations()
             "CREATE INDEX races_judged ON races (date, venue, race, seq, marks, longshots)",
             "CREATE INDEX races_listed ON races (date DESC, race DESC, venue, seq DESC, runners, marks, "
             "title)",
+            // The venues, each found at once (成績's choice of venue).
+            "CREATE INDEX races_venue ON races (venue)",
         },
     };
     return steps;

@@ -186,9 +186,10 @@ TEST(PurchaseMigration, AMigratedRecordReadsFromItsIndexesAndOneWithoutThemTheSa
         ASSERT_TRUE(store.Open(RecordOpening::Named).Ok());
     }
     EXPECT_EQ(
-        CountInRecord(fixture.Path(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
-                                                     "'index' AND name IN ('races_judged', 'races_listed')")),
-        2);
+        CountInRecord(fixture.Path(),
+                      QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
+                                     "'index' AND name IN ('races_judged', 'races_listed', 'races_venue')")),
+        3);
     const auto judged = [&fixture] {
         RecordStore store(fixture.Path());
         EXPECT_TRUE(store.Open(RecordOpening::Read).Ok());
@@ -198,12 +199,17 @@ TEST(PurchaseMigration, AMigratedRecordReadsFromItsIndexesAndOneWithoutThemTheSa
         const RecordFigures figures = FiguresOf(rows);
         for (std::size_t i = 0; i < rows.size(); ++i)
             races.emplace_back(rows[i].Venue, figures.Races[i].Return);
+        const RecordRead<QStringList> venues = store.Venues();
+        EXPECT_EQ(Said(venues.Failed), "");
+        races.emplace_back(venues.join(u','), venues.size());
         return races;
     };
     const auto indexed = judged();
-    ASSERT_EQ(indexed.size(), 1u);
+    ASSERT_EQ(indexed.size(), 2u);
     EXPECT_EQ(indexed[0], (std::pair<QString, std::int64_t>{QStringLiteral("東京"), 1680}));
+    EXPECT_EQ(indexed[1], (std::pair<QString, std::int64_t>{QStringLiteral("中山,東京"), 2}));
     ASSERT_EQ(DamageRecord(fixture.Path(), QStringLiteral("DROP INDEX races_judged")), "");
+    ASSERT_EQ(DamageRecord(fixture.Path(), QStringLiteral("DROP INDEX races_venue")), "");
     EXPECT_EQ(judged(), indexed);
 }
 
