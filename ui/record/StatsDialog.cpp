@@ -245,6 +245,10 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(scroll);
 
+    connect(pages, &QTabWidget::currentChanged, this, [this, pages] {
+        if (pages->currentWidget() == m_balance)
+            ShowBalance();
+    });
     connect(m_period, &QCheckBox::toggled, m_from, &QWidget::setEnabled);
     connect(m_period, &QCheckBox::toggled, m_to, &QWidget::setEnabled);
     connect(count, &QPushButton::clicked, this, &StatsDialog::Recount);
@@ -283,7 +287,10 @@ void StatsDialog::Recount()
     m_model->Reset();
     ShowTotals();
     ShowCharts();
-    m_balance->Show(m_rows, m_figures);
+    // The balance of each day, month and year only when its page is shown: not before 成績 opens.
+    m_balanceShown = false;
+    if (const auto* pages = findChild<QTabWidget*>(); pages && pages->currentWidget() == m_balance)
+        ShowBalance();
     m_reliability->Count(m_store, filter);
     m_totals->setWordWrap(false);
     m_totals->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -295,6 +302,20 @@ void StatsDialog::Recount()
         m_totals->setText(failed->Message.toHtmlEscaped());
         m_boxes.Warning(this, failed->Message, windowTitle());
     }
+}
+
+void StatsDialog::ShowBalance()
+{
+    if (m_balanceShown)
+        return;
+    m_balanceShown = true;
+    m_balance->Show(m_rows, m_figures);
+}
+
+BalanceView* StatsDialog::Balance()
+{
+    ShowBalance();
+    return m_balance;
 }
 
 void StatsDialog::ShowTotals()
