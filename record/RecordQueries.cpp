@@ -107,8 +107,10 @@ RecordRead<std::vector<RecordSummary>> RecordStore::List(const RecordFilter& fil
     QVariantList values;
     const QByteArray sql =
         (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.title, r.runners, r.marks, "
-                        "o.race_id IS NOT NULL, p.pairs FROM races r LEFT JOIN results o ON o.race_id = r.id "
-                        "LEFT JOIN purchases p ON p.race_id = r.id")
+                        "o.race_id IS NOT NULL, ")
+         + (filter.WithBought ? QStringLiteral("p.pairs") : QStringLiteral("NULL"))
+         + QStringLiteral(" FROM races r LEFT JOIN results o ON o.race_id = r.id")
+         + (filter.WithBought ? QStringLiteral(" LEFT JOIN purchases p ON p.race_id = r.id") : QString())
          + FilterClause(filter, values)
          + QStringLiteral(" ORDER BY r.date DESC, r.race DESC, r.venue, r.seq DESC"))
             .toUtf8();
