@@ -17,6 +17,10 @@ struct RecordFigures {
     // What was bought: return − stake after each race of Balance (unchanged by a race with
     // nothing bought).
     std::vector<std::int64_t> BoughtBalance;
+    // Each race judged once, for everything shown of it: the method's judgement of each race of
+    // Balance, and what was bought's of each race something was bought for, in the same order.
+    std::vector<RaceJudgement> Races;
+    std::vector<RaceJudgement> BoughtRaces;
 };
 
 // The judgement of what was bought for the race, none when nothing was.
@@ -26,6 +30,9 @@ RecordFigures FiguresOf(const std::vector<JudgedRow>& rows);
 
 // The balance by day, month or year of the same races, each on its own race day.
 std::vector<BalanceRow> BalanceOf(const std::vector<JudgedRow>& rows, BalancePeriod period);
+// The same from the judgements FiguresOf(rows) made, without judging each race again.
+std::vector<BalanceRow> BalanceOf(const std::vector<JudgedRow>& rows, const RecordFigures& figures,
+                                  BalancePeriod period);
 // The pair chances of each race's card (rows read with their cards) checked against its result
 // (engine/Calibration.h), with the value bands where a purchase kept its wide odds; on the
 // machine's threads, the figures the same on any number of them.

@@ -20,6 +20,20 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column)
                 : std::string_view();
 }
 
+// Whether the record has this index (a record of an earlier program opened for reading may not).
+bool HasIndex(sqlite3* db, const char* name)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?", -1,
+                           &statement, nullptr)
+        != SQLITE_OK)
+        return false;
+    sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
 // Date, venue, race and sequence from four columns from `first` on.
 RaceKey ReadKey(const QSqlQuery& q, int first)
 {
@@ -93,8 +107,10 @@ RecordRead<std::vector<RecordSummary>> RecordStore::List(const RecordFilter& fil
     QVariantList values;
     const QByteArray sql =
         (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.title, r.runners, r.marks, "
-                        "o.race_id IS NOT NULL, p.pairs FROM races r LEFT JOIN results o ON o.race_id = r.id "
-                        "LEFT JOIN purchases p ON p.race_id = r.id")
+                        "o.race_id IS NOT NULL, ")
+         + (filter.WithBought ? QStringLiteral("p.pairs") : QStringLiteral("NULL"))
+         + QStringLiteral(" FROM races r LEFT JOIN results o ON o.race_id = r.id")
+         + (filter.WithBought ? QStringLiteral(" LEFT JOIN purchases p ON p.race_id = r.id") : QString())
          + FilterClause(filter, values)
          + QStringLiteral(" ORDER BY r.date DESC, r.race DESC, r.venue, r.seq DESC"))
             .toUtf8();
@@ -304,8 +320,11 @@ RecordRead<std::vector<JudgedRow>> RecordStore::Judged(const RecordFilter& filte
         (QStringLiteral("SELECT r.id, r.date, r.venue, r.race, r.seq, r.marks, r.longshots, o.wide, "
                         "o.scratched, p.pairs")
          + (withCards ? QStringLiteral(", r.runners, r.cells") : QString())
-         + QStringLiteral(" FROM races r JOIN results o ON o.race_id = r.id "
-                          "LEFT JOIN purchases p ON p.race_id = r.id")
+         + QStringLiteral(" FROM races r")
+         // Without the cards, from the index of the columns judged alone (SQLite would take the
+         // unique key's and read every row, its long cells beside them, for the rest).
+         + (!withCards && HasIndex(db, "races_judged") ? QStringLiteral(" INDEXED BY races_judged") : QString())
+         + QStringLiteral(" JOIN results o ON o.race_id = r.id LEFT JOIN purchases p ON p.race_id = r.id")
          + FilterClause(filter, values) + QStringLiteral(" ORDER BY r.date, r.venue, r.race, r.seq"))
             .toUtf8();
     sqlite3_stmt* statement = nullptr;
@@ -413,7 +432,18 @@ RecordRead<QStringList> RecordStore::Venues() const
     if (!d->open) // no record yet: nothing recorded
         return venues;
     QSqlQuery q(d->Db());
-    if (!q.exec(QStringLiteral("SELECT DISTINCT venue FROM races WHERE venue <> '' ORDER BY venue"))) {
+    // With the index of venues, from one venue to the next above it: a few lookups, where the
+    // distinct venues of every race read the whole index.
+    const QVariant handle = d->Db().driver()->handle();
+    const bool indexed = qstrcmp(handle.typeName(), "sqlite3*") == 0
+                         && HasIndex(*static_cast<sqlite3* const*>(handle.constData()), "races_venue");
+    if (!q.exec(
+            indexed
+                ? QStringLiteral("WITH RECURSIVE v(venue) AS (SELECT min(venue) FROM races WHERE venue > '' "
+                                 "UNION ALL SELECT (SELECT min(venue) FROM races WHERE venue > v.venue) "
+                                 "FROM v WHERE v.venue IS NOT NULL) "
+                                 "SELECT venue FROM v WHERE venue IS NOT NULL")
+                : QStringLiteral("SELECT DISTINCT venue FROM races WHERE venue <> '' ORDER BY venue"))) {
         venues.Failed = Refusal(ReadFailed(q.lastError()));
         return venues;
     }

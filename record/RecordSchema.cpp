@@ -61,6 +61,15 @@ const std::vector<std::vector<const char*>>& Migrations()
             " budget INTEGER NOT NULL," // yen
             " recorded TEXT NOT NULL)",
         },
+        {
+            // The columns 結果入力's list and 成績's figures read, each in its order: a read of every
+            // race goes through these alone, never through the rows with their long cells.
+            "CREATE INDEX races_judged ON races (date, venue, race, seq, marks, longshots)",
+            "CREATE INDEX races_listed ON races (date DESC, race DESC, venue, seq DESC, runners, marks, "
+            "title)",
+            // The venues, each found at once (成績's choice of venue).
+            "CREATE INDEX races_venue ON races (venue)",
+        },
     };
     return steps;
 }

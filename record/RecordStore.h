@@ -24,6 +24,9 @@ struct RecordFilter {
     QDate To;
     QString Venue;
     bool WithOutcomeOnly = false;
+    // List reads what was bought for each race (RecordSummary::Bought), unless told not to: 結果入力
+    // shows none of it, and its list then never fails at a purchase that cannot be read.
+    bool WithBought = true;
 };
 
 // A recorded race with a result, ready to judge: what the figures need and no more.

@@ -114,6 +114,31 @@ TEST_F(PurchaseTest, TheBoughtFiguresStandApartFromTheMethodsAndRefundsCountInNe
     EXPECT_EQ(figures.Bought.HitRaces, 1);
     EXPECT_EQ(figures.BoughtBalance, (std::vector<std::int64_t>{190, 190, 190}));
     ASSERT_EQ(figures.Balance.size(), 3u);
+    // The balance by period from the figures' judgements, each race judged once, is the balance
+    // judged afresh: the bought judgements belong to the first and the third race alone.
+    ASSERT_EQ(figures.Races.size(), 3u);
+    ASSERT_EQ(figures.BoughtRaces.size(), 2u);
+    for (const BalancePeriod period : {BalancePeriod::Day, BalancePeriod::Month, BalancePeriod::Year}) {
+        const std::vector<BalanceRow> judged = BalanceOf(rows, period);
+        const std::vector<BalanceRow> kept = BalanceOf(rows, figures, period);
+        ASSERT_EQ(kept.size(), judged.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(std::tie(kept[i].Year, kept[i].Month, kept[i].Day),
+                      std::tie(judged[i].Year, judged[i].Month, judged[i].Day));
+            EXPECT_EQ(kept[i].Method.Stake, judged[i].Method.Stake);
+            EXPECT_EQ(kept[i].Method.Return, judged[i].Method.Return);
+            EXPECT_EQ(kept[i].Bought.Races, judged[i].Bought.Races);
+            EXPECT_EQ(kept[i].Bought.Stake, judged[i].Bought.Stake);
+            EXPECT_EQ(kept[i].Bought.Return, judged[i].Bought.Return);
+        }
+    }
+    const std::vector<BalanceRow> days = BalanceOf(rows, figures, BalancePeriod::Day);
+    ASSERT_EQ(days.size(), 3u);
+    EXPECT_EQ(days[0].Bought.Return, 690);
+    EXPECT_EQ(days[1].Bought.Races, 0);
+    EXPECT_EQ(days[2].Bought.Races, 0); // every pair refunded: no bet
+    EXPECT_EQ(days[2].Bought.Stake, 0);
 }
 
 // The file was written by the program as it was before purchases were kept: 東京 11 with its
@@ -147,6 +172,45 @@ TEST(PurchaseMigration, ARecordOfTheSecondSchemaKeepsEverythingAndTakesPurchases
     ASSERT_TRUE(reopened.Open(RecordOpening::Read).Ok());
     EXPECT_EQ(reopened.SchemaVersion(), RecordStore::LatestSchemaVersion());
     EXPECT_EQ(reopened.List()[1].Bought.size(), 1u);
+}
+
+// The list and the figures read every race from indexes of their own; a record that lacks the
+// figures' (an earlier program's, opened for reading) is judged all the same.
+TEST(PurchaseMigration, AMigratedRecordReadsFromItsIndexesAndOneWithoutThemTheSame)
+{
+    RecordFixture fixture;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PERUMOA_SCHEMA2_RECORD), fixture.Path()));
+    QFile::setPermissions(fixture.Path(), QFile::ReadOwner | QFile::WriteOwner);
+    {
+        RecordStore store(fixture.Path());
+        ASSERT_TRUE(store.Open(RecordOpening::Named).Ok());
+    }
+    EXPECT_EQ(
+        CountInRecord(fixture.Path(),
+                      QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
+                                     "'index' AND name IN ('races_judged', 'races_listed', 'races_venue')")),
+        3);
+    const auto judged = [&fixture] {
+        RecordStore store(fixture.Path());
+        EXPECT_TRUE(store.Open(RecordOpening::Read).Ok());
+        const RecordRead<std::vector<JudgedRow>> rows = store.Judged();
+        EXPECT_EQ(Said(rows.Failed), "");
+        std::vector<std::pair<QString, std::int64_t>> races;
+        const RecordFigures figures = FiguresOf(rows);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            races.emplace_back(rows[i].Venue, figures.Races[i].Return);
+        const RecordRead<QStringList> venues = store.Venues();
+        EXPECT_EQ(Said(venues.Failed), "");
+        races.emplace_back(venues.join(u','), venues.size());
+        return races;
+    };
+    const auto indexed = judged();
+    ASSERT_EQ(indexed.size(), 2u);
+    EXPECT_EQ(indexed[0], (std::pair<QString, std::int64_t>{QStringLiteral("東京"), 1680}));
+    EXPECT_EQ(indexed[1], (std::pair<QString, std::int64_t>{QStringLiteral("中山,東京"), 2}));
+    ASSERT_EQ(DamageRecord(fixture.Path(), QStringLiteral("DROP INDEX races_judged")), "");
+    ASSERT_EQ(DamageRecord(fixture.Path(), QStringLiteral("DROP INDEX races_venue")), "");
+    EXPECT_EQ(judged(), indexed);
 }
 
 // The file was written by the program as it was before a purchase kept its split and budget: its

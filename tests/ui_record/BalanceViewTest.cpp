@@ -152,6 +152,8 @@ TEST_F(BalanceTest, ThePeriodAndVenueOfStatsDecideTheRacesCounted)
 {
     StatsDialog dialog(store, boxes, {});
     BalanceView& balance = *dialog.Balance();
+    // On its page, as the user reads it: counted again with the figures.
+    dialog.findChild<QTabWidget*>()->setCurrentWidget(&balance);
     balance.SetPeriod(BalancePeriod::Day);
     ASSERT_EQ(balance.Rows().size(), 3u);
 
@@ -172,6 +174,15 @@ TEST_F(BalanceTest, ThePeriodAndVenueOfStatsDecideTheRacesCounted)
     dialog.Recount();
     EXPECT_EQ(Cells(*balance.Table()), (std::vector{Line({"2026年", "1", "1,000円", "1,680円", "168.0%", "680円",
                                                           "1", "500円", "3,590円", "718.0%", "3,090円"})}));
+
+    // Counted again while the figures' page is shown: the balance's page shows the new count.
+    auto* pages = dialog.findChild<QTabWidget*>();
+    pages->setCurrentIndex(0);
+    dialog.VenueCombo()->setCurrentIndex(0);
+    dialog.Recount();
+    pages->setCurrentWidget(&balance);
+    balance.SetPeriod(BalancePeriod::Day);
+    EXPECT_EQ(balance.Rows().size(), 3u);
 }
 
 // The colour of the pixel in the middle of a bar.

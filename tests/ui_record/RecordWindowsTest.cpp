@@ -786,6 +786,25 @@ TEST_F(StatsTest, ARecordThatCannotBeReadIsSaidNotCountedAsNoRaces)
     EXPECT_LE(dialog.MethodTotals()->width(), dialog.width() / 4);
 }
 
+// What was bought is not shown in 結果入力: a stored purchase that cannot be read leaves the list whole
+// and its race can be selected to mend.
+TEST_F(ResultEntryTest, APurchaseThatCannotBeReadLeavesEveryRaceListed)
+{
+    const qint64 id = store.List()[0].Id;
+    Purchase bought;
+    bought.Pairs.push_back(BoughtPair{1, 4, 300, 0, 0});
+    ASSERT_TRUE(store.SetPurchase(id, bought, KeptForecast::Keep).Done());
+    ASSERT_EQ(DamageRecord(store.Path(), QStringLiteral("UPDATE purchases SET pairs = 'x'")), QString());
+    ResultEntryDialog dialog(store, boxes);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text.toStdString();
+    QTableView* list = dialog.RaceList();
+    ASSERT_EQ(Rows(list), 2);
+    EXPECT_EQ(CellText(list, 0, 0), QStringLiteral("2026/12/13"));
+    EXPECT_EQ(CellText(list, 1, 0), QStringLiteral("2026/12/06"));
+    list->selectRow(0);
+    EXPECT_TRUE(dialog.DeleteButton()->isEnabled());
+}
+
 TEST_F(ResultEntryTest, ARecordThatCannotBeReadIsSaidNotListedAsEmpty)
 {
     ASSERT_EQ(DamageRecord(store.Path(), QStringLiteral("DROP TABLE results")), QString());

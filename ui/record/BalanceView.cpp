@@ -331,6 +331,13 @@ void BalanceView::Show(const std::vector<JudgedRow>& rows)
     ShowPeriod();
 }
 
+void BalanceView::Show(const std::vector<JudgedRow>& rows, const RecordFigures& figures)
+{
+    for (const BalancePeriod period : {BalancePeriod::Day, BalancePeriod::Month, BalancePeriod::Year})
+        m_books[static_cast<std::size_t>(period)] = BalanceOf(rows, figures, period);
+    ShowPeriod();
+}
+
 BalancePeriod BalanceView::Period() const { return static_cast<BalancePeriod>(m_choice->currentIndex()); }
 
 void BalanceView::SetPeriod(BalancePeriod period) { m_choice->setCurrentIndex(static_cast<int>(period)); }

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "engine/Balance.h"
+#include "record/RecordFigures.h"
 #include "record/RecordStore.h"
 #include "ui/record/Chart.h"
 
@@ -68,6 +69,8 @@ public:
 
     // The balance of these races by day, month and year; the period chosen is shown.
     void Show(const std::vector<JudgedRow>& rows);
+    // The same from the judgements of the figures of these rows (RecordFigures.h).
+    void Show(const std::vector<JudgedRow>& rows, const RecordFigures& figures);
     BalancePeriod Period() const;
     void SetPeriod(BalancePeriod period);
     // The periods shown, in date order.

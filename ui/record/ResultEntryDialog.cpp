@@ -127,7 +127,9 @@ void ResultEntryDialog::Reload()
 {
     const int current = CurrentRow();
     const qint64 selected = current >= 0 ? RaceId(current) : 0;
-    RecordRead<std::vector<RecordSummary>> rows = m_store.List();
+    RecordFilter everyRace;
+    everyRace.WithBought = false; // not shown here: the list reads without it
+    RecordRead<std::vector<RecordSummary>> rows = m_store.List(everyRace);
     const MaybeRefusal failed = rows.Failed;
     m_model->Reset(std::move(rows));
     if (failed) {

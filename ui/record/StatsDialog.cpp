@@ -47,16 +47,16 @@ public:
     {
     }
 
-    void Reset(std::vector<RaceJudgement> judged)
+    // The rows and the figures changed: each race's judgement is the figures' own.
+    void Reset()
     {
         beginResetModel();
-        m_judged = std::move(judged);
         endResetModel();
     }
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(m_judged.size());
+        return parent.isValid() ? 0 : static_cast<int>(m_figures.Races.size());
     }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 6; }
 
@@ -70,7 +70,8 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid() || static_cast<std::size_t>(index.row()) >= m_judged.size())
+        if (!index.isValid() || static_cast<std::size_t>(index.row()) >= m_figures.Races.size()
+            || static_cast<std::size_t>(index.row()) >= m_rows.size())
             return {};
         const auto r = static_cast<std::size_t>(index.row());
         if (role == Qt::TextAlignmentRole && index.column() >= 2)
@@ -78,7 +79,7 @@ public:
         if (role != Qt::DisplayRole)
             return {};
         const JudgedRow& row = m_rows[r];
-        const RaceJudgement& judged = m_judged[r];
+        const RaceJudgement& judged = m_figures.Races[r];
         switch (index.column()) {
         case 0:
             return row.Date.toString(QStringLiteral("yyyy/MM/dd"));
@@ -100,7 +101,6 @@ public:
 private:
     const std::vector<JudgedRow>& m_rows;
     const RecordFigures& m_figures;
-    std::vector<RaceJudgement> m_judged;
 };
 
 StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener openSheet, QWidget* parent)
@@ -245,6 +245,10 @@ StatsDialog::StatsDialog(RecordStore& store, MessageBoxes& boxes, SheetOpener op
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(scroll);
 
+    connect(pages, &QTabWidget::currentChanged, this, [this, pages] {
+        if (pages->currentWidget() == m_balance)
+            ShowBalance();
+    });
     connect(m_period, &QCheckBox::toggled, m_from, &QWidget::setEnabled);
     connect(m_period, &QCheckBox::toggled, m_to, &QWidget::setEnabled);
     connect(count, &QPushButton::clicked, this, &StatsDialog::Recount);
@@ -279,15 +283,14 @@ void StatsDialog::Recount()
     RecordRead<std::vector<JudgedRow>> read = m_store.Judged(filter);
     const MaybeRefusal failed = read.Failed;
     m_rows = std::move(read);
-    m_figures = FiguresOf(m_rows);
-    std::vector<RaceJudgement> judged;
-    judged.reserve(m_rows.size());
-    for (const JudgedRow& row : m_rows)
-        judged.push_back(JudgeRace(BetsOfSheet(row.Picks), row.Outcome));
-    m_model->Reset(std::move(judged));
+    m_figures = FiguresOf(m_rows); // each race judged once, for the totals, the list and the balance
+    m_model->Reset();
     ShowTotals();
     ShowCharts();
-    m_balance->Show(m_rows);
+    // The balance of each day, month and year only when its page is shown: not before 成績 opens.
+    m_balanceShown = false;
+    if (const auto* pages = findChild<QTabWidget*>(); pages && pages->currentWidget() == m_balance)
+        ShowBalance();
     m_reliability->Count(m_store, filter);
     m_totals->setWordWrap(false);
     m_totals->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -299,6 +302,20 @@ void StatsDialog::Recount()
         m_totals->setText(failed->Message.toHtmlEscaped());
         m_boxes.Warning(this, failed->Message, windowTitle());
     }
+}
+
+void StatsDialog::ShowBalance()
+{
+    if (m_balanceShown)
+        return;
+    m_balanceShown = true;
+    m_balance->Show(m_rows, m_figures);
+}
+
+BalanceView* StatsDialog::Balance()
+{
+    ShowBalance();
+    return m_balance;
 }
 
 void StatsDialog::ShowTotals()

@@ -58,8 +58,9 @@ public:
     Chart* HitRateChart() const { return m_hitRateChart; }
     // The pair chances against the results, with its one line.
     ReliabilityChart* Reliability() const { return m_reliability; }
-    // The balance by day, month or year, on a page of its own.
-    BalanceView* Balance() const { return m_balance; }
+    // The balance by day, month or year, on a page of its own: counted when its page is first shown
+    // after the figures were (or when asked for here).
+    BalanceView* Balance();
 
     QPushButton* ClearButton() const { return m_clearButton; }
     QPushButton* DeleteButton() const { return m_deleteButton; }
@@ -73,6 +74,7 @@ public:
 private:
     void ShowTotals();
     void ShowCharts();
+    void ShowBalance();
 
     RecordStore& m_store;
     MessageBoxes& m_boxes;
@@ -93,6 +95,7 @@ private:
     Chart* m_hitRateChart = nullptr;
     ReliabilityChart* m_reliability = nullptr;
     BalanceView* m_balance = nullptr;
+    bool m_balanceShown = false; // the balance page shows the figures as they are
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
 
