@@ -198,9 +198,13 @@ echo "Nothing of perumoa is left in the prefix"
 echo "== The test suite under Wine"
 # The test programs without windows, several at a time: the command-line ones and the method's
 # signature with them (the Windows section of docs/developers.md lists what does not run under Wine, and why).
+# Under Wine a child perumoa-cli.exe now and then fails to start while a dozen programs start at
+# once (one run in five, a different case each time, none when run alone): a program that fails
+# runs once more, and a fault, which fails both times, still fails the run.
 passing='^((engine|settings|pat98|record|services|format_files|formats|formats_cli|cli_forecast|cli_data|cli_record|cli_regress)_tests|signature)$'
 GTEST_FILTER='-RecordFaults.AFullDisk*:RecordFaults.AReadOnlyFolder*' \
-  ctest --test-dir "$build" --output-on-failure --timeout 600 -j "${JOBS:-$(nproc)}" -R "$passing"
+  ctest --test-dir "$build" --output-on-failure --timeout 600 -j "${JOBS:-$(nproc)}" -R "$passing" \
+  --repeat until-pass:2
 
 echo "== The window tests under Wine, on Xvfb with openbox"
 # On the null driver Wine puts windows on no screen: they are never exposed nor made active. With
